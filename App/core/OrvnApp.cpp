@@ -1,9 +1,19 @@
 #include "core/OrvnApp.h"
 
+namespace {
+
+bool Is2x(const std::wstring& model)
+{
+    return model == L"VRQKT-4300-2x" || model == L"VRQKT-4100-2x";
+}
+
+}  // namespace
+
 COrvnApp theApp;
 
 COrvnApp::COrvnApp() = default;
 COrvnApp::~COrvnApp() = default;
+
 
 bool COrvnApp::IsModelGLN() const
 {
@@ -17,17 +27,16 @@ bool COrvnApp::IsModelXQ() const
 
 bool COrvnApp::IsModelXQ2() const
 {
-    return (m_strCurDevice == L"VRQKT-4300-2x" || m_strCurDevice == L"VRQKT-4100-2x") &&
-           (m_dwCapability & 0x20000000u) == 0;
+    return Is2x(m_strCurDevice) && (m_dwCapability & 0x20000000u) == 0;
 }
 
 bool COrvnApp::IsModelXQ3() const
 {
-    return (m_strCurDevice == L"VRQKT-4300-2x" || m_strCurDevice == L"VRQKT-4100-2x") &&
-           (m_dwCapability & 0x20000000u) != 0;
+    return Is2x(m_strCurDevice) && (m_dwCapability & 0x20000000u) != 0;
 }
 
 bool COrvnApp::IsFamilyXQ() const
 {
-    return IsModelXQ() || IsModelXQ2() || IsModelXQ3();
+    return IsModelXQ() || Is2x(m_strCurDevice);
 }
+

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -148,12 +149,73 @@ public:
     std::recursive_mutex m_csRegistry;
     std::recursive_mutex m_csUnitStatus;
 
+    // --- Settings store and data folders. Every accessor holds m_csRegistry. ---
+    int GetSettingInt(const std::wstring& strName);
+    void SetSettingInt(const std::wstring& strName, int nValue);
+    std::wstring GetSettingString(const std::wstring& strName);
+    void SetSettingString(const std::wstring& strName, const std::wstring& strValue);
+    // Passwords and tokens: stored only in protected form; empty text on any failure.
+    std::wstring GetProtectedString(const std::wstring& strName);
+    void SetProtectedString(const std::wstring& strValue, const std::wstring& strName);
+    // The "HeaterTimerSetting" bytes; null and nSize 0 when missing, empty or not binary.
+    std::unique_ptr<uint8_t[]> GetHeaterTimerSetting(int& nSize);
+    void SetHeaterTimerSetting(const uint8_t* pTable16);
+    // "%d,%d,%d" as red, green, blue (red in the low byte); missing or empty gives the default.
+    uint32_t GetSettingColor(const std::wstring& strName, uint32_t clrDefault);
+    // left, top, right, bottom of the setting "FrameRect"; 100, 100, 1240, 800 when empty.
+    void GetFrameRect(int rc[4]);
+    void LoadSettings();
+    void SaveCurrent();
+    // Nickname of the current printer from "DeviceInfo.ini" (at most 15 characters).
+    int GetNickname(wchar_t szName[16]);
+    bool SetNickname(const std::wstring& strName);
+    std::wstring ReadNickname(const std::wstring& strModel, const std::wstring& strSerial);
+    bool CreateAllDirectory(const std::wstring& strPath);
+    bool CreateDataPath(const std::wstring& strRoot);
+    void ResetDataPath(const std::wstring& strRoot);
+
+    // --- Application services. ---
+    void GetTimeStamp(std::wstring& strOut) const;
+    int GetDateFormat();
+    void FormatLocalDate(int nOrder, uint32_t tTime, std::wstring& strOut) const;
+    void FormatLocalDateTime(int nOrder, uint32_t tTime, std::wstring& strOut) const;
+    void FormatDate(int nOrder, uint32_t tTime, std::wstring& strOut) const;
+    void FormatDateTime(int nOrder, uint32_t tTime, bool bSeconds, std::wstring& strOut) const;
+    void FormatYearMonth(int nFlag, uint32_t tTime, std::wstring& strOut) const;
+
     // Models and families of the current printer (exact comparison of m_strCurDevice).
     bool IsModelGLN() const;
     bool IsModelXQ() const;
     bool IsModelXQ2() const;
     bool IsModelXQ3() const;
     bool IsFamilyXQ() const;
+    // The family component serving this model is installed (acceptance setting on, version 4.2.0.0).
+    bool IsAddInInstalled(const std::wstring& strModel, uint32_t dwCapability) const;
+    bool IsAddInInstalledForEntry(int nIndex);
+    // 0 (best) to 6 for a supported model, 255 otherwise.
+    int GetModelPriority(const std::wstring& strModel) const;
+
+    // Copies the byte ranges of the XQ current-status image (at least 256 bytes) into m_PrinterInfoCache.
+    void SetPrinterInfoCache(const uint8_t* pImage);
+    // Fills m_UnitStatusZW from the ZW current-status image and the poll's status record.
+    void UpdateUnitStatusZW(const uint8_t* pImage, const UsbStatusRecord& status);
+    void GetUnitStatusZW(uint8_t* pOut16);
+    void SetUnitStatusZW(const uint8_t* pIn16);
+
+    // --- Log archives. ---
+    // Packs the current printer's log folder into "<model>-<serial>-<time>.zip" beside it. 1 / 0.
+    int CompressLog();
+    // The ZW usage-log archive in strFolder: the log folder and the two usage records.
+    bool SaveClickChargeLog(const std::wstring& strFolder, const void* pJobLog, size_t nJobLog,
+        const void* pTotalLog, size_t nTotalLog);
+
+    // The current printer's model and serial number as safe folder / section / file name parts.
+    std::wstring SafeModel() const;
+    std::wstring SafeSerial() const;
+
+private:
+    static std::wstring AddInVersionText();
+    bool IsComponentInstalled(int nAccept, const std::wstring& strVersion) const;
 };
 
 extern COrvnApp theApp;

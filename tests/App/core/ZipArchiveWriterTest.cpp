@@ -1,0 +1,145 @@
+#include "core/PathText.h"
+#include "core/ZipArchiveWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ZipTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::temp_directory_path() / (std::string("orvant-zip-") + info->name() + "-" + std::to_string(getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { if (!HasFailure()) fs::remove_all(dir); }
+
+    void Write(const fs::path& p, const std::string& bytes)
+    {
+        fs::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << bytes;
+    }
+
+    // Entry names of an archive, sorted, one per line, as Python's zipfile reads them; also tests the
+    // archive's integrity (testzip) with the given password.
+    std::string Entries(const fs::path& zip, const std::string& password = "")
+    {
+        fs::path out = dir / "entries.txt";
+        std::string cmd = "python3 -c \"import sys,zipfile; z=zipfile.ZipFile(sys.argv[1]); "
+                          "z.setpassword(sys.argv[2].encode() or None); "
+                          "bad=z.testzip(); print('BAD' if bad else 'OK'); "
+                          "[print(n) for n in sorted(z.namelist())]\" '" +
+                          zip.string() + "' '" + password + "' > '" + out.string() + "' 2>&1";
+        EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+        std::ifstream in(out);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+
+    fs::path dir;
+};
+
+TEST_F(ZipTest, FolderTreeKeepsOnlyListedExtensionsUnderSlashNames)
+{
+    fs::path logs = dir / "LOG" / "VRQKT-2200" / "AB123456";
+    Write(logs / "OV_MAINTE.CSV", "a,b\n");
+    Write(logs / "OV_ERROR.BIN", std::string(5000, '\x7f'));
+    Write(logs / "report.pdf", "%PDF-1.4");
+    Write(logs / "REPORT2.PDF", "%PDF-1.4");
+    Write(logs / "notes.txt", "x");
+    Write(logs / "NOEXT", "x");
+    Write(logs / "sub" / "deep.CSV", "1\n");
+
+    ZipArchiveWriter zip;
+    zip.AddExtension(".pdf");
+    fs::path archive = dir / "out.zip";
+    ASSERT_TRUE(zip.Open(orvn::FromUtf8(archive.string())));
+    ASSERT_TRUE(zip.AddFolder(orvn::FromUtf8(logs.string())));
+    ASSERT_TRUE(zip.Close());
+
+    EXPECT_EQ(Entries(archive), "OK\n"
+                                "AB123456/\n"
+                                "AB123456/OV_ERROR.BIN\n"
+                                "AB123456/OV_MAINTE.CSV\n"
+                                "AB123456/report.pdf\n"
+                                "AB123456/sub/\n"
+                                "AB123456/sub/deep.CSV\n");
+    std::string cmd = "unzip -tq '" + archive.string() + "' > /dev/null";
+    EXPECT_EQ(std::system(cmd.c_str()), 0);
+    EXPECT_FALSE(fs::exists(dir / "out.zip.part"));
+}
+
+TEST_F(ZipTest, PasswordEncryptsBuffersAndFiles)
+{
+    fs::path logs = dir / "S1";
+    Write(logs / "A.CSV", "hello");
+    ZipArchiveWriter zip;
+    zip.SetPassword("s3cret");
+    fs::path archive = dir / "p.zip";
+    ASSERT_TRUE(zip.Open(orvn::FromUtf8(archive.string())));
+    ASSERT_TRUE(zip.AddFolder(orvn::FromUtf8(logs.string())));
+    std::string job(70000, '\x01');
+    ASSERT_TRUE(zip.AddBuffer(L"CLICKCHARGEJOB.BIN", "S1", job.data(), job.size()));
+    ASSERT_TRUE(zip.AddBuffer(L"skipped.txt", "S1", "x", 1));
+    ASSERT_TRUE(zip.Close());
+
+    EXPECT_EQ(Entries(archive, "s3cret"), "OK\nS1/\nS1/A.CSV\nS1/CLICKCHARGEJOB.BIN\n");
+    // Without the password the encrypted entries cannot be read.
+    std::string cmd = "unzip -tq -P wrong '" + archive.string() + "' > /dev/null 2>&1";
+    EXPECT_NE(std::system(cmd.c_str()), 0);
+}
+
+TEST_F(ZipTest, MissingFolderFailsAndLeavesNoArchive)
+{
+    fs::path archive = dir / "m.zip";
+    Write(archive, "earlier archive");
+    ZipArchiveWriter zip;
+    ASSERT_TRUE(zip.Open(orvn::FromUtf8(archive.string())));
+    EXPECT_FALSE(zip.AddFolder(orvn::FromUtf8((dir / "nothing").string())));
+    zip.Abandon();
+    EXPECT_FALSE(fs::exists(dir / "m.zip.part"));
+    std::ifstream in(archive);
+    std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, "earlier archive");
+}
+
+TEST(ZipIncluded, ExtensionFromLastDotOfTheName)
+{
+    ZipArchiveWriter zip;
+    struct Case {
+        const char* name;
+        bool included;
+    } cases[] = {
+        {"S/OV_ERROR.BIN", true}, {"S/x.CSV", true}, {"S/x.csv", false}, {"S/x.BIN.txt", false},
+        {"S.BIN/noext", false}, {"S/.BIN", true}, {"plain", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(zip.IsIncluded(c.name), c.included) << c.name;
+}
+
+TEST(PathText, SafeComponentAndUtf8RoundTrip)
+{
+    struct Case {
+        const wchar_t* in;
+        const wchar_t* out;
+    } cases[] = {
+        {L"VRQKT-2200", L"VRQKT-2200"}, {L"..", L"_"}, {L".", L"_"}, {L"", L"_"}, {L"a/b", L"a_b"},
+        {L"a\\b", L"a_b"}, {L"A\x01" L"B", L"A_B"}, {L"..x", L"..x"}, {L"日本", L"日本"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(orvn::SafePathComponent(c.in), c.out) << orvn::ToUtf8(c.in);
+    std::wstring text = L"PAVO（6color）ü\U0001F600";
+    EXPECT_EQ(orvn::FromUtf8(orvn::ToUtf8(text)), text);
+    EXPECT_EQ(orvn::FromUtf8("\xff" "a"), L"\xFFFD" L"a");
+}
+
+}  // namespace
