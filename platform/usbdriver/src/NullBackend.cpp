@@ -1,0 +1,18 @@
+// The backend of a wrong backend setting: no printers, so the program runs as with none attached.
+#include <cerrno>
+
+#include "UsbBackend.h"
+
+namespace usbdriver {
+
+namespace {
+std::optional<std::string> NoPath(uint32_t) { return std::nullopt; }
+std::unique_ptr<BackendDevice> NoDevice(const std::string&) {
+    errno = ENOENT;
+    return nullptr;
+}
+}  // namespace
+
+const Backend kNullBackend = {"none", NoPath, NoDevice};
+
+}  // namespace usbdriver
