@@ -1,42 +1,377 @@
+// COrvnApp: construction, the boot sequence, the shutdown and the last-resort exception filter.
 #include "core/OrvnApp.h"
+
+#include "core/MainFrame.h"
+#include "core/OrvnDoc.h"
+#include "core/OrvnView.h"
+#include "core/PathText.h"
+#include "platform/res/Resources.h"
+#include "platform/sys/CrashHandler.h"
+#include "platform/sys/Module.h"
+#include "platform/sys/Mutex.h"
+#include "platform/sys/Process.h"
+#include "platform/sys/SharedMemory.h"
+#include "platform/sys/SingleLock.h"
+#include "platform/sys/StartupEvent.h"
+#include "platform/sys/Thread.h"
+#include "platform/sys/Time.h"
+#include "platform/ui/MessageBox.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+
+COrvnApp theApp;
+int g_bMessageBoxShowing = 0;
+
+COrvnApp::EnumerateFn COrvnApp::s_pfnGetConnectPrinterList = nullptr;
+COrvnApp::ProbeFn COrvnApp::s_pfnProbePrinter = nullptr;
 
 namespace {
 
-bool Is2x(const std::wstring& model)
+// Prepared at boot for the crash filter, which may not allocate.
+char g_szCrashTracePath[1024];
+char g_szCrashBoxLog[1024];
+
+// A boot box: plain text with OK, shown only while no other box of the program is open.
+void BootBox(const std::wstring& text)
 {
-    return model == L"VRQKT-4300-2x" || model == L"VRQKT-4100-2x";
+    if (g_bMessageBoxShowing)
+        return;
+    g_bMessageBoxShowing = 1;
+    AppMessageBox(orvn::ToUtf8(text), MB_OK);
+    g_bMessageBoxShowing = 0;
+}
+
+void CrashFilter(int /*cause*/, void* /*context*/)
+{
+    // The box of the filter: with the message-box log set it is recorded there, as every box is.
+    if (g_szCrashBoxLog[0]) {
+        static const char kLine[] = "Orvant\tException Error.\n";
+        CCrashHandler::AppendFile(g_szCrashBoxLog, kLine, sizeof kLine - 1);
+    }
+    theApp.m_TraceLog.Save(std::string(g_szCrashTracePath));
+}
+
+void CopyBounded(char* dst, size_t size, const std::string& src)
+{
+    size_t n = src.size() < size - 1 ? src.size() : size - 1;
+    std::memcpy(dst, src.data(), n);
+    dst[n] = '\0';
 }
 
 }  // namespace
 
-COrvnApp theApp;
-
 COrvnApp::COrvnApp() = default;
-COrvnApp::~COrvnApp() = default;
 
-
-bool COrvnApp::IsModelGLN() const
+COrvnApp::~COrvnApp()
 {
-    return m_strCurDevice == L"VRQKT-1500" || m_strCurDevice == L"VRQKT-1600";
+    if (m_pSharedList && m_hSharedMapping)
+        m_hSharedMapping->UnmapView();
+    delete m_hSharedMapping;
+    delete m_pSharedMutex;
 }
 
-bool COrvnApp::IsModelXQ() const
+void CMyCommandLine::ParseParam(const wchar_t* pszParam, bool bFlag, bool bLast)
 {
-    return m_strCurDevice == L"VRQKT-4300" || m_strCurDevice == L"VRQKT-4100";
+    theApp.m_TraceLog.BootLog(L" param:%d,%d,%s\n", bFlag ? 1 : 0, bLast ? 1 : 0, pszParam);
+    if (m_bNextIsHandle) {
+        if (!bFlag) {
+            wchar_t* end = nullptr;
+            long v = std::wcstol(pszParam, &end, 10);
+            m_nEventHandle = (end && *end == L'\0' && end != pszParam) ? static_cast<int>(v) : 0;
+        }
+        m_bNextIsHandle = 0;
+        return;
+    }
+    if (bFlag && std::wcscmp(pszParam, L"Reboot") == 0)
+        m_bNextIsHandle = 1;
 }
 
-bool COrvnApp::IsModelXQ2() const
+void CMyCommandLine::Parse(const std::vector<std::string>& args)
 {
-    return Is2x(m_strCurDevice) && (m_dwCapability & 0x20000000u) == 0;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        bool flag = !a.empty() && (a[0] == '/' || a[0] == '-');
+        std::wstring text = orvn::FromUtf8(flag ? a.substr(1) : a);
+        ParseParam(text.c_str(), flag, i + 1 == args.size());
+    }
 }
 
-bool COrvnApp::IsModelXQ3() const
+bool COrvnApp::BootFail(const wchar_t* pszTrace, const std::wstring& strBox)
 {
-    return Is2x(m_strCurDevice) && (m_dwCapability & 0x20000000u) != 0;
+    if (pszTrace)
+        m_TraceLog.BootLog(L"%s", pszTrace);
+    BootBox(strBox);
+    return false;
 }
 
-bool COrvnApp::IsFamilyXQ() const
+BOOL COrvnApp::InitInstance()
 {
-    return IsModelXQ() || Is2x(m_strCurDevice);
+    m_TraceLog.BootLog(L"Start Boot sequence.\n\n");
+
+    m_TraceLog.BootLog(L"Start set exception filter...\n");
+    CCrashHandler::Filter previous = CCrashHandler::Install(&CrashFilter, this);
+    m_TraceLog.BootLog(L" top filter: 0x%p\n", reinterpret_cast<void*>(previous));
+    if (const char* log = std::getenv("ORVANT_MSGBOX_LOG"))
+        CopyBounded(g_szCrashBoxLog, sizeof g_szCrashBoxLog, log);
+    CopyBounded(g_szCrashTracePath, sizeof g_szCrashTracePath, "TRACELOG.LOG");
+    m_TraceLog.BootLog(L"...end.\n\n");
+
+    m_TraceLog.BootLog(L"Start ordinal windows initialize...\n");
+    CWinApp::InitInstance();
+    m_TraceLog.BootLog(L"...end.\n\n");
+
+    m_TraceLog.BootLog(L"Start phase command line...\n");
+    CMyCommandLine cmd;
+    cmd.Parse(m_args);
+    m_TraceLog.BootLog(L"...end.\n\n");
+
+    m_TraceLog.BootLog(L"Start get module name...\n");
+    std::wstring module = orvn::FromUtf8(GetModuleFileName().string());
+    size_t slash = module.rfind(L'/');
+    if (module.empty() || slash == std::wstring::npos)
+        return BootFail(L"ERROR can't get module name.\n", L"Can't get module name.");
+    m_strModulePath = module;
+    m_strModuleFolder = module.substr(0, slash + 1);
+    m_strDllFolder = m_strModuleFolder + L"DLL/";
+    m_strPdfFolder = m_strModuleFolder + L"PDF/";
+    m_strSoundFolder = m_strModuleFolder + L"SOUND/";
+    m_strIniFolder = m_strModuleFolder;
+    m_TraceLog.BootLog(L" module: %s\n", m_strModuleFolder.c_str());
+    m_TraceLog.BootLog(L"...end.\n\n");
+
+    m_TraceLog.BootLog(L"Start prepare share area...\n");
+    if (!PrepareShareArea(m_bFirstInstance, cmd))
+        return FALSE;
+    m_TraceLog.BootLog(L"...end.\n\n");
+
+    m_TraceLog.BootLog(L"Start read ORVN.INI...\n");
+    // Only a hash of the password is stored, never the password itself (see CheckServicePassword).
+    m_strServicePassword = GetSettingString(L"ServicePasswordHash");
+    m_TraceLog.BootLog(L"...end.\n\n");
+
+    m_TraceLog.BootLog(L"Start initial connect...\n");
+    // Others post list changes to this thread: the port must be open before the entry is claimed.
+    if (m_port.Open(0))
+        m_nPortWatch = UiWatchDescriptor(m_port.GetFd(), [this] { OnThreadPortReadable(); });
+    InitialConnect();
+    if (m_nCurDevice == -1) {
+        if (!m_bFirstInstance)
+            return BootFail(L"ERROR can't find device to connect.\n", L"Can't find device to connect.");
+        m_TraceLog.BootLog(L"INFO start as Deomonstration.\n");
+        m_bDemo = 1;
+    } else if (!IsAddInInstalled(m_strCurDevice, m_dwCapability)) {
+        return BootFail(L"ERROR add-in is not installed.\n", L"Add-in is not installed.");
+    } else if (!m_bFirstInstance && !ReprobeOwnEntry()) {
+        return BootFail(nullptr, L"Unable to connect to the new printer. Restart all running Orvant instances.");
+    }
+
+    if (m_bDemo) {
+        if (!RunDemoStart())
+            return FALSE;
+    } else if (!RunNormalLanguage()) {
+        return FALSE;
+    }
+
+    ResetDataPath(m_strDataPath);
+    CopyBounded(g_szCrashTracePath, sizeof g_szCrashTracePath, orvn::ToUtf8(m_strLogFolder + L"TRACELOG.LOG"));
+    m_TraceLog.BootLog(L"...end.\n\n");
+
+    if (!SetupWindows(cmd))
+        return FALSE;
+
+    m_TraceLog.BootLog(L"Start init TraceLog...\n");
+    m_TraceLog.Init(m_nTraceLogCnt);
+    m_TraceLog.BootLog(L"...end.\n\n");
+    m_TraceLog.BootLog(L"End Boot sequence.\n\n");
+    return TRUE;
 }
 
+bool COrvnApp::PrepareShareArea(bool& bFirst, const CMyCommandLine& cmd)
+{
+    m_pSharedMutex = new CMutex(false, "OrvnSharedMutex");
+    if (!m_pSharedMutex->IsValid())
+        return BootFail(L"ERROR can't make mutex.\n", L"Can't make mutex.");
+    m_TraceLog.BootLog(L" mutex: 0x%p\n", static_cast<void*>(m_pSharedMutex));
+    CSingleLock lock(m_pSharedMutex, true);
+    m_hSharedMapping = new CSharedMemory;
+    if (!m_hSharedMapping->Create("OrvnShared", sizeof(SharedPrinterList))) {
+        lock.Unlock();
+        return BootFail(L"ERROR can't make mapped file.\n", L"Can't make mapped file.");
+    }
+    m_TraceLog.BootLog(L" mapped: 0x%08x\n", static_cast<unsigned>(reinterpret_cast<uintptr_t>(m_hSharedMapping)));
+    bFirst = !m_hSharedMapping->AlreadyExists();
+    m_TraceLog.BootLog(L" already: %d\n", bFirst ? 0 : 1);
+    void* view = m_hSharedMapping->MapView();
+    if (!view) {
+        lock.Unlock();
+        return BootFail(L"ERROR can't view mapped file.\n", L"Can't view mapped file.");
+    }
+    m_pSharedList = static_cast<SharedPrinterList*>(view);
+    m_TraceLog.BootLog(L" share area: 0x%p\n", view);
+    LoadSettings();
+    if (!bFirst) {
+        m_TraceLog.BootLog(L" event handle: %d\n", cmd.m_nEventHandle);
+        if (cmd.m_nEventHandle != 0) {
+            m_TraceLog.BootLog(L" set event.\n");
+            if (!CStartupEvent::Signal(cmd.m_nEventHandle)) {
+                lock.Unlock();
+                return BootFail(L"ERROR can't set event.\n", L"Can't set event.");
+            }
+        }
+    } else {
+        m_TraceLog.BootLog(L" about get printer list.\n");
+        std::memset(m_pSharedList, 0, sizeof(SharedPrinterList));
+        int count = s_pfnGetConnectPrinterList ? s_pfnGetConnectPrinterList(m_pSharedList->entries, 16) : 0;
+        m_pSharedList->count = count < 0 ? 0 : (count > 16 ? 16 : count);
+        m_TraceLog.BootLog(L" printers: %d\n", m_pSharedList->count);
+    }
+    lock.Unlock();
+    return true;
+}
+
+bool COrvnApp::ReprobeOwnEntry()
+{
+    if (!s_pfnProbePrinter || m_nCurPrnIdx < 0)
+        return true;
+    // The entry was filled by the first instance, possibly long ago. The probe writes into a local
+    // copy, which replaces the shared entry only under the mutex.
+    SharedPrinterEntry fresh;
+    {
+        CSingleLock lock(m_pSharedMutex, true);
+        fresh = m_pSharedList->entries[m_nCurPrnIdx];
+    }
+    SharedPrinterEntry before = fresh;
+    if (!s_pfnProbePrinter(fresh))
+        return false;
+    if (std::memcmp(fresh.serial, before.serial, sizeof fresh.serial) != 0)
+        return false;
+    CSingleLock lock(m_pSharedMutex, true);
+    fresh.owner = m_pSharedList->entries[m_nCurPrnIdx].owner;
+    m_pSharedList->entries[m_nCurPrnIdx] = fresh;
+    return ClaimSharedEntry(m_nCurPrnIdx, nullptr);
+}
+
+bool COrvnApp::SetupWindows(const CMyCommandLine& cmd)
+{
+    m_TraceLog.BootLog(L"Start setup windows...\n");
+    m_TraceLog.BootLog(L" init GDI++.\n");
+    m_bGdiplusStarted = true;
+    m_TraceLog.BootLog(L" make SDI frames.\n");
+    auto* frame = new CMainFrame;
+    auto* doc = new COrvnDoc;
+    auto* view = new COrvnView;
+    m_pDocument.reset(doc);
+    m_TraceLog.BootLog(L" process shell command.\n");
+    int rc[4];
+    std::memcpy(rc, m_rcFrame, sizeof rc);
+    CRect rect(rc[0], rc[1], rc[2], rc[3]);
+    std::string title = res::Resources::LoadString(57344);
+    if (title.empty())
+        title = "Orvant";
+    if (!frame->LoadFrame(title, rect, doc, view)) {
+        delete frame;
+        return BootFail(L"ERROR can't process shell command.\n", L"Can't process shell command.");
+    }
+    m_pMainWnd = frame;
+    UpdateWindowTitle();
+    if (cmd.m_nEventHandle == 0) {
+        m_TraceLog.BootLog(L" move windows.\n");
+        m_TraceLog.BootLog(L" rect: %d,%d,%d,%d\n", rc[2], rc[1], rc[0], rc[3]);
+        m_TraceLog.BootLog(L" show type: %d\n", m_nFrameShow);
+        frame->MoveWindow(rect, TRUE);
+        if (m_nFrameShow == 2) {
+            frame->ShowWindow(SW_SHOWMAXIMIZED);
+        } else {
+            frame->ShowWindow(SW_SHOWNORMAL);
+            frame->UpdateWindow();
+        }
+    } else {
+        // A copy keeps the position and size its parent passed in the start-up information.
+        StartupPlacement placement = GetStartupPlacement();
+        if (placement.bPosition && placement.bSize)
+            frame->MoveWindow(placement.x, placement.y, placement.cx, placement.cy, TRUE);
+        frame->ShowWindow(SW_SHOWNORMAL);
+    }
+    m_TraceLog.BootLog(L"...end.\n\n");
+    return true;
+}
+
+int COrvnApp::ExitInstance()
+{
+    if (m_pSharedList && m_pSharedMutex) {
+        {
+            CSingleLock lock(m_pSharedMutex, true);
+            if (m_nCurPrnIdx >= 0 && m_nCurPrnIdx < EntryCount()) {
+                m_pSharedList->entries[m_nCurPrnIdx].owner = 0;
+                NotifyOtherInstances(WM_INSTANCE_LEFT);
+            }
+        }
+        m_hSharedMapping->UnmapView();
+        m_hSharedMapping->Close();
+        m_pSharedList = nullptr;
+        delete m_hSharedMapping;
+        m_hSharedMapping = nullptr;
+        delete m_pSharedMutex;
+        m_pSharedMutex = nullptr;
+    }
+    if (m_nPortWatch)
+        UiUnwatchDescriptor(m_nPortWatch);
+    m_nPortWatch = 0;
+    m_port.Close();
+    m_bGdiplusStarted = false;
+    SaveCurrent();
+    if (m_nDebug != 0) {
+        SYSTEMTIME st{};
+        GetLocalTime(st);
+        wchar_t name[64];
+        std::swprintf(name, 64, L"TRACE_%04d%02d%02d%02d%02d%02d%03d.LOG", st.wYear, st.wMonth, st.wDay, st.wHour,
+            st.wMinute, st.wSecond, st.wMilliseconds);
+        m_TraceLog.Save(m_strLogFolder + name);
+    }
+    return CWinApp::ExitInstance();
+}
+
+BOOL COrvnApp::PreTranslateMessage(uint32_t nMessage)
+{
+    if (nMessage == WM_PRINTER_LIST_CHANGED || nMessage == WM_INSTANCE_LEFT) {
+        RefreshPrinterList();
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void COrvnApp::OnThreadMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!PreTranslateMessage(message))
+        CWinApp::OnThreadMessage(message, wParam, lParam);
+}
+
+void COrvnApp::OnThreadPortReadable()
+{
+    ThreadMessage msg;
+    while (m_port.Receive(msg)) {
+        PreTranslateMessage(msg.message);
+    }
+}
+
+void COrvnApp::PostExitCommand()
+{
+    if (m_pMainWnd)
+        m_pMainWnd->PostMessage(WM_CLOSE);
+}
+
+bool COrvnApp::GetMainWindowRect(int rc[4]) const
+{
+    if (!m_pMainWnd)
+        return false;
+    CRect r;
+    m_pMainWnd->GetWindowRect(&r);
+    rc[0] = r.left;
+    rc[1] = r.top;
+    rc[2] = r.right;
+    rc[3] = r.bottom;
+    return true;
+}

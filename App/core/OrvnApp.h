@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string>
 
 #if __has_include("tintlink.h")
@@ -17,12 +16,20 @@ struct UsbStatusRecord {
 };
 #endif
 
-#if __has_include("core/TraceLog.h")
 #include "core/TraceLog.h"
-#define ORVANT_CORE_HAVE_TRACELOG 1
-#endif
+#include "platform/registry/RegKey.h"
+#include "platform/sys/CriticalSection.h"
+#include "platform/sys/Event.h"
+#include "platform/sys/ThreadMessagePort.h"
+#include "platform/ui/WinApp.h"
 
+#include <vector>
+
+class CComboBox;
+class CDocument;
+class CMutex;
 class COrvnView;
+class CSharedMemory;
 class CUsbIf;
 
 // Selected bytes of the XQ current-status record image; readers address it by byte position.
@@ -64,10 +71,28 @@ static_assert(offsetof(SharedPrinterEntry, serial) == 65);
 static_assert(offsetof(SharedPrinterEntry, capability) == 76);
 static_assert(sizeof(SharedPrinterList) == 1284);
 
-class COrvnApp {
+// Thread messages between instances (posted to the owner thread of a shared entry).
+inline constexpr uint32_t WM_PRINTER_LIST_CHANGED = 1125;  // an instance claimed or switched an entry
+inline constexpr uint32_t WM_INSTANCE_LEFT = 1126;         // an instance freed its entry at exit
+
+// One process-wide flag, set exactly while a message box of the program is open.
+extern int g_bMessageBoxShowing;
+
+// The command line the program understands: "/Reboot <handle>", as it starts its own copies.
+class CMyCommandLine {
+public:
+    void ParseParam(const wchar_t* pszParam, bool bFlag, bool bLast);
+    // Feeds argv[1..] the way the framework splits a command line into switches and parameters.
+    void Parse(const std::vector<std::string>& args);
+
+    int m_nEventHandle = 0;  // 0 when absent
+    int m_bNextIsHandle = 0;
+};
+
+class COrvnApp : public CWinApp {
 public:
     COrvnApp();
-    ~COrvnApp();
+    ~COrvnApp() override;
     COrvnApp(const COrvnApp&) = delete;
     COrvnApp& operator=(const COrvnApp&) = delete;
 
@@ -118,9 +143,7 @@ public:
     int m_nFrameShow = 0;
     int m_rcFrame[4] = {100, 100, 1240, 800};  // left, top, right, bottom
 
-#ifdef ORVANT_CORE_HAVE_TRACELOG
     CTraceLog m_TraceLog;
-#endif
     uintptr_t m_dwGdiplusToken = 0;
     int m_nCurDevice = -1;
     std::wstring m_strCurDevice;
@@ -138,16 +161,45 @@ public:
     int m_nDemoModelChoice = 0;
     int m_nDemoLangChoice = 0;
     int m_bAskBeforeClose = 1;
+    CEvent HeaterTimerEvent{false, false};
+    CEvent m_evMailGate{true, true};
     uint8_t m_bHandOverRunning = 0;
-    void* m_pPrinterCombo = nullptr;
+    CComboBox* m_pPrinterCombo = nullptr;
     int m_nCurPrnIdx = -1;
-    void* m_pSharedMutex = nullptr;
-    void* m_hSharedMapping = nullptr;
+    CMutex* m_pSharedMutex = nullptr;
+    CSharedMemory* m_hSharedMapping = nullptr;
     SharedPrinterList* m_pSharedList = nullptr;
-    void* m_hKeySetting = nullptr;
-    void* m_hKeyCurrent = nullptr;
-    std::recursive_mutex m_csRegistry;
-    std::recursive_mutex m_csUnitStatus;
+    CRegKey m_hKeySetting;  // registry key handles, used only under m_csRegistry
+    CRegKey m_hKeyCurrent;
+    CCriticalSection m_csRegistry;
+    CCriticalSection m_csUnitStatus;
+
+    // --- Start-up and shutdown. ---
+    BOOL InitInstance() override;
+    int ExitInstance() override;
+    // Thread messages 1125 and 1126 refill the printer list; TRUE when handled.
+    BOOL PreTranslateMessage(uint32_t nMessage);
+    void OnThreadMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The program's arguments (argv[1..]), set by main before Run.
+    void SetArguments(const std::vector<std::string>& args) { m_args = args; }
+
+    // --- Shared printer list and instance coordination. ---
+    void InitialConnect();
+    bool ClaimSharedEntry(int nIndex, int* pChanged);
+    void NotifyOtherInstances(uint32_t nMessage);
+    bool IsModelListedTwice(const std::wstring& strModel, int nDeviceIndex);
+    void RefreshPrinterList();
+    bool SelectPrinter(int nIndex);
+    bool RestartForPrinter();
+    static int ClampInkSlots(int nSlots);
+
+    // The printer discovery of the boot and the family probe of a later instance, provided by the
+    // printer gateway (set by main; tests put their own). The enumeration fills at most `max`
+    // entries and returns their count; the probe refreshes one entry in place, false on failure.
+    using EnumerateFn = int (*)(SharedPrinterEntry* entries, int max);
+    using ProbeFn = bool (*)(SharedPrinterEntry& entry);
+    static EnumerateFn s_pfnGetConnectPrinterList;
+    static ProbeFn s_pfnProbePrinter;
 
     // --- Settings store and data folders. Every accessor holds m_csRegistry. ---
     int GetSettingInt(const std::wstring& strName);
@@ -202,6 +254,22 @@ public:
     void GetUnitStatusZW(uint8_t* pOut16);
     void SetUnitStatusZW(const uint8_t* pIn16);
 
+    // The main window's text: application title, " - ", "Demo" or model and serial, a blank.
+    void UpdateWindowTitle();
+    // Opens the PDF named by string nId in the PDF folder; 1 on success.
+    int ShowPdf(int nId);
+    void ShowPdf(CWnd* pParent, const std::wstring& strCaption, int nId);
+    bool OpenFolder(const std::wstring& strPath);
+    std::wstring BrowseForFolder(CWnd* pOwner);
+    // strEvent: "PrintEndFile", "CleaningEndFile", "WarningFile" or "ErrorFile".
+    void PlayNotifySound(const std::wstring& strEvent);
+    // Wide text to a code page, without terminator; empty (and traced) when nothing converts.
+    std::string ConvertCharCode(const std::wstring& strText, uint32_t nCodePage);
+
+    // --- Demonstration start and language resources. ---
+    bool IsRussianLocale() const;
+    bool SelectResourceDll();
+
     // --- Log archives. ---
     // Packs the current printer's log folder into "<model>-<serial>-<time>.zip" beside it. 1 / 0.
     int CompressLog();
@@ -213,9 +281,34 @@ public:
     std::wstring SafeModel() const;
     std::wstring SafeSerial() const;
 
+    // The service-mode password check: the setting holds a salted hash; an unset or empty setting,
+    // or an empty typed text, never matches.
+    bool CheckServicePassword(const std::wstring& strTyped) const;
+
 private:
+    bool BootFail(const wchar_t* pszTrace, const std::wstring& strBox);
+    bool PrepareShareArea(bool& bFirst, const CMyCommandLine& cmd);
+    bool ReprobeOwnEntry();
+    bool RunNormalLanguage();
+    bool RunDemoStart();
+    bool SetupWindows(const CMyCommandLine& cmd);
+    void OnThreadPortReadable();
+    void PostExitCommand();
+    bool GetMainWindowRect(int rc[4]) const;
+    std::wstring EntryModel(int i) const;
+    std::wstring EntrySerial(int i) const;
+    int EntryCount() const;
+    int GetCurrentInt(const std::wstring& strName, int nDefault);
+    std::wstring GetCurrentString(const std::wstring& strName);
     static std::wstring AddInVersionText();
     bool IsComponentInstalled(int nAccept, const std::wstring& strVersion) const;
+
+    std::unique_ptr<CDocument> m_pDocument;
+    std::vector<std::string> m_args;
+    CThreadMessagePort m_port;
+    int m_nPortWatch = 0;
+    bool m_bFirstInstance = false;
+    bool m_bGdiplusStarted = false;
 };
 
 extern COrvnApp theApp;

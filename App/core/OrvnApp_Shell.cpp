@@ -1,0 +1,103 @@
+// COrvnApp: window title, documents, folders, sounds, code pages and the service password check.
+#include "core/OrvnApp.h"
+
+#include "core/PathText.h"
+#include "core/Sha256.h"
+#include "platform/res/Resources.h"
+#include "platform/sys/CodePage.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Shell.h"
+
+void COrvnApp::UpdateWindowTitle()
+{
+    if (!m_pMainWnd)
+        return;
+    std::string title = res::Resources::LoadString(57344);
+    if (title.empty())
+        title = "Orvant";
+    title += " - ";
+    if (m_bDemo)
+        title += "Demo";
+    else
+        title += orvn::ToUtf8(m_strCurDevice) + " " + orvn::ToUtf8(m_strCurSerial);
+    title += " ";
+    m_pMainWnd->SetWindowText(title);
+}
+
+int COrvnApp::ShowPdf(int nId)
+{
+    std::optional<std::string> name = res::Resources::FindString(nId);
+    if (!name || name->empty())
+        return 0;
+    // The name comes from a resource pack: it must stay a file of the PDF folder.
+    if (name->find('/') != std::string::npos || *name == "." || *name == "..") {
+        m_TraceLog.Add(L"COrvnApp::ShowPdf", -1, 0);
+        return 0;
+    }
+    if (ShellOpenDocument(orvn::ToUtf8(m_strPdfFolder) + *name))
+        return 1;
+    m_TraceLog.Add(L"COrvnApp::ShowPdf", -1, 0);
+    return 0;
+}
+
+void COrvnApp::ShowPdf(CWnd* pParent, const std::wstring& strCaption, int nId)
+{
+    if (ShowPdf(nId))
+        return;
+    m_TraceLog.Add(L"COrvnApp::ShowPdf", -1, 0);
+    if (!pParent || g_bMessageBoxShowing)
+        return;
+    g_bMessageBoxShowing = 1;
+    UiMessageBox(pParent->GetSafeHwnd(), res::Resources::LoadString(12614), orvn::ToUtf8(strCaption),
+        MB_OK | MB_ICONERROR);
+    g_bMessageBoxShowing = 0;
+}
+
+bool COrvnApp::OpenFolder(const std::wstring& strPath)
+{
+    if (ShellOpenFolder(orvn::ToUtf8(strPath)))
+        return true;
+    m_TraceLog.Add(L"COrvnApp::OpenFolder", -1, 0);
+    return false;
+}
+
+std::wstring COrvnApp::BrowseForFolder(CWnd* pOwner)
+{
+    return orvn::FromUtf8(::BrowseForFolder(pOwner, res::Resources::LoadString(14946)));
+}
+
+void COrvnApp::PlayNotifySound(const std::wstring& strEvent)
+{
+    static const struct {
+        const wchar_t* file;
+        const wchar_t* on;
+    } kEvents[] = {{L"PrintEndFile", L"PrintEndOn"}, {L"CleaningEndFile", L"CleaningEndOn"},
+        {L"WarningFile", L"WarningOn"}, {L"ErrorFile", L"ErrorOn"}};
+    for (const auto& e : kEvents) {
+        if (strEvent != e.file)
+            continue;
+        if (GetSettingInt(e.on) != 1)
+            return;
+        std::wstring name = GetSettingString(e.file);
+        // A setting naming a path outside the sound folder plays the default sound instead.
+        if (name.find(L'/') != std::wstring::npos || name == L"..")
+            name.clear();
+        PlayWaveFile(orvn::ToUtf8(name.empty() ? std::wstring() : m_strSoundFolder + name));
+        return;
+    }
+}
+
+std::string COrvnApp::ConvertCharCode(const std::wstring& strText, uint32_t nCodePage)
+{
+    std::string out;
+    if (strText.empty() || !WideCharToMultiByte(nCodePage, strText, out) || out.empty()) {
+        m_TraceLog.Add(L"COrvnApp::ConvertCharCode", -1, strText.empty() ? 0 : 87);
+        return std::string();
+    }
+    return out;
+}
+
+bool COrvnApp::CheckServicePassword(const std::wstring& strTyped) const
+{
+    return orvn::VerifyPasswordHash(m_strServicePassword, strTyped);
+}

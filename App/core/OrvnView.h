@@ -1,0 +1,59 @@
+// The main view (form template 11001): the hub between the application and the four panels of the
+// current printer's family - the status panel on the left and one of the simple, detail and
+// maintenance panels on the right.
+#pragma once
+
+#include "platform/ui/Brush.h"
+#include "platform/ui/FormView.h"
+
+class CPanel;
+
+// Which panel classes and templates serve a model (chosen once, in the initial update).
+struct PanelChoice {
+    enum Family { GLN, XQ, ZW } family;
+    unsigned nInfoTemplate;    // status panel
+    unsigned nSimpleTemplate;  // simple panel
+    bool bSimple2XQ;           // the XQ simple panel of the later record layouts
+    bool bSimpleFirst;         // the XQ family creates its simple panel before the status panel
+};
+
+class COrvnView : public CFormView {
+public:
+    static constexpr unsigned IDD = 11001;
+    static constexpr unsigned kDetailTemplate = 11011;
+    static constexpr unsigned kMainteTemplate = 11012;
+
+    COrvnView();
+    ~COrvnView() override;
+
+    static PanelChoice ChoosePanels(const std::wstring& strModel, uint32_t dwCapability);
+
+    void OnInitialUpdate() override;
+
+    BOOL SwitchPanel(int nMode);
+    void EnableServiceMode();
+    void UnlockTrafficSignMode();
+    BOOL NotifyTrafficSignModeChanged();
+    BOOL QueryLeaveCurrentPanel();
+    void SetOperationLock(int nState);
+    BOOL RefreshAllTabAttention();
+    void ForwardBusyChange();
+    void ForwardOnlineState(int nFlag);
+    void ForwardStatusChangeA();
+    void ForwardStatusChangeB();
+    void ForwardStatusChangeC();
+
+    const PanelChoice& GetPanelChoice() const { return m_choice; }
+
+    CPanel* m_pPanelInfo = nullptr;
+    CPanel* m_pPanelSimple = nullptr;
+    CPanel* m_pPanelDetail = nullptr;
+    CPanel* m_pPanelMainte = nullptr;
+    CBrush m_brushBack;
+
+protected:
+    BOOL OnEraseBkgnd(CDC* pDC) override;
+
+private:
+    PanelChoice m_choice{};
+};

@@ -1,0 +1,75 @@
+#include "dialogs/DlgDemo.h"
+
+#include "core/OrvnApp.h"
+#include "platform/res/Resources.h"
+
+namespace {
+
+struct LanguageEntry {
+    int nString;
+    int nData;
+};
+// Appended in this order; the combo does not sort.
+const LanguageEntry kLanguages[] = {
+    {11100, 0}, {11107, 7}, {11101, 1}, {11102, 2}, {11103, 3}, {11104, 4}, {11105, 5}, {11106, 6},
+};
+
+}  // namespace
+
+const int CDlgDemo::kModelIds[10] = {11160, 11171, 11161, 11162, 11163, 11164, 11165, 11166, 11167, 11168};
+
+CDlgDemo::CDlgDemo(CWnd* pParent) : CDialog(IDD, pParent) {}
+
+BOOL CDlgDemo::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_cmbLanguage.SubclassDlgItem(IDC_LANGUAGE, this);
+    m_cmbModel.SubclassDlgItem(IDC_MODEL, this);
+    for (const auto& l : kLanguages) {
+        int item = m_cmbLanguage.AddString(res::Resources::LoadString(l.nString));
+        if (item >= 0)
+            m_cmbLanguage.SetItemData(item, static_cast<DWORD_PTR>(l.nData));
+    }
+    FillModelList();
+    if (theApp.m_nLastDemoModel >= 0 && theApp.m_nLastDemoModel < m_cmbModel.GetCount())
+        m_cmbModel.SetCurSel(theApp.m_nLastDemoModel);
+    m_cmbLanguage.SetCurSel(0);
+    for (int i = 0; i < m_cmbLanguage.GetCount(); ++i) {
+        if (static_cast<int>(m_cmbLanguage.GetItemData(i)) == theApp.m_nLastDemoLang) {
+            m_cmbLanguage.SetCurSel(i);
+            break;
+        }
+    }
+    m_btnOK.SubclassDlgItem(IDOK, this);
+    m_btnCancel.SubclassDlgItem(IDCANCEL, this);
+    return TRUE;
+}
+
+void CDlgDemo::FillModelList()
+{
+    m_cmbModel.ResetContent();
+    for (int id : kModelIds) {
+        int item = m_cmbModel.AddString(res::Resources::LoadString(id));
+        if (item >= 0)
+            m_cmbModel.SetItemData(item, static_cast<DWORD_PTR>(id));
+    }
+    m_cmbModel.SetCurSel(0);
+}
+
+void CDlgDemo::OnOK()
+{
+    m_nLanguage = 0;
+    m_nModelId = 11168;
+    m_strModel = res::Resources::LoadString(11168);
+    int model = m_cmbModel.GetCurSel();
+    if (model >= 0) {
+        m_nModelId = static_cast<int>(m_cmbModel.GetItemData(model));
+        m_strModel = res::Resources::LoadString(m_nModelId);
+    }
+    int lang = m_cmbLanguage.GetCurSel();
+    if (lang >= 0)
+        m_nLanguage = static_cast<int>(m_cmbLanguage.GetItemData(lang));
+    theApp.m_nDemoModelChoice = model >= 0 ? model : 0;
+    theApp.m_nDemoLangChoice = m_nLanguage;
+    CDialog::OnOK();
+}

@@ -1,0 +1,11 @@
+// Ids of the main frame, the view and the demonstration start.
+#define IDR_MAINFRAME 11000
+#define IDD_ORVN_VIEW 11001
+#define IDD_DEMO 11023
+#define IDD_DEMO_COLOR 11024
+#define IDC_DEMO_LANGUAGE 11042
+#define IDC_DEMO_MODEL 11043
+#define IDC_DEMO_COLOR_LIST 11044
+#define IDC_DEMO_COLOR_LABEL 11143
+#define IDC_DEMO_MODEL_LABEL 11144
+#define IDC_DEMO_LANGUAGE_LABEL 11145
