@@ -1,0 +1,10 @@
+#pragma once
+
+#include "records/InfoOfflinePrint.h"
+
+class CInfoOfflinePrintXQ : public CInfoImage<CInfoOfflinePrint, 16> {
+public:
+    int32_t PrintModeFromText(const std::wstring& strText) override;
+    int LevelFromText(const std::wstring& strText) override;
+    bool DensityFromText(const std::wstring& strText) override;
+};
