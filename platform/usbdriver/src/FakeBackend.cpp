@@ -69,7 +69,7 @@ public:
                     return -1;
                 }
                 int sv[2];
-                if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, sv) != 0) return -1;
+                if (socketpair(AF_UNIX, PipeSocketType(pipe) | SOCK_CLOEXEC, 0, sv) != 0) return -1;
                 if (slot->peers[pipe] >= 0) ::close(slot->peers[pipe]);
                 slot->peers[pipe] = sv[1];
                 return sv[0];

@@ -139,7 +139,7 @@ public:
             return -1;
         }
         int sv[2];
-        if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, sv) != 0) return -1;
+        if (socketpair(AF_UNIX, PipeSocketType(pipe) | SOCK_CLOEXEC, 0, sv) != 0) return -1;
         std::lock_guard lock(m_mutex);
         m_pumps[static_cast<size_t>(pipe)].reset();
         m_pumps[static_cast<size_t>(pipe)] = std::make_unique<Pump>(m_handle, m_endpoints[static_cast<size_t>(pipe)], sv[1]);

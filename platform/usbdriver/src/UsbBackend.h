@@ -17,8 +17,8 @@ class BackendDevice {
 public:
     virtual ~BackendDevice() = default;
 
-    // Opens pipe `pipe` of interface `iface`; returns a new connected SOCK_SEQPACKET descriptor owned by
-    // the caller, or -1 with errno set.
+    // Opens pipe `pipe` of interface `iface`; returns a new connected descriptor of PipeSocketType(pipe)
+    // owned by the caller, or -1 with errno set.
     virtual int openPipe(int iface, int pipe) = 0;
 
     // A device control (every code but reset/abort pipe). Returns the output byte count, or nothing

@@ -24,6 +24,12 @@ struct LogEntry {
 // "<pipe> <in|out> <hex bytes>", the byte log's line format (hex lower case, no separators).
 std::string FormatLogEntry(const LogEntry& entry);
 
+// Sends one ctl command to the server on "<dir>/sim.sock" (usually the daemon in another process).
+// Returns its text; throws std::runtime_error when no simulator answers there and
+// std::invalid_argument with the server's message when it refuses the command.
+std::string RemoteControl(const std::filesystem::path& dir, const std::string& serial,
+                          const std::vector<std::string>& args);
+
 class SimServer {
 public:
     // Binds "<dir>/sim.sock" (the folder is created when missing) and starts serving the given devices,
@@ -48,6 +54,10 @@ public:
     // The byte log of one device (empty serial: the first), in order.
     std::vector<LogEntry> byteLog(const std::string& serial = {}) const;
     void clearLog(const std::string& serial = {});
+
+    // The engine of one device (empty serial: the first), for in-process checks of what it received;
+    // engines are thread-safe. Null for an unknown serial. Valid while the server lives.
+    Engine* engine(const std::string& serial = {}) const;
 
     void unplug(const std::string& serial = {});
     void replug(const std::string& serial = {});

@@ -2,6 +2,8 @@
 // get-descriptor, control-header and pipe-name formats, shared by the backends and the simulator.
 #pragma once
 
+#include <sys/socket.h>
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -14,6 +16,10 @@ namespace usbdriver {
 inline constexpr int kPrinterPipeCount = 4;
 // Endpoint addresses of pipes 0..3: raster out, command out, reply in, pc reply in.
 inline constexpr std::array<uint8_t, kPrinterPipeCount> kPrinterEndpoints = {0x01, 0x02, 0x83, 0x84};
+
+// Socket type of a pipe's descriptor pair: the raster pipe is a stream (bands exceed any record
+// size a socket allows); the others keep transfer boundaries.
+constexpr int PipeSocketType(int pipe) { return pipe == 0 ? SOCK_STREAM : SOCK_SEQPACKET; }
 
 struct DescriptorSet {
     std::array<uint8_t, 18> device{};

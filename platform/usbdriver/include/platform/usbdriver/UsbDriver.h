@@ -3,8 +3,9 @@
 // Every handle is a file descriptor. A device handle comes from CreateFile on a device path that
 // GetInterfacePath returned; the driver admits one open handle per device, across processes too.
 // A pipe handle comes from CreateFile on "<device path>\iIIIpPPP" while that device is open in this
-// process; it is a SOCK_SEQPACKET socket, so each read returns one transfer, and its reads and writes
-// time out after PipeTimeoutMs(). The caller reads, writes and closes pipe handles with the ordinary
+// process; its reads and writes time out after PipeTimeoutMs(). Pipes 1 to 3 are SOCK_SEQPACKET
+// sockets, so each read returns one transfer and each write is one; pipe 0 (raster, sent without
+// framing) is a stream socket, so a band of any size goes in one write. The caller reads, writes and closes pipe handles with the ordinary
 // calls; device handles are closed with CloseHandle.
 //
 // The work is done by one of three backends, chosen once per process (logged to stderr):

@@ -1,0 +1,273 @@
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <future>
+#include <thread>
+
+#include "SimFixture.h"
+
+extern char** environ;
+
+namespace {
+
+std::vector<uint8_t> Bytes(std::initializer_list<int> v) {
+    std::vector<uint8_t> out;
+    for (int b : v) out.push_back(static_cast<uint8_t>(b));
+    return out;
+}
+
+TEST_F(SimTransport, DevicesShowTheirDescriptorsAndStrings) {
+    Start({"SN-1", "SN-2"});
+    const int32_t a = OpenPrinter(), b = OpenPrinter();
+    ASSERT_EQ(a, 0);
+    ASSERT_EQ(b, 1);
+    EXPECT_EQ(OpenPrinter(), -1);
+
+    uint8_t d[18];
+    ASSERT_EQ(Ktxusb_GetDeviceDescriptor(b, d), 1);
+    EXPECT_EQ(d[8] | (d[9] << 8), 0x2A5B);
+    EXPECT_EQ(d[10] | (d[11] << 8), 0x0104);
+    char text[256];
+    ASSERT_EQ(Ktxusb_GetStringDescriptor(b, d[15], text, sizeof text), 1);
+    EXPECT_STREQ(text, "VRQKT-4100");
+    ASSERT_EQ(Ktxusb_GetStringDescriptor(b, d[16], text, sizeof text), 1);
+    EXPECT_STREQ(text, "SN-2");
+    ASSERT_EQ(Ktxusb_GetStringDescriptor(b, 0, text, sizeof text), 1);
+    EXPECT_STREQ(text, "0x0409");
+
+    uint8_t head[9];
+    ASSERT_EQ(Ktxusb_GetConfigurationDescriptor(a, head, 9), 1);
+    std::vector<uint8_t> all(static_cast<size_t>(head[2] | (head[3] << 8)));
+    ASSERT_EQ(Ktxusb_GetConfigurationDescriptor(a, all.data(), static_cast<int32_t>(all.size())), 1);
+    std::vector<uint8_t> endpoints;
+    for (size_t at = 0; at + 2 < all.size() && all[at]; at += all[at])
+        if (all[at + 1] == 5) endpoints.push_back(all[at + 2]);
+    EXPECT_EQ(endpoints, Bytes({0x01, 0x02, 0x83, 0x84}));
+}
+
+TEST_F(SimTransport, CommandAndReplyCrossThePipesAndAreLogged) {
+    Start({"SN-1"});
+    const int32_t slot = OpenPrinter();
+    ASSERT_EQ(slot, 0);
+    const int cmd = Ktxusb_OpenPipe(slot, 0, 1), reply = Ktxusb_OpenPipe(slot, 0, 2), pc = Ktxusb_OpenPipe(slot, 0, 3);
+    ASSERT_GE(cmd, 0);
+    ASSERT_GE(reply, 0);
+    ASSERT_GE(pc, 0);
+    const auto request = Bytes({0x02, 0x02, 0x00, 0x00});
+    ASSERT_EQ(write(cmd, request.data(), request.size()), 4);
+    const auto pcRequest = Bytes({0x82, 0x02, 0x00, 0x00});
+    ASSERT_EQ(write(cmd, pcRequest.data(), pcRequest.size()), 4);
+    uint8_t buf[64];
+    ASSERT_EQ(read(reply, buf, sizeof buf), 4);
+    EXPECT_EQ(std::memcmp(buf, request.data(), 4), 0);
+    ASSERT_EQ(read(pc, buf, sizeof buf), 4);
+    EXPECT_EQ(buf[0], 0x82);
+    close(cmd);
+    close(reply);
+    close(pc);
+
+    const auto log = m_server->byteLog();
+    ASSERT_EQ(log.size(), 4u);
+    EXPECT_EQ(printersim::FormatLogEntry(log[0]), "1 in 02020000");
+    EXPECT_EQ(printersim::FormatLogEntry(log[1]), "1 in 82020000");
+    // The order of the two deliveries between pipes is the device's choice; each is logged as "out".
+    EXPECT_FALSE(log[2].toPrinter);
+    EXPECT_FALSE(log[3].toPrinter);
+    EXPECT_EQ(m_server->control("", {"log"}), "1 in 02020000\n1 in 82020000\n" +
+                                                  printersim::FormatLogEntry(log[2]) + "\n" +
+                                                  printersim::FormatLogEntry(log[3]) + "\n");
+    m_server->control("SN-1", {"log-clear"});
+    EXPECT_TRUE(m_server->byteLog("SN-1").empty());
+}
+
+TEST_F(SimTransport, AReplyWaitsForItsPipeAndAResetDropsIt) {
+    Start({"SN-1"});
+    const int32_t slot = OpenPrinter();
+    const int cmd = Ktxusb_OpenPipe(slot, 0, 1);
+    ASSERT_GE(cmd, 0);
+    const auto first = Bytes({0x01, 0x01, 0x00, 0x00});
+    ASSERT_EQ(write(cmd, first.data(), first.size()), 4);
+    // Pipe 2 opens only now; the device kept the reply for it.
+    int reply = Ktxusb_OpenPipe(slot, 0, 2);
+    uint8_t buf[16];
+    ASSERT_EQ(read(reply, buf, sizeof buf), 4);
+    EXPECT_EQ(buf[0], 0x01);
+    close(reply);
+
+    m_server->control("", {"delay", "100"});
+    const auto second = Bytes({0x03, 0x03, 0x00, 0x00});
+    ASSERT_EQ(write(cmd, second.data(), second.size()), 4);
+    ASSERT_TRUE(WaitForLog(3));  // the device has the request
+    reply = Ktxusb_OpenPipe(slot, 0, 2);
+    ASSERT_NE(Ktxusb_ResetPipe(reply), 0);  // drops the reply that was not yet due
+    setenv("ORVANT_USB_TIMEOUT_MS", "300", 1);
+    const int fresh = Ktxusb_OpenPipe(slot, 0, 2);  // takes the shorter time-out
+    close(reply);
+    EXPECT_EQ(read(fresh, buf, sizeof buf), -1);
+    EXPECT_TRUE(errno == EAGAIN || errno == EWOULDBLOCK);
+    close(fresh);
+    close(cmd);
+}
+
+TEST_F(SimTransport, UnplugEndsABlockedReadAndReplugBringsTheDeviceBack) {
+    EchoEngine* engine = Start({"SN-1"});
+    m_server->control("", {"silent"});
+    const int32_t slot = OpenPrinter();
+    const int reply = Ktxusb_OpenPipe(slot, 0, 2);
+    ASSERT_GE(reply, 0);
+    auto blocked = std::async(std::launch::async, [&] {
+        uint8_t buf[16];
+        return read(reply, buf, sizeof buf);
+    });
+    m_server->control("", {"unplug"});
+    ASSERT_EQ(blocked.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_LE(blocked.get(), 0);
+    close(reply);
+    EXPECT_EQ(engine->unplugs(), 1);
+    EXPECT_EQ(Ktxusb_Check(slot), 2);
+    EXPECT_EQ(Ktxusb_OpenPipe(slot, 0, 1), -1);
+    EXPECT_EQ(OpenPrinter(), -1);  // gone from the list
+
+    m_server->replug();
+    EXPECT_EQ(Ktxusb_Check(slot), 2);  // the old handle stays dead
+    Ktxusb_Close(slot);
+    const int32_t again = OpenPrinter();
+    ASSERT_EQ(again, 0);
+    EXPECT_EQ(Ktxusb_Check(again), 0);
+}
+
+TEST_F(SimTransport, ControlTransfersReachTheEngine) {
+    EchoEngine* engine = Start({"SN-1"});
+    const int32_t slot = OpenPrinter();
+    uint8_t in[4] = {};
+    ASSERT_NE(Ktxusb_VendorRequest(slot, 1, 1, 0x22, 0x1234, 0x0002, 4, in), 0);
+    EXPECT_EQ(std::vector<uint8_t>(in, in + 4), Bytes({1, 2, 3, 4}));
+    EXPECT_TRUE(engine->lastControl().dataIn);
+    EXPECT_EQ(engine->lastControl().recipient, 1);
+    EXPECT_EQ(engine->lastControl().request, 0x22);
+    EXPECT_EQ(engine->lastControl().value, 0x1234);
+    uint8_t out[3] = {9, 8, 7};
+    ASSERT_NE(Ktxusb_ClassRequest(slot, 0, 3, 0x05, 0, 0, 3, out), 0);
+    EXPECT_EQ(engine->lastOut(), Bytes({9, 8, 7}));
+    EXPECT_EQ(engine->lastControl().recipient, 3);
+    EXPECT_EQ(Ktxusb_ClassRequest(slot, 0, 0, 0xFF, 0, 0, 0, nullptr), 0);  // stalled
+    uint16_t status = 1;
+    EXPECT_NE(Ktxusb_GetStatusEndpoint(slot, 2, &status), 0);
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(Ktxusb_ResetDevice(slot), 0);
+}
+
+TEST_F(SimTransport, ARasterBandOfAnySizeGoesInOneWrite) {
+    EchoEngine* engine = Start({"SN-1"});
+    const int32_t slot = OpenPrinter();
+    const int raster = Ktxusb_OpenPipe(slot, 0, 0);
+    ASSERT_GE(raster, 0);
+    std::vector<uint8_t> band(3 << 20);
+    for (size_t i = 0; i < band.size(); ++i) band[i] = static_cast<uint8_t>(i * 7);
+    ASSERT_EQ(write(raster, band.data(), band.size()), static_cast<ssize_t>(band.size()));
+    close(raster);
+    std::vector<uint8_t> logged;
+    for (int i = 0; i < 500 && logged.size() < band.size(); ++i) {
+        logged.clear();
+        for (const auto& e : m_server->byteLog())
+            if (e.pipe == 0 && e.toPrinter) logged.insert(logged.end(), e.bytes.begin(), e.bytes.end());
+        if (logged.size() < band.size()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(logged, band);
+    EXPECT_EQ(engine->rasterBytes(), band.size());
+}
+
+TEST_F(SimTransport, CtlErrorsAreClear) {
+    Start({"SN-1"});
+    EXPECT_EQ(printersim::RemoteControl(m_dir, "SN-1", {"delay", "5"}), "");
+    try {
+        printersim::RemoteControl(m_dir, "NOPE", {"log"});
+        ADD_FAILURE() << "unknown serial accepted";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("NOPE"), std::string::npos);
+    }
+    EXPECT_THROW(printersim::RemoteControl(m_dir, "", {"frobnicate"}), std::invalid_argument);
+    EXPECT_THROW(printersim::RemoteControl(m_dir, "", {"unplug", "now"}), std::invalid_argument);
+    EXPECT_THROW(m_server->control("", {}), std::invalid_argument);
+    EXPECT_THROW(printersim::RemoteControl(m_dir / "elsewhere", "", {"log"}), std::runtime_error);
+
+    std::vector<std::unique_ptr<printersim::Engine>> twins;
+    twins.push_back(std::make_unique<EchoEngine>("X"));
+    twins.push_back(std::make_unique<EchoEngine>("X"));
+    EXPECT_THROW(printersim::SimServer(m_dir / "twins", std::move(twins)), std::invalid_argument);
+    std::vector<std::unique_ptr<printersim::Engine>> second;
+    second.push_back(std::make_unique<EchoEngine>("Y"));
+    EXPECT_THROW(printersim::SimServer(m_dir, std::move(second)), std::runtime_error);  // already served
+}
+
+// A helper process that opens the printer through libktxusb.so.
+struct Probe {
+    pid_t pid = -1;
+    int in = -1;   // its standard input (closing it ends a held open)
+    int out = -1;  // its standard output
+
+    Probe(const std::string& dir, bool hold) {
+        int toChild[2], fromChild[2];
+        EXPECT_EQ(pipe(toChild), 0);
+        EXPECT_EQ(pipe(fromChild), 0);
+        posix_spawn_file_actions_t fa;
+        posix_spawn_file_actions_init(&fa);
+        posix_spawn_file_actions_adddup2(&fa, toChild[0], 0);
+        posix_spawn_file_actions_adddup2(&fa, fromChild[1], 1);
+        posix_spawn_file_actions_addclose(&fa, toChild[1]);
+        posix_spawn_file_actions_addclose(&fa, fromChild[0]);
+        std::string exe = OPEN_PROBE;
+        std::vector<char*> argv{exe.data(), const_cast<char*>(dir.c_str()), const_cast<char*>(hold ? "hold" : "once"),
+                                nullptr};
+        EXPECT_EQ(posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&fa);
+        close(toChild[0]);
+        close(fromChild[1]);
+        in = toChild[1];
+        out = fromChild[0];
+    }
+    int slot() {
+        std::string line;
+        char c;
+        pollfd p{out, POLLIN, 0};
+        while (poll(&p, 1, 10000) > 0 && read(out, &c, 1) == 1 && c != '\n') line += c;
+        return line.empty() ? -99 : std::stoi(line);
+    }
+    int finish() {
+        close(in);
+        in = -1;
+        int status = 0;
+        waitpid(pid, &status, 0);
+        close(out);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    ~Probe() {
+        if (in >= 0) finish();
+    }
+};
+
+TEST_F(SimTransport, ADeviceOpenInOneProcessCannotBeOpenedInAnother) {
+    Start({"SN-1"});
+    const int32_t mine = OpenPrinter();
+    ASSERT_EQ(mine, 0);
+    {
+        Probe other(m_dir, false);
+        EXPECT_EQ(other.slot(), -1);
+        EXPECT_EQ(other.finish(), 0);
+    }
+    Ktxusb_Close(mine);
+    Probe holder(m_dir, true);
+    EXPECT_EQ(holder.slot(), 0);
+    EXPECT_EQ(OpenPrinter(), -1);
+    EXPECT_EQ(holder.finish(), 0);
+    // Its handle is gone with it; the device opens here again.
+    int32_t slot = -1;
+    for (int i = 0; i < 500 && (slot = OpenPrinter()) < 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(slot, 0);
+}
+
+}  // namespace
