@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <climits>
 #include <cwctype>
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <mutex>
 #include <vector>
 
@@ -17,14 +19,30 @@ std::mutex g_writeMutex;
 
 enum class Load { Ok, Missing, Unreadable };
 
+constexpr off_t kMaxFileBytes = 16 * 1024 * 1024;
+
 Load ReadBytes(const std::filesystem::path& file, std::string& bytes)
 {
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return ec ? Load::Unreadable : Load::Missing;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return Load::Unreadable;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return in.bad() ? Load::Unreadable : Load::Ok;
+    bytes.clear();
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? Load::Missing : Load::Unreadable;
+    struct stat st {};
+    // Only a regular file of sensible size is a profile; anything else is reported, never replaced.
+    Load result = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMaxFileBytes ? Load::Ok
+                                                                                                : Load::Unreadable;
+    char buf[65536];
+    while (result == Load::Ok) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno != EINTR) result = Load::Unreadable;
+            continue;
+        }
+        bytes.append(buf, static_cast<size_t>(n));
+        if (bytes.size() > static_cast<size_t>(kMaxFileBytes)) result = Load::Unreadable;
+    }
+    ::close(fd);
+    return result;
 }
 
 // The text of a file as Windows may have written it. `exact` is false when some bytes could only be
