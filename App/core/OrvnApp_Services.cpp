@@ -118,6 +118,31 @@ void COrvnApp::FormatYearMonth(int nFlag, uint32_t tTime, std::wstring& strOut) 
                         : Printf(L"%02d/%d", v.tm_mon + 1, v.tm_year + 1900);
 }
 
+bool COrvnApp::IsModelGLN() const
+{
+    return m_strCurDevice == L"VRQKT-1500" || m_strCurDevice == L"VRQKT-1600";
+}
+
+bool COrvnApp::IsModelXQ() const
+{
+    return m_strCurDevice == L"VRQKT-4300" || m_strCurDevice == L"VRQKT-4100";
+}
+
+bool COrvnApp::IsModelXQ2() const
+{
+    return Is2x(m_strCurDevice) && (m_dwCapability & 0x20000000u) == 0;
+}
+
+bool COrvnApp::IsModelXQ3() const
+{
+    return Is2x(m_strCurDevice) && (m_dwCapability & 0x20000000u) != 0;
+}
+
+bool COrvnApp::IsFamilyXQ() const
+{
+    return IsModelXQ() || Is2x(m_strCurDevice);
+}
+
 std::wstring COrvnApp::AddInVersionText()
 {
     return Printf(kAddInVersionFormat, 4, 2, 0, "0");
