@@ -1,6 +1,16 @@
 #include "platform/sys/VirtualClock.h"
 
+#include <chrono>
 #include <thread>
+
+namespace {
+
+// A thread that loops on timed waits (a poll, the heater timer) would spin at full speed on virtual time;
+// this short real pause keeps it from starving the threads the test is about. It comes after the wait's
+// outcome is decided, so results never depend on it.
+void Breathe() { std::this_thread::sleep_for(std::chrono::microseconds(100)); }
+
+}  // namespace
 
 CVirtualClock::CVirtualClock(int64_t startSystemTimeMs) : m_startSystemTimeMs(startSystemTimeMs) {}
 
@@ -27,7 +37,7 @@ void CVirtualClock::Sleep(uint32_t ms)
         cv.wait(lock, [] { return false; });
     }
     AdvanceTo(m_tick.load() + ms);
-    std::this_thread::yield();
+    Breathe();
 }
 
 bool CVirtualClock::WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& cv, uint32_t ms,
@@ -40,5 +50,8 @@ bool CVirtualClock::WaitUntil(std::unique_lock<std::mutex>& lock, std::condition
     }
     // Nothing has woken the wait yet: its time runs out at once.
     AdvanceTo(m_tick.load() + ms);
-    return ready();
+    lock.unlock();
+    Breathe();
+    lock.lock();
+    return false;
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-class VirtualTime : public ::testing::Test {
+class SysVirtualClock : public ::testing::Test {
 protected:
     void SetUp() override { SetClock(&m_clock); }
     void TearDown() override { SetClock(nullptr); }
@@ -21,7 +21,7 @@ protected:
 
 }  // namespace
 
-TEST_F(VirtualTime, TimedWaitsWithNothingToWakeThemEndAtOnceAndMoveVirtualTime)
+TEST_F(SysVirtualClock, TimedWaitsWithNothingToWakeThemEndAtOnceAndMoveVirtualTime)
 {
     CEvent stop(false, true);
     struct Case {
@@ -37,7 +37,7 @@ TEST_F(VirtualTime, TimedWaitsWithNothingToWakeThemEndAtOnceAndMoveVirtualTime)
     EXPECT_EQ(GetTickCount64() - before, 300u);
 }
 
-TEST_F(VirtualTime, SignalledEventEndsTheWaitWithoutMovingTime)
+TEST_F(SysVirtualClock, SignalledEventEndsTheWaitWithoutMovingTime)
 {
     CEvent ev;
     ev.SetEvent();
@@ -46,7 +46,7 @@ TEST_F(VirtualTime, SignalledEventEndsTheWaitWithoutMovingTime)
     EXPECT_EQ(GetTickCount64(), before);
 }
 
-TEST_F(VirtualTime, ConcurrentWaitsOverlapInsteadOfAddingUp)
+TEST_F(SysVirtualClock, ConcurrentWaitsOverlapInsteadOfAddingUp)
 {
     CEvent never;
     std::thread t([&] { WaitForSingleObject(never, 500); });
@@ -57,7 +57,7 @@ TEST_F(VirtualTime, ConcurrentWaitsOverlapInsteadOfAddingUp)
     EXPECT_LE(GetTickCount64(), 1000u);
 }
 
-TEST_F(VirtualTime, CalendarFollowsTheVirtualClock)
+TEST_F(SysVirtualClock, CalendarFollowsTheVirtualClock)
 {
     SYSTEMTIME st;
     GetSystemTime(st);
