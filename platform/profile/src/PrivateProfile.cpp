@@ -277,5 +277,7 @@ bool WritePrivateProfileString(std::wstring_view section, std::optional<std::wst
         text += line;
         text += L"\r\n";
     }
-    return CAtomicFile::WriteWhole(file, ToUtf8(text));
+    // A media export writes hundreds of keys one call at a time; a disk flush per call would cost seconds.
+    // The rename alone keeps every reader and every crash of the program on a whole file.
+    return CAtomicFile::WriteWhole(file, ToUtf8(text), nullptr, false);
 }

@@ -82,7 +82,7 @@ bool CAtomicFile::Write(const void* data, size_t len)
     return true;
 }
 
-bool CAtomicFile::Commit()
+bool CAtomicFile::Commit(bool bFlushToDisk)
 {
     if (m_tempPath.empty()) {
         if (m_strError.empty()) m_strError = "no file open";
@@ -95,7 +95,7 @@ bool CAtomicFile::Commit()
     // A writer that opened the temporary file by name wrote to the same file; flush it through a fresh
     // descriptor so its data is on disk too.
     const int fd = ::open(m_tempPath.c_str(), O_RDONLY | O_CLOEXEC);
-    const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    const bool synced = fd >= 0 && (!bFlushToDisk || ::fsync(fd) == 0);
     if (fd >= 0) ::close(fd);
     if (!synced) {
         Fail("cannot flush");
@@ -111,7 +111,7 @@ bool CAtomicFile::Commit()
         return false;
     }
     m_tempPath.clear();
-    SyncFolder(m_target.parent_path());
+    if (bFlushToDisk) SyncFolder(m_target.parent_path());
     return true;
 }
 
@@ -123,10 +123,11 @@ void CAtomicFile::Discard()
     m_tempPath.clear();
 }
 
-bool CAtomicFile::WriteWhole(const std::filesystem::path& target, std::string_view data, std::string* error)
+bool CAtomicFile::WriteWhole(const std::filesystem::path& target, std::string_view data, std::string* error,
+                             bool bFlushToDisk)
 {
     CAtomicFile f;
-    const bool ok = f.Open(target) && f.Write(data) && f.Commit();
+    const bool ok = f.Open(target) && f.Write(data) && f.Commit(bFlushToDisk);
     if (!ok && error) *error = f.GetLastErrorText();
     return ok;
 }

@@ -19,14 +19,16 @@ public:
     bool Write(const void* data, size_t len);
     bool Write(std::string_view data) { return Write(data.data(), data.size()); }
     // Replaces the target. A new file gets the usual rights (0666 less the umask); a replaced file keeps
-    // its rights.
-    bool Commit();
+    // its rights. With bFlushToDisk the data reaches the disk before the rename, so even a power cut leaves
+    // the old file or the whole new one; without it the swap is still atomic for every reader and against
+    // a crash of the program, at a fraction of the cost (for files rewritten many times in a row).
+    bool Commit(bool bFlushToDisk = true);
     void Discard();
     const std::string& GetLastErrorText() const { return m_strError; }
 
     // Open, Write, Commit in one.
     static bool WriteWhole(const std::filesystem::path& target, std::string_view data,
-                           std::string* error = nullptr);
+                           std::string* error = nullptr, bool bFlushToDisk = true);
 
 private:
     bool Fail(const char* what);
