@@ -125,7 +125,7 @@ public:
         std::lock_guard lock(m_mutex);
         if (!Transact(m_fd, req, in.data(), in.size(), reply)) return std::nullopt;
         const size_t n = std::min(reply.size(), out.size());
-        std::memcpy(out.data(), reply.data(), n);
+        if (n) std::memcpy(out.data(), reply.data(), n);
         return static_cast<uint32_t>(n);
     }
 
