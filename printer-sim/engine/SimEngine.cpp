@@ -82,27 +82,33 @@ std::vector<uint8_t> parseHexBytes(const std::string& s) {
     return out;
 }
 
-// The documents the printer offers for bulk download, by kind: its manuals (16 and up) and its
-// trace (512). Other kinds have no document (total size 0).
-const std::vector<uint8_t>& bulkDocument(uint16_t kind) {
-    static std::map<uint16_t, std::vector<uint8_t>> docs;
-    auto it = docs.find(kind);
-    if (it != docs.end()) return it->second;
-    std::string s;
-    if (kind >= 16 && kind < 20) {
-        s = "%PDF-1.4\n% simulated printer manual " + std::to_string(kind - 16) + "\n";
+// The documents the printer offers for bulk download, by kind: its manuals (16 to 19) and its
+// trace (512). Other kinds have no document (total size 0). Built once, shared by every device.
+std::map<uint16_t, std::vector<uint8_t>> buildBulkDocuments() {
+    std::map<uint16_t, std::vector<uint8_t>> docs;
+    for (uint16_t kind = 16; kind < 20; ++kind) {
+        std::string s = "%PDF-1.4\n% simulated printer manual " + std::to_string(kind - 16) + "\n";
         for (int i = 0; s.size() < 150000u + 1000u * (kind - 16u); ++i)
             s += "% page text line " + std::to_string(i) + " of the manual\n";
         s += "%%EOF\n";
-    } else if (kind == 512) {
-        for (int i = 0; s.size() < 80000; ++i) {
-            char line[96];
-            std::snprintf(line, sizeof line, "%06d 2026/01/01 00:%02d:%02d TASK%02d EVENT %04X\n", i, (i / 60) % 60,
-                          i % 60, i % 7, (i * 37) & 0xFFFF);
-            s += line;
-        }
+        docs[kind].assign(s.begin(), s.end());
     }
-    return docs.emplace(kind, std::vector<uint8_t>(s.begin(), s.end())).first->second;
+    std::string t;
+    for (int i = 0; t.size() < 80000; ++i) {
+        char line[96];
+        std::snprintf(line, sizeof line, "%06d 2026/01/01 00:%02d:%02d TASK%02d EVENT %04X\n", i, (i / 60) % 60, i % 60,
+                      i % 7, (i * 37) & 0xFFFF);
+        t += line;
+    }
+    docs[512].assign(t.begin(), t.end());
+    return docs;
+}
+
+const std::vector<uint8_t>& bulkDocument(uint16_t kind) {
+    static const std::map<uint16_t, std::vector<uint8_t>> docs = buildBulkDocuments();
+    static const std::vector<uint8_t> none;
+    auto it = docs.find(kind);
+    return it == docs.end() ? none : it->second;
 }
 
 }  // namespace
@@ -119,6 +125,10 @@ Identity SimEngine::identity() const {
         id.vendorId = e->vendorId;
         id.productId = e->productId;
     }
+    // The device release carries the firmware version in BCD ("1.80" -> 0x0180).
+    int major = 0, minor = 0;
+    std::sscanf(m_model.firmware().c_str(), "%d.%d", &major, &minor);
+    id.bcdDevice = static_cast<uint16_t>(((major / 10 % 10) << 12) | ((major % 10) << 8) | ((minor / 10 % 10) << 4) | (minor % 10));
     id.manufacturer = "Tintara";
     id.product = m_product;
     id.serial = m_model.serial();
