@@ -2,9 +2,12 @@
 
 #include "platform/sys/AtomicFile.h"
 #include "platform/sys/CodePage.h"
+#include "platform/sys/Mutex.h"
+#include "platform/sys/SingleLock.h"
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cwctype>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,6 +19,23 @@ namespace {
 
 // Writes of one process follow each other, so two threads updating one file lose nothing.
 std::mutex g_writeMutex;
+
+// Instances updating the same file at once take turns too: a named mutex per file (by a hash of its
+// absolute path), so no lock file ever lands beside the user's INI files.
+std::string FileMutexName(const std::filesystem::path& file)
+{
+    std::error_code ec;
+    std::filesystem::path abs = std::filesystem::weakly_canonical(std::filesystem::absolute(file, ec), ec);
+    if (ec) abs = file;
+    uint64_t h = 1469598103934665603ULL;  // FNV-1a
+    for (unsigned char c : abs.string()) {
+        h ^= c;
+        h *= 1099511628211ULL;
+    }
+    char name[32];
+    std::snprintf(name, sizeof name, "ini-%016llx", static_cast<unsigned long long>(h));
+    return name;
+}
 
 enum class Load { Ok, Missing, Unreadable };
 
@@ -242,6 +262,9 @@ bool WritePrivateProfileString(std::wstring_view section, std::optional<std::wst
     if (value && HasLineBreak(*value)) return false;
 
     std::lock_guard<std::mutex> lock(g_writeMutex);
+    CMutex fileMutex(false, FileMutexName(file));
+    // Without a runtime folder the write goes ahead alone, as on a system without other instances.
+    CSingleLock fileLock(&fileMutex, fileMutex.IsValid());
     std::string bytes;
     const Load load = ReadBytes(file, bytes);
     if (load == Load::Unreadable) return false;

@@ -1,4 +1,5 @@
 #include "platform/profile/PrivateProfile.h"
+#include "platform/sys/Process.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -15,9 +16,13 @@ protected:
         ASSERT_NE(::mkdtemp(tmpl), nullptr);
         m_dir = tmpl;
         m_ini = m_dir / "DeviceInfo.ini";
+        std::filesystem::create_directory(m_dir / "run");
+        std::filesystem::permissions(m_dir / "run", std::filesystem::perms::owner_all);
+        ::setenv("ORVANT_RUNTIME_DIR", (m_dir / "run").c_str(), 1);
     }
     void TearDown() override
     {
+        ::unsetenv("ORVANT_RUNTIME_DIR");
         std::error_code ec;
         std::filesystem::remove_all(m_dir, ec);
     }
@@ -227,4 +232,22 @@ TEST_F(ProfileTest, AFileThatCannotBeReadExactlyIsNeverRewritten)
     std::filesystem::create_directory(m_dir / "folder.ini");
     EXPECT_FALSE(WritePrivateProfileString(L"S", L"A", L"2", m_dir / "folder.ini"));
     EXPECT_EQ(Get(L"S", L"A"), L"1");
+}
+
+TEST_F(ProfileTest, TwoProcessesWritingOneFileAtOnceLoseNothing)
+{
+    constexpr int kCount = 60;
+    CProcess a, b;
+    ASSERT_TRUE(a.Start(PROFILE_TEST_HELPER, {"write", m_ini.string(), "A", std::to_string(kCount)}));
+    ASSERT_TRUE(b.Start(PROFILE_TEST_HELPER, {"write", m_ini.string(), "B", std::to_string(kCount)}));
+    for (int i = 0; i < kCount; ++i)
+        ASSERT_TRUE(WritePrivateProfileString(L"C", L"Key" + std::to_wstring(i), std::to_wstring(i), m_ini));
+    int codeA = -1, codeB = -1;
+    ASSERT_TRUE(a.Wait(60000, &codeA));
+    ASSERT_TRUE(b.Wait(60000, &codeB));
+    EXPECT_EQ(codeA, 0);
+    EXPECT_EQ(codeB, 0);
+    for (const wchar_t* section : {L"A", L"B", L"C"})
+        for (int i = 0; i < kCount; ++i)
+            ASSERT_EQ(GetPrivateProfileInt(section, L"Key" + std::to_wstring(i), -1, m_ini), i) << section << i;
 }
