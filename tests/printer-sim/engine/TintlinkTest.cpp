@@ -367,3 +367,90 @@ TEST_F(SimTintlink, PiecewiseBulkAndFirmwareTransfers) {
     const auto received = sim(kDevices[0]).receivedFirmware();
     EXPECT_EQ(std::vector<char>(received.begin(), received.end()), fw);
 }
+
+TEST_F(SimTintlink, InjectedFaultsReachTheCaller) {
+    int32_t indices[16];
+    ASSERT_EQ(USBLibGetDeviceInfo(indices), kCount);
+    const Device& d = kDevices[0];
+    const int n = indexOf(d);
+    ASSERT_GT(n, 0);
+    auto ctl = [&](std::vector<std::string> args) { s_server->control(d.serial, args); };
+    auto readInk = [&](UsbStatusRecord& st) {
+        if (pcUSB_Open(n, &st) != n) return -100;
+        std::vector<uint8_t> ink(512);
+        int32_t got = 0;
+        const int32_t r = pcUSB_GetInkInfo(n, ink.data(), 512, &got, &st);
+        pcUSB_Close(n);
+        return r;
+    };
+    UsbStatusRecord st{};
+
+    // Refused: the busy poll and the command itself.
+    ctl({"refuse", "2"});
+    EXPECT_EQ(pcUSBLibMaintenanceXQ(n, 0x0102, 0x0003, &st), -1);
+    EXPECT_EQ(st.DEVICE_STATUS, 0x0004);
+    EXPECT_EQ(pcUSBLibMaintenanceXQ(n, 0x0102, 0x0003, &st), n);
+
+    // Busy: the getter's busy check refuses it; the status words reach the caller.
+    ctl({"status", "0x0A", "3", "0", "0", "0", "0"});
+    EXPECT_EQ(readInk(st), -1);
+    EXPECT_EQ(st.DEVICE_STATUS, 0x0A);
+    EXPECT_EQ(st.BUSY, 3);
+    ctl({"status", "auto"});
+    EXPECT_EQ(readInk(st), 1);
+
+    // A reply cut short, no reply at all, a late reply: the first two fail, the printer then answers again.
+    for (std::vector<std::string> fault : {std::vector<std::string>{"short", "10"}, std::vector<std::string>{"silent", "1"}}) {
+        ctl(fault);
+        EXPECT_NE(readInk(st), 1) << fault[0];
+        EXPECT_EQ(readInk(st), 1) << fault[0];
+    }
+    ctl({"delay", "200"});
+    EXPECT_EQ(readInk(st), 1);
+    ctl({"delay", "0"});
+
+    // Out-of-range fields arrive as poked; an unplugged printer cannot be opened until it is back.
+    ctl({"field", "printer", "8", "00000000"});
+    ASSERT_EQ(pcUSB_Open(n, &st), n);
+    uint8_t info[512];
+    int32_t got = 0;
+    ASSERT_EQ(pcUSB_GetPrinterInfo(n, info, 512, &got, &st), 1);
+    pcUSB_Close(n);
+    EXPECT_EQ(info[8] | info[9] | info[10] | info[11], 0);
+    ctl({"capability", "1"});
+    s_server->unplug(d.serial);
+    EXPECT_EQ(pcUSB_Open(n, &st), -1);
+    EXPECT_EQ(st.DEVICE_STATUS, 0x20);
+    EXPECT_EQ(st.COR1, 14);
+    s_server->replug(d.serial);
+    EXPECT_EQ(pcUSB_Open(n, &st), n);
+    pcUSB_Close(n);
+}
+
+TEST_F(SimTintlink, ZwBandAnsweredNotReadyIsResentAfterAReopen) {
+    int32_t indices[16];
+    ASSERT_EQ(USBLibGetDeviceInfo(indices), kCount);
+    const Device& d = kDevices[6];
+    const int n = indexOf(d);
+    ASSERT_GT(n, 0);
+    s_server->control(d.serial, {"not-ready", "1"});
+    JobStartRecordZK job{};
+    job.horizontalDpi = 600;  // 2 bits per pixel
+    job.width = 16;
+    job.totalLines = 300;
+    job.colorMask = 0x01;
+    UsbStatusRecord st{};
+    ASSERT_EQ(USBLibOpenZK(n, &job, &st), n);
+    std::vector<uint8_t> image(4 * 300);
+    for (size_t i = 0; i < image.size(); ++i) image[i] = static_cast<uint8_t>(i ^ (i >> 3));
+    InkMediaRecord set{}, result{};
+    EXPECT_EQ(USBLibWriteZK(n, 256, 4, image.data(), &set, &st, &result), 0) << "not ready: resend later";
+    EXPECT_EQ(USBLibWriteZK(n, 256, 4, image.data(), &set, &st, &result), 1);
+    EXPECT_EQ(result.INK_K, sim(d).record("current")[46]) << "the ink level of the first slot";
+    EXPECT_EQ(USBLibWriteZK(n, 44, 4, image.data() + 4 * 256, &set, &st, &result), 1);
+    EXPECT_EQ(USBLibGetStatusZK(n, &set, &st, &result), 1);
+    EXPECT_EQ(USBLibClose(n), 1);
+    const auto jobs = sim(d).receivedJobs();
+    EXPECT_TRUE(jobs.back().complete);
+    EXPECT_EQ(jobs.back().raster, image);
+}
