@@ -78,11 +78,14 @@ bool CStartupEvent::Signal(int64_t handleValue)
     do {
         n = ::write(fd, &c, 1);
     } while (n < 0 && errno == EINTR);
-    if (n < 0 && errno == EPIPE) {
+    // EPIPE: the parent stopped waiting (it is gone). The event was still ours to set, as a system event
+    // outlives the handles of others, so the copy boots on.
+    const bool parentGone = n < 0 && errno == EPIPE;
+    if (parentGone) {
         const timespec zero{0, 0};
         sigtimedwait(&pipeSet, nullptr, &zero);
     }
     pthread_sigmask(SIG_SETMASK, &old, nullptr);
     ::close(fd);
-    return n == 1;
+    return n == 1 || parentGone;
 }

@@ -138,6 +138,13 @@ TEST_F(SysStartCopy, SignalTouchesNothingButAnInheritedWritingEnd)
     // A writing end of the event, as a copy would hold it.
     EXPECT_TRUE(CStartupEvent::Signal(::fcntl(ev.GetHandleValue(), F_DUPFD_CLOEXEC, 3)));
     EXPECT_TRUE(ev.Wait(1000));
+
+    // A parent that is gone does not stop the copy (and no SIGPIPE ends it).
+    CStartupEvent orphan;
+    ASSERT_TRUE(orphan.Create());
+    const int childEnd = ::fcntl(orphan.GetHandleValue(), F_DUPFD_CLOEXEC, 3);
+    orphan.Close();
+    EXPECT_TRUE(CStartupEvent::Signal(childEnd));
 }
 
 TEST_F(SysStartCopy, AProgramThatCannotStartIsReported)

@@ -22,8 +22,8 @@ public:
     bool Wait(uint32_t ms);
     void Close();
 
-    // In the copy: signals the inherited event `handleValue` and closes it. False, touching nothing, when
-    // the value does not name an inherited writing end of a pipe.
+    // In the copy: signals the inherited event `handleValue` and closes it; true also when the parent no
+    // longer waits. False, touching nothing, when the value does not name an inherited writing end of a pipe.
     static bool Signal(int64_t handleValue);
 
 private:
