@@ -118,6 +118,7 @@ std::vector<Reply> ScriptedPrinter::Default(int pipe, const Bytes& data) {
             if (sub == 0x0201) return {{2, LongReply(code, nextJobStatus(), Bytes(16, 0))}};
             return {{2, LongReply(code, nextJobStatus())}};
         }
+        case 0x0D02: return {{2, ShortReply(code, 1, Bytes(16, 0))}};
         case 0x0106: return {{2, Bytes{0x01, 0x06, 0x00, 0x02, 0x00, 0x01}}};
         case 0x9105:
         case 0x9603: return {{3, LongReply(code, m_commandStatus)}};
