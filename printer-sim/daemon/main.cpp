@@ -24,8 +24,9 @@ constexpr const char* kUsage =
     "usage: orvant-printer-sim [--dir DIR] --family GLN|XQ|XQ2|XQ3|ZW [--model NAME] [--serial S]\n"
     "                          [--colors N] [--capability HEX] [--firmware X.YY] [--family ...]\n"
     "       orvant-printer-sim ctl [--dir DIR] [--device SERIAL] COMMAND [ARG...]\n"
-    "DIR defaults to $ORVANT_USB_SIM. ctl commands: status DEVICE_STATUS BUSY FATAL COR1 COR2 WARNING,\n"
-    "refuse N, silent N, delay MS, short N, field RECORD OFFSET HEX, unplug, replug, log, log-clear.\n";
+    "DIR defaults to $ORVANT_USB_SIM, else orvant-usb-sim in the user's runtime folder.\n"
+    "ctl commands: status DEVICE_STATUS BUSY FATAL COR1 COR2 WARNING, refuse N, silent N, delay MS,\n"
+    "short N, field RECORD OFFSET HEX, unplug, replug, log, log-clear; help lists the printer's own.\n";
 
 int Fail(const std::string& message, int code = 2) {
     std::cerr << "orvant-printer-sim: " << message << "\n";
@@ -114,11 +115,7 @@ int RunServer(const std::vector<std::string>& args) {
         return Fail(std::string(e.what()) + "\n" + kUsage);
     }
     if (devices.empty()) return Fail(std::string("no --family given\n") + kUsage);
-    if (dir.empty()) {
-        const char* env = std::getenv("ORVANT_USB_SIM");
-        if (!env || !*env) return Fail("no folder: give --dir or set ORVANT_USB_SIM");
-        dir = env;
-    }
+    if (dir.empty()) dir = usbdriver::simwire::SimDir();
 
 #ifdef ORVANT_HAVE_SIM_ENGINE
     std::vector<std::unique_ptr<printersim::Engine>> engines;

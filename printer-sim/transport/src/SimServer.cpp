@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <condition_variable>
 #include <cstring>
 #include <deque>
 #include <functional>
@@ -58,7 +57,21 @@ struct Device {
     bool plugged = true;
     int owner = -1;                      // the connection holding the one open handle
     Pipe pipes[usbdriver::kPrinterPipeCount];
-    std::vector<LogEntry> log;
+    std::deque<LogEntry> log;
+    size_t logBytes = 0;
+
+    void record(LogEntry entry) {
+        logBytes += entry.bytes.size();
+        log.push_back(std::move(entry));
+        while (logBytes > SimServer::kMaxLogBytes && log.size() > 1) {
+            logBytes -= log.front().bytes.size();
+            log.pop_front();
+        }
+    }
+    void clearLog() {
+        log.clear();
+        logBytes = 0;
+    }
 };
 
 struct Conn {
@@ -88,7 +101,6 @@ struct SimServer::Impl {
     std::mutex taskMutex;
     std::deque<std::function<void()>> tasks;
     bool stopRequested = false;
-    std::condition_variable stopCv;
 
     // --- run on the service thread -------------------------------------------------------------
 
@@ -354,7 +366,7 @@ struct SimServer::Impl {
             return text;
         }
         if (cmd == "log-clear") {
-            d.log.clear();
+            d.clearLog();
             return {};
         }
         return d.engine->control(args);
@@ -386,8 +398,9 @@ struct SimServer::Impl {
             if (pipeNo != kPipeRaster && pipeNo != kPipeCommand) continue;  // writes to an IN pipe go nowhere
             const size_t got = std::min(static_cast<size_t>(n), buf.size());
             LogEntry e{pipeNo, true, std::vector<uint8_t>(buf.begin(), buf.begin() + static_cast<long>(got))};
-            d.log.push_back(e);
-            for (DeviceTransfer& t : d.engine->hostWrite(pipeNo, e.bytes, Clock::now()))
+            auto replies = d.engine->hostWrite(pipeNo, e.bytes, Clock::now());
+            d.record(std::move(e));
+            for (DeviceTransfer& t : replies)
                 if (t.pipe == kPipeReply || t.pipe == kPipePcReply) d.pipes[t.pipe].queue.push_back(std::move(t));
         }
     }
@@ -414,7 +427,7 @@ struct SimServer::Impl {
                         closePipe(p);  // the host closed it; the transfer stays for the next open
                         break;
                     }
-                    d.log.push_back(LogEntry{pipeNo, false, std::move(t.bytes)});
+                    d.record(LogEntry{pipeNo, false, std::move(t.bytes)});
                     p.queue.pop_front();
                 }
             }
@@ -607,11 +620,14 @@ std::string SimServer::control(const std::string& serial, const std::vector<std:
 }
 
 std::vector<LogEntry> SimServer::byteLog(const std::string& serial) const {
-    return m_impl->onLoop([&] { return m_impl->need(serial).log; });
+    return m_impl->onLoop([&] {
+        const auto& log = m_impl->need(serial).log;
+        return std::vector<LogEntry>(log.begin(), log.end());
+    });
 }
 
 void SimServer::clearLog(const std::string& serial) {
-    m_impl->onLoop([&] { m_impl->need(serial).log.clear(); });
+    m_impl->onLoop([&] { m_impl->need(serial).clearLog(); });
 }
 
 Engine* SimServer::engine(const std::string& serial) const {
@@ -633,14 +649,8 @@ void SimServer::stop() {
         std::lock_guard lock(m_impl->taskMutex);
         m_impl->stopRequested = true;
     }
-    m_impl->stopCv.notify_all();
     const char c = 1;
     [[maybe_unused]] ssize_t w = write(m_impl->wake[1], &c, 1);
-}
-
-void SimServer::wait() {
-    std::unique_lock lock(m_impl->taskMutex);
-    m_impl->stopCv.wait(lock, [&] { return m_impl->stopRequested; });
 }
 
 }  // namespace printersim

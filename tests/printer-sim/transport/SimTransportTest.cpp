@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <future>
 #include <thread>
@@ -70,16 +71,21 @@ TEST_F(SimTransport, CommandAndReplyCrossThePipesAndAreLogged) {
     close(reply);
     close(pc);
 
+    // Each reply follows its request; how the two exchanges interleave is the device's timing.
     const auto log = m_server->byteLog();
-    ASSERT_EQ(log.size(), 4u);
-    EXPECT_EQ(printersim::FormatLogEntry(log[0]), "1 in 02020000");
-    EXPECT_EQ(printersim::FormatLogEntry(log[1]), "1 in 82020000");
-    // The order of the two deliveries between pipes is the device's choice; each is logged as "out".
-    EXPECT_FALSE(log[2].toPrinter);
-    EXPECT_FALSE(log[3].toPrinter);
-    EXPECT_EQ(m_server->control("", {"log"}), "1 in 02020000\n1 in 82020000\n" +
-                                                  printersim::FormatLogEntry(log[2]) + "\n" +
-                                                  printersim::FormatLogEntry(log[3]) + "\n");
+    std::vector<std::string> lines;
+    std::string text;
+    for (const auto& e : log) {
+        lines.push_back(printersim::FormatLogEntry(e));
+        text += lines.back() + "\n";
+    }
+    auto at = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) - lines.begin(); };
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_LT(at("1 in 02020000"), at("2 out 02020000"));
+    EXPECT_LT(at("1 in 82020000"), at("3 out 82020000"));
+    EXPECT_LT(at("1 in 02020000"), at("1 in 82020000"));
+    EXPECT_LT(at("3 out 82020000"), 4);
+    EXPECT_EQ(m_server->control("", {"log"}), text);
     m_server->control("SN-1", {"log-clear"});
     EXPECT_TRUE(m_server->byteLog("SN-1").empty());
 }

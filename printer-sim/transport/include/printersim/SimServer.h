@@ -51,7 +51,7 @@ public:
     // for an unknown device or a command the engine refuses.
     std::string control(const std::string& serial, const std::vector<std::string>& args);
 
-    // The byte log of one device (empty serial: the first), in order.
+    // The byte log of one device (empty serial: the first), in order (see kMaxLogBytes).
     std::vector<LogEntry> byteLog(const std::string& serial = {}) const;
     void clearLog(const std::string& serial = {});
 
@@ -62,10 +62,12 @@ public:
     void unplug(const std::string& serial = {});
     void replug(const std::string& serial = {});
 
-    // Asks the service thread to stop; safe from a signal-driven loop. The destructor waits for it.
+    // Asks the service thread to stop; the destructor waits for it.
     void stop();
-    // Blocks until stop() was called (used by the daemon's foreground loop).
-    void wait();
+
+    // The byte log keeps the newest transfers up to this many bytes per device, so a long run with big
+    // print jobs cannot exhaust memory.
+    static constexpr size_t kMaxLogBytes = size_t{256} << 20;
 
 private:
     struct Impl;
