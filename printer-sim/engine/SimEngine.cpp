@@ -443,7 +443,7 @@ std::optional<SimEngine::Reply> SimEngine::handleGetter(uint16_t code, std::span
         if (code == 0x8F02) return bulkPage(sub, offset);
         const char* name = sub == 0x10 ? "largeloglist" : sub == 0x20 ? "clickchargejob" : sub == 0x30 ? "clickchargetotal" : nullptr;
         if (!name) return refusal(code, true, 0, "unknown piecewise object " + hex16(sub));
-        const auto img = m_records.served(name);
+        const auto& img = m_records.image(name);  // no overlay outside the current record
         const size_t from = std::min<size_t>(offset, img.size());
         const size_t n = std::min<size_t>(kPieceBytes, img.size() - from);
         return reply(code, true, liveStatus(), std::span<const uint8_t>(img).subspan(from, n), sub);
