@@ -91,10 +91,14 @@ bool CProcess::Start(const std::filesystem::path& path, const std::vector<std::s
     for (int fd : inheritFds) posix_spawn_file_actions_adddup2(&fa, fd, fd);
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
-    sigset_t none;
+    // The child starts as from a shell: nothing blocked, every signal at its default (an ignored SIGPIPE
+    // of ours would otherwise stay ignored there).
+    sigset_t none, all;
     sigemptyset(&none);
+    sigfillset(&all);
     posix_spawnattr_setsigmask(&attr, &none);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK);
+    posix_spawnattr_setsigdefault(&attr, &all);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
     pid_t pid = -1;
     const int rc = ::posix_spawn(&pid, path.c_str(), &fa, &attr, argv.data(), envp.data());

@@ -161,4 +161,11 @@ TEST_F(SysSharedMemory, ARuntimeFolderOpenToOthersIsRefused)
     EXPECT_NE(shm.GetLastErrorText().find("open to other users"), std::string::npos) << shm.GetLastErrorText();
     CMutex m(false, "OrvnSharedMutex");
     EXPECT_FALSE(m.IsValid());
+
+    // Nor may the folder be a link to somewhere else.
+    std::filesystem::permissions(m_run, std::filesystem::perms::group_write, std::filesystem::perm_options::remove);
+    std::filesystem::create_directory_symlink(m_run, m_dir / "link");
+    ::setenv("ORVANT_RUNTIME_DIR", (m_dir / "link").c_str(), 1);
+    EXPECT_FALSE(shm.Create("OrvnShared", 1284));
+    EXPECT_NE(shm.GetLastErrorText().find("not a folder"), std::string::npos) << shm.GetLastErrorText();
 }
