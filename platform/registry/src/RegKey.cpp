@@ -17,10 +17,11 @@ thread_local std::string t_lastError;
 // together. Between instances, WAL and the busy time-out make every write wait its turn instead of failing.
 class Store {
 public:
+    // Never destroyed: a thread still reading settings while the process exits must not find it gone.
     static Store& Get()
     {
-        static Store s;
-        return s;
+        static Store* s = new Store;
+        return *s;
     }
 
     std::mutex m;
@@ -58,8 +59,6 @@ public:
     }
 
 private:
-    ~Store() { Close(); }
-
     void Close()
     {
         if (m_db) sqlite3_close(m_db);

@@ -32,8 +32,18 @@ struct CMutex::Shared {
 
 namespace {
 
-std::mutex g_tableMutex;
-std::map<std::string, std::weak_ptr<CMutex::Shared>> g_table;
+// Never destroyed, so a CMutex that static destruction reaches late still finds its table.
+std::mutex& TableMutex()
+{
+    static auto* m = new std::mutex;
+    return *m;
+}
+
+std::map<std::string, std::weak_ptr<CMutex::Shared>>& Table()
+{
+    static auto* t = new std::map<std::string, std::weak_ptr<CMutex::Shared>>;
+    return *t;
+}
 
 bool FileLock(int fd, uint32_t ms)
 {
@@ -66,8 +76,8 @@ CMutex::CMutex(bool bInitiallyOwn, const std::string& name)
     if (dir.empty()) return;
     const std::string path = (dir / (name + ".mutex")).string();
 
-    std::lock_guard<std::mutex> lock(g_tableMutex);
-    if (auto existing = g_table[path].lock()) {
+    std::lock_guard<std::mutex> lock(TableMutex());
+    if (auto existing = Table()[path].lock()) {
         m_pShared = existing;
     } else {
         const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
@@ -78,7 +88,7 @@ CMutex::CMutex(bool bInitiallyOwn, const std::string& name)
         auto shared = std::make_shared<Shared>();
         shared->path = path;
         shared->fd = fd;
-        g_table[path] = shared;
+        Table()[path] = shared;
         m_pShared = shared;
     }
     if (bInitiallyOwn) Lock();
@@ -88,12 +98,12 @@ CMutex::~CMutex()
 {
     while (m_nHeldHere > 0 && Unlock()) {
     }
-    std::lock_guard<std::mutex> lock(g_tableMutex);
+    std::lock_guard<std::mutex> lock(TableMutex());
     if (m_pShared) {
         const std::string path = m_pShared->path;
         m_pShared.reset();
-        auto it = g_table.find(path);
-        if (it != g_table.end() && it->second.expired()) g_table.erase(it);
+        auto it = Table().find(path);
+        if (it != Table().end() && it->second.expired()) Table().erase(it);
     }
 }
 
