@@ -1,1 +1,108 @@
-#include <gtest/gtest.h>
+// Tintlink against the simulated printer's engine: what the printer receives and keeps.
+#include <fstream>
+
+#include "SimFixture.h"
+#include "printersim/SimPrinter.h"
+
+using namespace tinttest;
+
+namespace {
+
+class EngineTest : public SimFixture {
+protected:
+    printersim::SimPrinter* StartFamily(const std::string& family) {
+        printersim::DeviceOptions options;
+        options.family = family;
+        options.serial = "E1";
+        auto printer = printersim::makeSimPrinter(options);
+        printersim::SimPrinter* raw = printer.get();
+        std::vector<std::unique_ptr<printersim::Engine>> engines;
+        engines.push_back(std::move(printer));
+        Start(std::move(engines));
+        return raw;
+    }
+};
+
+TEST_F(EngineTest, PaperRecordReadAndWrittenBackIsTheSameButTheChecksum) {
+    printersim::SimPrinter* printer = StartFamily("XQ");
+    UsbStatusRecord st{};
+    ASSERT_EQ(pcUSB_Open(1, &st), 1);
+    Bytes paper(5128);
+    int32_t copied = 0;
+    ASSERT_EQ(pcUSB_GetPaperInfo(1, paper.data(), 5128, &copied, &st), 1);
+    ASSERT_EQ(copied, 5128);
+    const Bytes stored = printer->record("media");
+    ASSERT_EQ(stored.size(), 5128u);
+    EXPECT_NE(paper, stored);  // host order now
+    ClearLog();
+    ASSERT_EQ(pcUSB_SetPaperInfo(1, paper.data(), 5128, &st), 1);
+    EXPECT_EQ(st.DEVICE_STATUS & 1, 1);
+    const Bytes sent = Sent(1).back();
+    ASSERT_EQ(sent.size(), 5132u);
+    EXPECT_EQ(Bytes(sent.begin(), sent.begin() + 4), Hex("85 01 14 08"));
+    EXPECT_TRUE(std::equal(stored.begin(), stored.begin() + 5124, sent.begin() + 4));
+    EXPECT_TRUE(std::equal(stored.begin() + 5126, stored.end(), sent.begin() + 4 + 5126));
+    pcUSB_Close(1);
+}
+
+TEST_F(EngineTest, AJobArrivesWhole) {
+    printersim::SimPrinter* printer = StartFamily("XQ");
+    UsbStatusRecord st{};
+    ASSERT_EQ(USB_Open(1, &st), 1);
+    USB_Close(1);
+    JobStartRecord rec{};
+    rec.horizontalDpi = 720;
+    rec.width = 100;
+    rec.totalLines = 600;
+    rec.colorMask = 0x0F;
+    rec.bitsPerPixel = 2;
+    ASSERT_EQ(USBLibOpenXQ(1, &rec, &st), 1);
+    Bytes raster(600 * 112);
+    for (size_t i = 0; i < raster.size(); ++i) raster[i] = static_cast<uint8_t>(i * 5 + 1);
+    for (uint32_t at = 0; at < 600; at += 256) {
+        const uint32_t n = std::min(256u, 600u - at);
+        ASSERT_EQ(USBLibWrite(1, n, 0, raster.data() + at * 112, &st), 1) << at;
+    }
+    ASSERT_EQ(USBLibGetStatus(1, &st), 1);
+    EXPECT_EQ(USBLibClose(1), 1);
+    const auto jobs = printer->receivedJobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].lineSize, 112u);
+    EXPECT_EQ(jobs[0].linesReceived, 600u);
+    EXPECT_EQ(jobs[0].bands, 3u);
+    EXPECT_TRUE(jobs[0].finished);
+    EXPECT_TRUE(jobs[0].complete);
+    EXPECT_EQ(jobs[0].raster, raster);
+    EXPECT_TRUE(printer->rejectedRequests().empty());
+}
+
+TEST_F(EngineTest, FirmwareArrivesAndInstalls) {
+    printersim::SimPrinter* printer = StartFamily("GLN");
+    const auto path = m_dir / "fw.bin";
+    Bytes file(5000);
+    for (size_t i = 0; i < file.size(); ++i) file[i] = static_cast<uint8_t>(i ^ 0x5A);
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), long(file.size()));
+    UsbStatusRecord st{};
+    ASSERT_EQ(USB_Open(1, &st), 1);
+    ASSERT_EQ(USB_SetSystemProgram(1, path.c_str(), &st), 1);
+    ASSERT_EQ(USB_ExecVersionUp(1, &st), 1);
+    EXPECT_EQ(printer->firmwareInstalls(), 1);
+    EXPECT_EQ(printer->receivedFirmware(), file);
+    USB_Close(1);
+    EXPECT_TRUE(printer->rejectedRequests().empty());
+}
+
+TEST_F(EngineTest, StatusCodesAreMaskedForCommands) {
+    StartFamily("ZW");
+    // Busy code valid, a warning without its validity bit.
+    m_server->control("", {"status", "0x0009", "3", "0", "0", "0", "5"});
+    UsbStatusRecord st{};
+    ASSERT_EQ(pcUSB_Open(1, &st), 1);
+    uint8_t current[512];
+    int32_t copied = 0;
+    ASSERT_EQ(pcUSB_GetCurrent(1, current, 512, &copied, &st), 1);
+    EXPECT_EQ(st, (UsbStatusRecord{0x0009, 3, 0, 0, 0, 5}));  // getters hand over the words unmasked
+    pcUSB_Close(1);
+}
+
+}  // namespace
