@@ -4,7 +4,8 @@
 #include <atomic>
 
 // Test time. A sleep, or a timed wait whose condition does not hold when it starts, moves virtual time
-// forward to its end at once and returns; waits without a time-out still block until woken. Concurrent
+// forward to its end at once and returns (after a pause of 0.1 ms of real time, so a thread that loops on
+// such waits cannot starve the others); waits without a time-out still block until woken. Concurrent
 // waits overlap: each moves the clock to at least its own end, never by the sum of all.
 class CVirtualClock final : public CClock {
 public:
