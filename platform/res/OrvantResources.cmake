@@ -32,17 +32,20 @@ function(orvant_resources)
     get_filename_component(_a ${f} ABSOLUTE)
     list(APPEND _ja_abs ${_a})
   endforeach()
-  # The generated C++ file holds the built-in pack and registers it.
+  # The generated C++ file holds the built-in pack and registers it; the same pack is also written as
+  # a file (target property ORVANT_BUILTIN_PACK) for the screenshot tool.
   add_custom_command(
-    OUTPUT ${_out}/builtin_pack.cpp
+    OUTPUT ${_out}/builtin_pack.cpp ${_out}/builtin.pack
     COMMAND ${CMAKE_COMMAND} -E make_directory ${_out}
-    COMMAND orvant-rc --language ja --cpp ${_out}/builtin_pack.cpp --depfile ${_out}/builtin.d ${_ja_abs}
+    COMMAND orvant-rc --language ja --cpp ${_out}/builtin_pack.cpp --pack ${_out}/builtin.pack
+            --depfile ${_out}/builtin.d ${_ja_abs}
     DEPENDS orvant-rc ${_ja_abs}
     DEPFILE ${_out}/builtin.d
     COMMENT "Compiling the built-in resources of ${R_NAME}"
     VERBATIM)
   add_library(${R_NAME} OBJECT ${_out}/builtin_pack.cpp)
   target_link_libraries(${R_NAME} PRIVATE orvant_res)
+  set_target_properties(${R_NAME} PROPERTIES ORVANT_BUILTIN_PACK ${_out}/builtin.pack)
   get_target_property(_type ${R_TARGET} TYPE)
   if(_type STREQUAL "STATIC_LIBRARY")
     target_sources(${R_TARGET} INTERFACE $<TARGET_OBJECTS:${R_NAME}>)

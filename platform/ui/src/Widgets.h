@@ -1,0 +1,73 @@
+#pragma once
+// Private to platform/ui: the Qt widgets behind the window classes. Each one hands its events to the
+// framework first (WndFramework::Filter) and paints through it, so the bound objects see them.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+
+#include "WndImpl.h"
+
+template <class Base>
+class Hooked : public Base {
+ public:
+  using Base::Base;
+
+ protected:
+  bool event(QEvent* e) override {
+    if (WndFramework::Filter(this, e)) return true;
+    return Base::event(e);
+  }
+  void paintEvent(QPaintEvent* e) override {
+    WndFramework::Paint(this, [&] { Base::paintEvent(e); });
+  }
+};
+
+// Windows' three-state order: unchecked, checked, indeterminate.
+class CheckWidget : public Hooked<QCheckBox> {
+ public:
+  using Hooked<QCheckBox>::Hooked;
+
+ protected:
+  void nextCheckState() override {
+    if (!isTristate()) return QCheckBox::nextCheckState();
+    switch (checkState()) {
+      case Qt::Unchecked: setCheckState(Qt::Checked); break;
+      case Qt::Checked: setCheckState(Qt::PartiallyChecked); break;
+      default: setCheckState(Qt::Unchecked); break;
+    }
+  }
+};
+
+class MultiEditWidget : public Hooked<QPlainTextEdit> {
+ public:
+  using Hooked<QPlainTextEdit>::Hooked;
+
+ protected:
+  bool viewportEvent(QEvent* e) override;
+};
+
+// Statics, up-downs, tab strips and dialogs paint themselves entirely through the framework.
+class PlainWidget : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  bool event(QEvent* e) override {
+    if (WndFramework::Filter(this, e)) return true;
+    return QWidget::event(e);
+  }
+  void paintEvent(QPaintEvent* e) override;
+};
+
+void PaintNativeStatic(WndImpl* impl, CDC* dc);
+void PaintNativeUpDown(WndImpl* impl, QWidget* w, QPainter& p);
+void PaintNativeTabs(WndImpl* impl, CDC* dc);
+void ApplyCtlColor(WndImpl* impl, QWidget* w, UINT kind);
