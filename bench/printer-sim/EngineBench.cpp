@@ -35,8 +35,14 @@ void RasterJob(benchmark::State& state) {
     const Bytes line(1120, 0x5A);
     for (auto _ : state) {
         Bytes start;
-        put16(start, 0x0102); put16(start, 72); put16(start, 0x0100); put16(start, 68);
-        put32(start, 600); put32(start, 600); put32(start, 700); put32(start, 4096);
+        put16(start, 0x0102);
+        put16(start, 72);
+        put16(start, 0x0100);
+        put16(start, 68);
+        put32(start, 600);
+        put32(start, 600);
+        put32(start, 700);
+        put32(start, 4096);
         start.resize(36, 0);
         start.insert(start.end(), {0x0F, 0, 0, 2});
         start.resize(76, 0);
@@ -44,8 +50,13 @@ void RasterJob(benchmark::State& state) {
         for (uint32_t l = 0; l < 4096; ++l) {
             if (l % 256 == 0) {
                 Bytes band;
-                put16(band, 0x0102); put16(band, 16); put16(band, 0x0200); put16(band, 12);
-                put32(band, 256); put32(band, 0); put32(band, 700);
+                put16(band, 0x0102);
+                put16(band, 16);
+                put16(band, 0x0200);
+                put16(band, 12);
+                put32(band, 256);
+                put32(band, 0);
+                put32(band, 700);
                 p->hostWrite(printersim::kPipeCommand, band, now);
             }
             p->hostWrite(printersim::kPipeRaster, line, now);
@@ -73,7 +84,11 @@ void UsageLogPiecewise(benchmark::State& state) {
     for (auto _ : state) {
         for (uint32_t offset = 0; offset < 232404; offset += 4000) {
             Bytes req;
-            put16(req, 0x8E02); put16(req, 8); put16(req, 0x20); put16(req, 0); put32(req, offset);
+            put16(req, 0x8E02);
+            put16(req, 8);
+            put16(req, 0x20);
+            put16(req, 0);
+            put32(req, offset);
             benchmark::DoNotOptimize(p->hostWrite(printersim::kPipeCommand, req, now));
         }
     }

@@ -17,7 +17,7 @@ public:
 
     // Current protocol. Each returns 0 when accepted, else the refusal code.
     uint16_t announce(uint32_t size);
-    uint16_t block(uint32_t n);   // n raw bytes follow on the command pipe; n = 0 ends the transfer
+    uint16_t block(uint32_t n);  // n raw bytes follow on the command pipe; n = 0 ends the transfer
     uint16_t execute();
     void cancel();
     bool expectingRaw() const { return m_expectRaw > 0; }
@@ -35,9 +35,9 @@ public:
 
 private:
     static constexpr uint32_t kMaxSize = 64u << 20;
-    bool m_active = false;      // a transfer is under way
+    bool m_active = false;  // a transfer is under way
     bool m_old = false;
-    bool m_complete = false;    // transferred, waiting for execute or cancel
+    bool m_complete = false;  // transferred, waiting for execute or cancel
     uint32_t m_size = 0;
     uint32_t m_expectRaw = 0;
     std::vector<uint8_t> m_data;

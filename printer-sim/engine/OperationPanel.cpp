@@ -12,7 +12,10 @@ constexpr int kItemCount = 5;
 }  // namespace
 
 OperationPanel::OperationPanel(const DeviceModel& model)
-    : m_maxKey(model.isGLN() ? 11 : model.isZW() ? 13 : 9), m_zw(model.isZW()) {
+    : m_maxKey(model.isGLN()  ? 11
+               : model.isZW() ? 13
+                              : 9),
+      m_zw(model.isZW()) {
     show();
 }
 
@@ -23,31 +26,31 @@ void OperationPanel::setLine(int line, const std::string& s) {
 
 void OperationPanel::show() {
     switch (m_screen) {
-    case 0:
-        if (m_online) {
-            // "ready to print" and "roll: 0/" in single-byte katakana, as the printer shows them.
-            setLine(0, "\xCC\xDF\xD8\xDD\xC4\xC3\xDE\xB7\xCF\xBD");
-            setLine(1, "\xDB\xB0\xD9\x3A\x30\x2F");
-            if (m_zw) {
-                const uint8_t marks[4] = {0x08, 0x09, 0x7F, 0x0F};
-                std::copy(marks, marks + 4, m_cells.begin() + 36);
+        case 0:
+            if (m_online) {
+                // "ready to print" and "roll: 0/" in single-byte katakana, as the printer shows them.
+                setLine(0, "\xCC\xDF\xD8\xDD\xC4\xC3\xDE\xB7\xCF\xBD");
+                setLine(1, "\xDB\xB0\xD9\x3A\x30\x2F");
+                if (m_zw) {
+                    const uint8_t marks[4] = {0x08, 0x09, 0x7F, 0x0F};
+                    std::copy(marks, marks + 4, m_cells.begin() + 36);
+                }
+            } else {
+                setLine(0, "OFFLINE");
+                setLine(1, "");
             }
-        } else {
-            setLine(0, "OFFLINE");
-            setLine(1, "");
-        }
-        m_cursor = 0xFF;
-        break;
-    case 1:
-        setLine(0, "MENU");
-        setLine(1, std::string("> ") + kItems[m_item]);
-        m_cursor = 20;
-        break;
-    default:
-        setLine(0, kItems[m_item]);
-        setLine(1, "SELECTED");
-        m_cursor = std::clamp<uint8_t>(m_cursor, 20, 39);
-        break;
+            m_cursor = 0xFF;
+            break;
+        case 1:
+            setLine(0, "MENU");
+            setLine(1, std::string("> ") + kItems[m_item]);
+            m_cursor = 20;
+            break;
+        default:
+            setLine(0, kItems[m_item]);
+            setLine(1, "SELECTED");
+            m_cursor = std::clamp<uint8_t>(m_cursor, 20, 39);
+            break;
     }
 }
 
@@ -62,33 +65,40 @@ bool OperationPanel::key(uint16_t code, Action& action) {
     if (k < 1 || k > m_maxKey) return false;
     if (!(code & 0x8000)) return true;  // release
     switch (k) {
-    case kOnline:
-        action = Action::ToggleOnline;
-        m_online = !m_online;
-        m_screen = 0;
-        break;
-    case kHeater: action = Action::ToggleHeaters; break;
-    case kMenu: m_screen = 1; break;
-    case kCancel: m_screen = m_screen > 0 ? m_screen - 1 : 0; break;
-    case kOk:
-        if (m_screen == 1) {
-            m_screen = 2;
-            m_cursor = 20;
-        }
-        break;
-    case kUp:
-        if (m_screen == 1) m_item = (m_item + kItemCount - 1) % kItemCount;
-        break;
-    case kDown:
-        if (m_screen == 1) m_item = (m_item + 1) % kItemCount;
-        break;
-    case kLeft:
-        if (m_screen == 2 && m_cursor > 20) --m_cursor;
-        break;
-    case kRight:
-        if (m_screen == 2 && m_cursor < 39) ++m_cursor;
-        break;
-    default: break;  // the family's extra keys (test prints, recovery, ...) only light the panel
+        case kOnline:
+            action = Action::ToggleOnline;
+            m_online = !m_online;
+            m_screen = 0;
+            break;
+        case kHeater:
+            action = Action::ToggleHeaters;
+            break;
+        case kMenu:
+            m_screen = 1;
+            break;
+        case kCancel:
+            m_screen = m_screen > 0 ? m_screen - 1 : 0;
+            break;
+        case kOk:
+            if (m_screen == 1) {
+                m_screen = 2;
+                m_cursor = 20;
+            }
+            break;
+        case kUp:
+            if (m_screen == 1) m_item = (m_item + kItemCount - 1) % kItemCount;
+            break;
+        case kDown:
+            if (m_screen == 1) m_item = (m_item + 1) % kItemCount;
+            break;
+        case kLeft:
+            if (m_screen == 2 && m_cursor > 20) --m_cursor;
+            break;
+        case kRight:
+            if (m_screen == 2 && m_cursor < 39) ++m_cursor;
+            break;
+        default:
+            break;  // the family's extra keys (test prints, recovery, ...) only light the panel
     }
     show();
     return true;

@@ -14,8 +14,17 @@ namespace printersim {
 class OperationPanel {
 public:
     enum class Action { None, ToggleOnline, ToggleHeaters };
-    enum Key : uint16_t { kOnline = 1, kOk = 2, kCancel = 3, kMenu = 4, kUp = 5, kDown = 6, kLeft = 7,
-                          kRight = 8, kHeater = 9 };
+    enum Key : uint16_t {
+        kOnline = 1,
+        kOk = 2,
+        kCancel = 3,
+        kMenu = 4,
+        kUp = 5,
+        kDown = 6,
+        kLeft = 7,
+        kRight = 8,
+        kHeater = 9
+    };
 
     explicit OperationPanel(const DeviceModel& model);
 

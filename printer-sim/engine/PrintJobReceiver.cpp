@@ -24,7 +24,8 @@ std::string PrintJobReceiver::start(std::span<const uint8_t> r) {
     const bool zw = m_model.isZW();
     const size_t want = zw ? 260 : 76;
     if (r.size() != want)
-        return "job start of " + std::to_string(r.size()) + " bytes, this printer takes " + std::to_string(want);
+        return "job start of " + std::to_string(r.size()) + " bytes, this printer takes " +
+               std::to_string(want);
     if (wire::be16(r, 6) != want - 8) return "job start with sub length " + std::to_string(wire::be16(r, 6));
 
     ReceivedJob job;
@@ -44,8 +45,10 @@ std::string PrintJobReceiver::start(std::span<const uint8_t> r) {
     }
     if (job.width == 0 || job.totalLines == 0) return "job start with width or line count 0";
     if (job.colors == 0) return "job start without a colour";
-    if (job.bitsPerPixel < 1 || job.bitsPerPixel > 4) return "job start with " + std::to_string(job.bitsPerPixel) + " bits per pixel";
-    const uint64_t lineSize = static_cast<uint64_t>(job.bitsPerPixel) * job.colors * ((job.width + 15) / 16) * 2;
+    if (job.bitsPerPixel < 1 || job.bitsPerPixel > 4)
+        return "job start with " + std::to_string(job.bitsPerPixel) + " bits per pixel";
+    const uint64_t lineSize =
+        static_cast<uint64_t>(job.bitsPerPixel) * job.colors * ((job.width + 15) / 16) * 2;
     if (lineSize * job.totalLines > kMaxJobBytes) return "job start of more than 512 MiB of raster";
     job.lineSize = static_cast<uint32_t>(lineSize);
 
@@ -71,16 +74,20 @@ std::string PrintJobReceiver::bandHeader(uint32_t lines, uint32_t offset, uint32
     if (!m_open) return "band header without a job";
     ReceivedJob& job = m_jobs.back();
     std::string err;
-    if (width != job.width) err = "band header width " + std::to_string(width) + ", job width " + std::to_string(job.width);
-    else if (offset != 0) err = "band header offset " + std::to_string(offset);
+    if (width != job.width)
+        err = "band header width " + std::to_string(width) + ", job width " + std::to_string(job.width);
+    else if (offset != 0)
+        err = "band header offset " + std::to_string(offset);
     else if (m_bandLines != 0 && m_bandBytes != 0)
         err = "band header after " + std::to_string(m_bandBytes) + " of " +
               std::to_string(static_cast<uint64_t>(m_bandLines) * job.lineSize) + " raster bytes of the band";
-    else if (job.linesReceived >= job.totalLines) err = "band header after the last line";
+    else if (job.linesReceived >= job.totalLines)
+        err = "band header after the last line";
     else {
         const uint32_t expect = std::min(kBandLines, job.totalLines - job.linesReceived);
         if (lines != expect)
-            err = "band header of " + std::to_string(lines) + " lines, " + std::to_string(expect) + " expected";
+            err =
+                "band header of " + std::to_string(lines) + " lines, " + std::to_string(expect) + " expected";
     }
     if (!err.empty()) {
         m_error = true;

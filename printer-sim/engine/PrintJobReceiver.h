@@ -40,8 +40,8 @@ private:
     std::vector<ReceivedJob> m_jobs;
     bool m_open = false;
     bool m_error = false;
-    uint32_t m_bandLines = 0;   // lines announced for the band being received, 0 = none
-    uint64_t m_bandBytes = 0;   // raster bytes of that band so far
+    uint32_t m_bandLines = 0;  // lines announced for the band being received, 0 = none
+    uint64_t m_bandBytes = 0;  // raster bytes of that band so far
 };
 
 }  // namespace printersim

@@ -40,7 +40,8 @@ CurrentLayout currentLayout(const DeviceModel& m) {
 
 namespace {
 
-FieldPreset num(const char* rec, int offset, int width, std::vector<int64_t> values, int count = 1, int stride = 0) {
+FieldPreset num(const char* rec, int offset, int width, std::vector<int64_t> values, int count = 1,
+                int stride = 0) {
     FieldPreset f;
     f.record = rec;
     f.offset = offset;
@@ -77,14 +78,14 @@ std::vector<FieldPreset> presetFields(const DeviceModel& m) {
     std::vector<FieldPreset> f;
 
     // Current status: the demonstration status of the family, which every family's check accepts.
-    f.push_back(num("current", 4, 2, {1}));                  // status code
-    f.push_back(num("current", 6, 1, {2}));                  // lamp 1 (ONLINE) on
-    f.push_back(num("current", 9, 1, {2}));                  // lamp 4 (ink)
-    f.push_back(num("current", 10, 1, {zw ? 0 : 2}));        // lamp 5, ZW: media registration in use
-    f.push_back(num("current", 11, 4, {1800}));              // room temperature, 20 degrees
-    f.push_back(num("current", 15, 1, {zw ? 3 : 0}));        // media kind
-    f.push_back(num("current", 16, 4, {1625}));              // media width mm
-    f.push_back(num("current", 20, 4, {50000}));             // remaining media mm
+    f.push_back(num("current", 4, 2, {1}));            // status code
+    f.push_back(num("current", 6, 1, {2}));            // lamp 1 (ONLINE) on
+    f.push_back(num("current", 9, 1, {2}));            // lamp 4 (ink)
+    f.push_back(num("current", 10, 1, {zw ? 0 : 2}));  // lamp 5, ZW: media registration in use
+    f.push_back(num("current", 11, 4, {1800}));        // room temperature, 20 degrees
+    f.push_back(num("current", 15, 1, {zw ? 3 : 0}));  // media kind
+    f.push_back(num("current", 16, 4, {1625}));        // media width mm
+    f.push_back(num("current", 20, 4, {50000}));       // remaining media mm
     f.push_back(text("current", cur.mediaName, cur.mediaNameLength, "PAPER "));
     f.push_back(num("current", cur.heaterTemp, 2, {180}, 3, 2));
     f.push_back(num("current", cur.inkLevel, 1, {100}, cur.inkCount, 1));
@@ -137,8 +138,8 @@ std::vector<FieldPreset> presetFields(const DeviceModel& m) {
     // Ink: one entry per slot.
     if (gln) {
         f.push_back(num("ink", 4, 4, {1, 2, 3, 4, 5, 6}, 6, 44));  // slot number
-        f.push_back(num("ink", 16, 4, {100}, 6, 44));             // ink level
-        f.push_back(num("ink", 20, 4, {1}, 6, 44));               // cartridge state
+        f.push_back(num("ink", 16, 4, {100}, 6, 44));              // ink level
+        f.push_back(num("ink", 20, 4, {1}, 6, 44));                // cartridge state
     } else {
         const int entries = zw ? colors : 8;
         f.push_back(num("ink", 4, 4, {1, 2, 3, 4, 5, 6, 7, 8}, entries, 40));
@@ -153,7 +154,8 @@ std::vector<FieldPreset> presetFields(const DeviceModel& m) {
     } else {
         f.push_back(num("head", 4, 4, {kHeadDate}, 8, 84));
         f.push_back(num("head", 8, 4, {0x41424344}, 8, 84));  // letters "ABCD"
-        f.push_back(num("head", 12, 4, {123456, 123457, 123458, 123459, 123460, 123461, 123462, 123463}, 8, 84));
+        f.push_back(
+            num("head", 12, 4, {123456, 123457, 123458, 123459, 123460, 123461, 123462, 123463}, 8, 84));
         f.push_back(num("head", 16, 4, {12000}, 8, 84));
         f.push_back(num("head", 24, 4, {3400}, 8, 84));
         f.push_back(num("head", 50, 2, {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x400, 0x800}, 8, 84));

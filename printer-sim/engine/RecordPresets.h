@@ -43,8 +43,8 @@ std::vector<FieldPreset> presetFields(const DeviceModel& model);
 // Where the live fields of the current-status record lie for the model's family.
 struct CurrentLayout {
     int mediaName, mediaNameLength;
-    int setTemp;      // 3 x int16
-    int heaterTemp;   // 3 x int16
+    int setTemp;     // 3 x int16
+    int heaterTemp;  // 3 x int16
     int heaterBits, heaterIndicator;
     int inkLevel, inkCount;
     int page, cursor, cellCount, text;

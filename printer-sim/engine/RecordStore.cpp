@@ -30,9 +30,12 @@ RecordStore::RecordStore(const DeviceModel& model) {
             }
             if (at + static_cast<size_t>(p.width) > img.size()) continue;
             const auto v = static_cast<uint32_t>(p.values[static_cast<size_t>(i) % p.values.size()]);
-            if (p.width == 1) img[at] = static_cast<uint8_t>(v);
-            else if (p.width == 2) wire::put16(img, at, v);
-            else wire::put32(img, at, v);
+            if (p.width == 1)
+                img[at] = static_cast<uint8_t>(v);
+            else if (p.width == 2)
+                wire::put16(img, at, v);
+            else
+                wire::put32(img, at, v);
         }
     }
     // The media record carries its checksum over all bytes before its last four.
@@ -47,7 +50,8 @@ bool RecordStore::has(const std::string& name) const { return m_records.count(na
 
 std::vector<uint8_t>& RecordStore::image(const std::string& name) {
     auto it = m_records.find(name);
-    if (it == m_records.end()) throw std::invalid_argument("this printer keeps no record '" + name + "' (" + names() + ")");
+    if (it == m_records.end())
+        throw std::invalid_argument("this printer keeps no record '" + name + "' (" + names() + ")");
     return it->second;
 }
 
@@ -66,10 +70,13 @@ std::vector<uint8_t> RecordStore::served(const std::string& name) const {
 void RecordStore::poke(const std::string& name, size_t offset, std::span<const uint8_t> bytes) {
     auto& img = image(name);
     if (bytes.empty() || offset >= img.size() || bytes.size() > img.size() - offset)
-        throw std::invalid_argument("field does not fit record '" + name + "' of " + std::to_string(img.size()) + " bytes");
+        throw std::invalid_argument("field does not fit record '" + name + "' of " +
+                                    std::to_string(img.size()) + " bytes");
     for (size_t i = 0; i < bytes.size(); ++i) {
-        if (name == "current") m_overlay[offset + i] = bytes[i];
-        else img[offset + i] = bytes[i];
+        if (name == "current")
+            m_overlay[offset + i] = bytes[i];
+        else
+            img[offset + i] = bytes[i];
     }
 }
 

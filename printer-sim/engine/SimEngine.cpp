@@ -34,19 +34,32 @@ struct GetterRow {
 };
 
 const GetterRow kGetters[] = {
-    {0x0302, -1, "printer", false, 512, 512, 512},     {0x8302, -1, "printer", false, 512, 512, 512},
-    {0x0402, -1, "ink", false, 268, 512, 512},         {0x8402, -1, "ink", false, 268, 512, 512},
-    {0x0502, -1, "media", false, 3208, 5128, 5128},    {0x8502, -1, "media", false, 3208, 5128, 5128},
-    {0x0602, -1, "head", false, 508, 512, 512},        {0x8602, -1, "head", false, 508, 676, 676},
-    {0x0702, -1, "printarea", false, 20, 20, 20},      {0x0802, -1, "adjust", false, 640, 508, 508},
-    {0x8802, -1, "adjust", false, 640, 508, 508},      {0x0902, 0x20, "errorlog", true, 45064, 32768, 65024},
-    {0x0902, 0x21, "errorlog", true, 45056, 45056, 45056}, {0x0902, 0x30, "maintelog", true, 8200, 8192, 24064},
-    {0x0902, 0x40, "headlog", true, 372, -1, -1},      {0x8902, 0x20, "errorlog", true, 45056, -2, 65024},
-    {0x8902, 0x21, "errorlog", true, 45056, -2, 65024}, {0x8902, 0x30, "maintelog", true, 8192, -3, 24064},
-    {0x8902, 0x40, "headlog", true, 364, 8196, 8196},  {0x8902, 0x50, "totalmaintelog", true, -1, 21000, 21000},
-    {0x0A02, -1, "inkhistory", false, 5056, 5560, 5560}, {0x8A02, -1, "inkhistory", false, 5056, 5560, 5560},
-    {0x0C02, -1, "mediaadj", false, 132, 132, 132},    {0x8C02, -1, "mediaadj", false, 132, 244, 244},
-    {0x9302, -1, "current", false, 512, 512, 512},     {0x9402, -1, "sensor", false, 512, 512, 512},
+    {0x0302, -1, "printer", false, 512, 512, 512},
+    {0x8302, -1, "printer", false, 512, 512, 512},
+    {0x0402, -1, "ink", false, 268, 512, 512},
+    {0x8402, -1, "ink", false, 268, 512, 512},
+    {0x0502, -1, "media", false, 3208, 5128, 5128},
+    {0x8502, -1, "media", false, 3208, 5128, 5128},
+    {0x0602, -1, "head", false, 508, 512, 512},
+    {0x8602, -1, "head", false, 508, 676, 676},
+    {0x0702, -1, "printarea", false, 20, 20, 20},
+    {0x0802, -1, "adjust", false, 640, 508, 508},
+    {0x8802, -1, "adjust", false, 640, 508, 508},
+    {0x0902, 0x20, "errorlog", true, 45064, 32768, 65024},
+    {0x0902, 0x21, "errorlog", true, 45056, 45056, 45056},
+    {0x0902, 0x30, "maintelog", true, 8200, 8192, 24064},
+    {0x0902, 0x40, "headlog", true, 372, -1, -1},
+    {0x8902, 0x20, "errorlog", true, 45056, -2, 65024},
+    {0x8902, 0x21, "errorlog", true, 45056, -2, 65024},
+    {0x8902, 0x30, "maintelog", true, 8192, -3, 24064},
+    {0x8902, 0x40, "headlog", true, 364, 8196, 8196},
+    {0x8902, 0x50, "totalmaintelog", true, -1, 21000, 21000},
+    {0x0A02, -1, "inkhistory", false, 5056, 5560, 5560},
+    {0x8A02, -1, "inkhistory", false, 5056, 5560, 5560},
+    {0x0C02, -1, "mediaadj", false, 132, 132, 132},
+    {0x8C02, -1, "mediaadj", false, 132, 244, 244},
+    {0x9302, -1, "current", false, 512, 512, 512},
+    {0x9402, -1, "sensor", false, 512, 512, 512},
 };
 
 std::string hex16(uint32_t v) {
@@ -64,18 +77,21 @@ uint32_t parseNumber(const std::string& s, uint32_t max, const char* what) {
         used = 0;
     }
     if (used != s.size() || s.empty() || s[0] == '-' || v > max)
-        throw std::invalid_argument(std::string(what) + " '" + s + "' is not a number from 0 to " + std::to_string(max));
+        throw std::invalid_argument(std::string(what) + " '" + s + "' is not a number from 0 to " +
+                                    std::to_string(max));
     return static_cast<uint32_t>(v);
 }
 
 std::vector<uint8_t> parseHexBytes(const std::string& s) {
     std::string h = s;
     if (h.rfind("0x", 0) == 0 || h.rfind("0X", 0) == 0) h = h.substr(2);
-    if (h.empty() || h.size() % 2 != 0) throw std::invalid_argument("HEX '" + s + "' is not an even number of hex digits");
+    if (h.empty() || h.size() % 2 != 0)
+        throw std::invalid_argument("HEX '" + s + "' is not an even number of hex digits");
     std::vector<uint8_t> out;
     for (size_t i = 0; i < h.size(); i += 2) {
         const std::string pair = h.substr(i, 2);
-        if (!std::isxdigit(static_cast<unsigned char>(pair[0])) || !std::isxdigit(static_cast<unsigned char>(pair[1])))
+        if (!std::isxdigit(static_cast<unsigned char>(pair[0])) ||
+            !std::isxdigit(static_cast<unsigned char>(pair[1])))
             throw std::invalid_argument("HEX '" + s + "' has a character that is not a hex digit");
         out.push_back(static_cast<uint8_t>(std::stoul(pair, nullptr, 16)));
     }
@@ -96,8 +112,8 @@ std::map<uint16_t, std::vector<uint8_t>> buildBulkDocuments() {
     std::string t;
     for (int i = 0; t.size() < 80000; ++i) {
         char line[96];
-        std::snprintf(line, sizeof line, "%06d 2026/01/01 00:%02d:%02d TASK%02d EVENT %04X\n", i, (i / 60) % 60, i % 60,
-                      i % 7, (i * 37) & 0xFFFF);
+        std::snprintf(line, sizeof line, "%06d 2026/01/01 00:%02d:%02d TASK%02d EVENT %04X\n", i,
+                      (i / 60) % 60, i % 60, i % 7, (i * 37) & 0xFFFF);
         t += line;
     }
     docs[512].assign(t.begin(), t.end());
@@ -128,7 +144,8 @@ Identity SimEngine::identity() const {
     // The device release carries the firmware version in BCD ("1.80" -> 0x0180).
     int major = 0, minor = 0;
     std::sscanf(m_model.firmware().c_str(), "%d.%d", &major, &minor);
-    id.bcdDevice = static_cast<uint16_t>(((major / 10 % 10) << 12) | ((major % 10) << 8) | ((minor / 10 % 10) << 4) | (minor % 10));
+    id.bcdDevice = static_cast<uint16_t>(((major / 10 % 10) << 12) | ((major % 10) << 8) |
+                                         ((minor / 10 % 10) << 4) | (minor % 10));
     id.manufacturer = "Tintara";
     id.product = m_product;
     id.serial = m_model.serial();
@@ -150,8 +167,10 @@ void SimEngine::advance(Clock::time_point now) {
     for (int i = 0; i < 3; ++i) {
         const double target = m_heaterTarget[i] > 0 ? m_heaterTarget[i] : 180.0;
         const double step = 18.0 * seconds;
-        if (m_heaterTemp[i] < target) m_heaterTemp[i] = std::min(target, m_heaterTemp[i] + step);
-        else m_heaterTemp[i] = std::max(target, m_heaterTemp[i] - step);
+        if (m_heaterTemp[i] < target)
+            m_heaterTemp[i] = std::min(target, m_heaterTemp[i] + step);
+        else
+            m_heaterTemp[i] = std::max(target, m_heaterTemp[i] - step);
     }
     refreshCurrent();
 }
@@ -190,7 +209,8 @@ void SimEngine::refreshCurrent() {
         wire::put16(img, static_cast<size_t>(cur.setTemp + 2 * i), static_cast<uint32_t>(m_heaterTarget[i]));
         wire::put16(img, static_cast<size_t>(cur.heaterTemp + 2 * i), static_cast<uint32_t>(m_heaterTemp[i]));
         if (m_heaterTarget[i] > 0) anyHeater = true;
-        if (m_heaterTarget[i] > 0 && m_heaterTemp[i] < m_heaterTarget[i]) heating |= static_cast<uint8_t>(1 << i);
+        if (m_heaterTarget[i] > 0 && m_heaterTemp[i] < m_heaterTarget[i])
+            heating |= static_cast<uint8_t>(1 << i);
     }
     img[static_cast<size_t>(cur.heaterBits)] = heating;
     img[static_cast<size_t>(cur.heaterIndicator)] = anyHeater ? 1 : 0;
@@ -234,7 +254,8 @@ void SimEngine::spendInk(uint8_t colorMask, int percent) {
 }
 
 uint32_t SimEngine::logTime() const {
-    return 1767225600u + static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::seconds>(m_now - m_start).count());
+    return 1767225600u +
+           static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::seconds>(m_now - m_start).count());
 }
 
 void SimEngine::appendMainteLog(uint16_t code, uint16_t param) {
@@ -252,7 +273,8 @@ void SimEngine::appendErrorLog(uint32_t kind, uint32_t code) {
     const uint32_t capacity = static_cast<uint32_t>((log.size() - 4) / 44);
     const uint32_t count = be32(log, 0);
     const size_t at = 4 + 44 * static_cast<size_t>(count % capacity);
-    std::fill(log.begin() + static_cast<std::ptrdiff_t>(at), log.begin() + static_cast<std::ptrdiff_t>(at + 44), 0);
+    std::fill(log.begin() + static_cast<std::ptrdiff_t>(at),
+              log.begin() + static_cast<std::ptrdiff_t>(at + 44), 0);
     wire::put32(log, at, logTime());
     wire::put32(log, at + 4, kind);
     wire::put32(log, at + 8, code);
@@ -268,14 +290,16 @@ void SimEngine::appendJobLog(const ReceivedJob& job) {
     const uint32_t capacity = static_cast<uint32_t>((log.size() - 4) / 100);
     const uint32_t count = be32(log, 0);
     const size_t at = 4 + 100 * static_cast<size_t>(count % capacity);
-    std::fill(log.begin() + static_cast<std::ptrdiff_t>(at), log.begin() + static_cast<std::ptrdiff_t>(at + 100), 0);
+    std::fill(log.begin() + static_cast<std::ptrdiff_t>(at),
+              log.begin() + static_cast<std::ptrdiff_t>(at + 100), 0);
     wire::put32(log, at, static_cast<uint32_t>(m_jobNumber));
     wire::put32(log, at + 4, logTime());
     wire::put32(log, at + 8, job.linesReceived);
     wire::put32(log, at + 12, job.width);
     wire::put32(log, at + 16, job.colorMask);
     if (!job.texts.empty())
-        std::copy_n(job.texts[0].begin(), std::min<size_t>(31, job.texts[0].size()), log.begin() + static_cast<std::ptrdiff_t>(at + 20));
+        std::copy_n(job.texts[0].begin(), std::min<size_t>(31, job.texts[0].size()),
+                    log.begin() + static_cast<std::ptrdiff_t>(at + 20));
     wire::put32(log, 0, count + 1);
     auto& total = m_records.image("clickchargetotal");
     wire::put32(total, 0, be32(total, 0) + 1);
@@ -341,7 +365,8 @@ std::vector<DeviceTransfer> SimEngine::deliver(Reply r) {
         t.pipe = r.pipe;
         t.readyAt = readyAt;
         const size_t n = std::min(kMaxTransfer, r.bytes.size() - at);
-        t.bytes.assign(r.bytes.begin() + static_cast<std::ptrdiff_t>(at), r.bytes.begin() + static_cast<std::ptrdiff_t>(at + n));
+        t.bytes.assign(r.bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                       r.bytes.begin() + static_cast<std::ptrdiff_t>(at + n));
         out.push_back(std::move(t));
         if (r.bytes.empty()) break;
     }
@@ -351,7 +376,8 @@ std::vector<DeviceTransfer> SimEngine::deliver(Reply r) {
 // ---------------------------------------------------------------------------------------------
 // Requests
 
-std::vector<DeviceTransfer> SimEngine::hostWrite(int pipe, std::span<const uint8_t> data, Clock::time_point now) {
+std::vector<DeviceTransfer> SimEngine::hostWrite(int pipe, std::span<const uint8_t> data,
+                                                 Clock::time_point now) {
     std::lock_guard lock(m_mutex);
     try {
         advance(now);
@@ -374,7 +400,8 @@ std::vector<DeviceTransfer> SimEngine::hostWrite(int pipe, std::span<const uint8
             return {};
         }
         if (m_firmware.expectingRaw()) {
-            if (const size_t extra = m_firmware.raw(data)) reject("firmware: " + std::to_string(extra) + " bytes beyond the block");
+            if (const size_t extra = m_firmware.raw(data))
+                reject("firmware: " + std::to_string(extra) + " bytes beyond the block");
             return {};
         }
         if (data.size() < 4) {
@@ -402,8 +429,8 @@ std::optional<SimEngine::Reply> SimEngine::handleCommand(std::span<const uint8_t
     const bool oldBlock = code == 0x0B04 && m_firmware.oldActive() && req.size() == 2052;
     if (m_refuse > 0) {
         --m_refuse;
-        const bool longHead = code == 0x9105 || code == 0x9603 || code == 0x0102 || code == 0x0902 || code == 0x8902 ||
-                              code == 0x8E02 || code == 0x8F02;
+        const bool longHead = code == 0x9105 || code == 0x9603 || code == 0x0102 || code == 0x0902 ||
+                              code == 0x8902 || code == 0x8E02 || code == 0x8F02;
         size_t fixed = 0;
         if (code == 0x9105 || code == 0x9603 || code == 0x0102) fixed = 20;
         if (code == 0x0102 && req.size() >= 6 && be16(req, 4) == 0x0201) fixed = 36;
@@ -412,36 +439,55 @@ std::optional<SimEngine::Reply> SimEngine::handleCommand(std::span<const uint8_t
     }
     if (!oldBlock && static_cast<size_t>(length) + 4 != req.size())
         return refusal(code, false, 0,
-                       "length field " + std::to_string(length) + " in a request of " + std::to_string(req.size()) + " bytes");
+                       "length field " + std::to_string(length) + " in a request of " +
+                           std::to_string(req.size()) + " bytes");
 
     switch (code) {
-    case 0x0202:
-    case 0x8202:
-        if (length != 0) return refusal(code, false, 0, "status poll with parameters");
-        return reply(code, false, liveStatus());
-    case 0x0501: case 0x8501: case 0x0801: case 0x8801: case 0x0C01: case 0x8C01: case 0x8601:
-        return handleSetter(code, req);
-    case 0x9105: case 0x9205: case 0x9501: case 0x9603:
-        return handlePrinterCommand(code, req);
-    case 0x0102: case 0x0106:
-        return handleJob(code, req);
-    case 0x0B02: case 0x0B04: case 0x0B05: case 0x0B06:
-        return handleFirmware(code, req);
-    case 0x0D01: case 0x0D02:
-        return handleInkMedia(code, req);
-    default:
-        return handleGetter(code, req);
+        case 0x0202:
+        case 0x8202:
+            if (length != 0) return refusal(code, false, 0, "status poll with parameters");
+            return reply(code, false, liveStatus());
+        case 0x0501:
+        case 0x8501:
+        case 0x0801:
+        case 0x8801:
+        case 0x0C01:
+        case 0x8C01:
+        case 0x8601:
+            return handleSetter(code, req);
+        case 0x9105:
+        case 0x9205:
+        case 0x9501:
+        case 0x9603:
+            return handlePrinterCommand(code, req);
+        case 0x0102:
+        case 0x0106:
+            return handleJob(code, req);
+        case 0x0B02:
+        case 0x0B04:
+        case 0x0B05:
+        case 0x0B06:
+            return handleFirmware(code, req);
+        case 0x0D01:
+        case 0x0D02:
+            return handleInkMedia(code, req);
+        default:
+            return handleGetter(code, req);
     }
 }
 
 std::optional<SimEngine::Reply> SimEngine::handleGetter(uint16_t code, std::span<const uint8_t> req) {
     if (code == 0x8E02 || code == 0x8F02) {
         if (!m_model.isZW()) return refusal(code, true, 0, "not served by this printer type");
-        if (req.size() != 12 || be16(req, 6) != 0) return refusal(code, true, 0, "piecewise request that is not 12 bytes");
+        if (req.size() != 12 || be16(req, 6) != 0)
+            return refusal(code, true, 0, "piecewise request that is not 12 bytes");
         const uint16_t sub = be16(req, 4);
         const uint32_t offset = be32(req, 8);
         if (code == 0x8F02) return bulkPage(sub, offset);
-        const char* name = sub == 0x10 ? "largeloglist" : sub == 0x20 ? "clickchargejob" : sub == 0x30 ? "clickchargetotal" : nullptr;
+        const char* name = sub == 0x10   ? "largeloglist"
+                           : sub == 0x20 ? "clickchargejob"
+                           : sub == 0x30 ? "clickchargetotal"
+                                         : nullptr;
         if (!name) return refusal(code, true, 0, "unknown piecewise object " + hex16(sub));
         const auto& img = m_records.image(name);  // no overlay outside the current record
         const size_t from = std::min<size_t>(offset, img.size());
@@ -450,14 +496,17 @@ std::optional<SimEngine::Reply> SimEngine::handleGetter(uint16_t code, std::span
     }
 
     const int sub = req.size() == 6 ? be16(req, 4) : -1;
-    if (req.size() != 4 && req.size() != 6) return refusal(code, false, 0, "request of " + std::to_string(req.size()) + " bytes");
+    if (req.size() != 4 && req.size() != 6)
+        return refusal(code, false, 0, "request of " + std::to_string(req.size()) + " bytes");
     const GetterRow* row = nullptr;
     for (const auto& g : kGetters)
         if (g.code == code && g.sub == sub) row = &g;
     if (!row) {
         bool known = false;
         for (const auto& g : kGetters) known = known || g.code == code;
-        return refusal(code, sub >= 0, 0, known ? "unknown sub-command " + hex16(static_cast<uint32_t>(sub)) : "unknown command");
+        return refusal(
+            code, sub >= 0, 0,
+            known ? "unknown sub-command " + hex16(static_cast<uint32_t>(sub)) : "unknown command");
     }
     int size = m_model.isGLN() ? row->gln : m_model.isZW() ? row->zw : row->xq;
     if (size == -2) size = m_model.secondRevision() ? 65024 : 45056;
@@ -499,12 +548,17 @@ SimEngine::Reply SimEngine::handleSetter(uint16_t code, std::span<const uint8_t>
     if (code == 0x8601) {
         if (req.size() < 8) return refusal(code, false, 0, "head setting without a sub-header");
         const uint16_t sub = be16(req, 4);
-        if (sub == 0x0100) record = "sethead";
-        else if (sub == 0x0200 && m_model.isGLN()) record = "headproduct";
-        else return refusal(code, false, 0, "unknown sub-command " + hex16(sub));
+        if (sub == 0x0100)
+            record = "sethead";
+        else if (sub == 0x0200 && m_model.isGLN())
+            record = "headproduct";
+        else
+            return refusal(code, false, 0, "unknown sub-command " + hex16(sub));
         length = be16(req, 6);
         from = 8;
-        if (length + 4 != be16(req, 2)) return refusal(code, false, 0, "sub length " + std::to_string(length) + " does not match the request");
+        if (length + 4 != be16(req, 2))
+            return refusal(code, false, 0,
+                           "sub length " + std::to_string(length) + " does not match the request");
     } else {
         record = (code & 0x7FFF) == 0x0501 ? "media" : (code & 0x7FFF) == 0x0801 ? "adjust" : "mediaadj";
         length = be16(req, 2);
@@ -513,7 +567,9 @@ SimEngine::Reply SimEngine::handleSetter(uint16_t code, std::span<const uint8_t>
     size_t want = img.size();
     if (code == 0x0C01) want = 132;  // the plain set carries the short form of the record
     if (length != want)
-        return refusal(code, false, 0, record + " record of " + std::to_string(length) + " bytes, this printer keeps " + std::to_string(want));
+        return refusal(code, false, 0,
+                       record + " record of " + std::to_string(length) + " bytes, this printer keeps " +
+                           std::to_string(want));
     auto rec = req.subspan(from, length);
 
     size_t sumAt = length - 2, covered = length - 2;
@@ -527,7 +583,6 @@ SimEngine::Reply SimEngine::handleSetter(uint16_t code, std::span<const uint8_t>
     const uint16_t sum = wire::checksum(rec.first(covered));
     if (sent != sum) return refusal(code, false, 0, "checksum " + hex16(sent) + ", computed " + hex16(sum));
     std::copy(rec.begin(), rec.end(), img.begin());
-    (void)pc;
     return reply(code, false, liveStatus());
 }
 
@@ -535,50 +590,59 @@ SimEngine::Reply SimEngine::handlePrinterCommand(uint16_t code, std::span<const 
     const uint16_t length = be16(req, 2);
     const bool busy = m_now < m_busyUntil;
     switch (code) {
-    case 0x9105: {
-        if (length < 4) return refusal(code, true, 20, "print command without a sub-command");
-        const uint16_t sub = be16(req, 4), subLength = be16(req, 6);
-        const uint16_t want = sub == 0x0100 ? 16 : sub == 0x0200 ? 3 : sub == 0x0300 ? 2 : 0;
-        if (want == 0) return refusal(code, true, 20, "unknown sub-command " + hex16(sub));
-        if (subLength != want || length != want + 4) return refusal(code, true, 20, "sub length " + std::to_string(subLength));
-        if (busy) return refusal(code, true, 20, "");
-        Reply accepted = reply(code, true, liveStatus(), {}, sub);
-        startBusy(2, m_printMs);
-        return accepted;
-    }
-    case 0x9205: {
-        if (length != 2 && length != 4) return refusal(code, false, 16, "maintenance request of " + std::to_string(length) + " parameter bytes");
-        if (busy) return refusal(code, false, 16, "");
-        const uint16_t what = be16(req, 4);
-        const uint16_t param = length == 4 ? be16(req, 6) : 0;
-        appendMainteLog(what, param);
-        spendInk(0xFF, 1);
-        Reply accepted = reply(code, false, liveStatus());
-        startBusy(1, m_busyMs);
-        return accepted;
-    }
-    case 0x9501: {
-        const uint16_t want = m_model.isGLN() ? 23 : 32;
-        if (length != want) return refusal(code, false, 16, "heater request of " + std::to_string(length) + " bytes, this printer takes " + std::to_string(want));
-        const uint16_t valid = be16(req, 4);
-        const uint32_t set[3] = {be32(req, 6), be32(req, 10), be32(req, 14)};
-        for (int i = 0; i < 3; ++i)
-            if ((valid & (2u << i)) && set[i] > 900) return refusal(code, false, 16, "heater set point " + std::to_string(set[i]));
-        for (int i = 0; i < 3; ++i)
-            if (valid & (2u << i)) m_heaterTarget[i] = static_cast<int>(set[i]);
-        return reply(code, false, liveStatus());
-    }
-    default: {  // 0x9603, panel keys
-        if (length != 6 || be16(req, 4) != 0x0300 || be16(req, 6) != 2) return refusal(code, true, 20, "key request that is not sub-command 0x0300");
-        OperationPanel::Action action;
-        if (!m_panel.key(be16(req, 8), action)) return refusal(code, true, 20, "no key " + hex16(be16(req, 8)));
-        if (action == OperationPanel::Action::ToggleOnline) m_online = !m_online;
-        if (action == OperationPanel::Action::ToggleHeaters) {
-            const bool on = m_heaterTarget[0] == 0 && m_heaterTarget[1] == 0 && m_heaterTarget[2] == 0;
-            for (int& t : m_heaterTarget) t = on ? 360 : 0;  // 40 degrees
+        case 0x9105: {
+            if (length < 4) return refusal(code, true, 20, "print command without a sub-command");
+            const uint16_t sub = be16(req, 4), subLength = be16(req, 6);
+            const uint16_t want = sub == 0x0100 ? 16 : sub == 0x0200 ? 3 : sub == 0x0300 ? 2 : 0;
+            if (want == 0) return refusal(code, true, 20, "unknown sub-command " + hex16(sub));
+            if (subLength != want || length != want + 4)
+                return refusal(code, true, 20, "sub length " + std::to_string(subLength));
+            if (busy) return refusal(code, true, 20, "");
+            Reply accepted = reply(code, true, liveStatus(), {}, sub);
+            startBusy(2, m_printMs);
+            return accepted;
         }
-        return reply(code, true, liveStatus(), {}, 0x0300);
-    }
+        case 0x9205: {
+            if (length != 2 && length != 4)
+                return refusal(code, false, 16,
+                               "maintenance request of " + std::to_string(length) + " parameter bytes");
+            if (busy) return refusal(code, false, 16, "");
+            const uint16_t what = be16(req, 4);
+            const uint16_t param = length == 4 ? be16(req, 6) : 0;
+            appendMainteLog(what, param);
+            spendInk(0xFF, 1);
+            Reply accepted = reply(code, false, liveStatus());
+            startBusy(1, m_busyMs);
+            return accepted;
+        }
+        case 0x9501: {
+            const uint16_t want = m_model.isGLN() ? 23 : 32;
+            if (length != want)
+                return refusal(code, false, 16,
+                               "heater request of " + std::to_string(length) + " bytes, this printer takes " +
+                                   std::to_string(want));
+            const uint16_t valid = be16(req, 4);
+            const uint32_t set[3] = {be32(req, 6), be32(req, 10), be32(req, 14)};
+            for (int i = 0; i < 3; ++i)
+                if ((valid & (2u << i)) && set[i] > 900)
+                    return refusal(code, false, 16, "heater set point " + std::to_string(set[i]));
+            for (int i = 0; i < 3; ++i)
+                if (valid & (2u << i)) m_heaterTarget[i] = static_cast<int>(set[i]);
+            return reply(code, false, liveStatus());
+        }
+        default: {  // 0x9603, panel keys
+            if (length != 6 || be16(req, 4) != 0x0300 || be16(req, 6) != 2)
+                return refusal(code, true, 20, "key request that is not sub-command 0x0300");
+            OperationPanel::Action action;
+            if (!m_panel.key(be16(req, 8), action))
+                return refusal(code, true, 20, "no key " + hex16(be16(req, 8)));
+            if (action == OperationPanel::Action::ToggleOnline) m_online = !m_online;
+            if (action == OperationPanel::Action::ToggleHeaters) {
+                const bool on = m_heaterTarget[0] == 0 && m_heaterTarget[1] == 0 && m_heaterTarget[2] == 0;
+                for (int& t : m_heaterTarget) t = on ? 360 : 0;  // 40 degrees
+            }
+            return reply(code, true, liveStatus(), {}, 0x0300);
+        }
     }
 }
 
@@ -604,7 +668,8 @@ SimEngine::Reply SimEngine::handleJob(uint16_t code, std::span<const uint8_t> re
     if (sub == 0x0200 || sub == 0x0201) {
         const bool zw = sub == 0x0201;
         const size_t size = zw ? 36 : 20;
-        if (req.size() != size || be16(req, 6) != size - 8) return refusal(code, true, size, "band header of " + std::to_string(req.size()) + " bytes");
+        if (req.size() != size || be16(req, 6) != size - 8)
+            return refusal(code, true, size, "band header of " + std::to_string(req.size()) + " bytes");
         std::vector<uint8_t> data(zw ? 16 : 0, 0);
         if (zw) {
             // The ZW band header carries the ink-and-media set record; its reply the printer's values.
@@ -613,7 +678,8 @@ SimEngine::Reply SimEngine::handleJob(uint16_t code, std::span<const uint8_t> re
             m_inkSet[9] = req[29];
             const CurrentLayout cur = currentLayout(m_model);
             const auto& img = m_records.image("current");
-            for (int i = 0; i < 7; ++i) data[static_cast<size_t>(i)] = img[static_cast<size_t>(cur.inkLevel + i)];
+            for (int i = 0; i < 7; ++i)
+                data[static_cast<size_t>(i)] = img[static_cast<size_t>(cur.inkLevel + i)];
         }
         if (m_notReady > 0 && m_jobs.open()) {
             --m_notReady;
@@ -635,14 +701,16 @@ SimEngine::Reply SimEngine::handleJob(uint16_t code, std::span<const uint8_t> re
 }
 
 SimEngine::Reply SimEngine::handleInkMedia(uint16_t code, std::span<const uint8_t> req) {
-    if (req.size() != 20) return refusal(code, false, 32, "ink-and-media request of " + std::to_string(req.size()) + " bytes");
+    if (req.size() != 20)
+        return refusal(code, false, 32, "ink-and-media request of " + std::to_string(req.size()) + " bytes");
     std::copy(req.begin() + 4, req.begin() + 11, m_inkSet.begin());
     m_inkSet[8] = req[12];
     m_inkSet[9] = req[13];
     std::vector<uint8_t> data(16, 0);
     const CurrentLayout cur = currentLayout(m_model);
     const auto& img = m_records.image("current");
-    for (int i = 0; i < 7 && i < cur.inkCount; ++i) data[static_cast<size_t>(i)] = img[static_cast<size_t>(cur.inkLevel + i)];
+    for (int i = 0; i < 7 && i < cur.inkCount; ++i)
+        data[static_cast<size_t>(i)] = img[static_cast<size_t>(cur.inkLevel + i)];
     return reply(code, false, liveStatus(), data);
 }
 
@@ -663,43 +731,47 @@ SimEngine::Reply SimEngine::handleFirmware(uint16_t code, std::span<const uint8_
         return reply(code, false, w);
     };
     switch (code) {
-    case 0x0B02:
-        if (length == 4) return answer(m_firmware.announce(be32(req, 4)));
-        if (length == 8 && be32(req, 4) == 1) return oldAnswer(m_firmware.oldAnnounce(be32(req, 8)));
-        return refusal(code, false, 0, "firmware announce of " + std::to_string(length) + " parameter bytes");
-    case 0x0B04:
-        if (m_firmware.oldActive() && req.size() == 2052) {
-            const uint16_t word = m_firmware.oldBlock(req);
-            if (word != 1) reject("0x0B04: older-protocol block refused");
-            Reply r = oldAnswer(word);
-            if (word == 1 && !m_firmware.oldActive()) startBusy(3, m_busyMs);  // installs on its own
+        case 0x0B02:
+            if (length == 4) return answer(m_firmware.announce(be32(req, 4)));
+            if (length == 8 && be32(req, 4) == 1) return oldAnswer(m_firmware.oldAnnounce(be32(req, 8)));
+            return refusal(code, false, 0,
+                           "firmware announce of " + std::to_string(length) + " parameter bytes");
+        case 0x0B04:
+            if (m_firmware.oldActive() && req.size() == 2052) {
+                const uint16_t word = m_firmware.oldBlock(req);
+                if (word != 1) reject("0x0B04: older-protocol block refused");
+                Reply r = oldAnswer(word);
+                if (word == 1 && !m_firmware.oldActive()) startBusy(3, m_busyMs);  // installs on its own
+                return r;
+            }
+            if (length != 4)
+                return refusal(code, false, 0,
+                               "firmware block request of " + std::to_string(length) + " parameter bytes");
+            return answer(m_firmware.block(be32(req, 4)));
+        case 0x0B05: {
+            if (length != 0) return refusal(code, false, 0, "execute with parameters");
+            const uint16_t refused = m_firmware.execute();
+            Reply r = answer(refused);
+            if (refused == 0) startBusy(3, m_busyMs);
             return r;
         }
-        if (length != 4) return refusal(code, false, 0, "firmware block request of " + std::to_string(length) + " parameter bytes");
-        return answer(m_firmware.block(be32(req, 4)));
-    case 0x0B05: {
-        if (length != 0) return refusal(code, false, 0, "execute with parameters");
-        const uint16_t refused = m_firmware.execute();
-        Reply r = answer(refused);
-        if (refused == 0) startBusy(3, m_busyMs);
-        return r;
-    }
-    default:
-        if (length != 0) return refusal(code, false, 0, "cancel with parameters");
-        m_firmware.cancel();
-        return answer(0);
+        default:
+            if (length != 0) return refusal(code, false, 0, "cancel with parameters");
+            m_firmware.cancel();
+            return answer(0);
     }
 }
 
-bool SimEngine::controlRequest(bool dataIn, uint8_t recipient, uint8_t request, uint16_t value, uint16_t index,
-                               std::vector<uint8_t>& data) {
+bool SimEngine::controlRequest(bool dataIn, uint8_t recipient, uint8_t request, uint16_t value,
+                               uint16_t index, std::vector<uint8_t>& data) {
     std::lock_guard lock(m_mutex);
     (void)recipient;
     (void)value;
     (void)index;
     // The printer class requests: device id, port status, soft reset. Everything else stalls.
     if (dataIn && request == 0) {
-        const std::string id = "MFG:Tintara;MDL:" + m_product + ";CMD:TINTLINK;CLS:PRINTER;SN:" + m_model.serial() + ";";
+        const std::string id =
+            "MFG:Tintara;MDL:" + m_product + ";CMD:TINTLINK;CLS:PRINTER;SN:" + m_model.serial() + ";";
         std::vector<uint8_t> out;
         wire::append16(out, static_cast<uint32_t>(id.size() + 2));
         out.insert(out.end(), id.begin(), id.end());
@@ -757,15 +829,20 @@ std::string SimEngine::helpText() {
         "status auto                                       back to the printer's own status\n"
         "refuse N                                          refuse the next N requests\n"
         "silent N                                          do not answer the next N requests\n"
-        "delay MS                                          answer every request MS milliseconds late (0: at once)\n"
+        "delay MS                                          answer every request MS milliseconds late (0: at "
+        "once)\n"
         "short N                                           cut the next reply to N bytes\n"
         "not-ready N                                       answer the next N band headers not ready\n"
         "field RECORD OFFSET HEX                           write the bytes HEX at OFFSET of RECORD\n"
         "field-clear                                       drop the bytes written into the current record\n"
-        "sequence ID [PAGES]                               bulk downloads carry sequence id ID after PAGES more pages\n"
-        "product NAME                                      report NAME as product string (seen after replug)\n"
-        "capability HEX                                    capability word of the printer information record\n"
-        "timing BUSY_MS PRINT_MS                           how long commands and prints keep the printer busy\n"
+        "sequence ID [PAGES]                               bulk downloads carry sequence id ID after PAGES "
+        "more pages\n"
+        "product NAME                                      report NAME as product string (seen after "
+        "replug)\n"
+        "capability HEX                                    capability word of the printer information "
+        "record\n"
+        "timing BUSY_MS PRINT_MS                           how long commands and prints keep the printer "
+        "busy\n"
         "rejected                                          the requests refused as malformed or unknown\n"
         "help                                              this text\n"
         "Records (big-endian, as sent):\n";
@@ -809,20 +886,46 @@ std::string SimEngine::control(const std::vector<std::string>& args) {
         refreshCurrent();
         return "status: forced\n";
     }
-    if (cmd == "refuse") { need(1, "refuse N"); m_refuse = count("N"); return "ok\n"; }
-    if (cmd == "silent") { need(1, "silent N"); m_silent = count("N"); return "ok\n"; }
-    if (cmd == "delay") { need(1, "delay MS"); m_delayMs = count("MS"); return "ok\n"; }
-    if (cmd == "short") { need(1, "short N"); m_short = count("N"); return "ok\n"; }
-    if (cmd == "not-ready") { need(1, "not-ready N"); m_notReady = count("N"); return "ok\n"; }
+    if (cmd == "refuse") {
+        need(1, "refuse N");
+        m_refuse = count("N");
+        return "ok\n";
+    }
+    if (cmd == "silent") {
+        need(1, "silent N");
+        m_silent = count("N");
+        return "ok\n";
+    }
+    if (cmd == "delay") {
+        need(1, "delay MS");
+        m_delayMs = count("MS");
+        return "ok\n";
+    }
+    if (cmd == "short") {
+        need(1, "short N");
+        m_short = count("N");
+        return "ok\n";
+    }
+    if (cmd == "not-ready") {
+        need(1, "not-ready N");
+        m_notReady = count("N");
+        return "ok\n";
+    }
     if (cmd == "field") {
         need(3, "field RECORD OFFSET HEX");
-        if (!m_records.has(args[1])) throw std::invalid_argument("this printer keeps no record '" + args[1] + "' (" + m_records.names() + ")");
+        if (!m_records.has(args[1]))
+            throw std::invalid_argument("this printer keeps no record '" + args[1] + "' (" +
+                                        m_records.names() + ")");
         const size_t offset = parseNumber(args[2], 1u << 20, "OFFSET");
         const auto bytes = parseHexBytes(args[3]);
         m_records.poke(args[1], offset, bytes);
         return "ok\n";
     }
-    if (cmd == "field-clear") { need(0, "field-clear"); m_records.clearOverlay(); return "ok\n"; }
+    if (cmd == "field-clear") {
+        need(0, "field-clear");
+        m_records.clearOverlay();
+        return "ok\n";
+    }
     if (cmd == "sequence") {
         if (args.size() != 2 && args.size() != 3) throw std::invalid_argument("usage: sequence ID [PAGES]");
         m_nextSequenceId = parseNumber(args[1], 0xFFFFFFFFu, "ID");
@@ -831,13 +934,15 @@ std::string SimEngine::control(const std::vector<std::string>& args) {
     }
     if (cmd == "product") {
         need(1, "product NAME");
-        if (args[1].empty() || args[1].size() > 126) throw std::invalid_argument("NAME must be 1 to 126 characters");
+        if (args[1].empty() || args[1].size() > 126)
+            throw std::invalid_argument("NAME must be 1 to 126 characters");
         m_product = args[1];
         return "ok\n";
     }
     if (cmd == "capability") {
         need(1, "capability HEX");
-        const uint32_t cap = parseNumber(args[1].rfind("0x", 0) == 0 ? args[1] : "0x" + args[1], 0xFFFFFFFFu, "HEX");
+        const uint32_t cap =
+            parseNumber(args[1].rfind("0x", 0) == 0 ? args[1] : "0x" + args[1], 0xFFFFFFFFu, "HEX");
         wire::put32(m_records.image("printer"), 8, cap);
         return "ok\n";
     }

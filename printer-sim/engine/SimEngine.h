@@ -23,7 +23,8 @@ public:
     explicit SimEngine(const DeviceModel& model);
 
     Identity identity() const override;
-    std::vector<DeviceTransfer> hostWrite(int pipe, std::span<const uint8_t> data, Clock::time_point now) override;
+    std::vector<DeviceTransfer> hostWrite(int pipe, std::span<const uint8_t> data,
+                                          Clock::time_point now) override;
     bool controlRequest(bool dataIn, uint8_t recipient, uint8_t request, uint16_t value, uint16_t index,
                         std::vector<uint8_t>& data) override;
     void tick(Clock::time_point now) override;
@@ -62,7 +63,8 @@ private:
     Reply handleInkMedia(uint16_t code, std::span<const uint8_t> req);
     Reply bulkPage(uint16_t kind, uint32_t offset);
 
-    Reply reply(uint16_t code, bool longHead, const Words& w, std::span<const uint8_t> data = {}, uint16_t sub = 0) const;
+    Reply reply(uint16_t code, bool longHead, const Words& w, std::span<const uint8_t> data = {},
+                uint16_t sub = 0) const;
     Reply refusal(uint16_t code, bool longHead, size_t fixedSize, const std::string& why);
     std::vector<DeviceTransfer> deliver(Reply r);
     void reject(const std::string& why);

@@ -65,9 +65,9 @@ TEST(SimFaults, SilentDelayAndShortReplies) {
 
 TEST(SimFaults, FieldPokesPutChosenBytesIntoRecords) {
     Sim sim("XQ");
-    sim.ctl({"field", "current", "57", "07"});          // panel cell count out of range
-    sim.ctl({"field", "media", "20", "29CC"});           // slot 0 FeedRevise 10700
-    sim.ctl({"field", "printer", "12", "410142"});       // serial with a control character
+    sim.ctl({"field", "current", "57", "07"});      // panel cell count out of range
+    sim.ctl({"field", "media", "20", "29CC"});      // slot 0 FeedRevise 10700
+    sim.ctl({"field", "printer", "12", "410142"});  // serial with a control character
     const Bytes cur = sim.ask(cmd(0x9302)).data();
     EXPECT_EQ(cur[57], 7) << "the poke survives the live fields being refreshed";
     sim.advance(1000);
@@ -91,7 +91,9 @@ TEST(SimFaults, ProductNameAndCapabilityWordCanBeMadeUnsupported) {
 TEST(SimFaults, BulkSequenceIdChangesAfterTheChosenPage) {
     Sim sim("ZW");
     sim.ctl({"sequence", "7", "2"});
-    auto page = [&](uint32_t offset) { return sim.ask(cmd(0x8F02, cat({w16(16), w16(0), w32(offset)})), true).data(); };
+    auto page = [&](uint32_t offset) {
+        return sim.ask(cmd(0x8F02, cat({w16(16), w16(0), w32(offset)})), true).data();
+    };
     const Bytes first = page(0), second = page(65000), third = page(0);
     EXPECT_EQ(be32(first, 8), be32(second, 8));
     EXPECT_EQ(be32(third, 8), 7u);
@@ -101,8 +103,8 @@ TEST(SimFaults, BulkSequenceIdChangesAfterTheChosenPage) {
 
 TEST(SimFaults, UnplugDropsAnOpenJob) {
     Sim sim("GLN");
-    Bytes start = cat({w16(0x0102), w16(72), w16(0x0100), w16(68), w32(600), w32(600), w32(16), w32(10), Bytes(12, 0),
-                       Bytes{1, 0, 0, 1}, Bytes(36, 0)});
+    Bytes start = cat({w16(0x0102), w16(72), w16(0x0100), w16(68), w32(600), w32(600), w32(16), w32(10),
+                       Bytes(12, 0), Bytes{1, 0, 0, 1}, Bytes(36, 0)});
     ASSERT_EQ(sim.ask(start, true).status() & 0x05, 1);
     sim.p->onUnplug();
     EXPECT_EQ(sim.ask(cmd(0x0202)).status(), 1);
@@ -129,7 +131,8 @@ TEST(SimFaults, MalformedControlCommandsThrowAndChangeNothing) {
         {"capability", "zz"},
     };
     const Bytes before = sim.p->record("current");
-    for (const auto& args : bad) EXPECT_THROW(sim.ctl(args), std::invalid_argument) << (args.empty() ? "" : args[0]);
+    for (const auto& args : bad)
+        EXPECT_THROW(sim.ctl(args), std::invalid_argument) << (args.empty() ? "" : args[0]);
     EXPECT_EQ(sim.p->record("current"), before);
     EXPECT_EQ(sim.ask(cmd(0x0202)).status(), 1);
     const std::string help = sim.ctl({"help"});

@@ -24,7 +24,9 @@ TEST(SimFirmware, CurrentProtocolTransferThenExecuteInstalls) {
         for (size_t at = 0; at < size; at += 2048) {
             const size_t n = std::min<size_t>(2048, size - at);
             ASSERT_EQ(sim.ask(cmd(0x0B04, w32(static_cast<uint32_t>(n)))).status() & 1, 1);
-            EXPECT_TRUE(sim.write(Bytes(fw.begin() + static_cast<std::ptrdiff_t>(at), fw.begin() + static_cast<std::ptrdiff_t>(at + n))).empty());
+            EXPECT_TRUE(sim.write(Bytes(fw.begin() + static_cast<std::ptrdiff_t>(at),
+                                        fw.begin() + static_cast<std::ptrdiff_t>(at + n)))
+                            .empty());
         }
         ASSERT_EQ(sim.ask(cmd(0x0B04, w32(0))).status() & 1, 1);
         EXPECT_EQ(sim.p->firmwareInstalls(), 0);

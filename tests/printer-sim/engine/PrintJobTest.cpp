@@ -7,21 +7,24 @@ using namespace simtest;
 namespace {
 
 Bytes jobStart(uint32_t dpi, uint32_t width, uint32_t lines, uint8_t mask, uint8_t bpp) {
-    Bytes b = cat({w16(0x0102), w16(72), w16(0x0100), w16(68), w32(dpi), w32(dpi), w32(width), w32(lines), Bytes(12, 0),
-                   Bytes{mask, 0, 0, bpp}, Bytes(36, 0)});
+    Bytes b = cat({w16(0x0102), w16(72), w16(0x0100), w16(68), w32(dpi), w32(dpi), w32(width), w32(lines),
+                   Bytes(12, 0), Bytes{mask, 0, 0, bpp}, Bytes(36, 0)});
     return b;
 }
 
 Bytes jobStartZW(uint32_t dpi, uint32_t width, uint32_t lines, uint8_t mask, const std::string& name) {
     Bytes b(260, 0);
-    const Bytes head = cat({w16(0x0102), w16(256), w16(0x0100), w16(252), w32(dpi), w32(dpi), w32(width), w32(lines)});
+    const Bytes head =
+        cat({w16(0x0102), w16(256), w16(0x0100), w16(252), w32(dpi), w32(dpi), w32(width), w32(lines)});
     std::copy(head.begin(), head.end(), b.begin());
     b[36] = mask;
     std::copy(name.begin(), name.end(), b.begin() + 86);
     return b;
 }
 
-Bytes band(uint32_t lines, uint32_t width) { return cat({w16(0x0102), w16(16), w16(0x0200), w16(12), w32(lines), w32(0), w32(width)}); }
+Bytes band(uint32_t lines, uint32_t width) {
+    return cat({w16(0x0102), w16(16), w16(0x0200), w16(12), w32(lines), w32(0), w32(width)});
+}
 Bytes bandZW(uint32_t lines, uint32_t width) {
     return cat({w16(0x0102), w16(32), w16(0x0201), w16(28), w32(lines), w32(0), w32(width), Bytes(16, 0)});
 }
@@ -58,7 +61,8 @@ TEST(SimPrintJob, ReceivedJobIsReassembledIntoTheImageThatWasSent) {
         size_t lineSize;
     };
     // Line size = bits per pixel x colours x ceil(width / 16) x 2.
-    for (const Case& c : {Case{"GLN", 100, 600, 0x0F, 2, 112}, Case{"XQ", 33, 256, 0xFF, 1, 48}, Case{"XQ2", 16, 1, 0x01, 1, 2}}) {
+    for (const Case& c : {Case{"GLN", 100, 600, 0x0F, 2, 112}, Case{"XQ", 33, 256, 0xFF, 1, 48},
+                          Case{"XQ2", 16, 1, 0x01, 1, 2}}) {
         SCOPED_TRACE(c.family);
         Sim sim(c.family);
         const Reply start = sim.ask(jobStart(600, c.width, c.lines, c.mask, c.bpp), true);
@@ -131,7 +135,8 @@ TEST(SimPrintJob, WrongBandsAndLineSizesAreReportedAsDataErrors) {
     EXPECT_EQ(sim.p->rejectedRequests().size(), 1u);
     EXPECT_EQ(sim.ask(jobStart(600, 0, 10, 0x01, 1), true).status() & 0x05, 0x04);
     EXPECT_EQ(sim.ask(jobStart(600, 16, 10, 0x00, 1), true).status() & 0x05, 0x04);
-    EXPECT_EQ(sim.ask(jobStartZW(720, 16, 10, 0x01, "x"), true).status() & 0x05, 0x04) << "ZW layout on an XQ";
+    EXPECT_EQ(sim.ask(jobStartZW(720, 16, 10, 0x01, "x"), true).status() & 0x05, 0x04)
+        << "ZW layout on an XQ";
     EXPECT_TRUE(sim.p->receivedJobs().empty());
 }
 

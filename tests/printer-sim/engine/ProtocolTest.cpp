@@ -18,8 +18,8 @@ struct ModelCase {
 };
 
 const ModelCase kModels[] = {
-    {"GLN", "VRQKT-1500", 8, 6, 0x00000002},    {"GLN", "VRQKT-1600", 9, 4, 0x00000002},
-    {"XQ", "VRQKT-4100", 4, 8, 0x00000001},     {"XQ", "VRQKT-4300", 5, 4, 0x00000001},
+    {"GLN", "VRQKT-1500", 8, 6, 0x00000002},     {"GLN", "VRQKT-1600", 9, 4, 0x00000002},
+    {"XQ", "VRQKT-4100", 4, 8, 0x00000001},      {"XQ", "VRQKT-4300", 5, 4, 0x00000001},
     {"XQ2", "VRQKT-4100-2x", 10, 8, 0x00000001}, {"XQ2", "VRQKT-4300-2x", 11, 8, 0x00000001},
     {"XQ3", "VRQKT-4300-2x", 11, 8, 0x20000001}, {"ZW", "VRQKT-2200", 12, 7, 0x00000004},
     {"ZW", "VRQKT-2200", 12, 6, 0x00000004},
@@ -99,12 +99,13 @@ TEST(SimProtocol, FirmwareVersionAndSerialFollowTheStartOptions) {
 
 TEST(SimProtocol, BadStartOptionsAreRefused) {
     const std::vector<printersim::DeviceOptions> bad = {
-        {"QX", "", "", 0, 0, false, ""},           {"XQ", "VRQKT-1500", "", 0, 0, false, ""},
-        {"GLN", "", "", 8, 0, false, ""},          {"ZW", "", "", 4, 0, false, ""},
-        {"XQ", "", "123456789", 0, 0, false, ""},  {"XQ", "", "12 34", 0, 0, false, ""},
+        {"QX", "", "", 0, 0, false, ""},          {"XQ", "VRQKT-1500", "", 0, 0, false, ""},
+        {"GLN", "", "", 8, 0, false, ""},         {"ZW", "", "", 4, 0, false, ""},
+        {"XQ", "", "123456789", 0, 0, false, ""}, {"XQ", "", "12 34", 0, 0, false, ""},
         {"XQ", "", "", 0, 0, false, "1.x"},
     };
-    for (const auto& o : bad) EXPECT_THROW(printersim::makeEngine(o), std::invalid_argument) << o.family << o.model;
+    for (const auto& o : bad)
+        EXPECT_THROW(printersim::makeEngine(o), std::invalid_argument) << o.family << o.model;
 }
 
 namespace {
@@ -122,19 +123,32 @@ Bytes sub(uint16_t code, uint16_t subCode) { return cmd(code, w16(subCode)); }
 
 TEST(SimProtocol, GettersAnswerWithTheSizeOfThePrinterType) {
     const std::vector<GetterCase> cases = {
-        {cmd(0x0302), false, 512, 512, 512},        {cmd(0x8302), false, 512, 512, 512},
-        {cmd(0x0402), false, 268, 512, 512},        {cmd(0x8402), false, 268, 512, 512},
-        {cmd(0x0502), false, 3208, 5128, 5128},     {cmd(0x8502), false, 3208, 5128, 5128},
-        {cmd(0x0602), false, 508, 512, 512},        {cmd(0x8602), false, 508, 676, 676},
-        {cmd(0x0702), false, 20, 20, 20},           {cmd(0x0802), false, 640, 508, 508},
-        {cmd(0x8802), false, 640, 508, 508},        {sub(0x0902, 0x20), true, 45064, 32768, 65024},
-        {sub(0x0902, 0x21), true, 45056, 45056, 45056}, {sub(0x0902, 0x30), true, 8200, 8192, 24064},
-        {sub(0x0902, 0x40), true, 372, 0, 0},       {sub(0x8902, 0x20), true, 45056, 65024, 65024},
-        {sub(0x8902, 0x21), true, 45056, 65024, 65024}, {sub(0x8902, 0x30), true, 8192, 24064, 24064},
-        {sub(0x8902, 0x40), true, 364, 8196, 8196}, {sub(0x8902, 0x50), true, 0, 21000, 21000},
-        {cmd(0x0A02), false, 5056, 5560, 5560},     {cmd(0x8A02), false, 5056, 5560, 5560},
-        {cmd(0x0C02), false, 132, 132, 132},        {cmd(0x8C02), false, 132, 244, 244},
-        {cmd(0x9302), false, 512, 512, 512},        {cmd(0x9402), false, 512, 512, 512},
+        {cmd(0x0302), false, 512, 512, 512},
+        {cmd(0x8302), false, 512, 512, 512},
+        {cmd(0x0402), false, 268, 512, 512},
+        {cmd(0x8402), false, 268, 512, 512},
+        {cmd(0x0502), false, 3208, 5128, 5128},
+        {cmd(0x8502), false, 3208, 5128, 5128},
+        {cmd(0x0602), false, 508, 512, 512},
+        {cmd(0x8602), false, 508, 676, 676},
+        {cmd(0x0702), false, 20, 20, 20},
+        {cmd(0x0802), false, 640, 508, 508},
+        {cmd(0x8802), false, 640, 508, 508},
+        {sub(0x0902, 0x20), true, 45064, 32768, 65024},
+        {sub(0x0902, 0x21), true, 45056, 45056, 45056},
+        {sub(0x0902, 0x30), true, 8200, 8192, 24064},
+        {sub(0x0902, 0x40), true, 372, 0, 0},
+        {sub(0x8902, 0x20), true, 45056, 65024, 65024},
+        {sub(0x8902, 0x21), true, 45056, 65024, 65024},
+        {sub(0x8902, 0x30), true, 8192, 24064, 24064},
+        {sub(0x8902, 0x40), true, 364, 8196, 8196},
+        {sub(0x8902, 0x50), true, 0, 21000, 21000},
+        {cmd(0x0A02), false, 5056, 5560, 5560},
+        {cmd(0x8A02), false, 5056, 5560, 5560},
+        {cmd(0x0C02), false, 132, 132, 132},
+        {cmd(0x8C02), false, 132, 244, 244},
+        {cmd(0x9302), false, 512, 512, 512},
+        {cmd(0x9402), false, 512, 512, 512},
     };
     for (const char* family : {"GLN", "XQ", "XQ2", "ZW"}) {
         Sim sim(family);
@@ -200,7 +214,8 @@ TEST(SimProtocol, BulkDownloadPagesAddUpToTheDocument) {
     Bytes doc;
     uint32_t total = 0, seq = 0;
     do {
-        const Reply r = sim.ask(cmd(0x8F02, cat({w16(16), w16(0), w32(static_cast<uint32_t>(doc.size()))})), true);
+        const Reply r =
+            sim.ask(cmd(0x8F02, cat({w16(16), w16(0), w32(static_cast<uint32_t>(doc.size()))})), true);
         ASSERT_EQ(r.pipe, 3);
         const Bytes page = r.data();
         ASSERT_EQ(page.size(), 65012u);
@@ -222,11 +237,11 @@ TEST(SimProtocol, BulkDownloadPagesAddUpToTheDocument) {
 TEST(SimProtocol, UnknownAndMalformedRequestsAreRefusedAndLogged) {
     Sim sim("XQ");
     const std::vector<Bytes> bad = {
-        cmd(0x1234),                        // unknown command
-        cmd(0x9234),                        // unknown pc command: refused on pipe 3
-        cat({w16(0x0302), w16(5)}),         // length field larger than the request
-        cat({w16(0x8302), w16(0), w16(7)}), // length field smaller than the request
-        sub(0x8902, 0x77),                  // unknown sub-command: refused with the long head
+        cmd(0x1234),                         // unknown command
+        cmd(0x9234),                         // unknown pc command: refused on pipe 3
+        cat({w16(0x0302), w16(5)}),          // length field larger than the request
+        cat({w16(0x8302), w16(0), w16(7)}),  // length field smaller than the request
+        sub(0x8902, 0x77),                   // unknown sub-command: refused with the long head
     };
     for (size_t i = 0; i < bad.size(); ++i) {
         const Reply r = sim.ask(bad[i], i == 4);

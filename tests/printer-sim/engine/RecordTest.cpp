@@ -49,7 +49,8 @@ TEST(SimRecords, CurrentStatusStartsAsTheDemonstrationStatus) {
         }
         if (std::string(family) == "ZW") {
             EXPECT_EQ(cur[10], 0);
-            EXPECT_EQ(Bytes(cur.begin() + o.text + 36, cur.begin() + o.text + 40), (Bytes{0x08, 0x09, 0x7F, 0x0F}));
+            EXPECT_EQ(Bytes(cur.begin() + o.text + 36, cur.begin() + o.text + 40),
+                      (Bytes{0x08, 0x09, 0x7F, 0x0F}));
         }
     }
 }
@@ -58,16 +59,18 @@ TEST(SimRecords, PresetsLieInsideTheRangesTheProgramChecks) {
     Sim gln("GLN"), xq("XQ"), zw("ZW");
     const Bytes gm = gln.p->record("media"), xm = xq.p->record("media"), zm = zw.p->record("media");
     for (int slot = 0; slot < 20; ++slot) {
-        EXPECT_EQ(be16(gm, 4 + 160 * static_cast<size_t>(slot) + 8), 10000);   // FeedRevise
-        EXPECT_EQ(gm[4 + 160 * static_cast<size_t>(slot) + 104], 2);            // SmartPass
+        EXPECT_EQ(be16(gm, 4 + 160 * static_cast<size_t>(slot) + 8), 10000);  // FeedRevise
+        EXPECT_EQ(gm[4 + 160 * static_cast<size_t>(slot) + 104], 2);          // SmartPass
         EXPECT_EQ(be16(xm, 4 + 256 * static_cast<size_t>(slot) + 16), 10000);
-        EXPECT_EQ(be16(xm, 4 + 256 * static_cast<size_t>(slot) + 188), 10);    // ScanWait 1..99
+        EXPECT_EQ(be16(xm, 4 + 256 * static_cast<size_t>(slot) + 188), 10);  // ScanWait 1..99
         EXPECT_EQ(be16(zm, 4 + 256 * static_cast<size_t>(slot) + 188), 10);
     }
     EXPECT_EQ(std::string(xm.begin() + 4, xm.begin() + 11), "MEDIA01");
     EXPECT_EQ(be16(xm, 5124), sum16(xm, 0, 5124)) << "the media record carries its checksum";
-    for (int k = 0; k < 6; ++k) EXPECT_EQ(be32(gln.p->record("ink"), 4 + 44 * static_cast<size_t>(k)), static_cast<uint32_t>(k + 1));
-    for (int k = 0; k < 8; ++k) EXPECT_EQ(be32(xq.p->record("ink"), 4 + 40 * static_cast<size_t>(k)), static_cast<uint32_t>(k + 1));
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(be32(gln.p->record("ink"), 4 + 44 * static_cast<size_t>(k)), static_cast<uint32_t>(k + 1));
+    for (int k = 0; k < 8; ++k)
+        EXPECT_EQ(be32(xq.p->record("ink"), 4 + 40 * static_cast<size_t>(k)), static_cast<uint32_t>(k + 1));
     EXPECT_EQ(be16(zw.p->record("adjust"), 48), 1500);  // 1000..2000
     EXPECT_EQ(be16(xq.p->record("mediaadj"), 6), 10000);
     EXPECT_EQ(be16(zw.p->record("head"), 86), 0x3FF);  // row mask of head 1
@@ -82,7 +85,7 @@ TEST(SimRecords, SettersStoreARecordWithAGoodChecksumAndRefuseABadOne) {
         size_t size;
     };
     const Case cases[] = {
-        {"GLN", 0x0801, "adjust", 640}, {"XQ", 0x8801, "adjust", 508}, {"ZW", 0x8C01, "mediaadj", 244},
+        {"GLN", 0x0801, "adjust", 640},   {"XQ", 0x8801, "adjust", 508},   {"ZW", 0x8C01, "mediaadj", 244},
         {"GLN", 0x8C01, "mediaadj", 132}, {"XQ", 0x0C01, "mediaadj", 132},
     };
     for (const auto& c : cases) {
@@ -118,8 +121,8 @@ TEST(SimRecords, MediaRecordCarriesItsChecksumWhereEachSetPutsIt) {
         uint16_t code;
         size_t size, sumAt;
     };
-    for (const Case& c : {Case{"XQ", 0x0501, 5128, 5124}, Case{"ZW", 0x8501, 5128, 5124}, Case{"GLN", 0x0501, 3208, 3204},
-                          Case{"GLN", 0x8501, 3208, 3206}}) {
+    for (const Case& c : {Case{"XQ", 0x0501, 5128, 5124}, Case{"ZW", 0x8501, 5128, 5124},
+                          Case{"GLN", 0x0501, 3208, 3204}, Case{"GLN", 0x8501, 3208, 3206}}) {
         SCOPED_TRACE(std::string(c.family) + " " + std::to_string(c.code));
         Sim sim(c.family);
         Bytes rec = sim.p->record("media");
@@ -164,7 +167,7 @@ TEST(SimRecords, HeatersApproachTheirSetPointsAndCoolDownWhenOff) {
         params[1] = 0x02 | 0x08;  // after-heater and pre-heater
         params[4] = 0x01;         // after-heater 360 (40 degrees): u32 at request offset 6
         params[5] = 0x68;
-        params[12] = 0x01;        // pre-heater 270 (30 degrees): u32 at request offset 14
+        params[12] = 0x01;  // pre-heater 270 (30 degrees): u32 at request offset 14
         params[13] = 0x0E;
         EXPECT_EQ(sim.ask(cmd(0x9501, params)).status(), 1);
 
@@ -251,11 +254,11 @@ TEST(SimRecords, PanelTextAndCursorFollowTheKeys) {
     EXPECT_EQ(key(0x0004), 1);  // release changes nothing
     key(0x8006);                // down
     EXPECT_EQ(line(1), "> HEATER SETTING    ");
-    key(0x8002);                // OK
+    key(0x8002);  // OK
     EXPECT_EQ(line(0), "HEATER SETTING      ");
-    key(0x8008);                // right
+    key(0x8008);  // right
     EXPECT_EQ(cursor(), 21);
-    key(0x8003);                // CANCEL twice: back to the ready screen
+    key(0x8003);  // CANCEL twice: back to the ready screen
     key(0x8003);
     EXPECT_EQ(cursor(), 0xFF);
     EXPECT_EQ(static_cast<uint8_t>(line(0)[0]), 0xCC);

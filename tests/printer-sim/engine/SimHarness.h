@@ -19,7 +19,8 @@ using printersim::Clock;
 
 inline Bytes w16(uint32_t v) { return {static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)}; }
 inline Bytes w32(uint32_t v) {
-    return {static_cast<uint8_t>(v >> 24), static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)};
+    return {static_cast<uint8_t>(v >> 24), static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8),
+            static_cast<uint8_t>(v)};
 }
 inline Bytes cat(std::initializer_list<Bytes> parts) {
     Bytes out;
@@ -30,7 +31,9 @@ inline Bytes cat(std::initializer_list<Bytes> parts) {
 inline Bytes cmd(uint16_t code, const Bytes& params = {}) {
     return cat({w16(code), w16(static_cast<uint32_t>(params.size())), params});
 }
-inline uint16_t be16(const Bytes& b, size_t at) { return static_cast<uint16_t>((b.at(at) << 8) | b.at(at + 1)); }
+inline uint16_t be16(const Bytes& b, size_t at) {
+    return static_cast<uint16_t>((b.at(at) << 8) | b.at(at + 1));
+}
 inline uint32_t be32(const Bytes& b, size_t at) { return (uint32_t{be16(b, at)} << 16) | be16(b, at + 2); }
 inline uint16_t sum16(const Bytes& b, size_t from, size_t n) {
     uint32_t s = 0;
@@ -45,7 +48,9 @@ struct Reply {
     Bytes bytes;
     bool longHead = false;
     uint16_t length() const { return be16(bytes, 2); }
-    uint16_t status(int word = 0) const { return be16(bytes, (longHead ? 8 : 4) + 2 * static_cast<size_t>(word)); }
+    uint16_t status(int word = 0) const {
+        return be16(bytes, (longHead ? 8 : 4) + 2 * static_cast<size_t>(word));
+    }
     Bytes data() const { return Bytes(bytes.begin() + (longHead ? 20 : 16), bytes.end()); }
 };
 

@@ -63,10 +63,14 @@ protected:
         std::filesystem::remove_all(s_dir);
     }
     void TearDown() override {
-        for (const auto& d : kDevices) EXPECT_TRUE(sim(d).rejectedRequests().empty()) << d.model << ": " << sim(d).rejectedRequests().at(0);
+        for (const auto& d : kDevices)
+            EXPECT_TRUE(sim(d).rejectedRequests().empty())
+                << d.model << ": " << sim(d).rejectedRequests().at(0);
     }
 
-    static printersim::SimPrinter& sim(const Device& d) { return dynamic_cast<printersim::SimPrinter&>(*s_server->engine(d.serial)); }
+    static printersim::SimPrinter& sim(const Device& d) {
+        return dynamic_cast<printersim::SimPrinter&>(*s_server->engine(d.serial));
+    }
     // Device index of a device: Tintlink lists them in the order of its scan table.
     static int indexOf(const Device& d) {
         char name[32];
@@ -75,7 +79,8 @@ protected:
             if (pcUSB_Open(n, &st) != n) continue;
             uint8_t info[512] = {};
             int32_t got = 0;
-            const bool match = pcUSB_GetPrinterInfo(n, info, 512, &got, &st) == 1 && std::memcmp(info + 12, d.serial, 8) == 0;
+            const bool match = pcUSB_GetPrinterInfo(n, info, 512, &got, &st) == 1 &&
+                               std::memcmp(info + 12, d.serial, 8) == 0;
             pcUSB_Close(n);
             if (match && USBLibGetDeviceName(n, name) == 1) return n;
         }
@@ -111,14 +116,17 @@ TEST_F(SimTintlink, EveryTypeIsFoundAndAnswersTheProbes) {
         pcUSB_Close(n);
         uint32_t capability = 0;
         std::memcpy(&capability, info + 8, 4);  // host order after the conversion
-        EXPECT_EQ(capability, std::string(d.family) == "XQ3" ? 0x20000001u : std::string(d.family) == "GLN" ? 2u
-                                                                           : std::string(d.family) == "ZW" ? 4u : 1u);
+        EXPECT_EQ(capability, std::string(d.family) == "XQ3"   ? 0x20000001u
+                              : std::string(d.family) == "GLN" ? 2u
+                              : std::string(d.family) == "ZW"  ? 4u
+                                                               : 1u);
 
         // The plain-set read of the capability test sees it in the printer's byte order.
         ASSERT_EQ(USB_Open(n, &st), n);
         ASSERT_EQ(USB_GetPrinterInfo(n, info, 512, &size, &st), 1);
         USB_Close(n);
-        EXPECT_EQ((info[8] << 24) | (info[9] << 16) | (info[10] << 8) | info[11], static_cast<int>(capability));
+        EXPECT_EQ((info[8] << 24) | (info[9] << 16) | (info[10] << 8) | info[11],
+                  static_cast<int>(capability));
     }
 }
 
@@ -129,19 +137,29 @@ TEST_F(SimTintlink, EveryGetterReadsTheWholeRecordOfItsType) {
         bool pc;
     };
     const Export exports[] = {
-        {"USB_GetPrintArea", USB_GetPrintArea, false},         {"USB_GetPrinterInfo", USB_GetPrinterInfo, false},
-        {"USB_GetInkInfo", USB_GetInkInfo, false},             {"USB_GetPaperInfo", USB_GetPaperInfo, false},
-        {"USB_GetHeadInfo", USB_GetHeadInfo, false},           {"USB_GetReviseParameter", USB_GetReviseParameter, false},
-        {"USB_GetErrorLog", USB_GetErrorLog, false},           {"USB_GetErrorLog2", USB_GetErrorLog2, false},
-        {"USB_GetMainteLog", USB_GetMainteLog, false},         {"USB_GetUseTotalParameter", USB_GetUseTotalParameter, false},
-        {"USB_GetHeadLog", USB_GetHeadLog, false},             {"USB_GetMediaRegAdjParameter", USB_GetMediaRegAdjParameter, false},
-        {"pcUSB_GetPrinterInfo", pcUSB_GetPrinterInfo, true},  {"pcUSB_GetInkInfo", pcUSB_GetInkInfo, true},
-        {"pcUSB_GetPaperInfo", pcUSB_GetPaperInfo, true},      {"pcUSB_GetHeadInfo", pcUSB_GetHeadInfo, true},
+        {"USB_GetPrintArea", USB_GetPrintArea, false},
+        {"USB_GetPrinterInfo", USB_GetPrinterInfo, false},
+        {"USB_GetInkInfo", USB_GetInkInfo, false},
+        {"USB_GetPaperInfo", USB_GetPaperInfo, false},
+        {"USB_GetHeadInfo", USB_GetHeadInfo, false},
+        {"USB_GetReviseParameter", USB_GetReviseParameter, false},
+        {"USB_GetErrorLog", USB_GetErrorLog, false},
+        {"USB_GetErrorLog2", USB_GetErrorLog2, false},
+        {"USB_GetMainteLog", USB_GetMainteLog, false},
+        {"USB_GetUseTotalParameter", USB_GetUseTotalParameter, false},
+        {"USB_GetHeadLog", USB_GetHeadLog, false},
+        {"USB_GetMediaRegAdjParameter", USB_GetMediaRegAdjParameter, false},
+        {"pcUSB_GetPrinterInfo", pcUSB_GetPrinterInfo, true},
+        {"pcUSB_GetInkInfo", pcUSB_GetInkInfo, true},
+        {"pcUSB_GetPaperInfo", pcUSB_GetPaperInfo, true},
+        {"pcUSB_GetHeadInfo", pcUSB_GetHeadInfo, true},
         {"pcUSB_GetReviseParameter", pcUSB_GetReviseParameter, true},
         {"pcUSB_GetUseTotalParameter", pcUSB_GetUseTotalParameter, true},
-        {"pcUSB_GetHeadLog", pcUSB_GetHeadLog, true},          {"pcUSB_GetTotalMainteLog", pcUSB_GetTotalMainteLog, true},
+        {"pcUSB_GetHeadLog", pcUSB_GetHeadLog, true},
+        {"pcUSB_GetTotalMainteLog", pcUSB_GetTotalMainteLog, true},
         {"pcUSB_GetMediaRegAdjParameter", pcUSB_GetMediaRegAdjParameter, true},
-        {"pcUSB_GetCurrent", pcUSB_GetCurrent, true},          {"pcUSB_GetSensor", pcUSB_GetSensor, true},
+        {"pcUSB_GetCurrent", pcUSB_GetCurrent, true},
+        {"pcUSB_GetSensor", pcUSB_GetSensor, true},
         {"pcUSB_GetClickChargeJobLog", pcUSB_GetClickChargeJobLog, true},
         {"pcUSB_GetClickChargeTotalLog", pcUSB_GetClickChargeTotalLog, true},
     };
@@ -195,9 +213,10 @@ TEST_F(SimTintlink, RecordsWrittenBackAreStoredAsTheyWereRead) {
         ASSERT_GT(n, 0);
         UsbStatusRecord st{};
         using Setter = int32_t (*)(int32_t, const void*, int32_t, UsbStatusRecord*);
-        const std::pair<Getter, Setter> pairs[] = {{pcUSB_GetPaperInfo, pcUSB_SetPaperInfo},
-                                                   {pcUSB_GetReviseParameter, pcUSB_SetReviseParameter},
-                                                   {pcUSB_GetMediaRegAdjParameter, pcUSB_SetMediaRegAdjParameter}};
+        const std::pair<Getter, Setter> pairs[] = {
+            {pcUSB_GetPaperInfo, pcUSB_SetPaperInfo},
+            {pcUSB_GetReviseParameter, pcUSB_SetReviseParameter},
+            {pcUSB_GetMediaRegAdjParameter, pcUSB_SetMediaRegAdjParameter}};
         for (const auto& [get, set] : pairs) {
             ASSERT_EQ(pcUSB_Open(n, &st), n);
             int32_t size = 0;
@@ -269,7 +288,8 @@ TEST_F(SimTintlink, PrinterCommandsAreAcceptedAndMoveTheState) {
         ASSERT_EQ(pcUSB_Open(n, &st), n);
         ASSERT_EQ(pcUSB_GetCurrent(n, cur, 512, &got, &st), 1);
         pcUSB_Close(n);
-        const size_t setAt = std::string(d.family) == "GLN" ? 30 : 32, textAt = std::string(d.family) == "GLN" ? 53 : 58;
+        const size_t setAt = std::string(d.family) == "GLN" ? 30 : 32,
+                     textAt = std::string(d.family) == "GLN" ? 53 : 58;
         uint16_t setPoint = 0;
         std::memcpy(&setPoint, cur + setAt, 2);
         EXPECT_EQ(setPoint, 360);
@@ -400,7 +420,8 @@ TEST_F(SimTintlink, InjectedFaultsReachTheCaller) {
     EXPECT_EQ(readInk(st), 1);
 
     // A reply cut short, no reply at all, a late reply: the first two fail, the printer then answers again.
-    for (std::vector<std::string> fault : {std::vector<std::string>{"short", "10"}, std::vector<std::string>{"silent", "1"}}) {
+    for (std::vector<std::string> fault :
+         {std::vector<std::string>{"short", "10"}, std::vector<std::string>{"silent", "1"}}) {
         ctl(fault);
         EXPECT_NE(readInk(st), 1) << fault[0];
         EXPECT_EQ(readInk(st), 1) << fault[0];

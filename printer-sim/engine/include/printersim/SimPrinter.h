@@ -18,17 +18,17 @@ struct ReceivedJob {
     std::vector<uint8_t> startRequest;  // the whole job-start request as sent
     uint32_t horizontalDpi = 0;
     uint32_t verticalDpi = 0;
-    uint32_t width = 0;           // pixels
-    uint32_t totalLines = 0;      // announced at job start
+    uint32_t width = 0;       // pixels
+    uint32_t totalLines = 0;  // announced at job start
     uint8_t colorMask = 0;
     int colors = 0;
     int bitsPerPixel = 0;
-    uint32_t lineSize = 0;        // bytes per raster line
-    uint32_t linesReceived = 0;   // whole lines of completed bands
-    uint32_t bands = 0;           // band headers accepted
-    bool finished = false;        // every announced line arrived (the printer then prints it)
-    bool aborted = false;         // the job end (the host's abort) arrived before the last line
-    bool complete = false;        // finished without a protocol error
+    uint32_t lineSize = 0;           // bytes per raster line
+    uint32_t linesReceived = 0;      // whole lines of completed bands
+    uint32_t bands = 0;              // band headers accepted
+    bool finished = false;           // every announced line arrived (the printer then prints it)
+    bool aborted = false;            // the job end (the host's abort) arrived before the last line
+    bool complete = false;           // finished without a protocol error
     std::vector<std::string> texts;  // ZW job texts
     std::vector<uint8_t> raster;
 };
