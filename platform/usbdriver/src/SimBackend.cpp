@@ -13,6 +13,7 @@
 
 #include "UsbBackend.h"
 #include "platform/usbdriver/SimProtocol.h"
+#include "platform/usbdriver/SocketAddress.h"
 #include "platform/usbdriver/UsbDriver.h"
 
 namespace usbdriver {
@@ -30,14 +31,11 @@ namespace {
 using namespace simwire;
 
 int Connect() {
-    const std::string path = SimDir() + "/" + kSocketName;
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    if (path.size() >= sizeof addr.sun_path) {
-        errno = ENAMETOOLONG;
+    const SocketAddress addr(SimDir(), kSocketName);
+    if (!addr.ok()) {
+        errno = ENOENT;
         return -1;
     }
-    std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
     const int fd = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
     if (fd < 0) return -1;
     // The simulator answers at once; the time-out only keeps a stopped one from hanging the caller.
@@ -45,7 +43,7 @@ int Connect() {
     timeval tv{ms / 1000, (ms % 1000) * 1000};
     setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
     setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
-    if (connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0) {
+    if (connect(fd, addr.addr(), addr.size()) != 0) {
         const int err = errno;
         ::close(fd);
         errno = err == ECONNREFUSED ? ENOENT : err;

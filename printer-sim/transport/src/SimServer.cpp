@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "platform/usbdriver/SimProtocol.h"
+#include "platform/usbdriver/SocketAddress.h"
 #include "platform/usbdriver/UsbDescriptors.h"
 #include "platform/usbdriver/UsbDriver.h"
 
@@ -562,22 +563,19 @@ SimServer::SimServer(fs::path dir, std::vector<std::unique_ptr<Engine>> engines)
     std::error_code ec;
     fs::create_directories(m.dir, ec);
     const std::string path = socketPath().string();
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    if (path.size() >= sizeof addr.sun_path)
-        throw std::runtime_error("simulator socket path is too long: " + path);
-    std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+    const usbdriver::SocketAddress addr(m.dir.string(), wire::kSocketName);
+    if (!addr.ok()) throw std::runtime_error("cannot open the simulator folder " + m.dir.string());
 
     // A socket file nobody answers on is left from a simulator that died; one that answers is in use.
     if (fs::exists(fs::symlink_status(path, ec))) {
         const int probe = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
-        const bool live = probe >= 0 && connect(probe, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0;
+        const bool live = probe >= 0 && connect(probe, addr.addr(), addr.size()) == 0;
         if (probe >= 0) ::close(probe);
         if (live) throw std::runtime_error("another simulator already serves " + path);
         fs::remove(path, ec);
     }
     m.listenFd = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (m.listenFd < 0 || bind(m.listenFd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0 ||
+    if (m.listenFd < 0 || bind(m.listenFd, addr.addr(), addr.size()) != 0 ||
         listen(m.listenFd, 64) != 0) {
         const std::string why = std::strerror(errno);
         if (m.listenFd >= 0) ::close(m.listenFd);
@@ -660,18 +658,15 @@ namespace printersim {
 std::string RemoteControl(const std::filesystem::path& dir, const std::string& serial,
                           const std::vector<std::string>& args) {
     const std::string path = (dir / wire::kSocketName).string();
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    if (path.size() >= sizeof addr.sun_path) throw std::runtime_error("simulator socket path is too long: " + path);
-    std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+    const usbdriver::SocketAddress addr(dir.string(), wire::kSocketName);
+    if (!addr.ok()) throw std::runtime_error("no simulated printer answers on " + path);
     const int fd = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
     if (fd < 0) throw std::runtime_error(std::string("socket: ") + std::strerror(errno));
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
-    if (connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0)
-        throw std::runtime_error("no simulated printer answers on " + path);
+    if (connect(fd, addr.addr(), addr.size()) != 0) throw std::runtime_error("no simulated printer answers on " + path);
     timeval tv{10, 0};
     setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
 

@@ -18,7 +18,8 @@ protected:
     void SetUp() override {
         char tmpl[] = "/tmp/orvsim-XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
-        m_dir = tmpl;
+        m_root = tmpl;
+        m_dir = m_root;
         setenv("ORVANT_USB_SIM", m_dir.c_str(), 1);
         setenv("ORVANT_USB_TIMEOUT_MS", "3000", 1);
         ASSERT_TRUE(usbdriver::SelectBackend("sim"));
@@ -26,7 +27,7 @@ protected:
     void TearDown() override {
         for (int slot = 0; slot < 128; ++slot) Ktxusb_Close(slot);
         m_server.reset();
-        std::filesystem::remove_all(m_dir);
+        std::filesystem::remove_all(m_root);
     }
     // Starts the server with echo engines of the given serials; returns the first engine.
     EchoEngine* Start(std::vector<std::string> serials) {
@@ -50,6 +51,7 @@ protected:
     }
     static int32_t OpenPrinter() { return Ktxusb_Open_mask(KTXUSB_MATCH_VENDOR | KTXUSB_MATCH_PRODUCT, 0, 0, 0x2A5B, 0x0104, 0); }
 
-    std::filesystem::path m_dir;
+    std::filesystem::path m_root;  // removed after the test
+    std::filesystem::path m_dir;   // the simulators' folder, m_root or below it
     std::unique_ptr<printersim::SimServer> m_server;
 };

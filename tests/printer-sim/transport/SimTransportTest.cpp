@@ -187,6 +187,19 @@ TEST_F(SimTransport, ARasterBandOfAnySizeGoesInOneWrite) {
     EXPECT_EQ(engine->rasterBytes(), band.size());
 }
 
+TEST_F(SimTransport, AFolderTooDeepForASocketAddressStillWorks) {
+    m_dir /= std::string(60, 'd') + "/" + std::string(60, 'e');
+    setenv("ORVANT_USB_SIM", m_dir.c_str(), 1);
+    Start({"SN-DEEP"});
+    ASSERT_GT(m_server->socketPath().string().size(), 108u);
+    const int32_t slot = OpenPrinter();
+    ASSERT_EQ(slot, 0);
+    char serial[32];
+    ASSERT_EQ(Ktxusb_GetStringDescriptor(slot, 3, serial, sizeof serial), 1);
+    EXPECT_STREQ(serial, "SN-DEEP");
+    EXPECT_EQ(printersim::RemoteControl(m_dir, "", {"log"}), "");
+}
+
 TEST_F(SimTransport, CtlErrorsAreClear) {
     Start({"SN-1"});
     EXPECT_EQ(printersim::RemoteControl(m_dir, "SN-1", {"delay", "5"}), "");
