@@ -28,6 +28,12 @@ bool EnsurePrivateFolder(const std::filesystem::path& dir, std::string* error)
     return true;
 }
 
+bool IsFolder(const char* path)
+{
+    struct stat st {};
+    return ::stat(path, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 }  // namespace
 
 std::filesystem::path GetRuntimeFolder(std::string* error)
@@ -35,9 +41,10 @@ std::filesystem::path GetRuntimeFolder(std::string* error)
     std::filesystem::path dir;
     if (const char* own = std::getenv("ORVANT_RUNTIME_DIR"); own && *own) {
         dir = own;
-    } else if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && *xdg) {
+    } else if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && *xdg && IsFolder(xdg)) {
         dir = std::filesystem::path(xdg) / "orvant";
     } else {
+        // No session folder (a plain su, a container): every instance of the user falls back alike.
         dir = "/tmp/orvant-" + std::to_string(::geteuid());
     }
     if (!dir.is_absolute()) {

@@ -3,11 +3,13 @@
 #include "HelperProcess.h"
 #include "TempFolder.h"
 #include "platform/sys/Mutex.h"
+#include "platform/sys/RuntimeFolder.h"
 #include "platform/sys/SharedMemory.h"
 #include "platform/sys/SingleLock.h"
 
 #include <cstring>
 #include <thread>
+#include <unistd.h>
 
 using SysNamedMutex = TempFolderTest;
 using SysSharedMemory = TempFolderTest;
@@ -168,4 +170,30 @@ TEST_F(SysSharedMemory, ARuntimeFolderOpenToOthersIsRefused)
     ::setenv("ORVANT_RUNTIME_DIR", (m_dir / "link").c_str(), 1);
     EXPECT_FALSE(shm.Create("OrvnShared", 1284));
     EXPECT_NE(shm.GetLastErrorText().find("not a folder"), std::string::npos) << shm.GetLastErrorText();
+}
+
+using SysRuntimeFolder = TempFolderTest;
+
+TEST_F(SysRuntimeFolder, ChosenFromTheEnvironmentWithAFallbackForEveryInstanceAlike)
+{
+    EXPECT_EQ(GetRuntimeFolder(), m_run);
+    const char* xdg = std::getenv("XDG_RUNTIME_DIR");
+    const std::string savedXdg = xdg ? xdg : "";
+    ::unsetenv("ORVANT_RUNTIME_DIR");
+
+    ::setenv("XDG_RUNTIME_DIR", m_dir.c_str(), 1);
+    EXPECT_EQ(GetRuntimeFolder(), m_dir / "orvant");
+    ::setenv("XDG_RUNTIME_DIR", (m_dir / "gone").c_str(), 1);
+    EXPECT_EQ(GetRuntimeFolder(), "/tmp/orvant-" + std::to_string(::geteuid()));
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "gone"));
+
+    ::setenv("ORVANT_RUNTIME_DIR", "relative/run", 1);
+    std::string error;
+    EXPECT_TRUE(GetRuntimeFolder(&error).empty());
+    EXPECT_NE(error.find("absolute"), std::string::npos) << error;
+
+    if (xdg)
+        ::setenv("XDG_RUNTIME_DIR", savedXdg.c_str(), 1);
+    else
+        ::unsetenv("XDG_RUNTIME_DIR");
 }
