@@ -1,0 +1,176 @@
+#include <algorithm>
+
+#include "RecordPresets.h"
+#include "SimEngine.h"
+#include "Wire.h"
+
+// The printer's state as the clock moves it, and the logs that grow with what it does.
+
+namespace printersim {
+
+using wire::be32;
+
+void SimEngine::advance(Clock::time_point now) {
+    if (!m_clockStarted) {
+        m_clockStarted = true;
+        m_start = m_last = now;
+    }
+    if (now < m_last) now = m_last;  // the transport's clock never goes back for us
+    const double seconds = std::chrono::duration<double>(now - m_last).count();
+    m_now = m_last = now;
+    // Heaters move 2 degrees (18 ninths) a second toward their set point, or back to room temperature.
+    for (int i = 0; i < 3; ++i) {
+        const double target = m_heaterTarget[i] > 0 ? m_heaterTarget[i] : 180.0;
+        const double step = 18.0 * seconds;
+        if (m_heaterTemp[i] < target)
+            m_heaterTemp[i] = std::min(target, m_heaterTemp[i] + step);
+        else
+            m_heaterTemp[i] = std::max(target, m_heaterTemp[i] - step);
+    }
+    refreshCurrent();
+}
+
+SimEngine::Words SimEngine::liveStatus() const {
+    if (m_forced) return *m_forced;
+    Words w;
+    if (m_now < m_busyUntil) {
+        w.deviceStatus = 0x0002 | 0x0008;
+        w.busy = m_busyCode;
+    } else if (m_jobs.open() || m_now < m_printUntil) {
+        w.deviceStatus = 0x0003 | 0x0008;  // printing, ready for the next data
+        w.busy = 4;
+    }
+    const CurrentLayout cur = currentLayout(m_model);
+    const auto& img = m_records.image("current");
+    for (int i = 0; i < cur.inkCount && i < m_model.inkSlots(); ++i)
+        if (static_cast<int8_t>(img[static_cast<size_t>(cur.inkLevel + i)]) <= 10) {
+            w.deviceStatus |= 0x0080;
+            w.warning = 0x0021;  // ink low
+        }
+    return w;
+}
+
+void SimEngine::refreshCurrent() {
+    auto& img = m_records.image("current");
+    const CurrentLayout cur = currentLayout(m_model);
+    const Words w = liveStatus();
+    wire::put16(img, 4, w.deviceStatus & 0x07FF);
+    img[6] = m_online ? 2 : 0;
+    img[7] = (w.deviceStatus & 0x02) && m_jobs.open() ? 1 : 0;
+    img[8] = (w.deviceStatus & 0xF0) ? 2 : 0;
+    bool anyHeater = false;
+    uint8_t heating = 0;
+    for (int i = 0; i < 3; ++i) {
+        wire::put16(img, static_cast<size_t>(cur.setTemp + 2 * i), static_cast<uint32_t>(m_heaterTarget[i]));
+        wire::put16(img, static_cast<size_t>(cur.heaterTemp + 2 * i), static_cast<uint32_t>(m_heaterTemp[i]));
+        if (m_heaterTarget[i] > 0) anyHeater = true;
+        if (m_heaterTarget[i] > 0 && m_heaterTemp[i] < m_heaterTarget[i])
+            heating |= static_cast<uint8_t>(1 << i);
+    }
+    img[static_cast<size_t>(cur.heaterBits)] = heating;
+    img[static_cast<size_t>(cur.heaterIndicator)] = anyHeater ? 1 : 0;
+    img[static_cast<size_t>(cur.cursor)] = m_panel.cursor();
+    img[static_cast<size_t>(cur.cellCount)] = 41;
+    std::copy(m_panel.cells().begin(), m_panel.cells().end(), img.begin() + cur.text);
+    if (m_model.isZW()) {
+        int progress = 0;
+        if (m_jobs.open()) {
+            const auto& job = m_jobs.jobs().back();
+            progress = static_cast<int>(50ull * job.linesReceived / std::max<uint32_t>(1, job.totalLines));
+        } else if (m_now < m_printUntil) {
+            const auto total = std::max<int64_t>(1, (m_printUntil - m_printStart).count());
+            progress = 50 + static_cast<int>(50 * (m_now - m_printStart).count() / total);
+        } else if (m_jobNumber > 0) {
+            progress = 100;
+        }
+        img[384] = static_cast<uint8_t>(std::clamp(progress, 0, 100));
+        img[385] = static_cast<uint8_t>(m_jobNumber % 128);
+    }
+}
+
+void SimEngine::startBusy(uint16_t busyCode, int ms) {
+    m_busyCode = busyCode;
+    m_busyUntil = m_now + std::chrono::milliseconds(ms);
+}
+
+void SimEngine::spendInk(uint8_t colorMask, int percent) {
+    const CurrentLayout cur = currentLayout(m_model);
+    auto& img = m_records.image("current");
+    auto& ink = m_records.image("ink");
+    const size_t stride = m_model.isGLN() ? 44 : 40;
+    for (int i = 0; i < m_model.inkSlots() && i < cur.inkCount; ++i) {
+        if (!(colorMask & (1u << i))) continue;
+        const size_t at = static_cast<size_t>(cur.inkLevel + i);
+        const int level = std::max(0, static_cast<int8_t>(img[at]) - percent);
+        img[at] = static_cast<uint8_t>(level);
+        const size_t inkAt = 16 + stride * static_cast<size_t>(i);
+        if (inkAt + 4 <= ink.size()) wire::put32(ink, inkAt, static_cast<uint32_t>(level));
+    }
+}
+
+uint32_t SimEngine::logTime() const {
+    return 1767225600u +
+           static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::seconds>(m_now - m_start).count());
+}
+
+void SimEngine::appendMainteLog(uint16_t code, uint16_t param) {
+    auto& log = m_records.image("maintelog");
+    const uint32_t capacity = static_cast<uint32_t>((log.size() - 4) / 8);
+    const uint32_t count = be32(log, 0);
+    const size_t at = 4 + 8 * static_cast<size_t>(count % capacity);
+    wire::put32(log, at, logTime());
+    wire::put32(log, at + 4, (static_cast<uint32_t>(code) << 16) | param);
+    wire::put32(log, 0, count + 1);
+}
+
+void SimEngine::appendErrorLog(uint32_t kind, uint32_t code) {
+    auto& log = m_records.image("errorlog");
+    const uint32_t capacity = static_cast<uint32_t>((log.size() - 4) / 44);
+    const uint32_t count = be32(log, 0);
+    const size_t at = 4 + 44 * static_cast<size_t>(count % capacity);
+    std::fill(log.begin() + static_cast<std::ptrdiff_t>(at),
+              log.begin() + static_cast<std::ptrdiff_t>(at + 44), 0);
+    wire::put32(log, at, logTime());
+    wire::put32(log, at + 4, kind);
+    wire::put32(log, at + 8, code);
+    wire::put32(log, 0, count + 1);
+}
+
+void SimEngine::appendJobLog(const ReceivedJob& job) {
+    auto& his = m_records.image("inkhistory");
+    wire::put32(his, 4, be32(his, 4) + 1);
+    if (!m_model.isZW()) return;
+    // Usage job log: a count, then entries of 100 bytes (number, time, lines, width, colour mask, name).
+    auto& log = m_records.image("clickchargejob");
+    const uint32_t capacity = static_cast<uint32_t>((log.size() - 4) / 100);
+    const uint32_t count = be32(log, 0);
+    const size_t at = 4 + 100 * static_cast<size_t>(count % capacity);
+    std::fill(log.begin() + static_cast<std::ptrdiff_t>(at),
+              log.begin() + static_cast<std::ptrdiff_t>(at + 100), 0);
+    wire::put32(log, at, static_cast<uint32_t>(m_jobNumber));
+    wire::put32(log, at + 4, logTime());
+    wire::put32(log, at + 8, job.linesReceived);
+    wire::put32(log, at + 12, job.width);
+    wire::put32(log, at + 16, job.colorMask);
+    if (!job.texts.empty())
+        std::copy_n(job.texts[0].begin(), std::min<size_t>(31, job.texts[0].size()),
+                    log.begin() + static_cast<std::ptrdiff_t>(at + 20));
+    wire::put32(log, 0, count + 1);
+    auto& total = m_records.image("clickchargetotal");
+    wire::put32(total, 0, be32(total, 0) + 1);
+    wire::put32(total, 4, be32(total, 4) + job.linesReceived);
+}
+
+void SimEngine::tick(Clock::time_point now) {
+    std::lock_guard lock(m_mutex);
+    advance(now);
+}
+
+void SimEngine::onUnplug() {
+    std::lock_guard lock(m_mutex);
+    m_jobs.drop();
+    m_firmware.reset();
+    refreshCurrent();
+}
+
+}  // namespace printersim
