@@ -44,7 +44,8 @@ void BootBox(const std::wstring& text)
     g_bMessageBoxShowing = 0;
 }
 
-void CrashFilter(int /*cause*/, void* /*context*/)
+// The last-resort handler: records its box, saves the trace log and lets the process end.
+void TopLevelExceptionFilter(int /*cause*/, void* /*context*/)
 {
     // The box of the filter: with the message-box log set it is recorded there, as every box is.
     if (g_szCrashBoxLog[0]) {
@@ -112,7 +113,7 @@ BOOL COrvnApp::InitInstance()
     m_TraceLog.BootLog(L"Start Boot sequence.\n\n");
 
     m_TraceLog.BootLog(L"Start set exception filter...\n");
-    CCrashHandler::Filter previous = CCrashHandler::Install(&CrashFilter, this);
+    CCrashHandler::Filter previous = CCrashHandler::Install(&TopLevelExceptionFilter, this);
     m_TraceLog.BootLog(L" top filter: 0x%p\n", reinterpret_cast<void*>(previous));
     if (const char* log = std::getenv("ORVANT_MSGBOX_LOG"))
         CopyBounded(g_szCrashBoxLog, sizeof g_szCrashBoxLog, log);

@@ -1,0 +1,269 @@
+// The boot and shutdown of the real application object, run as separate processes (the boot
+// helper) in a sandbox: settings store, runtime folder, data folders and the message-box log.
+#include "core/PathText.h"
+#include "platform/registry/RegKey.h"
+#include "platform/sys/Module.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Read(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::map<std::string, std::string> ReadReport(const fs::path& p)
+{
+    std::map<std::string, std::string> out;
+    std::ifstream in(p);
+    std::string line;
+    while (std::getline(in, line)) {
+        size_t eq = line.find('=');
+        if (eq != std::string::npos)
+            out[line.substr(0, eq)] = line.substr(eq + 1);
+    }
+    return out;
+}
+
+bool WaitFor(const std::function<bool()>& pred, int ms = 20000)
+{
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+        if (pred())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return pred();
+}
+
+class Boot : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string tmpl = (fs::temp_directory_path() / "orvant-boot-XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        dir = tmpl;
+        env = {
+            {"ORVANT_REGISTRY", (dir / "registry.db").string()},
+            {"ORVANT_PROTECT_KEY", (dir / "machine.key").string()},
+            {"ORVANT_RUNTIME_DIR", (dir / "run").string()},
+            {"ORVANT_MSGBOX_LOG", (dir / "boxes.log").string()},
+            {"XDG_DATA_HOME", (dir / "data").string()},
+            {"QT_QPA_PLATFORM", "offscreen"},
+        };
+        setenv("ORVANT_REGISTRY", env["ORVANT_REGISTRY"].c_str(), 1);
+        CRegKey key, sub;
+        ASSERT_TRUE(key.Create(kOrvantKey));
+        ASSERT_TRUE(sub.Create(key, "Setting"));
+        ASSERT_TRUE(sub.Create(key, "Current"));
+    }
+    void TearDown() override
+    {
+        for (pid_t pid : pids) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        if (!HasFailure())
+            fs::remove_all(dir);
+    }
+
+    void Setting(const char* name, uint32_t value)
+    {
+        CRegKey key, sub;
+        key.Open(kOrvantKey);
+        sub.Create(key, "Setting");
+        sub.SetDWORDValue(name, value);
+    }
+    void Setting(const char* name, const wchar_t* value)
+    {
+        CRegKey key, sub;
+        key.Open(kOrvantKey);
+        sub.Create(key, "Setting");
+        sub.SetStringValue(name, value);
+    }
+    std::wstring Current(const char* name)
+    {
+        CRegKey key, sub;
+        key.Open(kOrvantKey);
+        sub.Create(key, "Current");
+        std::wstring v;
+        sub.QueryStringValue(name, v);
+        return v;
+    }
+
+    pid_t Start(std::map<std::string, std::string> extra)
+    {
+        std::vector<std::string> strings;
+        for (char** e = environ; *e; ++e) {
+            std::string s = *e;
+            std::string name = s.substr(0, s.find('='));
+            if (!env.count(name) && !extra.count(name) && name.rfind("BOOT_", 0) != 0)
+                strings.push_back(s);
+        }
+        for (auto& [k, v] : env)
+            if (!extra.count(k))
+                strings.push_back(k + "=" + v);
+        for (auto& [k, v] : extra)
+            strings.push_back(k + "=" + v);
+        std::vector<char*> envp;
+        for (auto& s : strings)
+            envp.push_back(s.data());
+        envp.push_back(nullptr);
+        std::string helper = (GetModuleFileName().parent_path() / "orvant_boot_helper").string();
+        char* argv[] = {helper.data(), nullptr};
+        pid_t pid = -1;
+        EXPECT_EQ(posix_spawn(&pid, helper.c_str(), nullptr, nullptr, argv, envp.data()), 0);
+        pids.push_back(pid);
+        return pid;
+    }
+    // The exit status, or -1 when it did not end in time.
+    int Finish(pid_t pid, int ms = 30000)
+    {
+        int status = 0;
+        bool ended = WaitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }, ms);
+        pids.erase(std::remove(pids.begin(), pids.end(), pid), pids.end());
+        if (!ended) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            return -1;
+        }
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    std::string Boxes() { return Read(dir / "boxes.log"); }
+
+    fs::path dir;
+    std::map<std::string, std::string> env;
+    std::vector<pid_t> pids;
+};
+
+TEST_F(Boot, FirstInstanceWithoutPrinterStartsInDemonstrationMode)
+{
+    fs::path report = dir / "a.report";
+    // Model list position 0 (KT-2200), English, ink list position 0 ("7Color").
+    pid_t a = Start({{"BOOT_DEMO", "0,0,0"}, {"BOOT_REPORT", report.string()}});
+    EXPECT_EQ(Finish(a), 0);
+    auto r = ReadReport(report);
+    EXPECT_EQ(r["demo"], "1");
+    EXPECT_EQ(r["model"], "VRQKT-2200");
+    EXPECT_EQ(r["serial"], "DEMO");
+    EXPECT_EQ(r["capability"], "4");
+    EXPECT_EQ(r["slots"], "7");
+    EXPECT_EQ(r["colors"], "7");
+    EXPECT_EQ(r["index"], "-1");
+    EXPECT_EQ(r["title"], "Orvant - Demo ");
+    EXPECT_EQ(r["visible"], "1");
+    EXPECT_EQ(r["view"], "1");
+    EXPECT_EQ(r["logfolder"], (dir / "data" / "Orvant" / "LOG" / "VRQKT-2200" / "DEMO").string() + "/");
+    // The ZW component is not installed: the notice is shown once and confirmed.
+    EXPECT_EQ(Boxes(), "Orvant\tThe running program does not support the selected model, so its functions are "
+                       "limited. Install the program for this model.\n");
+    EXPECT_EQ(Current("LastConnSerial"), L"DEMO");
+    EXPECT_EQ(Current("LastConnDevice"), L"VRQKT-2200");
+}
+
+TEST_F(Boot, DemonstrationXq3ModelInJapanese)
+{
+    Setting("AcceptXQ3", 1);
+    Setting("XQ3Version", L"4.2.0.0");
+    fs::path report = dir / "a.report";
+    pid_t a = Start({{"BOOT_DEMO", "1,1"}, {"BOOT_REPORT", report.string()}});
+    EXPECT_EQ(Finish(a), 0);
+    auto r = ReadReport(report);
+    EXPECT_EQ(r["model"], "VRQKT-4100-2x");
+    EXPECT_EQ(r["capability"], std::to_string(4u | 0x20000000u));
+    EXPECT_EQ(r["slots"], "8");
+    EXPECT_EQ(r["colors"], "8");
+    EXPECT_EQ(r["title"], "Orvant - Demo ");
+    EXPECT_EQ(Boxes(), "");
+}
+
+TEST_F(Boot, SecondInstanceWithoutFreePrinterEnds)
+{
+    fs::path report = dir / "a.report";
+    pid_t a = Start({{"BOOT_DEMO", "0,0,0"}, {"BOOT_REPORT", report.string()}, {"BOOT_HOLD", "1"}});
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(report); }));
+    pid_t b = Start({});
+    EXPECT_NE(Finish(b), -1);
+    EXPECT_NE(Boxes().find("Orvant\tCan't find device to connect.\n"), std::string::npos) << Boxes();
+    std::ofstream(dir / "a.report.quit") << "";
+    EXPECT_EQ(Finish(a), 0);
+}
+
+TEST_F(Boot, MissingResourcePackEndsANormalStart)
+{
+    Setting("AcceptZK", 1);
+    Setting("ZKVersion", L"4.2.0.0");
+    Setting("Language", 2);
+    pid_t a = Start({{"BOOT_PRINTERS", "VRQKT-2200:Z1"}});
+    EXPECT_NE(Finish(a), -1);
+    std::string dll = (GetModuleFileName().parent_path() / "DLL" / "Orvant_FRN.DLL").string();
+    EXPECT_EQ(Boxes(), "Orvant\tNo resource DLL.\\n" + dll + "\\nAbout to Exit.\\n\n");
+    // The boot failed after the printer was claimed; the exit still wrote the last printer.
+    EXPECT_EQ(Current("LastConnSerial"), L"Z1");
+}
+
+TEST_F(Boot, TwoInstancesShareTheListAndTellEachOther)
+{
+    Setting("AcceptZK", 1);
+    Setting("ZKVersion", L"4.2.0.0");
+    fs::path ra = dir / "a.report", rb = dir / "b.report";
+    pid_t a = Start({{"BOOT_PRINTERS", "VRQKT-2200:Z2,VRQKT-2200:Z1"}, {"BOOT_REPORT", ra.string()}, {"BOOT_HOLD", "1"}});
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(ra); }));
+    EXPECT_EQ(ReadReport(ra)["serial"], "Z1");  // same priority: the smaller serial
+    EXPECT_EQ(Read(dir / "a.report.list"), "VRQKT-2200 Z2|0\nVRQKT-2200 Z1|1*\n");
+
+    pid_t b = Start({{"BOOT_REPORT", rb.string()}, {"BOOT_HOLD", "1"}});
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(rb); }));
+    EXPECT_EQ(ReadReport(rb)["serial"], "Z2");
+    EXPECT_EQ(ReadReport(rb)["title"], "Orvant - VRQKT-2200 Z2 ");
+    // Message 1125 made the first instance drop the printer the second one took.
+    EXPECT_TRUE(WaitFor([&] { return Read(dir / "a.report.list") == "VRQKT-2200 Z1|1*\n"; }))
+        << Read(dir / "a.report.list");
+
+    std::ofstream(dir / "b.report.quit") << "";
+    EXPECT_EQ(Finish(b), 0);
+    // Message 1126: the freed printer is listed again.
+    EXPECT_TRUE(WaitFor([&] { return Read(dir / "a.report.list") == "VRQKT-2200 Z2|0\nVRQKT-2200 Z1|1*\n"; }))
+        << Read(dir / "a.report.list");
+    std::ofstream(dir / "a.report.quit") << "";
+    EXPECT_EQ(Finish(a), 0);
+}
+
+TEST_F(Boot, PickingAnotherPrinterHandsItToACopy)
+{
+    Setting("AcceptZK", 1);
+    Setting("ZKVersion", L"4.2.0.0");
+    fs::path ra = dir / "a.report";
+    pid_t a = Start({{"BOOT_PRINTERS", "VRQKT-2200:Z1,VRQKT-2200:Z2"}, {"BOOT_REPORT", ra.string()},
+        {"BOOT_SELECT", "1"}});
+    // The first instance exits once its copy has taken the printer over.
+    EXPECT_EQ(Finish(a), 0);
+    EXPECT_EQ(ReadReport(ra)["serial"], "Z1");
+    fs::path copy = dir / "a.report.copy";
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(copy); }));
+    auto r = ReadReport(copy);
+    EXPECT_EQ(r["serial"], "Z2");
+    EXPECT_EQ(r["index"], "1");
+    EXPECT_EQ(r["demo"], "0");
+    EXPECT_EQ(Boxes(), "");
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+#include "OrvnAppTestEnv.h"
+
+#include "core/Sha256.h"
+
+#include <cstring>
+
+using namespace orvn_test;
+namespace fs = std::filesystem;
+
+namespace {
+
+const auto* const g_env = ::testing::AddGlobalTestEnvironment(new Sandbox);
+
+class Settings : public ::testing::Test {
+protected:
+    void SetUp() override { ProvisionKey(); }
+};
+
+TEST_F(Settings, DefaultsAndTypesOfTheBootRead)
+{
+    SubKey("Setting").SetStringValue("TraceLogCnt", L"500");  // wrong type reads as missing
+    SubKey("Current").SetDWORDValue("Mode", 2);               // the maintenance view is never restored
+    theApp.LoadSettings();
+    EXPECT_EQ(theApp.m_nDebug, 0);
+    EXPECT_EQ(theApp.m_bIsBackColor, 1);
+    EXPECT_EQ(theApp.m_clrBackColor, 0u);
+    EXPECT_EQ(theApp.m_clrTransparentColor, 0xFF00FFu);
+    EXPECT_EQ(theApp.m_nTraceLogCnt, 1000);
+    EXPECT_EQ(theApp.m_nAcceptZK, 0);
+    EXPECT_EQ(theApp.m_nViewMode, 1);
+    EXPECT_EQ(theApp.m_nFrameShow, 0);
+    EXPECT_EQ(std::vector<int>(theApp.m_rcFrame, theApp.m_rcFrame + 4), (std::vector<int>{100, 100, 1240, 800}));
+    // An empty data path means the user's data folder here.
+    EXPECT_EQ(theApp.m_strDataPath, W(SandboxDir() / "xdg" / "Orvant") + L"/");
+
+    SubKey("Setting").SetStringValue("BackColor", L"1,2,3");
+    SubKey("Setting").SetStringValue("DataPath", L"/data/orvant");
+    SubKey("Current").SetStringValue("FrameRect", L"5,6,700,800");
+    SubKey("Current").SetDWORDValue("Mode", 0);
+    theApp.LoadSettings();
+    EXPECT_EQ(theApp.m_clrBackColor, 0x030201u);
+    EXPECT_EQ(theApp.m_strDataPath, L"/data/orvant/");
+    EXPECT_EQ(theApp.m_nViewMode, 0);
+    EXPECT_EQ(std::vector<int>(theApp.m_rcFrame, theApp.m_rcFrame + 4), (std::vector<int>{5, 6, 700, 800}));
+}
+
+TEST_F(Settings, AccessorsWithAndWithoutTheProgramKey)
+{
+    theApp.SetSettingInt(L"Debug", 7);
+    theApp.SetSettingString(L"NotifyMailAddress", L"ops@example.org");
+    EXPECT_EQ(theApp.GetSettingInt(L"Debug"), 7);
+    EXPECT_EQ(theApp.GetSettingString(L"NotifyMailAddress"), L"ops@example.org");
+    EXPECT_EQ(theApp.GetSettingInt(L"NotifyMailAddress"), 0);
+    EXPECT_EQ(theApp.GetSettingString(L"Debug"), L"");
+
+    uint8_t table[16];
+    for (int i = 0; i < 16; ++i)
+        table[i] = static_cast<uint8_t>(i * 3);
+    theApp.SetHeaterTimerSetting(table);
+    int size = -1;
+    auto back = theApp.GetHeaterTimerSetting(size);
+    ASSERT_EQ(size, 16);
+    EXPECT_EQ(std::memcmp(back.get(), table, 16), 0);
+
+    // Without the program key (a store the installation never provisioned) readers give their
+    // defaults, the boot read its listed ones, and writers write nothing.
+    std::string saved = std::getenv("ORVANT_REGISTRY");
+    setenv("ORVANT_REGISTRY", (SandboxDir() / "unprovisioned.db").c_str(), 1);
+    theApp.SetSettingInt(L"Debug", 9);
+    EXPECT_EQ(theApp.GetSettingInt(L"Debug"), 0);
+    EXPECT_EQ(theApp.GetSettingColor(L"BackColor", 0x123456), 0x123456u);
+    size = -1;
+    EXPECT_EQ(theApp.GetHeaterTimerSetting(size), nullptr);
+    EXPECT_EQ(size, 0);
+    theApp.LoadSettings();
+    EXPECT_EQ(theApp.m_bIsBackColor, 1);
+    EXPECT_EQ(theApp.m_nTraceLogCnt, 1000);
+    CRegKey key;
+    EXPECT_FALSE(key.Open(kOrvantKey));
+    setenv("ORVANT_REGISTRY", saved.c_str(), 1);
+}
+
+TEST_F(Settings, ProtectedStringsRoundTripAndForeignBlobsReadEmpty)
+{
+    theApp.SetProtectedString(L"päss-ワード", L"NotifyMailPass");
+    std::vector<uint8_t> blob;
+    ASSERT_TRUE(SubKey("Setting").QueryBinaryValue("NotifyMailPass", blob));
+    std::string raw(blob.begin(), blob.end());
+    EXPECT_EQ(raw.find("p\0", 0), std::string::npos) << "stored in the clear";
+    EXPECT_EQ(theApp.GetProtectedString(L"NotifyMailPass"), L"päss-ワード");
+
+    blob[blob.size() / 2] ^= 0x55;  // damaged, or made on another machine
+    SubKey("Setting").SetBinaryValue("NotifyMailPass", blob);
+    EXPECT_EQ(theApp.GetProtectedString(L"NotifyMailPass"), L"");
+    EXPECT_EQ(theApp.GetProtectedString(L"Missing"), L"");
+}
+
+TEST_F(Settings, SaveCurrentKeepsTheLastNormalRectangle)
+{
+    theApp.m_strCurDevice = L"VRQKT-2200";
+    theApp.m_strCurSerial = L"DEMO";
+    theApp.m_nFrameShow = 0;
+    int rc[4] = {1, 2, 300, 400};
+    std::memcpy(theApp.m_rcFrame, rc, sizeof rc);
+    theApp.SaveCurrent();
+    theApp.m_nFrameShow = 2;
+    theApp.m_rcFrame[0] = 99;
+    theApp.SaveCurrent();
+    std::wstring text;
+    ASSERT_TRUE(SubKey("Current").QueryStringValue("FrameRect", text));
+    EXPECT_EQ(text, L"1,2,300,400");
+    uint32_t show = 0;
+    SubKey("Current").QueryDWORDValue("FrameShow", show);
+    EXPECT_EQ(show, 2u);
+    ASSERT_TRUE(SubKey("Current").QueryStringValue("LastConnSerial", text));
+    EXPECT_EQ(text, L"DEMO");
+}
+
+TEST(Nickname, CutTo15AndSectionFromModelAndSerial)
+{
+    fs::path dir = SandboxDir() / "ini";
+    fs::create_directories(dir);
+    theApp.m_strIniFolder = W(dir) + L"/";
+    theApp.m_strCurDevice = L"VRQKT-4100";
+    theApp.m_strCurSerial = L"AB123";
+    std::ofstream(dir / "DeviceInfo.ini") << "[VRQKT-4100 AB123]\r\nName=ABCDEFGHIJKLMNOPQRST\r\n";
+    wchar_t name[16];
+    EXPECT_EQ(theApp.GetNickname(name), 15);
+    EXPECT_STREQ(name, L"ABCDEFGHIJKLMNO");
+    EXPECT_TRUE(theApp.SetNickname(L"Line 2"));
+    EXPECT_EQ(theApp.GetNickname(name), 6);
+    EXPECT_STREQ(name, L"Line 2");
+    // A serial number that tries to address another section or file is neutralised.
+    theApp.m_strCurSerial = L"../x]";
+    EXPECT_TRUE(theApp.SetNickname(L"Evil"));
+    EXPECT_FALSE(fs::exists(dir.parent_path() / "x]"));
+    EXPECT_NE(ReadFile(dir / "DeviceInfo.ini").find("[VRQKT-4100 .._x_]"), std::string::npos);
+}
+
+TEST(DataFolders, TrailingSlashAndUnsafeNames)
+{
+    ProvisionKey();
+    theApp.m_strCurDevice = L"VRQKT-2200";
+    theApp.m_strCurSerial = L"S1";
+    fs::path root = SandboxDir() / "data";
+    for (std::wstring r : {W(root), W(root) + L"/"}) {
+        theApp.ResetDataPath(r);
+        EXPECT_EQ(theApp.m_strLogFolder, W(root) + L"/LOG/VRQKT-2200/S1/");
+        EXPECT_EQ(theApp.m_strModelLogFolder, W(root) + L"/LOG/VRQKT-2200/");
+        EXPECT_EQ(theApp.m_strMediaFolder, W(root) + L"/MEDIA/VRQKT-2200/S1/");
+        EXPECT_EQ(theApp.GetSettingString(L"DataPath"), W(root) + L"/");
+    }
+    EXPECT_TRUE(fs::is_directory(root / "LOG" / "VRQKT-2200" / "S1"));
+    EXPECT_TRUE(fs::is_directory(root / "MEDIA" / "VRQKT-2200" / "S1"));
+
+    theApp.m_strCurSerial = L"..";
+    theApp.ResetDataPath(W(root));
+    EXPECT_EQ(theApp.m_strLogFolder, W(root) + L"/LOG/VRQKT-2200/_/");
+
+    // A file where a folder must be fails; the root beside the program is taken instead.
+    std::ofstream(root / "blocker") << "x";
+    EXPECT_FALSE(theApp.CreateAllDirectory(W(root / "blocker" / "sub")));
+    EXPECT_FALSE(theApp.CreateAllDirectory(L""));
+    EXPECT_TRUE(theApp.CreateAllDirectory(W(root / "a" / "b" / "c")));
+}
+
+TEST(ServicePassword, OnlyAStoredHashMatches)
+{
+    // PBKDF2-HMAC-SHA256 test vector (RFC 7914, section 11).
+    auto dk = orvn::Pbkdf2Sha256("passwd", "salt", 1);
+    const uint8_t want[8] = {0x55, 0xac, 0x04, 0x6e, 0x56, 0xe3, 0x08, 0x9f};
+    EXPECT_EQ(std::memcmp(dk.data(), want, 8), 0);
+
+    std::string stored = orvn::MakePasswordHash(L"open sesame", "NaCl-1234", 1000);
+    theApp.m_strServicePassword = orvn::FromUtf8(stored);
+    struct Case {
+        const wchar_t* typed;
+        bool ok;
+    } cases[] = {{L"open sesame", true}, {L"open sesame ", false}, {L"", false}, {L"Open sesame", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(theApp.CheckServicePassword(c.typed), c.ok) << orvn::ToUtf8(c.typed);
+    for (const wchar_t* bad : {L"", L"open sesame", L"pbkdf2-sha256$0$00$00", L"pbkdf2-sha256$1000$zz$00"}) {
+        theApp.m_strServicePassword = bad;
+        EXPECT_FALSE(theApp.CheckServicePassword(L"open sesame")) << orvn::ToUtf8(bad);
+        EXPECT_FALSE(theApp.CheckServicePassword(L"")) << orvn::ToUtf8(bad);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+// The real program: a first instance without a printer waits in the demonstration start with its
+// shared list published; a further instance started then finds no printer to serve and ends with
+// its box.
+#include "platform/registry/RegKey.h"
+#include "platform/sys/Module.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool WaitFor(const std::function<bool()>& pred, int ms = 20000)
+{
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+        if (pred())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return pred();
+}
+
+std::string Read(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class Program : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string tmpl = (fs::temp_directory_path() / "orvant-e2e-XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        dir = tmpl;
+        setenv("ORVANT_REGISTRY", (dir / "registry.db").c_str(), 1);
+        CRegKey key, sub;
+        ASSERT_TRUE(key.Create(kOrvantKey));
+        ASSERT_TRUE(sub.Create(key, "Setting"));
+        ASSERT_TRUE(sub.Create(key, "Current"));
+    }
+    void TearDown() override
+    {
+        for (pid_t pid : pids) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        if (!HasFailure())
+            fs::remove_all(dir);
+    }
+    pid_t Start()
+    {
+        std::vector<std::string> strings;
+        for (char** e = environ; *e; ++e)
+            if (std::string(*e).rfind("ORVANT_", 0) != 0)
+                strings.push_back(*e);
+        strings.push_back("ORVANT_REGISTRY=" + (dir / "registry.db").string());
+        strings.push_back("ORVANT_PROTECT_KEY=" + (dir / "machine.key").string());
+        strings.push_back("ORVANT_RUNTIME_DIR=" + (dir / "run").string());
+        strings.push_back("ORVANT_MSGBOX_LOG=" + (dir / "boxes.log").string());
+        strings.push_back("ORVANT_USB_SIM=" + (dir / "usb").string());
+        strings.push_back("XDG_DATA_HOME=" + (dir / "data").string());
+        strings.push_back("QT_QPA_PLATFORM=offscreen");
+        std::vector<char*> envp;
+        for (auto& s : strings)
+            envp.push_back(s.data());
+        envp.push_back(nullptr);
+        std::string program = (GetModuleFileName().parent_path() / "Orvant").string();
+        char* argv[] = {program.data(), nullptr};
+        pid_t pid = -1;
+        EXPECT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, envp.data()), 0);
+        pids.push_back(pid);
+        return pid;
+    }
+    int Finish(pid_t pid, int ms = 30000)
+    {
+        int status = 0;
+        bool ended = WaitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }, ms);
+        pids.erase(std::remove(pids.begin(), pids.end(), pid), pids.end());
+        if (!ended) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            return -1;
+        }
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    fs::path dir;
+    std::vector<pid_t> pids;
+};
+
+TEST_F(Program, FurtherInstanceWithoutFreePrinterEndsWithItsBox)
+{
+    pid_t first = Start();
+    // The first instance has published the shared list once its segment exists.
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(dir / "run" / "OrvnShared.shm"); }));
+    pid_t second = Start();
+    EXPECT_NE(Finish(second), -1);
+    EXPECT_EQ(Read(dir / "boxes.log"), "Orvant\tCan't find device to connect.\n");
+    kill(first, SIGTERM);
+    Finish(first);
+}
+
+}  // namespace
