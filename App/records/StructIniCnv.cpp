@@ -1,0 +1,300 @@
+#include "records/StructIniCnv.h"
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <cwchar>
+#include <filesystem>
+
+#include "core/OrvnApp.h"
+#include "platform/profile/PrivateProfile.h"
+#include "platform/sys/CodePage.h"
+#include "records/InfoMedia.h"
+
+namespace {
+
+// The value text buffer of the original readers: 128 characters with the terminator.
+constexpr uint32_t kValueChars = 128;
+
+template <class T>
+T Load(const uint8_t* p) {
+    T v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+template <class T>
+void Store(uint8_t* p, T v) {
+    std::memcpy(p, &v, sizeof v);
+}
+
+std::wstring Dec(long long v) { return std::to_wstring(v); }
+
+std::wstring HexList(const uint8_t* p, int nCount, int nWidth) {
+    std::wstring out;
+    wchar_t item[16];
+    for (int i = 0; i < nCount; ++i) {
+        const uint8_t* e = p + i * nWidth;
+        switch (nWidth) {
+            case 1: std::swprintf(item, 16, L" 0x%02X", static_cast<unsigned>(*e)); break;
+            case 2: std::swprintf(item, 16, L" 0x%04X", static_cast<unsigned>(Load<uint16_t>(e))); break;
+            default: std::swprintf(item, 16, L" 0x%08X", static_cast<unsigned>(Load<uint32_t>(e))); break;
+        }
+        out += item;
+    }
+    return out;
+}
+
+std::wstring Trim(const std::wstring& s) {
+    const wchar_t* ws = L" \t\r\n\v\f";
+    const size_t a = s.find_first_not_of(ws);
+    if (a == std::wstring::npos) return std::wstring();
+    const size_t b = s.find_last_not_of(ws);
+    return s.substr(a, b - a + 1);
+}
+
+// One token of a number list: "0x" (lower-case x) and hexadecimal digits, else a signed decimal;
+// what does not parse gives 0.
+uint32_t ParseToken(const std::wstring& token) {
+    if (token.size() >= 2 && token[0] == L'0' && token[1] == L'x') {
+        unsigned int v = 0;
+        return std::swscanf(token.c_str() + 2, L"%x", &v) == 1 ? v : 0;
+    }
+    int v = 0;
+    return std::swscanf(token.c_str(), L"%d", &v) == 1 ? static_cast<uint32_t>(v) : 0;
+}
+
+}  // namespace
+
+std::wstring FormatIniTime(uint32_t dwSeconds) {
+    const std::time_t t = static_cast<std::time_t>(dwSeconds);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    wchar_t text[48];
+    std::swprintf(text, 48, L"%04d/%02d/%02d  %02d:%02d:%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
+                  tm.tm_min, tm.tm_sec);
+    return text;
+}
+
+uint32_t ParseIniTime(const std::wstring& strText) {
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    std::swscanf(strText.c_str(), L"%d/%d/%d  %d:%d:%d", &y, &mo, &d, &h, &mi, &s);
+    std::tm tm{};
+    tm.tm_year = y - 1900;
+    tm.tm_mon = mo - 1;
+    tm.tm_mday = d;
+    tm.tm_hour = h;
+    tm.tm_min = mi;
+    tm.tm_sec = s;
+    tm.tm_isdst = 0;
+    const std::time_t t = std::mktime(&tm);
+    if (t == static_cast<std::time_t>(-1)) return 0xFFFFFFFFu;
+    return static_cast<uint32_t>(static_cast<uint64_t>(t));
+}
+
+CStructIniCnv::CStructIniCnv(const IniFieldDef* pTable, int nFieldCount) : m_pTable(pTable), m_nFieldCount(nFieldCount) {}
+
+bool CStructIniCnv::Fits(const IniFieldDef& row, int nWidth) const {
+    return row.nPosition >= 0 && nWidth >= 0 && row.nPosition + nWidth <= GetBufferSize();
+}
+
+bool CStructIniCnv::WriteValue(const IniFieldDef& row, const std::wstring& strValue, const char* pszWriter, int nTraced) {
+    if (WritePrivateProfileString(m_strSection, std::wstring_view(row.pszKey), std::wstring_view(strValue),
+                                  std::filesystem::path(m_strPath))) {
+        return true;
+    }
+    theApp.m_TraceLog.Add(pszWriter, -1, nTraced);
+    ++m_nErrorCount;
+    return false;
+}
+
+bool CStructIniCnv::SetTypeUIS(const IniFieldDef& row) {
+    if (!Fits(row, 1)) return true;
+    const int v = Load<int8_t>(GetBuffer() + row.nPosition);
+    return WriteValue(row, Dec(v), "CStructIniCnv::SetTypeUIS", v);
+}
+bool CStructIniCnv::SetTypeUIM(const IniFieldDef& row) {
+    if (!Fits(row, 2)) return true;
+    const int v = Load<int16_t>(GetBuffer() + row.nPosition);
+    return WriteValue(row, Dec(v), "CStructIniCnv::SetTypeUIM", v);
+}
+bool CStructIniCnv::SetTypeUIL(const IniFieldDef& row) {
+    if (!Fits(row, 4)) return true;
+    const int32_t v = Load<int32_t>(GetBuffer() + row.nPosition);
+    return WriteValue(row, Dec(v), "CStructIniCnv::SetTypeUIL", v);
+}
+bool CStructIniCnv::SetTypeSTR(const IniFieldDef& row) {
+    if (!Fits(row, row.nCount)) return true;
+    const char* p = reinterpret_cast<const char*>(GetBuffer() + row.nPosition);
+    std::wstring text;
+    MultiByteToWideChar(CP_ACP, std::string_view(p, strnlen(p, static_cast<size_t>(row.nCount))), text);
+    return WriteValue(row, text, "CStructIniCnv::SetTypeSTR", row.nCount);
+}
+bool CStructIniCnv::SetTypeHEX(const IniFieldDef& row) {
+    if (!Fits(row, row.nCount)) return true;
+    return WriteValue(row, HexList(GetBuffer() + row.nPosition, row.nCount, 1), "CStructIniCnv::SetTypeHEX", row.nCount);
+}
+bool CStructIniCnv::SetTypeHEXM(const IniFieldDef& row) {
+    if (!Fits(row, row.nCount * 2)) return true;
+    return WriteValue(row, HexList(GetBuffer() + row.nPosition, row.nCount, 2), "CStructIniCnv::SetTypeHEXM", row.nCount);
+}
+bool CStructIniCnv::SetTypeHEXL(const IniFieldDef& row) {
+    if (!Fits(row, row.nCount * 4)) return true;
+    return WriteValue(row, HexList(GetBuffer() + row.nPosition, row.nCount, 4), "CStructIniCnv::SetTypeHEXL", row.nCount);
+}
+bool CStructIniCnv::SetTypeTIME(const IniFieldDef& row) {
+    if (!Fits(row, 4)) return true;
+    const uint32_t v = Load<uint32_t>(GetBuffer() + row.nPosition);
+    return WriteValue(row, FormatIniTime(v), "CStructIniCnv::SetTypeTIME", static_cast<int>(v));
+}
+bool CStructIniCnv::SetUSB_Status(const IniFieldDef& row) {
+    if (!Fits(row, 2)) return true;
+    return WriteValue(row, Dec(Load<uint16_t>(GetBuffer() + row.nPosition)), "CStructIniCnv::SetUSB_Status", 0);
+}
+bool CStructIniCnv::SetUSB_Busy(const IniFieldDef& row) {
+    if (!Fits(row, 2)) return true;
+    return WriteValue(row, Dec(Load<uint16_t>(GetBuffer() + row.nPosition)), "CStructIniCnv::SetUSB_Busy", 0);
+}
+bool CStructIniCnv::SetUSB_Warning(const IniFieldDef& row) {
+    if (!Fits(row, 2)) return true;
+    return WriteValue(row, Dec(Load<uint16_t>(GetBuffer() + row.nPosition)), "CStructIniCnv::SetUSB_Warning", 0);
+}
+
+int CStructIniCnv::WriteFields(const IniFieldDef* pTable, int nRows) {
+    m_nErrorCount = 0;
+    for (int i = 0; pTable && i < nRows; ++i) {
+        const IniFieldDef& row = pTable[i];
+        bool bOk = true;
+        switch (row.nType) {
+            case TYPE_UIS: bOk = SetTypeUIS(row); break;
+            case TYPE_UIM: bOk = SetTypeUIM(row); break;
+            case TYPE_UIL: bOk = SetTypeUIL(row); break;
+            case TYPE_STR: bOk = SetTypeSTR(row); break;
+            case TYPE_HEX: bOk = SetTypeHEX(row); break;
+            case TYPE_HEXM: bOk = SetTypeHEXM(row); break;
+            case TYPE_HEXL: bOk = SetTypeHEXL(row); break;
+            case TYPE_TIME: bOk = SetTypeTIME(row); break;
+            case TYPE_USB_STATUS: bOk = SetUSB_Status(row); break;
+            case TYPE_USB_BUSY: bOk = SetUSB_Busy(row); break;
+            case TYPE_USB_WARNING: bOk = SetUSB_Warning(row); break;
+            default: break;  // an unknown type is skipped
+        }
+        if (!bOk) break;
+    }
+    return m_nErrorCount;
+}
+
+void CStructIniCnv::ReadFields(const IniFieldDef* pTable, int nRows) {
+    const std::filesystem::path path(m_strPath);
+    uint8_t* buffer = GetBuffer();
+    for (int i = 0; pTable && i < nRows; ++i) {
+        const IniFieldDef& row = pTable[i];
+        const std::wstring_view key(row.pszKey);
+        auto readInt = [&] { return GetPrivateProfileInt(m_strSection, key, 0, path); };
+        auto readText = [&] {
+            std::wstring value;
+            GetPrivateProfileString(m_strSection, key, L"", value, kValueChars, path);
+            return value;
+        };
+        auto readList = [&](int nWidth) {
+            if (!Fits(row, row.nCount * nWidth)) return;
+            const std::wstring value = readText();
+            int nFilled = 0;
+            size_t pos = 0;
+            while (nFilled < row.nCount) {
+                pos = value.find_first_not_of(L' ', pos);
+                if (pos == std::wstring::npos) break;
+                const size_t end = value.find(L' ', pos);
+                const std::wstring token = Trim(value.substr(pos, end == std::wstring::npos ? end : end - pos));
+                pos = end;
+                const uint32_t v = ParseToken(token);
+                uint8_t* e = buffer + row.nPosition + nFilled * nWidth;
+                if (nWidth == 1) Store<uint8_t>(e, static_cast<uint8_t>(v));
+                if (nWidth == 2) Store<uint16_t>(e, static_cast<uint16_t>(v));
+                if (nWidth == 4) Store<uint32_t>(e, v);
+                ++nFilled;
+                if (end == std::wstring::npos) break;
+            }
+        };
+        switch (row.nType) {
+            case TYPE_UIS:
+                if (Fits(row, 1)) Store<uint8_t>(buffer + row.nPosition, static_cast<uint8_t>(readInt()));
+                break;
+            case TYPE_UIM:
+            case TYPE_USB_STATUS:
+            case TYPE_USB_BUSY:
+            case TYPE_USB_WARNING:
+                if (Fits(row, 2)) Store<uint16_t>(buffer + row.nPosition, static_cast<uint16_t>(readInt()));
+                break;
+            case TYPE_UIL:
+                if (Fits(row, 4)) Store<int32_t>(buffer + row.nPosition, readInt());
+                break;
+            case TYPE_STR: {
+                if (!Fits(row, row.nCount)) break;
+                std::wstring text = readText();
+                if (const size_t semi = text.find(L';'); semi != std::wstring::npos) text.resize(semi);
+                std::string bytes;
+                if (!WideCharToMultiByte(CP_ACP, Trim(text), bytes)) bytes.clear();
+                std::memcpy(buffer + row.nPosition, bytes.data(), std::min(bytes.size(), static_cast<size_t>(row.nCount)));
+                break;
+            }
+            case TYPE_HEX: readList(1); break;
+            case TYPE_HEXM: readList(2); break;
+            case TYPE_HEXL: readList(4); break;
+            case TYPE_TIME:
+                if (Fits(row, 4)) Store<uint32_t>(buffer + row.nPosition, ParseIniTime(readText()));
+                break;
+            default: break;
+        }
+    }
+}
+
+bool CStructIniCnv::Usable(const wchar_t* pszPath, CStructIniCnv* pCnv, CInfoMedia* pRecord) {
+    // A converter of another family would copy a slot of the wrong size.
+    return pszPath && *pszPath && pCnv && pRecord && pRecord->GetData() &&
+           pCnv->GetBufferSize() == pRecord->GetSlotSize();
+}
+
+int CStructIniCnv::ExportSlot(const wchar_t* pszPath, CStructIniCnv* pCnv, CInfoMedia* pRecord, int nSlot) {
+    if (!Usable(pszPath, pCnv, pRecord) || !pRecord->GetSlot(nSlot)) return -1;
+    pCnv->m_strPath = pszPath;
+    pCnv->m_strSection = pCnv->GetSection();
+    pCnv->ClearBuffer();
+    pCnv->CopyFromRecord(pRecord->GetSlot(nSlot));
+    return pCnv->WriteFields(pCnv->m_pTable, pCnv->m_nFieldCount);
+}
+
+int CStructIniCnv::ExportAllSlots(const wchar_t* pszPath, CStructIniCnv* pCnv, CInfoMedia* pRecord) {
+    if (!Usable(pszPath, pCnv, pRecord)) return -1;
+    pCnv->m_strPath = pszPath;
+    int nResult = 0;
+    for (int i = 0; i < CInfoMedia::kSlots; ++i) {
+        pCnv->m_strSection = pCnv->GetSection() + L"_" + std::to_wstring(i + 1);
+        pCnv->ClearBuffer();
+        pCnv->CopyFromRecord(pRecord->GetSlot(i));
+        nResult = pCnv->WriteFields(pCnv->m_pTable, pCnv->m_nFieldCount);
+        if (nResult != 0) break;
+    }
+    return nResult;
+}
+
+int CStructIniCnv::ImportSlot(const wchar_t* pszPath, CStructIniCnv* pCnv, CInfoMedia* pRecord, int nSlot) {
+    if (!Usable(pszPath, pCnv, pRecord) || !pRecord->GetSlot(nSlot)) return -1;
+    pCnv->m_strPath = pszPath;
+    pCnv->m_strSection = pCnv->GetSection();
+    pCnv->ClearBuffer();
+    pCnv->ReadFields(pCnv->m_pTable, pCnv->m_nFieldCount);
+    pCnv->CopyToRecord(pRecord->GetSlot(nSlot));
+    return pRecord->CheckSlot(nSlot);
+}
+
+int CStructIniCnv::ImportAllSlots(const wchar_t* pszPath, CStructIniCnv* pCnv, CInfoMedia* pRecord) {
+    if (!Usable(pszPath, pCnv, pRecord)) return -1;
+    pCnv->m_strPath = pszPath;
+    for (int i = 0; i < CInfoMedia::kSlots; ++i) {
+        pCnv->m_strSection = pCnv->GetSection() + L"_" + std::to_wstring(i + 1);
+        pCnv->ClearBuffer();
+        pCnv->ReadFields(pCnv->m_pTable, pCnv->m_nFieldCount);
+        pCnv->CopyToRecord(pRecord->GetSlot(i));
+    }
+    return pRecord->Check();
+}

@@ -1,0 +1,61 @@
+#include "records/StructIniCnvXQ.h"
+
+#include <cstring>
+
+#include "records/StructIniFieldTable.h"
+
+namespace {
+
+// The family's one conversion buffer, shared by all its converters (UI thread only).
+uint8_t g_aBuffer[CStructIniCnvXQ::kSlotSize];
+
+const CIniFieldTable& Table() {
+    static const CIniFieldTable table = [] {
+        CIniFieldTable t;
+        using C = CStructIniCnv;
+        t.Add(L"Name", C::TYPE_HEX, 0, 8);
+        t.Add(L"Registration", C::TYPE_UIS, 8);
+        t.Add(L"Density", C::TYPE_UIS, 9);
+        t.Add(L"RestLength", C::TYPE_UIL, 12);
+        t.Add(L"FeedRevise", C::TYPE_UIM, 16);
+        t.Add(L"AfterHeater", C::TYPE_UIM, 18);
+        t.Add(L"PrintHeater", C::TYPE_UIM, 20);
+        t.Add(L"PreHeater", C::TYPE_UIM, 22);
+        AddBiDirValRows(t);
+        t.Add(L"BackFeed", C::TYPE_UIM, 184);
+        t.Add(L"ScanInterval", C::TYPE_UIM, 186);
+        t.Add(L"ScanWait", C::TYPE_UIM, 188);
+        t.Add(L"PHeadHeightAdj", C::TYPE_UIM, 190);
+        t.Add(L"DetectRollEndMode", C::TYPE_UIS, 224);
+        t.Add(L"SafeScanning", C::TYPE_UIS, 225);
+        t.Add(L"PrintPriority", C::TYPE_UIS, 240);
+        t.Add(L"FeedRevisePriority", C::TYPE_UIS, 241);
+        t.Add(L"HeaterPriority", C::TYPE_UIS, 242);
+        t.Add(L"PrintDir", C::TYPE_UIS, 244);
+        t.Add(L"EdgeGuard", C::TYPE_UIS, 246);
+        t.Add(L"FeedMode", C::TYPE_UIS, 247);
+        t.Add(L"BackfeedMode", C::TYPE_UIS, 248);
+        t.Add(L"AdsorbFan", C::TYPE_UIS, 249);
+        t.Add(L"ColorStripe", C::TYPE_UIS, 250);
+        t.Add(L"SkewCheck", C::TYPE_UIS, 251);
+        t.Add(L"SmartPass", C::TYPE_UIS, 252);
+        t.Add(L"CleaningMode", C::TYPE_UIS, 253);
+        t.Add(L"CarriageSpeed", C::TYPE_UIS, 254);
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace
+
+CStructIniCnvXQ::CStructIniCnvXQ() : CStructIniCnv(Table().Rows(), Table().Count()) {}
+
+void CStructIniCnvXQ::ClearBuffer() { std::memset(g_aBuffer, 0, sizeof g_aBuffer); }
+void CStructIniCnvXQ::CopyToRecord(uint8_t* pDest) {
+    if (pDest) std::memcpy(pDest, g_aBuffer, sizeof g_aBuffer);
+}
+void CStructIniCnvXQ::CopyFromRecord(const uint8_t* pSource) {
+    if (pSource) std::memcpy(g_aBuffer, pSource, sizeof g_aBuffer);
+}
+std::wstring CStructIniCnvXQ::GetSection() { return L"USB_IO_PaperInfoXQ"; }
+uint8_t* CStructIniCnvXQ::GetBuffer() { return g_aBuffer; }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "records/StructIniCnv.h"
+
+// Section "USB_IO_PaperInfoXQ", 256-byte slot.
+class CStructIniCnvXQ : public CStructIniCnv {
+public:
+    static constexpr int kSlotSize = 256;
+    CStructIniCnvXQ();
+
+    void ClearBuffer() override;
+    void CopyToRecord(uint8_t* pDest) override;
+    void CopyFromRecord(const uint8_t* pSource) override;
+    std::wstring GetSection() override;
+
+protected:
+    uint8_t* GetBuffer() override;
+    int GetBufferSize() const override { return kSlotSize; }
+};
