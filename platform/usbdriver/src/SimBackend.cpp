@@ -49,6 +49,11 @@ int Connect() {
         errno = err == ECONNREFUSED ? ENOENT : err;
         return -1;
     }
+    if (!PeerIsTrusted(fd)) {
+        ::close(fd);
+        errno = EACCES;
+        return -1;
+    }
     return fd;
 }
 

@@ -24,4 +24,11 @@ SocketAddress::~SocketAddress() {
     if (m_dirFd >= 0) close(m_dirFd);
 }
 
+bool PeerIsTrusted(int fd) {
+    ucred cred{};
+    socklen_t len = sizeof cred;
+    if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0) return false;
+    return cred.uid == geteuid() || cred.uid == 0;
+}
+
 }  // namespace usbdriver

@@ -440,6 +440,10 @@ struct SimServer::Impl {
         for (;;) {
             const int fd = accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
             if (fd < 0) return;
+            if (!usbdriver::PeerIsTrusted(fd)) {
+                ::close(fd);
+                continue;
+            }
             // Replies are sent blocking, but a driver that stops reading cannot stall the service.
             timeval tv{2, 0};
             setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
@@ -561,7 +565,11 @@ SimServer::SimServer(fs::path dir, std::vector<std::unique_ptr<Engine>> engines)
     }
 
     std::error_code ec;
-    fs::create_directories(m.dir, ec);
+    // A folder made here is the user's alone; one that exists keeps its rights.
+    if (!fs::exists(m.dir, ec)) {
+        fs::create_directories(m.dir, ec);
+        fs::permissions(m.dir, fs::perms::owner_all, ec);
+    }
     const std::string path = socketPath().string();
     const usbdriver::SocketAddress addr(m.dir.string(), wire::kSocketName);
     if (!addr.ok()) throw std::runtime_error("cannot open the simulator folder " + m.dir.string());

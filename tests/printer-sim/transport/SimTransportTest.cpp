@@ -269,6 +269,42 @@ struct Probe {
     }
 };
 
+TEST_F(SimTransport, AnotherUsersProcessIsNotServed) {
+    if (geteuid() != 0 || access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "needs root and setpriv";
+    Start({"SN-1"});
+    // The folder and the socket file themselves let them in.
+    std::filesystem::permissions(m_dir, std::filesystem::perms::all);
+    std::filesystem::permissions(m_server->socketPath(), std::filesystem::perms::all);
+    int toChild[2], fromChild[2];
+    ASSERT_EQ(pipe(toChild), 0);
+    ASSERT_EQ(pipe(fromChild), 0);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_adddup2(&fa, toChild[0], 0);
+    posix_spawn_file_actions_adddup2(&fa, fromChild[1], 1);
+    std::string dir = m_dir.string();
+    std::vector<std::string> args{"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", OPEN_PROBE,
+                                  dir, "once"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    ASSERT_EQ(posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&fa);
+    close(toChild[0]);
+    close(toChild[1]);
+    close(fromChild[1]);
+    std::string out;
+    char c;
+    pollfd p{fromChild[0], POLLIN, 0};
+    while (poll(&p, 1, 10000) > 0 && read(fromChild[0], &c, 1) == 1) out += c;
+    close(fromChild[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_EQ(out, "-1\n");
+    EXPECT_EQ(OpenPrinter(), 0);  // and the device was never taken
+}
+
 TEST_F(SimTransport, ADeviceOpenInOneProcessCannotBeOpenedInAnother) {
     Start({"SN-1"});
     const int32_t mine = OpenPrinter();

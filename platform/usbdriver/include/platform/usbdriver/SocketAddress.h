@@ -26,4 +26,8 @@ private:
     bool m_ok = false;
 };
 
+// True when the process at the other end of a connected Unix socket runs as this user or as root:
+// a simulator folder in a shared place must not let another user's process pose as a printer.
+bool PeerIsTrusted(int fd);
+
 }  // namespace usbdriver
