@@ -2,13 +2,15 @@
 // the printer discovery replaced by a list from the environment and a small script that answers
 // the demonstration dialogs and reports what the window shows. Every instance of a test (also the
 // copies the program starts of itself) is this program, configured by the environment:
-//   BOOT_PRINTERS  "MODEL:SERIAL,..."  printers the first instance finds (default none)
+//   BOOT_PRINTERS  "MODEL:SERIAL,..."  printers the first instance finds (default none), or "sim":
+//                  the gateway's own discovery and probe against the simulated printers
 //   BOOT_DEMO      "<model list position>,<language item data>,<ink list position>"  answers
 //   BOOT_REPORT    file that receives "key=value" lines once the boot has finished
 //   BOOT_HOLD      "1": keep running until the file BOOT_REPORT.quit exists
 //   BOOT_SELECT    entry index to pick in the printer list right after the boot (hand-over)
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
+#include "core/UsbIf.h"
 #include "dialogs/DlgDemo.h"
 #include "dialogs/DlgDemoColor.h"
 #include "platform/ui/ComboBox.h"
@@ -52,6 +54,19 @@ int FakeEnumerate(SharedPrinterEntry* entries, int max)
         ++n;
     }
     return n;
+}
+
+int GatewayEnumerate(SharedPrinterEntry* entries, int /*max*/)
+{
+    CUsbIf usb;
+    return usb.GetConnectPrinterList(entries);
+}
+
+bool GatewayProbe(SharedPrinterEntry& entry)
+{
+    CUsbIf usb(entry.deviceIndex);
+    std::string model(entry.model, strnlen(entry.model, sizeof entry.model));
+    return usb.ProbePrinter(model.c_str(), entry, entry.deviceIndex);
 }
 
 std::vector<int> Ints(const std::string& text)
@@ -131,7 +146,12 @@ void ReportList()
 
 int main(int argc, char** argv)
 {
-    COrvnApp::s_pfnGetConnectPrinterList = &FakeEnumerate;
+    if (Env("BOOT_PRINTERS") == "sim") {
+        COrvnApp::s_pfnGetConnectPrinterList = &GatewayEnumerate;
+        COrvnApp::s_pfnProbePrinter = &GatewayProbe;
+    } else {
+        COrvnApp::s_pfnGetConnectPrinterList = &FakeEnumerate;
+    }
     theApp.SetArguments(std::vector<std::string>(argv + 1, argv + argc));
     bool rebooted = false;
     for (int i = 1; i < argc; ++i)

@@ -247,6 +247,54 @@ TEST_F(Boot, TwoInstancesShareTheListAndTellEachOther)
     EXPECT_EQ(Finish(a), 0);
 }
 
+TEST_F(Boot, TwoInstancesAgainstTwoSimulatedPrinters)
+{
+    fs::path bin = GetModuleFileName().parent_path();
+    if (!fs::exists(bin / "orvant-printer-sim"))
+        GTEST_SKIP() << "the simulated printer is not built";
+    Setting("AcceptZK", 1);
+    Setting("ZKVersion", L"4.2.0.0");
+    fs::path usb = dir / "usb";
+    fs::create_directories(usb);
+    std::string sim = (bin / "orvant-printer-sim").string();
+    std::string dirArg = usb.string();
+    std::vector<std::string> args = {sim, "--dir", dirArg, "--family", "ZW", "--serial", "SIM00002", "--family", "ZW",
+        "--serial", "SIM00001"};
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t simPid = -1;
+    ASSERT_EQ(posix_spawn(&simPid, sim.c_str(), nullptr, nullptr, argv.data(), environ), 0);
+    pids.push_back(simPid);
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(usb / "sim.sock"); }));
+    env["ORVANT_USB_SIM"] = usb.string();
+
+    fs::path ra = dir / "a.report", rb = dir / "b.report";
+    pid_t a = Start({{"BOOT_PRINTERS", "sim"}, {"BOOT_REPORT", ra.string()}, {"BOOT_HOLD", "1"}});
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(ra); }));
+    auto r = ReadReport(ra);
+    EXPECT_EQ(r["model"], "VRQKT-2200");
+    EXPECT_EQ(r["serial"], "SIM00001");
+    EXPECT_EQ(r["demo"], "0");
+    std::string both = Read(dir / "a.report.list");
+    EXPECT_NE(both.find("VRQKT-2200 SIM00001|"), std::string::npos) << both;
+    EXPECT_NE(both.find("VRQKT-2200 SIM00002|"), std::string::npos) << both;
+
+    pid_t b = Start({{"BOOT_PRINTERS", "sim"}, {"BOOT_REPORT", rb.string()}, {"BOOT_HOLD", "1"}});
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(rb); }));
+    EXPECT_EQ(ReadReport(rb)["serial"], "SIM00002");
+    EXPECT_TRUE(WaitFor([&] { return Read(dir / "a.report.list").find("SIM00002") == std::string::npos; }))
+        << Read(dir / "a.report.list");
+    std::ofstream(dir / "b.report.quit") << "";
+    EXPECT_EQ(Finish(b), 0);
+    EXPECT_TRUE(WaitFor([&] { return Read(dir / "a.report.list") == both; })) << Read(dir / "a.report.list");
+    std::ofstream(dir / "a.report.quit") << "";
+    EXPECT_EQ(Finish(a), 0);
+    kill(simPid, SIGTERM);
+    EXPECT_NE(Finish(simPid), -1);
+}
+
 TEST_F(Boot, PickingAnotherPrinterHandsItToACopy)
 {
     Setting("AcceptZK", 1);
