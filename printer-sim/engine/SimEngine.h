@@ -92,6 +92,7 @@ private:
     int m_jobNumber = 0;
     bool m_online = true;
     int m_heaterTarget[3] = {0, 0, 0};
+    bool m_preheat = false;
     double m_heaterTemp[3] = {180, 180, 180};
     std::vector<uint8_t> m_inkSet = std::vector<uint8_t>(16, 0);  // last ink-and-media set record
 

@@ -68,7 +68,8 @@ void SimEngine::refreshCurrent() {
             heating |= static_cast<uint8_t>(1 << i);
     }
     img[static_cast<size_t>(cur.heaterBits)] = heating;
-    img[static_cast<size_t>(cur.heaterIndicator)] = anyHeater ? 1 : 0;
+    // GLN shows whether a heater is on; XQ and ZW show the preheat mode there.
+    img[static_cast<size_t>(cur.heaterIndicator)] = (m_model.isGLN() ? anyHeater : m_preheat) ? 1 : 0;
     img[static_cast<size_t>(cur.cursor)] = m_panel.cursor();
     img[static_cast<size_t>(cur.cellCount)] = 41;
     std::copy(m_panel.cells().begin(), m_panel.cells().end(), img.begin() + cur.text);

@@ -282,3 +282,18 @@ TEST(SimProtocol, RandomRequestsNeverBreakThePrinter) {
         EXPECT_EQ(r.bytes.size(), 16u) << family;
     }
 }
+
+TEST(SimProtocol, PrinterClassRequestsAnswerAndOthersStall) {
+    Sim sim("XQ");
+    std::vector<uint8_t> data(256);
+    ASSERT_TRUE(sim.p->controlRequest(true, 1, 0, 0, 0, data));  // device id
+    ASSERT_GE(data.size(), 2u);
+    EXPECT_EQ(be16(data, 0), data.size());
+    const std::string id(data.begin() + 2, data.end());
+    EXPECT_NE(id.find("MDL:VRQKT-4100;"), std::string::npos) << id;
+    data.assign(1, 0);
+    EXPECT_TRUE(sim.p->controlRequest(true, 1, 1, 0, 0, data));  // port status
+    EXPECT_EQ(data, Bytes{0x18});
+    EXPECT_FALSE(sim.p->controlRequest(true, 1, 0x55, 0, 0, data));
+    EXPECT_EQ(sim.p->identity().bcdDevice, 0x0180) << "firmware 1.80";
+}
