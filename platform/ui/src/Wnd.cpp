@@ -251,7 +251,8 @@ BOOL CWnd::IsWindowVisible() const {
 CWnd* CWnd::SetFocus() {
   CWnd* prev = GetFocus();
   if (WndImpl* i = Me(this); i && i->widget) {
-    if (!i->IsChild()) i->widget->activateWindow();
+    // as on the target system, focusing a control activates its window
+    if (!i->widget->window()->isActiveWindow()) i->widget->window()->activateWindow();
     i->widget->setFocus(Qt::OtherFocusReason);
   }
   return prev;

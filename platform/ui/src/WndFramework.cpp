@@ -574,6 +574,7 @@ void WndFramework::ButtonClicked(WndImpl* impl) {
       for (auto it = first; it != sib.end(); ++it) {
         if (it != first && ((*it)->style & WS_GROUP)) break;
         if (*it != impl && IsButtonType(*it, BS_AUTORADIOBUTTON)) {
+          (*it)->check = BST_UNCHECKED;
           if (auto* ob = qobject_cast<QAbstractButton*>((*it)->widget.data())) ob->setChecked(false);
         }
       }

@@ -1,0 +1,33 @@
+#pragma once
+// Driving windows as a user would, for tests and tools: synthetic mouse and key input delivered through
+// the same path as real input, rendering a window into a picture, and what the accessibility stack
+// sees. UI thread only.
+#include <string>
+
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/WinTypes.h"
+
+namespace uitest {
+
+// A left click (press and release) at a client point; the centre when pt is omitted.
+void Click(HWND hWnd);
+void Click(HWND hWnd, CPoint pt);
+void DoubleClick(HWND hWnd, CPoint pt);
+// Typed text, one key press per character, to the window (it gets the focus first).
+void Type(HWND hWnd, const std::string& text);
+// A named key: "Enter", "Escape", "Tab", "Up", "Down", "Backspace".
+void Key(HWND hWnd, const std::string& name);
+// A selection made by the user in a combo box or list box (notifies as the user's would).
+void SelectItem(HWND hWnd, int index);
+// Moves the mouse into the window (hover) or out of it.
+void MouseEnter(HWND hWnd);
+void MouseLeave(HWND hWnd);
+
+// The window and its children as they are painted now.
+CBitmap Render(HWND hWnd);
+// The name the accessibility stack reports for the window.
+std::string AccessibleName(HWND hWnd);
+// The window's handle found by its accessible name below a parent (nullptr when none).
+HWND FindByAccessibleName(HWND parent, const std::string& name);
+
+}  // namespace uitest

@@ -1,0 +1,18 @@
+# Runs the screenshot tool on the test pack and checks that a PNG of the dialog's size appeared.
+file(REMOVE ${OUT})
+execute_process(COMMAND ${TOOL} --pack ${PACK} --template 500 --out ${OUT} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "screenshot tool failed (${rc}): ${out}${err}")
+endif()
+if(NOT EXISTS ${OUT})
+  message(FATAL_ERROR "no screenshot written")
+endif()
+file(READ ${OUT} head LIMIT 24 HEX)
+# PNG signature, then the IHDR width and height: 390 x 276 pixels for 260 x 170 dialog units
+if(NOT head MATCHES "^89504e470d0a1a0a0000000d4948445200000186" OR NOT head MATCHES "00000114$")
+  message(FATAL_ERROR "unexpected PNG header ${head}")
+endif()
+execute_process(COMMAND ${TOOL} --pack ${PACK} --template 4242 --out ${OUT}.missing RESULT_VARIABLE rc2 ERROR_VARIABLE err2)
+if(rc2 EQUAL 0 OR EXISTS ${OUT}.missing)
+  message(FATAL_ERROR "a missing template must fail without output")
+endif()
