@@ -156,8 +156,9 @@ std::vector<FieldPreset> presetFields(const DeviceModel& m) {
         f.push_back(num("head", 8, 4, {0x41424344}, 8, 84));  // letters "ABCD"
         f.push_back(
             num("head", 12, 4, {123456, 123457, 123458, 123459, 123460, 123461, 123462, 123463}, 8, 84));
-        f.push_back(num("head", 16, 4, {12000}, 8, 84));
+        f.push_back(num("head", 16, 4, {kHeadDate + 86400 * 30}, 8, 84));  // start of use
         f.push_back(num("head", 24, 4, {3400}, 8, 84));
+        f.push_back(num("head", 48, 2, {2}, 8, 84));  // jam counter
         f.push_back(num("head", 50, 2, {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x400, 0x800}, 8, 84));
         f.push_back(text("head", 56, 8, "HEAD#", 8, 84));
         for (int h = 0; h < 8; ++h) f.push_back(num("head", 4 + 84 * h + 60, 2, {254}, 10, 2));
@@ -194,19 +195,25 @@ std::vector<FieldPreset> presetFields(const DeviceModel& m) {
         f.push_back(num("sensor", 116, 4, {500}, zw ? 2 * colors : 16, 4));
     }
 
-    // Logs: a count word, then entries (error 44 bytes, maintenance 8 bytes, head exchange 32 bytes).
+    // Logs: a 4-byte head (the number of entries held), then entries, the newest first. Error entry
+    // (44 bytes): time, kind, code word at 12; maintenance entry (8 bytes): time, event code; head
+    // exchange entry (32 bytes): packed date, batch letters, colour number, serial, replacement time.
     f.push_back(num("errorlog", 0, 4, {2}));
-    f.push_back(num("errorlog", 4, 4, {kLogEpoch - 86400, kLogEpoch - 3600}, 2, 44));  // time
-    f.push_back(num("errorlog", 8, 4, {2, 4}, 2, 44));                                 // kind: COR1, WARNING
-    f.push_back(num("errorlog", 12, 4, {7, 5}, 2, 44));                                // code
+    f.push_back(num("errorlog", 4, 4, {kLogEpoch - 3600, kLogEpoch - 86400}, 2, 44));  // time
+    f.push_back(num("errorlog", 8, 4, {4, 2}, 2, 44));                                 // kind: WARNING, COR1
+    f.push_back(num("errorlog", 16, 4, {0x21, 7}, 2, 44));                             // code word
+    f.push_back(num("errorlog", 24, 4, {0x21, 0}, 2, 44));                             // warning bits
+    const int64_t powerOn = zw ? 0x97 : 15, powerOff = zw ? 0x98 : 16;
     f.push_back(num("maintelog", 0, 4, {3}));
-    f.push_back(num("maintelog", 4, 4, {kLogEpoch - 7200, kLogEpoch - 5400, kLogEpoch - 1800}, 3, 8));
-    f.push_back(num("maintelog", 8, 4, {0x01000000, 0x01020003, 0x02000000}, 3, 8));
+    f.push_back(num("maintelog", 4, 4, {kLogEpoch - 1800, kLogEpoch - 5400, kLogEpoch - 7200}, 3, 8));
+    f.push_back(num("maintelog", 8, 4, {powerOn, powerOff, powerOn}, 3, 8));
     f.push_back(num("headlog", 0, 4, {1}));
     if (!gln) {
-        f.push_back(num("headlog", 4, 2, {0x3C65}));
+        f.push_back(num("headlog", 4, 2, {(11 << 9) | (12 << 5) | 15}));  // 2011-12-15
         f.push_back(text("headlog", 6, 4, "ABCD"));
+        f.push_back(num("headlog", 10, 2, {1}));  // colour number (slot 1)
         f.push_back(num("headlog", 12, 4, {123456}));
+        f.push_back(num("headlog", 16, 4, {kLogEpoch - 30 * 86400}));  // replacement time
         f.push_back(num("headlog", 22, 2, {0x0001}));
         f.push_back(num("totalmaintelog", 0, 4, {40, 12, 3, 1, 0, 7}, 6, 4));
     }

@@ -114,49 +114,55 @@ uint32_t SimEngine::logTime() const {
            static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::seconds>(m_now - m_start).count());
 }
 
-void SimEngine::appendMainteLog(uint16_t code, uint16_t param) {
-    auto& log = m_records.image("maintelog");
-    const uint32_t capacity = static_cast<uint32_t>((log.size() - 4) / 8);
-    const uint32_t count = be32(log, 0);
-    const size_t at = 4 + 8 * static_cast<size_t>(count % capacity);
-    wire::put32(log, at, logTime());
-    wire::put32(log, at + 4, (static_cast<uint32_t>(code) << 16) | param);
-    wire::put32(log, 0, count + 1);
+namespace {
+
+// The logs keep their newest entry first, right after a 4-byte head (here: the number of entries
+// held): a new entry pushes the others one place down and the oldest falls off the end.
+void pushNewest(std::vector<uint8_t>& log, size_t entrySize, const std::vector<uint8_t>& entry) {
+    const size_t capacity = (log.size() - 4) / entrySize;
+    if (capacity == 0) return;
+    const auto first = log.begin() + 4;
+    std::copy_backward(first, first + static_cast<std::ptrdiff_t>((capacity - 1) * entrySize),
+                       first + static_cast<std::ptrdiff_t>(capacity * entrySize));
+    std::fill(first, first + static_cast<std::ptrdiff_t>(entrySize), 0);
+    std::copy_n(entry.begin(), std::min(entry.size(), entrySize), first);
+    wire::put32(log, 0, static_cast<uint32_t>(std::min<size_t>(capacity, be32(log, 0) + 1u)));
 }
 
+}  // namespace
+
+void SimEngine::appendMainteLog(uint16_t code, uint16_t param) {
+    std::vector<uint8_t> e;
+    wire::append32(e, logTime());
+    wire::append32(e, (static_cast<uint32_t>(code) << 16) | param);
+    pushNewest(m_records.image("maintelog"), 8, e);
+}
+
+// Error entry: time at 0, kind at 4 (1 fatal, 2 correctable first class, 3 second class, 4 warning),
+// code word at 12 (the code in its low 16 bits), warning bits at 20.
 void SimEngine::appendErrorLog(uint32_t kind, uint32_t code) {
-    auto& log = m_records.image("errorlog");
-    const uint32_t capacity = static_cast<uint32_t>((log.size() - 4) / 44);
-    const uint32_t count = be32(log, 0);
-    const size_t at = 4 + 44 * static_cast<size_t>(count % capacity);
-    std::fill(log.begin() + static_cast<std::ptrdiff_t>(at),
-              log.begin() + static_cast<std::ptrdiff_t>(at + 44), 0);
-    wire::put32(log, at, logTime());
-    wire::put32(log, at + 4, kind);
-    wire::put32(log, at + 8, code);
-    wire::put32(log, 0, count + 1);
+    std::vector<uint8_t> e(44, 0);
+    wire::put32(e, 0, logTime());
+    wire::put32(e, 4, kind);
+    wire::put32(e, 12, code);
+    if (kind == 4) wire::put32(e, 20, code);
+    pushNewest(m_records.image("errorlog"), 44, e);
 }
 
 void SimEngine::appendJobLog(const ReceivedJob& job) {
     auto& his = m_records.image("inkhistory");
     wire::put32(his, 4, be32(his, 4) + 1);
     if (!m_model.isZW()) return;
-    // Usage job log: a count, then entries of 100 bytes (number, time, lines, width, colour mask, name).
-    auto& log = m_records.image("clickchargejob");
-    const uint32_t capacity = static_cast<uint32_t>((log.size() - 4) / 100);
-    const uint32_t count = be32(log, 0);
-    const size_t at = 4 + 100 * static_cast<size_t>(count % capacity);
-    std::fill(log.begin() + static_cast<std::ptrdiff_t>(at),
-              log.begin() + static_cast<std::ptrdiff_t>(at + 100), 0);
-    wire::put32(log, at, static_cast<uint32_t>(m_jobNumber));
-    wire::put32(log, at + 4, logTime());
-    wire::put32(log, at + 8, job.linesReceived);
-    wire::put32(log, at + 12, job.width);
-    wire::put32(log, at + 16, job.colorMask);
+    // Usage job log: entries of 100 bytes, newest first (number, time, lines, width, colour mask, name).
+    std::vector<uint8_t> e(100, 0);
+    wire::put32(e, 0, static_cast<uint32_t>(m_jobNumber));
+    wire::put32(e, 4, logTime());
+    wire::put32(e, 8, job.linesReceived);
+    wire::put32(e, 12, job.width);
+    wire::put32(e, 16, job.colorMask);
     if (!job.texts.empty())
-        std::copy_n(job.texts[0].begin(), std::min<size_t>(31, job.texts[0].size()),
-                    log.begin() + static_cast<std::ptrdiff_t>(at + 20));
-    wire::put32(log, 0, count + 1);
+        std::copy_n(job.texts[0].begin(), std::min<size_t>(31, job.texts[0].size()), e.begin() + 20);
+    pushNewest(m_records.image("clickchargejob"), 100, e);
     auto& total = m_records.image("clickchargetotal");
     wire::put32(total, 0, be32(total, 0) + 1);
     wire::put32(total, 4, be32(total, 4) + job.linesReceived);

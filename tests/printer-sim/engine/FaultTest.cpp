@@ -14,7 +14,12 @@ TEST(SimFaults, ForcedStatusWordsAppearInEveryReplyUntilAuto) {
         EXPECT_EQ(r.status(3), 14);
     }
     EXPECT_EQ(be16(sim.ask(cmd(0x9302)).data(), 4), 0x31) << "the status code of the current record follows";
-    EXPECT_EQ(be32(sim.p->record("errorlog"), 0), errorsBefore + 2) << "FATAL and COR1 are logged";
+    const Bytes log = sim.p->record("errorlog");
+    EXPECT_EQ(be32(log, 0), errorsBefore + 2) << "FATAL and COR1 are logged";
+    EXPECT_EQ(be32(log, 4 + 4), 2u) << "newest entry: correctable error of the first class";
+    EXPECT_EQ(be32(log, 4 + 12), 14u);
+    EXPECT_EQ(be32(log, 4 + 44 + 4), 1u) << "then the fatal error";
+    EXPECT_EQ(be32(log, 4 + 44 + 12), 0x11u);
     sim.ctl({"status", "auto"});
     EXPECT_EQ(sim.ask(cmd(0x0202)).status(), 1);
 }

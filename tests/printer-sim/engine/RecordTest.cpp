@@ -218,7 +218,8 @@ TEST(SimRecords, MaintenanceMakesThePrinterBusyThenReadyAndGrowsItsLog) {
     EXPECT_EQ(sim.ask(cmd(0x8202)).status(), 1);
     const Bytes log = sim.p->record("maintelog");
     EXPECT_EQ(be32(log, 0), before + 1);
-    EXPECT_EQ(be32(log, 4 + 8 * before + 4), 0x01020003u);
+    EXPECT_EQ(be32(log, 4 + 4), 0x01020003u) << "the newest entry comes first";
+    EXPECT_EQ(be32(log, 4 + 8 + 4), 15u) << "the older entries move down";
 }
 
 TEST(SimRecords, PrintCommandsUseTheLongHead) {
