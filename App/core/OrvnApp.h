@@ -25,6 +25,7 @@ struct UsbStatusRecord {
 
 #include <vector>
 
+class CBitmap;
 class CComboBox;
 class CDocument;
 class CMutex;
@@ -263,6 +264,9 @@ public:
     std::wstring BrowseForFolder(CWnd* pOwner);
     // strEvent: "PrintEndFile", "CleaningEndFile", "WarningFile" or "ErrorFile".
     void PlayNotifySound(const std::wstring& strEvent);
+    // A picture of the program's own resources ("PNG" or a bitmap), scaled by the factors with each
+    // size rounded up; bitmaps come back without alpha. Null when there is no such picture.
+    std::unique_ptr<CBitmap> LoadImageResource(unsigned nId, const std::wstring& strType, double dScaleX, double dScaleY);
     // Wide text to a code page, without terminator; empty (and traced) when nothing converts.
     std::string ConvertCharCode(const std::wstring& strText, uint32_t nCodePage);
 

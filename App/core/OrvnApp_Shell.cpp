@@ -5,6 +5,7 @@
 #include "core/Sha256.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/CodePage.h"
+#include "platform/ui/Bitmap.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Shell.h"
 
@@ -85,6 +86,18 @@ void COrvnApp::PlayNotifySound(const std::wstring& strEvent)
         PlayWaveFile(orvn::ToUtf8(name.empty() ? std::wstring() : m_strSoundFolder + name));
         return;
     }
+}
+
+std::unique_ptr<CBitmap> COrvnApp::LoadImageResource(unsigned nId, const std::wstring& strType, double dScaleX,
+    double dScaleY)
+{
+    bool png = strType == L"PNG";
+    auto bitmap = std::make_unique<CBitmap>();
+    if (!bitmap->LoadImageResource(nId, png ? "PNG" : "BITMAP", dScaleX, dScaleY) || bitmap->IsNull())
+        return nullptr;
+    if (!png)
+        *bitmap = bitmap->OnBackground(RGB(0, 0, 0));
+    return bitmap;
 }
 
 std::string COrvnApp::ConvertCharCode(const std::wstring& strText, uint32_t nCodePage)

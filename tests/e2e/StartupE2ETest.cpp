@@ -115,4 +115,47 @@ TEST_F(Program, FurtherInstanceWithoutFreePrinterEndsWithItsBox)
     Finish(first);
 }
 
+TEST_F(Program, BindsToAnAttachedSimulatedPrinter)
+{
+    fs::path bin = GetModuleFileName().parent_path();
+    if (!fs::exists(bin / "orvant-printer-sim"))
+        GTEST_SKIP() << "the simulated printer is not built";
+    CRegKey key, setting;
+    ASSERT_TRUE(key.Open(kOrvantKey));
+    ASSERT_TRUE(setting.Create(key, "Setting"));
+    setting.SetDWORDValue("AcceptZK", 1);
+    setting.SetStringValue("ZKVersion", L"4.2.0.0");
+    fs::path usb = dir / "usb";
+    fs::create_directories(usb);
+    std::string sim = (bin / "orvant-printer-sim").string(), usbArg = usb.string();
+    std::vector<std::string> args = {sim, "--dir", usbArg, "--family", "ZW", "--serial", "SIM00001"};
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t simPid = -1;
+    ASSERT_EQ(posix_spawn(&simPid, sim.c_str(), nullptr, nullptr, argv.data(), environ), 0);
+    pids.push_back(simPid);
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(usb / "sim.sock"); }));
+
+    pid_t program = Start();
+    // The data folders of the printer it serves exist once the boot has passed its language step.
+    fs::path logs = dir / "data" / "Orvant" / "LOG" / "VRQKT-2200" / "SIM00001";
+    ASSERT_TRUE(WaitFor([&] { return fs::is_directory(logs); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(waitpid(program, nullptr, WNOHANG), 0) << "the program ended instead of showing its window";
+    EXPECT_FALSE(fs::exists(dir / "boxes.log")) << Read(dir / "boxes.log");
+
+    // The printer was asked for its information record during the discovery.
+    std::string out = (dir / "bytes.txt").string();
+    std::string cmd = "'" + sim + "' ctl --dir '" + usbArg + "' log > '" + out + "' 2>&1";
+    EXPECT_EQ(std::system(cmd.c_str()), 0);
+    EXPECT_NE(Read(out).find(" in "), std::string::npos) << Read(out);
+
+    kill(program, SIGTERM);
+    Finish(program);
+    kill(simPid, SIGTERM);
+    Finish(simPid);
+}
+
 }  // namespace

@@ -179,6 +179,33 @@ TEST_F(Boot, FirstInstanceWithoutPrinterStartsInDemonstrationMode)
     EXPECT_EQ(Current("LastConnDevice"), L"VRQKT-2200");
 }
 
+TEST_F(Boot, DebugSettingSavesTheTraceAtExit)
+{
+    for (int debug : {0, 1}) {
+        Setting("Debug", static_cast<uint32_t>(debug));
+        fs::path report = dir / ("d" + std::to_string(debug) + ".report");
+        pid_t a = Start({{"BOOT_DEMO", "8,0,0"}, {"BOOT_REPORT", report.string()}});
+        EXPECT_EQ(Finish(a), 0);
+        fs::path logs = ReadReport(report)["logfolder"];
+        std::vector<fs::path> traces;
+        for (const auto& e : fs::directory_iterator(logs))
+            if (e.path().filename().string().rfind("TRACE_", 0) == 0)
+                traces.push_back(e.path());
+        if (debug == 0) {
+            EXPECT_TRUE(traces.empty());
+            continue;
+        }
+        ASSERT_EQ(traces.size(), 1u);
+        EXPECT_EQ(traces[0].filename().string().size(), std::string("TRACE_20261221190000123.LOG").size());
+        std::string text = Read(traces[0]);
+        EXPECT_EQ(text.rfind("*** Boot Log ***\nStart Boot sequence.\n\nStart set exception filter...\n", 0), 0u)
+            << text;
+        for (const char* line : {"INFO start as Deomonstration.\n", " DLL: ", "Start init TraceLog...\n",
+                 "End Boot sequence.\n\n\n*** Normal Log ***\n"})
+            EXPECT_NE(text.find(line), std::string::npos) << line;
+    }
+}
+
 TEST_F(Boot, DemonstrationXq3ModelInJapanese)
 {
     Setting("AcceptXQ3", 1);
