@@ -291,6 +291,29 @@ TEST_F(JobTest, AbortFromAnotherThreadEndsAWaitingWrite) {
     USBLibClose(1);
 }
 
+TEST_F(JobTest, CloseWaitEndsAtItsLimitAndOnAbort) {
+    ScriptedPrinter* printer = StartAndOpenOnce(5);
+    const JobStartRecord rec = XqRecord(10);
+    UsbStatusRecord st{};
+    ASSERT_EQ(USBLibOpenXQ(1, &rec, &st), 1);
+    printer->setPollStatus(0x0002);  // busy for good
+    tintlink::SetWaitLimitMs(1500);
+    TakeSleeps();
+    EXPECT_EQ(USBLibClose(1), 1);
+    EXPECT_EQ(TakeSleeps(), (std::vector<int>{500, 500, 500, 1000}));
+
+    tintlink::SetWaitLimitMs(600000);
+    printer->setPollStatus(0x0001);
+    ASSERT_EQ(USBLibOpenXQ(1, &rec, &st), 1);
+    printer->setPollStatus(0x0002);
+    auto closer = std::async(std::launch::async, [] { return USBLibClose(1); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    UsbStatusRecord abortStatus{};
+    EXPECT_EQ(USBLibAbortPrintJob(1, &abortStatus), 1);
+    ASSERT_EQ(closer.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(closer.get(), 1);
+}
+
 JobStartRecordZK ZwRecord(uint32_t lines) {
     JobStartRecordZK r{};
     r.horizontalDpi = 600;  // 2 bits per pixel

@@ -108,7 +108,8 @@ int32_t CloseJobBody(UsbDeviceSlot& slot) {
         for (;;) {
             UsbStatusRecord r{};
             GetStatusBody(slot, &r);
-            if (!JobWaitGoesOn(r) || waited >= WaitLimitMs()) break;
+            // An abort arriving from another thread ends the wait as well.
+            if (!JobWaitGoesOn(r) || waited >= WaitLimitMs() || slot.abortRequested.load()) break;
             SleepMs(500);
             waited += 500;
         }
@@ -465,12 +466,14 @@ extern "C" TINTLINK_API int32_t USBLibAbortPrintJob(int32_t device, UsbStatusRec
         // Seen by a writer waiting for a band header before this call gets the slot.
         slot->abortRequested.store(1);
         SlotLock lock(slot->lock);
+        // The request has been seen once this call holds the slot; the abort flag carries it on.
+        struct ClearRequest {
+            std::atomic<int>& flag;
+            ~ClearRequest() { flag.store(0); }
+        } clearRequest{slot->abortRequested};
         if (!ReopenIfPending(*slot, device)) return -1;
         Store(status, kAcceptedRecord);
-        if (slot->lineCounter == -1) {
-            slot->abortRequested.store(0);
-            return 1;
-        }
+        if (slot->lineCounter == -1) return 1;
         if (!slot->jobEndSent) {
             const size_t lineBytes = slot->LineBytes();
             std::unique_ptr<uint8_t[]> zero(new (std::nothrow) uint8_t[lineBytes > 0 ? lineBytes : 1]());
