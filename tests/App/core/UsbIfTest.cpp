@@ -19,18 +19,38 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/SystemClock.h"
 #include "printersim/SimServer.h"
+#include "records/InfoAdjustGLN.h"
 #include "records/InfoAdjustXQ.h"
+#include "records/InfoAdjustZW.h"
 #include "records/InfoCurrentGLN.h"
 #include "records/InfoCurrentXQ.h"
 #include "records/InfoCurrentZW.h"
 #include "records/InfoErrorLog.h"
+#include "records/InfoHeadGLN.h"
+#include "records/InfoHeadXQ.h"
+#include "records/InfoHeadZW.h"
 #include "records/InfoHeater.h"
+#include "records/InfoInkGLN.h"
+#include "records/InfoInkHisGLN.h"
+#include "records/InfoInkHisXQ.h"
+#include "records/InfoInkHisZW.h"
+#include "records/InfoInkXQ.h"
+#include "records/InfoInkZW.h"
 #include "records/InfoLargeLogList.h"
+#include "records/InfoMediaAdjGLN.h"
+#include "records/InfoMediaAdjXQ.h"
+#include "records/InfoMediaAdjZW.h"
+#include "records/InfoMediaGLN.h"
 #include "records/InfoMediaXQ.h"
+#include "records/InfoMediaZW.h"
 #include "records/InfoOfflinePrintXQ.h"
 #include "records/InfoPrintArea.h"
 #include "records/InfoPrinterGLN.h"
 #include "records/InfoPrinterXQ.h"
+#include "records/InfoPrinterZW.h"
+#include "records/InfoSensorGLN.h"
+#include "records/InfoSensorXQ.h"
+#include "records/InfoSensorZW.h"
 
 namespace {
 
@@ -385,6 +405,49 @@ TEST_F(UsbIfTest, DemonstrationModeTouchesNoPrinter) {
     EXPECT_TRUE(usb.HasCapability2000());
     EXPECT_TRUE(usb.IsZWBusyFlag());
     for (const Printer& p : kPrinters) EXPECT_TRUE(SimEnvironment::s_server->byteLog(p.serial).empty()) << p.serial;
+}
+
+// Every checked record a simulated printer keeps matches the layouts: read, nothing to correct.
+template <class... Records>
+std::vector<int> ReadAll(CUsbIf& usb) {
+    std::vector<int> results;
+    auto read = [&](auto&& record) {
+        using R = std::decay_t<decltype(record)>;
+        if constexpr (std::is_base_of_v<CInfoCurrent, R>) results.push_back(usb.GetCurrentInfo(record));
+        if constexpr (std::is_base_of_v<CInfoPrinter, R>) results.push_back(usb.GetPrinterInfo(record));
+        if constexpr (std::is_base_of_v<CInfoInk, R>) results.push_back(usb.GetInkInfo(record));
+        if constexpr (std::is_base_of_v<CInfoHead, R>) results.push_back(usb.GetHeadInfo(record));
+        if constexpr (std::is_base_of_v<CInfoSensor, R>) results.push_back(usb.GetSensorInfo(record));
+        if constexpr (std::is_base_of_v<CInfoMedia, R>) results.push_back(usb.GetMediaInfo(record));
+        if constexpr (std::is_base_of_v<CInfoAdjust, R>) results.push_back(usb.GetReviseParameter(record));
+        if constexpr (std::is_base_of_v<CInfoMediaAdj, R>) results.push_back(usb.GetMediaRegAdjParameter(record));
+        if constexpr (std::is_base_of_v<CInfoInkHis, R>) results.push_back(usb.GetInkHistory(record));
+    };
+    (read(Records{}), ...);
+    return results;
+}
+
+TEST_F(UsbIfTest, EveryRecordOfTheSimulatedPrintersPassesItsCheck) {
+    const std::vector<int> clean(9, 0);
+    {
+        CUsbIf usb = For("GLN00001");
+        EXPECT_EQ((ReadAll<CInfoCurrentGLN, CInfoPrinterGLN, CInfoInkGLN, CInfoHeadGLN, CInfoSensorGLN, CInfoMediaGLN,
+                           CInfoAdjustGLN, CInfoMediaAdjGLN, CInfoInkHisGLN>(usb)),
+                  clean);
+    }
+    {
+        CUsbIf usb = For("XQ000001");
+        EXPECT_EQ((ReadAll<CInfoCurrentXQ, CInfoPrinterXQ, CInfoInkXQ, CInfoHeadXQ, CInfoSensorXQ, CInfoMediaXQ,
+                           CInfoAdjustXQ, CInfoMediaAdjXQ, CInfoInkHisXQ>(usb)),
+                  clean);
+    }
+    {
+        CUsbIf usb = For("ZW000001");
+        EXPECT_EQ((ReadAll<CInfoCurrentZW, CInfoPrinterZW, CInfoInkZW, CInfoHeadZW, CInfoSensorZW, CInfoMediaZW,
+                           CInfoAdjustZW, CInfoMediaAdjZW, CInfoInkHisZW>(usb)),
+                  clean);
+    }
+    EXPECT_TRUE(Traces().empty());
 }
 
 TEST_F(UsbIfTest, StatusTestsAndTemperatures) {
