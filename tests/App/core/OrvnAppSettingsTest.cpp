@@ -86,7 +86,7 @@ TEST_F(Settings, ProtectedStringsRoundTripAndForeignBlobsReadEmpty)
     std::vector<uint8_t> blob;
     ASSERT_TRUE(SubKey("Setting").QueryBinaryValue("NotifyMailPass", blob));
     std::string raw(blob.begin(), blob.end());
-    EXPECT_EQ(raw.find("p\0", 0), std::string::npos) << "stored in the clear";
+    EXPECT_EQ(raw.find(std::string("p\0\xe4\0s\0s\0", 8)), std::string::npos) << "stored in the clear";
     EXPECT_EQ(theApp.GetProtectedString(L"NotifyMailPass"), L"päss-ワード");
 
     blob[blob.size() / 2] ^= 0x55;  // damaged, or made on another machine
