@@ -4,7 +4,11 @@
  * it in a process-wide table of 128 slots; the slot index is the caller's device handle. Pipes are
  * opened as plain file descriptors that the caller reads, writes and closes itself (read/write/close);
  * reads and writes on them time out (ORVANT_USB_TIMEOUT_MS, default 5000 ms) so a silent or unplugged
- * printer fails the call instead of hanging it. A read that returns 0 means the device went away.
+ * printer fails the call instead of hanging it. A read that returns 0 means the device went away; a
+ * write to a pipe of a printer that went away fails with EPIPE (the first pipe open sets SIGPIPE to
+ * ignored when the program left it at its default, as a failed USB write must not end the program).
+ * Pipe 0 (raster) is a byte stream, so a band of any size goes in one write; pipes 1 to 3 keep
+ * transfer boundaries: each write is one transfer and each read returns one.
  *
  * The library starts no threads, shows nothing and reports every outcome as a plain integer. Every
  * export is safe to call from any thread; a caller must not close a slot another of its threads still
