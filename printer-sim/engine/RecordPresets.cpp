@@ -97,7 +97,7 @@ std::vector<FieldPreset> presetFields(const DeviceModel& m) {
         f.push_back(num("current", 122, 4, {0x10000000}));
         f.push_back(num("current", 127, 1, {1}, 2, 1));
         f.push_back(num("current", 130, 1, {1}, 13, 1));
-        f.push_back(num("current", 152, 2, {1016}));
+        f.push_back(num("current", 152, 2, {1000}));  // maintenance phase word: no phase in progress
         f.push_back(num("current", 224, 1, {0xFF}, 2, 1));
     }
     if (zw) {
@@ -130,6 +130,7 @@ std::vector<FieldPreset> presetFields(const DeviceModel& m) {
         f.push_back(num("printer", 28, 1, {zw ? (colors == 7 ? 1 : 0) : (colors == 4 ? 1 : 0)}));
         f.push_back(num("printer", 31, 1, {1}));  // printer language
         f.push_back(text("printer", 320, 32, m.model()));
+        if (zw) f.push_back(num("printer", 57, 1, {1}));  // bit 0: trace data can be downloaded
         f.push_back(text("printer", 384, 16, "1.00"));
         f.push_back(text("printer", 400, 16, "1.00"));
         f.push_back(text("printer", 416, 16, "1.00"));

@@ -316,8 +316,12 @@ std::optional<SimEngine::Reply> SimEngine::handleGetter(uint16_t code, std::span
     if (size == -2) size = m_model.secondRevision() ? 65024 : 45056;
     if (size == -3) size = m_model.secondRevision() ? 24064 : 8192;
     if (size < 0) return refusal(code, row->longHead, 0, "not served by this printer type");
-    if (std::string(row->record) == "current") refreshCurrent();
+    const bool current = std::string(row->record) == "current";
+    if (current) refreshCurrent();
     std::vector<uint8_t> img = m_records.served(row->record);
+    // The program waits for a document build to be seen running and then finished, so a build shows
+    // as running in at least one status read, however short it is.
+    if (current && m_documentBuild == DocumentBuild::Requested) m_documentBuild = DocumentBuild::Seen;
     img.resize(static_cast<size_t>(size), 0);
     return reply(code, row->longHead, liveStatus(), img, static_cast<uint16_t>(std::max(sub, 0)));
 }
@@ -417,6 +421,12 @@ SimEngine::Reply SimEngine::handlePrinterCommand(uint16_t code, std::span<const 
             spendInk(0xFF, 1);
             Reply accepted = reply(code, false, liveStatus());
             startBusy(1, m_busyMs);
+            if (m_model.isXQLike() && what >= 1000 && what <= 1016) {
+                // A maintenance phase: the phase word shows it, the phase-busy byte while it runs.
+                wire::put16(m_records.image("current"), 152, what);
+                m_phaseBusy = what != 1000;
+            }
+            if (m_model.isZW() && what >= 300 && what <= 307) m_documentBuild = DocumentBuild::Requested;
             return accepted;
         }
         case 0x9501: {

@@ -93,6 +93,9 @@ private:
     bool m_online = true;
     int m_heaterTarget[3] = {0, 0, 0};
     bool m_preheat = false;
+    bool m_phaseBusy = false;                            // XQ: a maintenance phase is being carried out
+    enum class DocumentBuild { None, Requested, Seen };  // ZW: a menu document is being built
+    DocumentBuild m_documentBuild = DocumentBuild::None;
     double m_heaterTemp[3] = {180, 180, 180};
     std::vector<uint8_t> m_inkSet = std::vector<uint8_t>(16, 0);  // last ink-and-media set record
 

@@ -73,7 +73,14 @@ void SimEngine::refreshCurrent() {
     img[static_cast<size_t>(cur.cursor)] = m_panel.cursor();
     img[static_cast<size_t>(cur.cellCount)] = 41;
     std::copy(m_panel.cells().begin(), m_panel.cells().end(), img.begin() + cur.text);
+    const bool busy = m_now < m_busyUntil;
+    if (m_model.isXQLike()) {
+        if (!busy) m_phaseBusy = false;
+        img[154] = m_phaseBusy ? 1 : 0;
+    }
     if (m_model.isZW()) {
+        if (!busy && m_documentBuild == DocumentBuild::Seen) m_documentBuild = DocumentBuild::None;
+        img[170] = m_documentBuild != DocumentBuild::None ? 1 : 0;
         int progress = 0;
         if (m_jobs.open()) {
             const auto& job = m_jobs.jobs().back();

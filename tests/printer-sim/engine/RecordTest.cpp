@@ -45,7 +45,7 @@ TEST(SimRecords, CurrentStatusStartsAsTheDemonstrationStatus) {
         EXPECT_EQ(cur[o.cursor], 0xFF);
         EXPECT_EQ(cur[o.text], 0xCC);  // the katakana ready text
         if (std::string(family) == "XQ") {
-            EXPECT_EQ(be16(cur, 152), 1016);
+            EXPECT_EQ(be16(cur, 152), 1000);  // no maintenance phase in progress
         }
         if (std::string(family) == "ZW") {
             EXPECT_EQ(cur[10], 0);
@@ -283,4 +283,26 @@ TEST(SimRecords, InkAndMediaExchangeReportsTheInkLevels) {
     ASSERT_EQ(r.bytes.size(), 32u);
     EXPECT_EQ(r.status(), 1);
     EXPECT_EQ(Bytes(r.bytes.begin() + 16, r.bytes.begin() + 23), Bytes(7, 100));
+}
+
+TEST(SimRecords, MaintenancePhasesAndDocumentBuildsShowInTheStatus) {
+    // XQ: a phase code sets the phase word; the phase-busy byte is set while the printer works on it.
+    Sim xq("XQ");
+    EXPECT_EQ(xq.ask(cmd(0x9205, cat({w16(1007), w16(1)}))).status(), 1);
+    Bytes cur = xq.ask(cmd(0x9302)).data();
+    EXPECT_EQ(be16(cur, 152), 1007);
+    EXPECT_EQ(cur[154], 1);
+    xq.advance(1000);
+    EXPECT_EQ(xq.ask(cmd(0x9302)).data()[154], 0);
+    EXPECT_EQ(xq.ask(cmd(0x9205, cat({w16(1000), w16(1)}))).status(), 1);
+    EXPECT_EQ(be16(xq.ask(cmd(0x9302)).data(), 152), 1000);
+
+    // ZW: building menu document n (command 300 + n) shows in byte 170 until it is done, and at least
+    // in one status read even when the build takes no time.
+    Sim zw("ZW");
+    zw.ctl({"timing", "0", "0"});
+    EXPECT_EQ(zw.ask(cmd(0x9205, cat({w16(301), w16(0)}))).status(), 1);
+    EXPECT_EQ(zw.ask(cmd(0x9302)).data()[170], 1);
+    EXPECT_EQ(zw.ask(cmd(0x9302)).data()[170], 0);
+    EXPECT_EQ(zw.p->record("printer")[57] & 1, 1) << "trace data offered";
 }
