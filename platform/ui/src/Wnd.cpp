@@ -80,6 +80,13 @@ BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent) {
   return c ? SubclassWindow(c->Handle()) : FALSE;
 }
 
+BOOL CWnd::SubclassDlgItemOfClass(UINT nID, CWnd* pParent, const std::string& className) {
+  if (!pParent) return FALSE;
+  WndImpl* c = Child(pParent, static_cast<int>(nID));
+  if (!c || Q(c->className).compare(Q(className), Qt::CaseInsensitive) != 0) return FALSE;
+  return SubclassWindow(c->Handle());
+}
+
 BOOL CWnd::SubclassWindow(HWND h) {
   WndImpl* i = WndFramework::Get(h);
   if (!i || (i->object && i->object != this)) return FALSE;

@@ -72,6 +72,15 @@ TEST_F(WindowTest, BindingByIdDetachesWithTheWindowAndBindsAgain) {
     EXPECT_EQ(edit.GetSafeHwnd(), nullptr);
     EXPECT_EQ(dlg.GetSafeHwnd(), nullptr);
   }
+  // binding with a class check: any case, but the whole name
+  ASSERT_TRUE(dlg.Create(IDD_CONTROLS));
+  CWnd a, b, c;
+  EXPECT_TRUE(a.SubclassDlgItemOfClass(IDC_EDIT, &dlg, "EDIT"));
+  EXPECT_FALSE(b.SubclassDlgItemOfClass(IDC_NOTIFY, &dlg, "Edit"));
+  EXPECT_FALSE(b.SubclassDlgItemOfClass(IDC_NOTIFY, &dlg, "Statics"));
+  EXPECT_FALSE(c.SubclassDlgItemOfClass(IDC_SPIN, &dlg, "msctls_updown"));
+  EXPECT_EQ(b.GetSafeHwnd(), nullptr);
+  dlg.DestroyWindow();
   // an id the template lacks binds nothing; calls on the unbound object do nothing
   ASSERT_TRUE(dlg.Create(IDD_CONTROLS));
   CEdit missing;

@@ -64,6 +64,8 @@ class CWnd {
   // Binding to an existing window (a template child). FALSE when there is no such child or it is
   // already bound to another object.
   BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
+  // The same after a check of the child's window class: equal without regard to case, whole name.
+  BOOL SubclassDlgItemOfClass(UINT nID, CWnd* pParent, const std::string& className);
   BOOL SubclassWindow(HWND hWnd);
   HWND UnsubclassWindow();
 
