@@ -1,4 +1,5 @@
 // Tintlink against the simulated printer's engine: what the printer receives and keeps.
+#include <cstring>
 #include <fstream>
 
 #include "SimFixture.h"
@@ -103,6 +104,61 @@ TEST_F(EngineTest, StatusCodesAreMaskedForCommands) {
     ASSERT_EQ(pcUSB_GetCurrent(1, current, 512, &copied, &st), 1);
     EXPECT_EQ(st, (UsbStatusRecord{0x0009, 3, 0, 0, 0, 5}));  // getters hand over the words unmasked
     pcUSB_Close(1);
+}
+
+TEST_F(EngineTest, ZwLogsAndAJobOfTheZwFamily) {
+    printersim::SimPrinter* printer = StartFamily("ZW");
+    UsbStatusRecord st{};
+    ASSERT_EQ(pcUSB_Open(1, &st), 1);
+    Bytes usage(232404);
+    int32_t size = 0;
+    ASSERT_EQ(pcUSB_GetClickChargeJobLog(1, usage.data(), 232404, &size, &st), 1);
+    EXPECT_EQ(size, 232404);
+    Bytes errors(65024);
+    ASSERT_EQ(pcUSB_GetErrorLog(1, errors.data(), 65024, 0, &size, &st), 1);
+    EXPECT_EQ(size, 65024);
+    pcUSB_Close(1);
+
+    JobStartRecordZK rec{};
+    rec.horizontalDpi = 720;  // 1 bit per pixel
+    rec.width = 160;
+    rec.totalLines = 300;
+    rec.colorMask = 0x3F;  // 6 colours: 6 x 10 x 2 = 120 bytes a line
+    std::strcpy(rec.texts[0], "job");
+    ASSERT_EQ(USBLibOpenZK(1, &rec, &st), 1);
+    Bytes raster(300 * 120);
+    for (size_t i = 0; i < raster.size(); ++i) raster[i] = static_cast<uint8_t>(i * 3);
+    InkMediaRecord set{};
+    InkMediaRecord result{};
+    uint32_t at = 0;
+    for (int calls = 0; at < 300 && calls < 50; ++calls) {
+        const uint32_t n = std::min(256u, 300u - at);
+        const int32_t r = USBLibWriteZK(1, n, 0, raster.data() + at * 120, &set, &st, &result);
+        ASSERT_GE(r, 0) << at;
+        if (r == 1) at += n;
+    }
+    ASSERT_EQ(at, 300u);
+    EXPECT_EQ(USBLibGetStatusZK(1, &set, &st, &result), 1);
+    EXPECT_EQ(USBLibClose(1), 1);
+    const auto jobs = printer->receivedJobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].lineSize, 120u);
+    EXPECT_EQ(jobs[0].bitsPerPixel, 1);
+    EXPECT_EQ(jobs[0].linesReceived, 300u);
+    EXPECT_EQ(jobs[0].raster, raster);
+    ASSERT_FALSE(jobs[0].texts.empty());
+    EXPECT_EQ(jobs[0].texts[0], "job");
+    EXPECT_TRUE(printer->rejectedRequests().empty());
+}
+
+TEST_F(EngineTest, PrinterCommandsAreAccepted) {
+    printersim::SimPrinter* printer = StartFamily("XQ");
+    UsbStatusRecord st{};
+    EXPECT_EQ(pcUSBLibMaintenanceXQ(1, 0x0102, 0x0003, &st), 1);
+    EXPECT_EQ(st, (UsbStatusRecord{1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(pcUSBLibKeyInfo(1, 0x8004, &st), 1);
+    EXPECT_EQ(pcUSBLibInformation(1, 3, &st), 1);
+    EXPECT_TRUE(printer->rejectedRequests().empty());
 }
 
 }  // namespace
