@@ -106,4 +106,12 @@ TEST(DriverBackend, UnknownNamesAreRefused) {
     EXPECT_TRUE(SelectBackend("fake"));
 }
 
+// The libusb backend on a machine without a supported printer: nothing listed, nothing opened.
+TEST(DriverBackend, LibusbWithoutPrintersListsNothing) {
+    ASSERT_TRUE(SelectBackend("libusb"));
+    EXPECT_FALSE(GetInterfacePath(kKtxusbInterfaceGuid, 0));
+    EXPECT_EQ(CreateFile("\\\\?\\usb#vid_2a5b&pid_0104#1-1#{7a3f19c2-5e84-4b0d-a6c1-2d9e80f4b357}"), kInvalidHandle);
+    EXPECT_TRUE(SelectBackend("fake"));
+}
+
 }  // namespace
