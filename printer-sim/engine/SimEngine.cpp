@@ -68,11 +68,11 @@ std::string hex16(uint32_t v) {
     return b;
 }
 
-// The documents the printer offers for bulk download, by kind: its manuals (16 to 19) and its
+// The documents the printer offers for bulk download, by kind: its menu documents (16 to 23) and its
 // trace (512). Other kinds have no document (total size 0). Built once, shared by every device.
 std::map<uint16_t, std::vector<uint8_t>> buildBulkDocuments() {
     std::map<uint16_t, std::vector<uint8_t>> docs;
-    for (uint16_t kind = 16; kind < 20; ++kind) {
+    for (uint16_t kind = 16; kind < 24; ++kind) {  // menu documents in eight languages
         std::string s = "%PDF-1.4\n% simulated printer manual " + std::to_string(kind - 16) + "\n";
         for (int i = 0; s.size() < 150000u + 1000u * (kind - 16u); ++i)
             s += "% page text line " + std::to_string(i) + " of the manual\n";
