@@ -161,7 +161,7 @@ TEST_F(SimDaemon, ServesItsPrintersUntilSigterm) {
     EXPECT_FALSE(fs::exists(m_dir / "sim.sock"));
 }
 
-TEST_F(SimDaemon, UnplugDuringAReadEndsItAndTheOtherProcessWaitsForTheHandle) {
+TEST_F(SimDaemon, TheOtherProcessWaitsForTheHandleAndUnplugEndsARead) {
     Start({"--family", "ZW", "--serial", "ZW-1"});
     const int32_t slot = Ktxusb_Open();
     ASSERT_EQ(slot, 0);
@@ -169,8 +169,18 @@ TEST_F(SimDaemon, UnplugDuringAReadEndsItAndTheOtherProcessWaitsForTheHandle) {
     int out = -1;
     const pid_t probe = SpawnProgram(OPEN_PROBE, {m_dir.string(), "once"}, &out);
     ASSERT_GT(probe, 0);
-    const std::string said = Finish(probe, out).out;  // its stderr names the backend first
-    EXPECT_EQ(said.substr(said.find_last_of('\n', said.size() - 2) + 1), "-1\n") << said;
+    auto lastLine = [](const std::string& said) { return said.substr(said.find_last_of('\n', said.size() - 2) + 1); };
+    const std::string refused = Finish(probe, out).out;  // its stderr names the backend first
+    EXPECT_EQ(lastLine(refused), "-1\n") << refused;
+    Ktxusb_Close(slot);
+    const pid_t second = SpawnProgram(OPEN_PROBE, {m_dir.string(), "once"}, &out);
+    ASSERT_GT(second, 0);
+    const std::string taken = Finish(second, out).out;
+    EXPECT_EQ(lastLine(taken), "0\n") << taken;
+    // The simulator sees the probe's handle go a moment after it exits.
+    int32_t again = -1;
+    for (int i = 0; i < 500 && (again = Ktxusb_Open()) < 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(again, slot);
 
     EXPECT_EQ(Ctl({"silent", "5"}).status, 0);
     const int cmd = Ktxusb_OpenPipe(slot, 0, 1), reply = Ktxusb_OpenPipe(slot, 0, 2);
