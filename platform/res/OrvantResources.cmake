@@ -27,6 +27,8 @@ function(orvant_resources)
     set(R_SATELLITE_DIR ${CMAKE_BINARY_DIR}/bin/DLL)
   endif()
   set(_out ${CMAKE_CURRENT_BINARY_DIR}/${R_NAME})
+  # both steps write their dependency files here, in whichever order they run
+  file(MAKE_DIRECTORY ${_out})
   set(_ja_abs)
   foreach(f ${R_JAPANESE})
     get_filename_component(_a ${f} ABSOLUTE)
