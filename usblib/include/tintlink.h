@@ -18,6 +18,14 @@
  * does not serve). With a buffer, up to size bytes of the reply are copied and *outSize tells how many.
  *
  * No export ever throws; any internal failure becomes the export's failure code.
+ *
+ * Waits on the printer (a band header answered "not ready", a command or job close while the printer
+ * is busy) end after at most TINTLINK_WAIT_LIMIT_MS milliseconds in all (environment, read at load;
+ * default 600000), and a job's waits also end when USBLibAbortPrintJob is called from another thread.
+ * Pipe reads and writes time out in the driver layer, so a silent printer gives a failure, not a hang.
+ *
+ * Threads: calls for one device may come from several threads (a print worker writing while another
+ * polls or aborts); each call holds that device's lock for its own duration only.
  */
 #ifndef TINTLINK_H
 #define TINTLINK_H
@@ -301,8 +309,11 @@ TINTLINK_API int32_t pcUSBLibClose(int32_t device);
 
 /* ---- Print jobs ---- */
 
-/* Open a job on a printer of the export's family (USBLibOpen: any type, older-model layout).
- * The device index, or -1 (status untouched for a wrong family or a job already open). */
+/* Open a job on a printer of the export's family (USBLibOpen: any type, older-model layout). The
+ * device must have been opened once before in the process (that records its type). The device index,
+ * or -1: status untouched for a wrong family or a job already open; the refused record when the
+ * printer refuses; the reply's record when it does not accept. A start that is not accepted leaves
+ * no job open and the device closed. */
 TINTLINK_API int32_t USBLibOpen(int32_t device, const JobStartRecordOld* record, UsbStatusRecord* status);
 TINTLINK_API int32_t USBLibOpenGLN(int32_t device, const JobStartRecord* record, UsbStatusRecord* status);
 TINTLINK_API int32_t USBLibOpenXQ(int32_t device, const JobStartRecord* record, UsbStatusRecord* status);
@@ -319,7 +330,8 @@ TINTLINK_API int32_t USBLibWriteforBandWidth(int32_t device, uint32_t lines, int
 TINTLINK_API int32_t USBLibWriteZK(int32_t device, uint32_t lines, int32_t lineBytes, const uint8_t* raster, const InkMediaRecord* set, UsbStatusRecord* status, InkMediaRecord* result);
 /* Status poll on the job's pipes; 1 (-1 bad index). */
 TINTLINK_API int32_t USBLibGetStatus(int32_t device, UsbStatusRecord* status);
-/* ZW status poll; 1, 0 (reopen failed; retried by the next job call), -1 bad index. */
+/* ZW status poll; 1, 0 (reopen failed; retried by the next job call), -1 bad index, a failed
+ * pending reopen, or no job open (the no-job record). The device is closed and reopened after it. */
 TINTLINK_API int32_t USBLibGetStatusZK(int32_t device, const InkMediaRecord* set, UsbStatusRecord* status, InkMediaRecord* result);
 /* Pads the current band with zero lines and ends the job; may be called from another thread while
  * USBLibWrite runs. 1; -1 bad index or reopen failed; -2 no memory. */
