@@ -135,7 +135,12 @@ WndImpl* WndFramework::Get(HWND h) {
   return (i && !i->destroying) ? i : nullptr;
 }
 
-bool WndFramework::IsLive(HWND h) { return Get(h) != nullptr; }
+bool WndFramework::IsLive(HWND h) {
+  // any thread: only the registry is read; the record itself belongs to the UI thread
+  if (!h) return false;
+  std::lock_guard<std::mutex> g(g_regLock);
+  return g_reg.count(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(h))) != 0;
+}
 
 WndImpl* WndFramework::FromWidget(const QWidget* w) {
   auto it = g_byWidget.find(w);

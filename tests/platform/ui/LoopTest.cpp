@@ -169,6 +169,36 @@ TEST_F(LoopTest, AModelessDialogDeletesItselfAfterItsWindowIsGoneAndIgnoresEnter
   EXPECT_FALSE(CWnd::IsWindow(h));
 }
 
+class ClosesItself : public CDialog {
+ public:
+  ClosesItself() : CDialog(IDD_CONTROLS) {
+    MapCommand(IDC_NOTEXT, BN_CLICKED, [this] { DestroyWindow(); });
+  }
+  int timerCalls = 0;
+
+ protected:
+  void OnTimer(UINT_PTR) override {
+    ++timerCalls;
+    DestroyWindow();
+  }
+};
+
+TEST_F(LoopTest, AWindowMayDestroyItselfFromItsOwnHandlers) {
+  ClosesItself byClick;
+  ASSERT_TRUE(byClick.Create(IDD_CONTROLS));
+  byClick.ShowWindow(SW_SHOW);
+  uitest::Click(byClick.GetDlgItemHwnd(IDC_NOTEXT));
+  EXPECT_EQ(byClick.GetSafeHwnd(), nullptr);
+  UiPumpEvents();
+
+  ClosesItself byTimer;
+  ASSERT_TRUE(byTimer.Create(IDD_CONTROLS));
+  byTimer.SetTimer(3, 1);
+  EXPECT_TRUE(UiPumpUntil([&] { return byTimer.GetSafeHwnd() == nullptr; }, kWaitMs));
+  UiPumpEvents();
+  EXPECT_EQ(byTimer.timerCalls, 1) << "no tick after the window is gone";
+}
+
 class KeyedModal : public CDialog {
  public:
   explicit KeyedModal(const char* key) : CDialog(IDD_CONTROLS), m_key(key) {}
