@@ -104,7 +104,14 @@ bool Transact(int fd, const Request& req, const void* payload, size_t payloadSiz
 class SimDevice final : public BackendDevice {
 public:
     explicit SimDevice(int fd) : m_fd(fd) {}
-    ~SimDevice() override { ::close(m_fd); }
+    ~SimDevice() override {
+        // Released before this returns, as a closed device handle is: another process may open next.
+        Request req;
+        req.op = kClose;
+        std::vector<uint8_t> reply;
+        Transact(m_fd, req, nullptr, 0, reply);
+        ::close(m_fd);
+    }
 
     int openPipe(int iface, int pipe) override {
         Request req;

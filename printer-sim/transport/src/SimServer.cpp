@@ -140,14 +140,20 @@ struct SimServer::Impl {
         }
     }
 
-    void releaseConn(int fd) {
-        auto it = conns.find(fd);
-        if (it == conns.end()) return;
-        if (it->second.device >= 0 && !it->second.dead) {
-            Device& d = devices[static_cast<size_t>(it->second.device)];
+    void releaseDevice(Conn& conn) {
+        if (conn.device >= 0 && !conn.dead) {
+            Device& d = devices[static_cast<size_t>(conn.device)];
             d.owner = -1;
             for (Pipe& p : d.pipes) closePipe(p);  // a closed device takes its pipes with it
         }
+        conn.device = -1;
+        conn.dead = false;
+    }
+
+    void releaseConn(int fd) {
+        auto it = conns.find(fd);
+        if (it == conns.end()) return;
+        releaseDevice(it->second);
         ::close(fd);
         conns.erase(it);
     }
@@ -248,6 +254,10 @@ struct SimServer::Impl {
                 }
                 return;
             }
+            case wire::kClose:
+                releaseDevice(conn);
+                sendText(fd, 0, {});
+                return;
             default:
                 break;
         }

@@ -177,10 +177,7 @@ TEST_F(SimDaemon, TheOtherProcessWaitsForTheHandleAndUnplugEndsARead) {
     ASSERT_GT(second, 0);
     const std::string taken = Finish(second, out).out;
     EXPECT_EQ(lastLine(taken), "0\n") << taken;
-    // The simulator sees the probe's handle go a moment after it exits.
-    int32_t again = -1;
-    for (int i = 0; i < 500 && (again = Ktxusb_Open()) < 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_EQ(again, slot);
+    ASSERT_EQ(Ktxusb_Open(), slot);  // its close released the device before it returned
 
     EXPECT_EQ(Ctl({"silent", "5"}).status, 0);
     const int cmd = Ktxusb_OpenPipe(slot, 0, 1), reply = Ktxusb_OpenPipe(slot, 0, 2);

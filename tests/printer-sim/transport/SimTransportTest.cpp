@@ -1,3 +1,4 @@
+#include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -319,7 +320,15 @@ TEST_F(SimTransport, ADeviceOpenInOneProcessCannotBeOpenedInAnother) {
     EXPECT_EQ(holder.slot(), 0);
     EXPECT_EQ(OpenPrinter(), -1);
     EXPECT_EQ(holder.finish(), 0);
-    // Its handle is gone with it; the device opens here again.
+    // Its close released the device before it returned; the device opens here at once.
+    EXPECT_EQ(OpenPrinter(), 0);
+    Ktxusb_Close(0);
+
+    // A process that ends without closing loses the device as soon as the simulator sees it go.
+    Probe crashed(m_dir, true);
+    EXPECT_EQ(crashed.slot(), 0);
+    kill(crashed.pid, SIGKILL);
+    crashed.finish();
     int32_t slot = -1;
     for (int i = 0; i < 500 && (slot = OpenPrinter()) < 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(slot, 0);

@@ -17,6 +17,7 @@ enum Op : uint32_t {
     kControl = 4,      // code, payload: input, outLen; -> output bytes
     kPipeControl = 5,  // code (reset or abort), a: interface, b: pipe
     kCtl = 6,          // payload: serial '\0' arg '\0' arg ...; -> text (error: the message)
+    kClose = 7,        // releases the device before the reply, so another process can open it at once
 };
 
 struct Request {
