@@ -68,6 +68,9 @@ FieldPreset text(const char* rec, int offset, int length, std::string t, int cou
 constexpr int64_t kHeadDate = 1323907200;
 // A base for log time stamps (2026-01-01 UTC).
 constexpr int64_t kLogEpoch = 1767225600;
+// An ink cartridge: 440 ml in thousandths of a millilitre, made in autumn 2025.
+constexpr int64_t kInkCapacity = 440000;
+constexpr int64_t kInkDate = 1760000000;
 
 }  // namespace
 
@@ -125,12 +128,15 @@ std::vector<FieldPreset> presetFields(const DeviceModel& m) {
         f.push_back(num("printer", 59, 1, {colors}));  // ink colours
         f.push_back(text("printer", 308, 16, "1.00"));
         f.push_back(text("printer", 324, 16, "1.00"));
-        f.push_back(text("printer", 370, 32, m.model()));
+        f.push_back(text("printer", 370, 32, m.model()));  // device id
+        f.push_back(num("printer", 402, 1, {1}));          // USB high speed
+        f.push_back(num("printer", 403, 1, {100}));        // daily maintenance rate
     } else {
         f.push_back(num("printer", 28, 1, {zw ? (colors == 7 ? 1 : 0) : (colors == 4 ? 1 : 0)}));
-        f.push_back(num("printer", 31, 1, {1}));  // printer language
-        f.push_back(text("printer", 320, 32, m.model()));
-        if (zw) f.push_back(num("printer", 57, 1, {1}));  // bit 0: trace data can be downloaded
+        f.push_back(num("printer", 31, 1, {1}));           // printer language
+        f.push_back(text("printer", 320, 32, m.model()));  // device id
+        f.push_back(num("printer", 302, 1, {1}));          // USB high speed
+        if (zw) f.push_back(num("printer", 57, 1, {1}));   // bit 0: trace data can be downloaded
         f.push_back(text("printer", 384, 16, "1.00"));
         f.push_back(text("printer", 400, 16, "1.00"));
         f.push_back(text("printer", 416, 16, "1.00"));
@@ -138,14 +144,21 @@ std::vector<FieldPreset> presetFields(const DeviceModel& m) {
 
     // Ink: one entry per slot.
     if (gln) {
-        f.push_back(num("ink", 4, 4, {1, 2, 3, 4, 5, 6}, 6, 44));  // slot number
-        f.push_back(num("ink", 16, 4, {100}, 6, 44));              // ink level
-        f.push_back(num("ink", 20, 4, {1}, 6, 44));                // cartridge state
+        // Entry k at 4 + 44k: slot number, state, level (0..128) at 12, ink type at 16, capacity and
+        // used amount (thousandths of a millilitre) at 20 and 24, manufacture date at 36.
+        f.push_back(num("ink", 4, 4, {1, 2, 3, 4, 5, 6}, 6, 44));
+        f.push_back(num("ink", 16, 4, {128}, 6, 44));
+        f.push_back(num("ink", 20, 4, {1}, 6, 44));
+        f.push_back(num("ink", 24, 4, {kInkCapacity}, 6, 44));
+        f.push_back(num("ink", 40, 4, {kInkDate}, 6, 44));
     } else {
         const int entries = zw ? colors : 8;
+        // Entry k at 4 + 40k: slot number, state, colour code at 8, capacity and used amount
+        // (thousandths of a millilitre) at 16 and 20, manufacture date at 24.
         f.push_back(num("ink", 4, 4, {1, 2, 3, 4, 5, 6, 7, 8}, entries, 40));
-        f.push_back(num("ink", 12, 4, {0, 1, 2, 3, 4, 5, 10, 11}, entries, 40));  // colour code
-        f.push_back(num("ink", 16, 4, {100}, entries, 40));
+        f.push_back(num("ink", 12, 4, {0, 1, 2, 3, 4, 5, 10, 11}, entries, 40));
+        f.push_back(num("ink", 20, 4, {kInkCapacity}, entries, 40));
+        f.push_back(num("ink", 28, 4, {kInkDate}, entries, 40));
     }
 
     // Heads.
@@ -158,7 +171,8 @@ std::vector<FieldPreset> presetFields(const DeviceModel& m) {
         f.push_back(
             num("head", 12, 4, {123456, 123457, 123458, 123459, 123460, 123461, 123462, 123463}, 8, 84));
         f.push_back(num("head", 16, 4, {kHeadDate + 86400 * 30}, 8, 84));  // start of use
-        f.push_back(num("head", 24, 4, {3400}, 8, 84));
+        f.push_back(num("head", 24, 4, {250}, 8, 84));                     // rank voltages A and B, 25.0 V
+        f.push_back(num("head", 28, 4, {250}, 8, 84));
         f.push_back(num("head", 48, 2, {2}, 8, 84));  // jam counter
         f.push_back(num("head", 50, 2, {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x400, 0x800}, 8, 84));
         f.push_back(text("head", 56, 8, "HEAD#", 8, 84));
@@ -187,13 +201,14 @@ std::vector<FieldPreset> presetFields(const DeviceModel& m) {
     if (zw) f.push_back(num("adjust", 48, 2, {1500}));
     f.push_back(num("mediaadj", 4, 2, {gln ? 1 : 0}));
     f.push_back(num("mediaadj", 6, 2, {10000}));
-    f.push_back(num("inkhistory", 4, 4, {12, 3}, 2, 4));
+    f.push_back(num("inkhistory", 4, 4, {125000, 3000}, 2, 4));  // print distances, mm
 
     if (gln) {
         f.push_back(num("sensor", 4, 4, {25}, 6, 4));
         f.push_back(num("sensor", 36, 4, {500}, 6, 4));
     } else {
         f.push_back(num("sensor", 116, 4, {500}, zw ? 2 * colors : 16, 4));
+        if (!zw) f.push_back(num("sensor", 249, 1, {1}));  // front cover closed
     }
 
     // Logs: a 4-byte head (the number of entries held), then entries, the newest first. Error entry

@@ -111,8 +111,13 @@ void SimEngine::spendInk(uint8_t colorMask, int percent) {
         const size_t at = static_cast<size_t>(cur.inkLevel + i);
         const int level = std::max(0, static_cast<int8_t>(img[at]) - percent);
         img[at] = static_cast<uint8_t>(level);
-        const size_t inkAt = 16 + stride * static_cast<size_t>(i);
-        if (inkAt + 4 <= ink.size()) wire::put32(ink, inkAt, static_cast<uint32_t>(level));
+        // The ink record follows: the used amount of the cartridge, and on GLN its level of 0..128.
+        const size_t entry = 4 + stride * static_cast<size_t>(i);
+        const size_t capacityAt = entry + (m_model.isGLN() ? 20 : 16);
+        if (capacityAt + 8 > ink.size()) continue;
+        const uint32_t capacity = be32(ink, capacityAt);
+        wire::put32(ink, capacityAt + 4, static_cast<uint32_t>(uint64_t{capacity} * (100 - level) / 100));
+        if (m_model.isGLN()) wire::put32(ink, entry + 12, static_cast<uint32_t>(128 * level / 100));
     }
 }
 

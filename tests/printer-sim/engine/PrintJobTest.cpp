@@ -172,6 +172,7 @@ TEST(SimPrintJob, ZwJobUsesItsOwnLayoutAndBandReplies) {
     const Bytes cur = sim.ask(cmd(0x9302)).data();
     EXPECT_LT(cur[46], levelsBefore[46]) << "ink falls while printing";
     EXPECT_EQ(cur[385], 1) << "job number";
+    EXPECT_GT(be32(sim.p->record("ink"), 4 + 20), 0u) << "the cartridge's used amount grows";
     sim.advance(2000);
     EXPECT_EQ(sim.ask(cmd(0x9302)).data()[384], 100) << "progress";
     EXPECT_EQ(be32(sim.p->record("clickchargejob"), 0), 1u) << "the usage log grows";
