@@ -197,7 +197,8 @@ std::vector<FieldPreset> presetFields(const DeviceModel& m) {
         if (!zw) f.push_back(num("media", 4 + 252, 1, {2}, 20, 256));  // SmartPass
     }
 
-    f.push_back(num("printarea", 0, 4, {0, 0, 1625, 50000, 0}, 5, 4));
+    // Print area: media size, then the left and right margins of the normal and the fine-draft mode (0.1 mm).
+    f.push_back(num("printarea", 0, 4, {16250, 50, 50, 30, 30}, 5, 4));
     if (zw) f.push_back(num("adjust", 48, 2, {1500}));
     f.push_back(num("mediaadj", 4, 2, {gln ? 1 : 0}));
     f.push_back(num("mediaadj", 6, 2, {10000}));
@@ -232,6 +233,12 @@ std::vector<FieldPreset> presetFields(const DeviceModel& m) {
         f.push_back(num("headlog", 16, 4, {kLogEpoch - 30 * 86400}));  // replacement time
         f.push_back(num("headlog", 22, 2, {0x0001}));
         f.push_back(num("totalmaintelog", 0, 4, {40, 12, 3, 1, 0, 7}, 6, 4));
+        // Diagnosis scores of the twelve maintenance items: last month, overall, then the two totals.
+        f.push_back(
+            num("totalmaintelog", 20932, 1, {95, 90, 100, 85, 100, 100, 80, 100, 95, 100, 90, 100}, 12, 1));
+        f.push_back(
+            num("totalmaintelog", 20964, 1, {92, 88, 97, 84, 99, 100, 78, 96, 93, 98, 91, 97}, 12, 1));
+        f.push_back(num("totalmaintelog", 20996, 1, {94, 92}, 2, 1));
     }
     if (zw) {
         f.push_back(num("largeloglist", 0, 1, {0x00, 0x06}, 2, 1));

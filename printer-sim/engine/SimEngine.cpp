@@ -318,6 +318,8 @@ std::optional<SimEngine::Reply> SimEngine::handleGetter(uint16_t code, std::span
     if (size < 0) return refusal(code, row->longHead, 0, "not served by this printer type");
     const bool current = std::string(row->record) == "current";
     if (current) refreshCurrent();
+    if (std::string(row->record) == "printer")
+        wire::put32(m_records.image("printer"), 256, logTime());  // its clock
     std::vector<uint8_t> img = m_records.served(row->record);
     // The program waits for a document build to be seen running and then finished, so a build shows
     // as running in at least one status read, however short it is.
