@@ -337,6 +337,10 @@ TEST_F(JobTest, ZwJobReopensWhenThePrinterIsNotReady) {
     ScriptedPrinter* printer = StartAndOpenOnce(12);
     const JobStartRecordZK rec = ZwRecord(300);
     UsbStatusRecord st{};
+    // Without a job there is nothing to poll and nothing to reopen.
+    EXPECT_EQ(USBLibGetStatusZK(1, nullptr, &st, nullptr), -1);
+    EXPECT_EQ(st, (UsbStatusRecord{0x20, 0, 0, 12, 0, 0}));
+    EXPECT_TRUE(Sent(1).empty());
     ASSERT_EQ(USBLibOpenZK(1, &rec, &st), 1);
     const Bytes start = Commands().at(0);
     ASSERT_EQ(start.size(), 260u);
