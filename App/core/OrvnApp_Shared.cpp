@@ -59,8 +59,22 @@ void COrvnApp::InitialConnect()
         return;
     CSingleLock lock(m_pSharedMutex, true);
     const uint32_t self = GetCurrentThreadId();
-    int own = -1, last = -1, best = -1, bestPriority = 255;
-    std::wstring bestSerial;
+    int own = -1, last = -1, bestPriority = 255;
+    // A free printer whose family component is missing cannot be served: it is taken only when no
+    // free printer of an installed family is there (and then ends the boot with its box).
+    struct Candidate {
+        int index = -1;
+        int priority = 255;
+        std::wstring serial;
+        void Offer(int i, int p, const std::wstring& s)
+        {
+            if (index == -1 || p < priority || (p == priority && s < serial)) {
+                index = i;
+                priority = p;
+                serial = s;
+            }
+        }
+    } installedBest, otherBest;
     int count = EntryCount();
     for (int i = 0; i < count; ++i) {
         const SharedPrinterEntry& e = m_pSharedList->entries[i];
@@ -85,16 +99,12 @@ void COrvnApp::InitialConnect()
             m_TraceLog.BootLog(L" it's last connected one\n");
             continue;
         }
-        // A free printer whose family component is missing cannot be served; it must not win over
-        // one that can.
-        if (!installed)
-            continue;
-        if (best == -1 || priority < bestPriority || (priority == bestPriority && serial < bestSerial)) {
-            best = i;
-            bestPriority = priority;
-            bestSerial = serial;
-        }
+        (installed ? installedBest : otherBest).Offer(i, priority, serial);
     }
+    const Candidate& chosen = installedBest.index != -1 ? installedBest : otherBest;
+    int best = chosen.index;
+    if (own == -1 && last == -1)
+        bestPriority = chosen.priority;
     m_TraceLog.BootLog(L" fromProcess: %d\n", own);
     m_TraceLog.BootLog(L" fromIni: %d\n", last);
     m_TraceLog.BootLog(L" find_idx: %d\n", best);

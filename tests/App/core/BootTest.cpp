@@ -234,6 +234,13 @@ TEST_F(Boot, SecondInstanceWithoutFreePrinterEnds)
     EXPECT_EQ(Finish(a), 0);
 }
 
+TEST_F(Boot, PrinterOfAnUninstalledFamilyEndsTheStart)
+{
+    pid_t a = Start({{"BOOT_PRINTERS", "VRQKT-1500:G1"}});
+    EXPECT_NE(Finish(a), -1);
+    EXPECT_EQ(Boxes(), "Orvant\tAdd-in is not installed.\n");
+}
+
 TEST_F(Boot, MissingResourcePackEndsANormalStart)
 {
     Setting("AcceptZK", 1);

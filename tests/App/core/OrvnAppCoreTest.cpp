@@ -175,6 +175,15 @@ TEST_F(SharedList, InitialConnectChoosesOwnLastThenBestInstalled)
     EXPECT_EQ(theApp.m_nCurDevice, -1);
 }
 
+TEST_F(SharedList, AnUninstalledFamilyIsTakenOnlyWhenNothingElseIsFree)
+{
+    Add("VRQKT-1600", "G0001");
+    Add("VRQKT-4100", "X0001", 0x7FFFFFF0u);
+    theApp.InitialConnect();
+    EXPECT_EQ(theApp.m_nCurPrnIdx, 0);
+    EXPECT_FALSE(theApp.IsAddInInstalled(theApp.m_strCurDevice, theApp.m_dwCapability));
+}
+
 TEST_F(SharedList, ClaimReportsChangeAndClampsInkSlots)
 {
     Add("VRQKT-2200", "Z1", 0, 12);
