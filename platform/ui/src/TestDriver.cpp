@@ -99,6 +99,14 @@ void SelectItem(HWND h, int index) {
   }
 }
 
+void MouseMove(HWND h, CPoint pt) {
+  if (QWidget* w = Widget(h)) {
+    const QPointF local(pt.x, pt.y);
+    QMouseEvent e(QEvent::MouseMove, local, w->mapToGlobal(local), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  }
+}
+
 void MouseEnter(HWND h) {
   QWidget* w = Widget(h);
   if (!w) return;

@@ -418,6 +418,13 @@ void CWnd::UpdateWindow() {
   if (WndImpl* i = Me(this); i && i->widget && i->widget->isVisible()) i->widget->repaint();
 }
 
+void CWnd::SetRedraw(BOOL bRedraw) {
+  if (WndImpl* i = Me(this); i && i->widget) {
+    i->widget->setUpdatesEnabled(bRedraw != FALSE);
+    if (bRedraw) i->widget->update();
+  }
+}
+
 void CWnd::SetFont(const CFont* pFont, BOOL bRedraw) {
   WndImpl* i = Me(this);
   if (!i || !i->widget) return;

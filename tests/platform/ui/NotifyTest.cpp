@@ -224,4 +224,30 @@ TEST_F(NotifyTest, ComboKeepsInsertionOrderDataAndFindsByPrefix) {
   EXPECT_EQ(combo.GetCurSel(), CB_ERR);
 }
 
+class HoverButton : public CButton {
+ public:
+  std::vector<std::string> events;
+
+ protected:
+  void OnMouseMove(UINT flags, CPoint pt) override {
+    if (events.empty() || events.back() != "move") events.push_back("move");
+    TrackMouseEvent(TME_HOVER | TME_LEAVE, 1);
+    CButton::OnMouseMove(flags, pt);
+  }
+  void OnMouseHover(UINT, CPoint) override { events.push_back("hover"); }
+  void OnMouseLeave() override { events.push_back("leave"); }
+};
+
+TEST_F(NotifyTest, MouseMovesHoverAndLeaveReachTheBoundButton) {
+  HoverButton b;
+  ASSERT_TRUE(b.SubclassDlgItem(IDC_NOTEXT, &dlg));
+  dlg.ShowWindow(SW_SHOW);
+  uitest::MouseEnter(b.GetSafeHwnd());
+  uitest::MouseMove(b.GetSafeHwnd(), CPoint(3, 3));
+  ASSERT_TRUE(UiPumpUntil([&] { return b.events.size() >= 2; }, kWaitMs));
+  uitest::MouseLeave(b.GetSafeHwnd());
+  uitest::MouseLeave(b.GetSafeHwnd());  // reported once per tracking request
+  EXPECT_EQ(b.events, (std::vector<std::string>{"move", "hover", "leave"}));
+}
+
 }  // namespace

@@ -19,6 +19,8 @@ void Type(HWND hWnd, const std::string& text);
 void Key(HWND hWnd, const std::string& name);
 // A selection made by the user in a combo box or list box (notifies as the user's would).
 void SelectItem(HWND hWnd, int index);
+// A mouse move without a pressed button to a client point.
+void MouseMove(HWND hWnd, CPoint pt);
 // Moves the mouse into the window (hover) or out of it.
 void MouseEnter(HWND hWnd);
 void MouseLeave(HWND hWnd);

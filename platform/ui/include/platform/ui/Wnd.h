@@ -113,6 +113,7 @@ class CWnd {
   void Invalidate(BOOL bErase = TRUE);
   void InvalidateRect(const CRect* rect, BOOL bErase = TRUE);
   void UpdateWindow();  // paints pending invalid areas now
+  void SetRedraw(BOOL bRedraw = TRUE);  // FALSE holds back painting until it is TRUE again
   void SetFont(const CFont* pFont, BOOL bRedraw = TRUE);  // the window keeps a copy
   const CFont* GetFont() const;   // the window's font (the dialog font unless set)
   void SetCursorShape(int idc);   // IDC_ARROW, IDC_HAND, IDC_WAIT over this window
