@@ -8,11 +8,13 @@
 //   BOOT_REPORT    file that receives "key=value" lines once the boot has finished
 //   BOOT_HOLD      "1": keep running until the file BOOT_REPORT.quit exists
 //   BOOT_SELECT    entry index to pick in the printer list right after the boot (hand-over)
+//   BOOT_CRASH     "1": crash the UI thread right after the report
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
 #include "core/UsbIf.h"
 #include "dialogs/DlgDemo.h"
 #include "dialogs/DlgDemoColor.h"
+#include "platform/sys/CrashHandler.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/WinApp.h"
 
@@ -174,6 +176,8 @@ int main(int argc, char** argv)
                     theApp.RefreshPrinterList();
                     Report(rebooted);
                     ReportList();
+                    if (Env("BOOT_CRASH") == "1")
+                        CCrashHandler::TriggerForTest();
                     if (!select.empty())
                         theApp.SelectPrinter(std::atoi(select.c_str()));
                     else if (!hold)

@@ -206,6 +206,18 @@ TEST_F(Boot, DebugSettingSavesTheTraceAtExit)
     }
 }
 
+TEST_F(Boot, UnhandledCrashSavesTheTraceAndShowsItsBox)
+{
+    fs::path report = dir / "c.report";
+    pid_t a = Start({{"BOOT_DEMO", "8,0,0"}, {"BOOT_REPORT", report.string()}, {"BOOT_CRASH", "1"}});
+    EXPECT_GT(Finish(a), 128) << "ended by its signal";
+    fs::path trace = fs::path(ReadReport(report)["logfolder"]) / "TRACELOG.LOG";
+    std::string text = Read(trace);
+    EXPECT_EQ(text.rfind("*** Boot Log ***\nStart Boot sequence.\n", 0), 0u) << text;
+    EXPECT_NE(text.find("End Boot sequence.\n\n\n*** Normal Log ***\n"), std::string::npos) << text;
+    EXPECT_NE(Boxes().find("Orvant\tException Error.\n"), std::string::npos) << Boxes();
+}
+
 TEST_F(Boot, DemonstrationXq3ModelInJapanese)
 {
     Setting("AcceptXQ3", 1);
