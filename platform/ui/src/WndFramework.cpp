@@ -353,7 +353,11 @@ WndImpl* WndFramework::CreateWindowImpl(const std::string& className, const std:
   }
   ApplyStyle(impl);
   UpdateAccessibleName(impl);
-  if (pw && (style & WS_VISIBLE)) w->show();
+  // a child without WS_VISIBLE stays hidden also when its parent is shown later
+  if (pw) {
+    if (style & WS_VISIBLE) w->show();
+    else w->hide();
+  }
   return impl;
 }
 

@@ -55,6 +55,16 @@ TEST_F(WindowTest, TemplateChildrenKeepIdsClassesOrderAndDialogUnitGeometry) {
   EXPECT_EQ(sr.left, er.right);
 
   EXPECT_EQ(dlg.GetDlgItem(4242), nullptr);
+
+  // visibility follows WS_VISIBLE of each child once the dialog is shown
+  dlg.ShowWindow(SW_SHOW);
+  EXPECT_TRUE(dlg.GetDlgItem(IDC_EDIT)->IsWindowVisible());
+  EXPECT_FALSE(dlg.GetDlgItem(IDC_HIDDEN)->IsWindowVisible());
+  EXPECT_FALSE(dlg.GetDlgItem(IDC_HIDDEN)->GetStyle() & WS_VISIBLE);
+  dlg.GetDlgItem(IDC_HIDDEN)->ModifyStyle(0, WS_VISIBLE);
+  EXPECT_TRUE(dlg.GetDlgItem(IDC_HIDDEN)->IsWindowVisible());
+  dlg.GetDlgItem(IDC_EDIT)->EnableWindow(FALSE);
+  EXPECT_TRUE(dlg.GetDlgItem(IDC_EDIT)->GetStyle() & WS_DISABLED);
 }
 
 TEST_F(WindowTest, BindingByIdDetachesWithTheWindowAndBindsAgain) {

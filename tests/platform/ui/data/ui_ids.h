@@ -19,5 +19,6 @@
 #define IDC_NOTEXT     614
 #define IDC_GROUP      615
 #define IDC_LOG        616
+#define IDC_HIDDEN     617
 #define IDS_APP_TITLE  57344
 #define IDS_HELLO      700
