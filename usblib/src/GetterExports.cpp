@@ -16,7 +16,7 @@ enum class G {
     PcCurrent, PcSensor, PcErrorLog, PcMainteLog,
 };
 
-struct GetterSpec {
+struct GetterCommand {
     uint16_t code;
     int sub;        // -1: none
     bool longHead;  // for the plain error and maintenance logs decided per type below
@@ -24,7 +24,7 @@ struct GetterSpec {
     PcRecord map;
 };
 
-GetterSpec Spec(G g) {
+GetterCommand CommandFor(G g) {
     switch (g) {
         case G::PrintArea: return {0x0702, -1, false, false, {}};
         case G::PrinterInfo: return {0x0302, -1, false, false, {}};
@@ -154,29 +154,29 @@ int32_t RunGetter(G g, int32_t n, void* buffer, int32_t size, int32_t large, int
         return 1;
     }
     const int t = TypeLow8(device);
-    GetterSpec spec = Spec(g);
+    GetterCommand command = CommandFor(g);
     if (g == G::HeadLog && !(t == 0 || t == 7 || IsGLN(t))) {
         if (outSize) *outSize = 0;
         Store(status, kNoDeviceRecord);
         return -1;
     }
-    if (g == G::PcErrorLog && Xq4510_11(t)) spec.sub = 0x0021;
+    if (g == G::PcErrorLog && Xq4510_11(t)) command.sub = 0x0021;
     if ((g == G::ErrorLog || g == G::MainteLog) && t == 1 && device.GetFirmwareVersion() <= 100)
-        spec.longHead = false;
+        command.longHead = false;
 
     uint8_t request[6];
     size_t length = 4;
-    PutBE16(request, spec.code);
+    PutBE16(request, command.code);
     PutBE16(request + 2, 0);
-    if (spec.sub >= 0) {
+    if (command.sub >= 0) {
         PutBE16(request + 2, 2);
-        PutBE16(request + 4, static_cast<uint32_t>(spec.sub));
+        PutBE16(request + 4, static_cast<uint32_t>(command.sub));
         length = 6;
     }
     size_t capacity = size > 0 ? static_cast<size_t>(size) : 0;
     const Family family = FamilyOf(device.GetPrinterType());
-    if (spec.hasMap) {
-        const size_t mapSize = MapRecordSize(spec.map, family);
+    if (command.hasMap) {
+        const size_t mapSize = MapRecordSize(command.map, family);
         if (mapSize == 0) {
             if (outSize) *outSize = 0;
             Store(status, kNoDeviceRecord);
@@ -186,12 +186,12 @@ int32_t RunGetter(G g, int32_t n, void* buffer, int32_t size, int32_t large, int
     }
     int copied = 0;
     UsbStatusRecord words{};
-    const int r = pc ? device.ExchangePcCommand(request, length, buffer, capacity, &copied, &words, spec.longHead)
-                     : device.ExchangeCommand(request, length, buffer, capacity, &copied, &words, spec.longHead);
+    const int r = pc ? device.ExchangePcCommand(request, length, buffer, capacity, &copied, &words, command.longHead)
+                     : device.ExchangeCommand(request, length, buffer, capacity, &copied, &words, command.longHead);
     Store(status, words);
     if (outSize) *outSize = copied;
     if (r != 1) return r;
-    if (spec.hasMap) ConvertRecord(spec.map, family, static_cast<uint8_t*>(buffer), static_cast<size_t>(copied));
+    if (command.hasMap) ConvertRecord(command.map, family, static_cast<uint8_t*>(buffer), static_cast<size_t>(copied));
     return 1;
 }
 
