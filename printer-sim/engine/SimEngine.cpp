@@ -407,7 +407,7 @@ SimEngine::Reply SimEngine::handlePrinterCommand(uint16_t code, std::span<const 
             if (want == 0) return refusal(code, true, 20, "unknown sub-command " + hex16(sub));
             if (subLength != want || length != want + 4)
                 return refusal(code, true, 20, "sub length " + std::to_string(subLength));
-            if (busy) return refusal(code, true, 20, "");
+            if (busy || !m_online) return refusal(code, true, 20, "");
             Reply accepted = reply(code, true, liveStatus(), {}, sub);
             startBusy(2, m_printMs);
             return accepted;
@@ -416,7 +416,7 @@ SimEngine::Reply SimEngine::handlePrinterCommand(uint16_t code, std::span<const 
             if (length != 2 && length != 4)
                 return refusal(code, false, 16,
                                "maintenance request of " + std::to_string(length) + " parameter bytes");
-            if (busy) return refusal(code, false, 16, "");
+            if (busy || !m_online) return refusal(code, false, 16, "");
             const uint16_t what = be16(req, 4);
             const uint16_t param = length == 4 ? be16(req, 6) : 0;
             appendMainteLog(what, param);
@@ -478,6 +478,7 @@ SimEngine::Reply SimEngine::handleJob(uint16_t code, std::span<const uint8_t> re
     if (req.size() < 8) return refusal(code, true, 20, "job request without a sub-command");
     const uint16_t sub = be16(req, 4);
     if (sub == 0x0100) {
+        if (!m_online) return refusal(code, true, 20, "");
         const std::string err = m_jobs.start(req);
         if (!err.empty()) return refusal(code, true, 20, err);
         Words w = liveStatus();

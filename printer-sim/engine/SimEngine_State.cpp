@@ -40,6 +40,7 @@ SimEngine::Words SimEngine::liveStatus() const {
         w.deviceStatus = 0x0003 | 0x0008;  // printing, ready for the next data
         w.busy = 4;
     }
+    if (!m_online) w.deviceStatus |= 0x0004;  // offline: the printer takes no work
     const CurrentLayout cur = currentLayout(m_model);
     const auto& img = m_records.image("current");
     for (int i = 0; i < cur.inkCount && i < m_model.inkSlots(); ++i)

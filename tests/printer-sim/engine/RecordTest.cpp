@@ -306,3 +306,20 @@ TEST(SimRecords, MaintenancePhasesAndDocumentBuildsShowInTheStatus) {
     EXPECT_EQ(zw.ask(cmd(0x9302)).data()[170], 0);
     EXPECT_EQ(zw.p->record("printer")[57] & 1, 1) << "trace data offered";
 }
+
+TEST(SimRecords, OfflinePrinterReportsItAndRefusesWork) {
+    Sim sim("GLN");
+    auto key = [&](uint16_t code) {
+        return sim.ask(cmd(0x9603, cat({w16(0x0300), w16(2), w16(code)})), true);
+    };
+    EXPECT_EQ(key(0x8001).status() & 0x01, 1);  // ONLINE pressed: goes offline
+    key(0x0001);
+    EXPECT_EQ(sim.ask(cmd(0x0202)).status(), 0x0005);
+    const Bytes cur = sim.ask(cmd(0x9302)).data();
+    EXPECT_EQ(cur[6], 0) << "ONLINE lamp off";
+    EXPECT_EQ(std::string(cur.begin() + 53, cur.begin() + 60), "OFFLINE");
+    EXPECT_EQ(sim.ask(cmd(0x9205, w16(0x0100))).status(), 0x0004) << "no maintenance while offline";
+    key(0x8001);
+    EXPECT_EQ(sim.ask(cmd(0x0202)).status(), 1);
+    EXPECT_EQ(sim.ask(cmd(0x9205, w16(0x0100))).status(), 1);
+}

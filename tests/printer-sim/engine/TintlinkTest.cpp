@@ -455,6 +455,7 @@ TEST_F(SimTintlink, ZwBandAnsweredNotReadyIsResentAfterAReopen) {
     const int n = indexOf(d);
     ASSERT_GT(n, 0);
     s_server->control(d.serial, {"not-ready", "1"});
+    const uint8_t inkBefore = sim(d).record("current")[46];
     JobStartRecordZK job{};
     job.horizontalDpi = 600;  // 2 bits per pixel
     job.width = 16;
@@ -467,7 +468,8 @@ TEST_F(SimTintlink, ZwBandAnsweredNotReadyIsResentAfterAReopen) {
     InkMediaRecord set{}, result{};
     EXPECT_EQ(USBLibWriteZK(n, 256, 4, image.data(), &set, &st, &result), 0) << "not ready: resend later";
     EXPECT_EQ(USBLibWriteZK(n, 256, 4, image.data(), &set, &st, &result), 1);
-    EXPECT_EQ(result.INK_K, sim(d).record("current")[46]) << "the ink level of the first slot";
+    // The band reply carries the ink level the printer had before this job's first band.
+    EXPECT_EQ(result.INK_K, inkBefore);
     EXPECT_EQ(USBLibWriteZK(n, 44, 4, image.data() + 4 * 256, &set, &st, &result), 1);
     EXPECT_EQ(USBLibGetStatusZK(n, &set, &st, &result), 1);
     EXPECT_EQ(USBLibClose(n), 1);
