@@ -341,6 +341,30 @@ TEST_F(Boot, TwoInstancesAgainstTwoSimulatedPrinters)
     EXPECT_NE(Finish(simPid), -1);
 }
 
+TEST_F(Boot, AFailedBootFreesItsPrinterAgain)
+{
+    Setting("AcceptZK", 1);
+    Setting("ZKVersion", L"4.2.0.0");
+    fs::path ra = dir / "a.report";
+    pid_t a = Start({{"BOOT_PRINTERS", "VRQKT-2200:Z1,VRQKT-2200:Z2"}, {"BOOT_REPORT", ra.string()}, {"BOOT_HOLD", "1"}});
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(ra); }));
+    const std::string both = Read(dir / "a.report.list");
+    // The second instance claims Z2, then fails for want of its resource pack.
+    Setting("Language", 2);
+    pid_t b = Start({});
+    EXPECT_NE(Finish(b), -1);
+    EXPECT_NE(Boxes().find("No resource DLL."), std::string::npos) << Boxes();
+    EXPECT_TRUE(WaitFor([&] { return Read(dir / "a.report.list") == both; })) << Read(dir / "a.report.list");
+    // And the entry is really free: a third instance gets it.
+    Setting("Language", 0u);
+    fs::path rc = dir / "c.report";
+    pid_t c = Start({{"BOOT_REPORT", rc.string()}});
+    EXPECT_EQ(Finish(c), 0);
+    EXPECT_EQ(ReadReport(rc)["serial"], "Z2");
+    std::ofstream(dir / "a.report.quit") << "";
+    EXPECT_EQ(Finish(a), 0);
+}
+
 TEST_F(Boot, PickingAnotherPrinterHandsItToACopy)
 {
     Setting("AcceptZK", 1);

@@ -3,6 +3,8 @@
 #include "platform/sys/Mutex.h"
 #include "platform/sys/SharedMemory.h"
 #include "platform/sys/Thread.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/WinApp.h"
 
 #include <cstring>
 
@@ -182,6 +184,34 @@ TEST_F(SharedList, AnUninstalledFamilyIsTakenOnlyWhenNothingElseIsFree)
     theApp.InitialConnect();
     EXPECT_EQ(theApp.m_nCurPrnIdx, 0);
     EXPECT_FALSE(theApp.IsAddInInstalled(theApp.m_strCurDevice, theApp.m_dwCapability));
+}
+
+TEST_F(SharedList, PrinterListLabelsAndTheOwnEntrySelectedByIndex)
+{
+    UiEnsureApplication();
+    fs::path ini = SandboxDir() / "list-ini";
+    fs::create_directories(ini);
+    theApp.m_strIniFolder = W(ini) + L"/";
+    std::ofstream(ini / "DeviceInfo.ini") << "[VRQKT-2200 Z2]\r\nName=Same\r\n[VRQKT-2200 Z3]\r\nName=Same\r\n"
+                                             "[VRQKT-4100 X1]\r\nName=A very long nickname\r\n";
+    Add("VRQKT-2200", "Z1");
+    Add("VRQKT-2200", "Z2");
+    Add("VRQKT-2200", "Z3");
+    Add("VRQKT-1600", "G1");
+    Add("VRQKT-4100", "X1");
+    Add("VRQKT-4300", "X9", 0x7FFFFFF0u);  // another instance's printer is not listed
+    ASSERT_TRUE(theApp.ClaimSharedEntry(2, nullptr));
+    CComboBox combo;
+    ASSERT_TRUE(combo.Create("ComboBox", "", CBS_DROPDOWNLIST, CRect(0, 0, 100, 100), nullptr, 1));
+    theApp.m_pPrinterCombo = &combo;
+    theApp.RefreshPrinterList();
+    theApp.m_pPrinterCombo = nullptr;
+    std::vector<std::string> items;
+    for (int i = 0; i < combo.GetCount(); ++i)
+        items.push_back(combo.GetLBText(i) + "|" + std::to_string(combo.GetItemData(i)));
+    EXPECT_EQ(items, (std::vector<std::string>{"VRQKT-2200 Z1|0", "Same|1", "Same|2", "? VRQKT-1600|3",
+                         "A very long nic|4"}));
+    EXPECT_EQ(combo.GetCurSel(), 2) << "two labels are alike; the own entry is found by its index";
 }
 
 TEST_F(SharedList, ClaimReportsChangeAndClampsInkSlots)
