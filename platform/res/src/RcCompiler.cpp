@@ -517,13 +517,13 @@ class Parser {
   void Dialog(int id, const Token& at) {
     DialogTemplate d;
     d.id = id;
-    d.x = Int();
+    d.x = Coord(false);
     Expect(",");
-    d.y = Int();
+    d.y = Coord(false);
     Expect(",");
-    d.cx = Int();
+    d.cx = Coord(true);
     Expect(",");
-    d.cy = Int();
+    d.cy = Coord(true);
     if (Accept(",")) Int();  // help id
     d.style = WS_POPUP | WS_BORDER | WS_SYSMENU;
     while (!AtEnd() && !IsBegin()) {
@@ -574,14 +574,22 @@ class Parser {
     return "#" + std::to_string(Int());
   }
 
+  // coordinates and sizes in dialog units, 16-bit as in every template
+  int Coord(bool size) {
+    const Token& t = Peek();
+    const int v = Int();
+    if (v < (size ? 0 : -32768) || v > 32767) Fail(t, "coordinate " + std::to_string(v) + " out of range");
+    return v;
+  }
+
   void Rect(DialogItem& it) {
-    it.x = Int();
+    it.x = Coord(false);
     Expect(",");
-    it.y = Int();
+    it.y = Coord(false);
     Expect(",");
-    it.cx = Int();
+    it.cx = Coord(true);
     Expect(",");
-    it.cy = Int();
+    it.cy = Coord(true);
   }
 
   DialogItem Control() {

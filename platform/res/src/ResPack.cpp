@@ -118,17 +118,24 @@ void WriteDialog(Writer& w, const DialogTemplate& d) {
   }
 }
 
+// Template coordinates are 16-bit in every pack the compiler writes; anything else is damage.
+bool Short(int v) { return v >= -32768 && v <= 32767; }
+
 bool ReadDialog(Reader& r, DialogTemplate* d) {
   std::uint32_t n = 0;
   if (!(r.I32(&d->id) && r.I32(&d->x) && r.I32(&d->y) && r.I32(&d->cx) && r.I32(&d->cy) &&
         r.U32(&d->style) && r.U32(&d->exStyle) && r.Str(&d->caption) && r.Str(&d->fontName) &&
         r.I32(&d->fontPointSize) && r.I32(&d->fontWeight) && r.Count(&n)))
     return false;
+  if (!Short(d->x) || !Short(d->y) || !Short(d->cx) || !Short(d->cy) || d->cx < 0 || d->cy < 0)
+    return r.Fail("dialog " + std::to_string(d->id) + " has an impossible size");
   d->items.resize(n);
   for (DialogItem& it : d->items) {
     if (!(r.Str(&it.className) && r.Str(&it.text) && r.I32(&it.id) && r.I32(&it.x) && r.I32(&it.y) &&
           r.I32(&it.cx) && r.I32(&it.cy) && r.U32(&it.style) && r.U32(&it.exStyle)))
       return false;
+    if (!Short(it.x) || !Short(it.y) || !Short(it.cx) || !Short(it.cy) || it.cx < 0 || it.cy < 0)
+      return r.Fail("dialog " + std::to_string(d->id) + " has a control of impossible size");
   }
   return true;
 }

@@ -122,6 +122,7 @@ TEST(RcCompiler, RejectsBadScriptsWithFileAndLine) {
       {"1 MENU\nBEGIN\nEND\n", "1: unknown resource type MENU"},
       {"#if 1\n", "1: unsupported directive #if"},
       {"STRINGTABLE\nBEGIN\n 70000 \"x\"\nEND\n", "3: id 70000 out of range"},
+      {"1 DIALOGEX 0,0,1,1\nBEGIN\n LTEXT \"a\", 7, 0,0,40000,1\nEND\n", "3: coordinate 40000 out of range"},
   };
   for (const Case& c : cases) {
     TestDir dir;

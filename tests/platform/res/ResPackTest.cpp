@@ -52,6 +52,18 @@ TEST(ResPack, RefusesEveryTruncationAndDamagedHeaders) {
   EXPECT_EQ(ResPack::FromBytes(count.data(), count.size(), &err), nullptr);
 }
 
+TEST(ResPack, RefusesTemplatesOfImpossibleSize) {
+  ResPack p;
+  res::DialogTemplate d;
+  d.id = 4;
+  d.cx = 100000;  // no compiler writes this; a damaged or forged pack might
+  p.AddDialog(d);
+  const auto bytes = p.ToBytes();
+  std::string err;
+  EXPECT_EQ(ResPack::FromBytes(bytes.data(), bytes.size(), &err), nullptr);
+  EXPECT_NE(err.find("impossible size"), std::string::npos) << err;
+}
+
 TEST(ResPack, DuplicateIdsAreRefused) {
   ResPack p;
   EXPECT_TRUE(p.AddString(1, "a"));
