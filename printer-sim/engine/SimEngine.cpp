@@ -444,8 +444,8 @@ SimEngine::Reply SimEngine::handlePrinterCommand(uint16_t code, std::span<const 
                     return refusal(code, false, 16, "heater set point " + std::to_string(set[i]));
             for (int i = 0; i < 3; ++i)
                 if (valid & (2u << i)) m_heaterTarget[i] = static_cast<int>(set[i]);
-            // XQ and ZW carry the preheat mode (byte 25, valid with bit 0x04 of byte 22).
-            if (!m_model.isGLN() && (req[22] & 0x04)) m_preheat = req[25] == 1;
+            // The heater operation (1: always on, 0: only while printing), valid with bit 0x04 of byte 22.
+            if (req[22] & 0x04) m_preheat = req[25] == 1;
             return reply(code, false, liveStatus());
         }
         default: {  // 0x9603, panel keys

@@ -92,7 +92,7 @@ private:
     int m_jobNumber = 0;
     bool m_online = true;
     int m_heaterTarget[3] = {0, 0, 0};
-    bool m_preheat = false;
+    bool m_preheat = false;  // heater operation: always on (XQ, ZW: preheat mode)
     bool m_phaseBusy = false;                            // XQ: a maintenance phase is being carried out
     enum class DocumentBuild { None, Requested, Seen };  // ZW: a menu document is being built
     DocumentBuild m_documentBuild = DocumentBuild::None;

@@ -59,18 +59,15 @@ void SimEngine::refreshCurrent() {
     img[6] = m_online ? 2 : 0;
     img[7] = (w.deviceStatus & 0x02) && m_jobs.open() ? 1 : 0;
     img[8] = (w.deviceStatus & 0xF0) ? 2 : 0;
-    bool anyHeater = false;
     uint8_t heating = 0;
     for (int i = 0; i < 3; ++i) {
         wire::put16(img, static_cast<size_t>(cur.setTemp + 2 * i), static_cast<uint32_t>(m_heaterTarget[i]));
         wire::put16(img, static_cast<size_t>(cur.heaterTemp + 2 * i), static_cast<uint32_t>(m_heaterTemp[i]));
-        if (m_heaterTarget[i] > 0) anyHeater = true;
         if (m_heaterTarget[i] > 0 && m_heaterTemp[i] < m_heaterTarget[i])
             heating |= static_cast<uint8_t>(1 << i);
     }
     img[static_cast<size_t>(cur.heaterBits)] = heating;
-    // GLN shows whether a heater is on; XQ and ZW show the preheat mode there.
-    img[static_cast<size_t>(cur.heaterIndicator)] = (m_model.isGLN() ? anyHeater : m_preheat) ? 1 : 0;
+    img[static_cast<size_t>(cur.heaterIndicator)] = m_preheat ? 1 : 0;
     img[static_cast<size_t>(cur.cursor)] = m_panel.cursor();
     img[static_cast<size_t>(cur.cellCount)] = 41;
     std::copy(m_panel.cells().begin(), m_panel.cells().end(), img.begin() + cur.text);

@@ -169,11 +169,8 @@ TEST(SimRecords, HeatersApproachTheirSetPointsAndCoolDownWhenOff) {
         params[5] = 0x68;
         params[12] = 0x01;  // pre-heater 270 (30 degrees): u32 at request offset 14
         params[13] = 0x0E;
-        const bool gln = std::string(family) == "GLN";
-        if (!gln) {
-            params[18] = 0x04;  // preheat mode valid (request offset 22), on (request offset 25)
-            params[21] = 1;
-        }
+        params[18] = 0x04;  // heater operation valid (request offset 22): always on (request offset 25)
+        params[21] = 1;
         EXPECT_EQ(sim.ask(cmd(0x9501, params)).status(), 1);
 
         Bytes cur = sim.ask(cmd(0x9302)).data();
@@ -181,7 +178,7 @@ TEST(SimRecords, HeatersApproachTheirSetPointsAndCoolDownWhenOff) {
         EXPECT_EQ(be16(cur, o.setTemp + 2), 0);
         EXPECT_EQ(be16(cur, o.setTemp + 4), 270);
         EXPECT_EQ(cur[o.heaterBits], 0x05);
-        EXPECT_EQ(cur[o.heaterBits + 1], 1) << "heater indicator: a heater on (GLN), preheat mode (XQ, ZW)";
+        EXPECT_EQ(cur[o.heaterBits + 1], 1) << "heater operation: always on";
         sim.advance(5000);
         cur = sim.ask(cmd(0x9302)).data();
         EXPECT_GT(be16(cur, o.heaterTemp), 180);
