@@ -333,6 +333,7 @@ WndImpl* WndFramework::CreateWindowImpl(const std::string& className, const std:
     w->setWindowTitle(qtext);
   }
   if (parent && (style & WS_CHILD)) parent->children.push_back(impl);
+  if (parent && !(style & WS_CHILD)) parent->owned.push_back(impl);
   // up-downs find their buddy when they are created after it, as in a template
   if (cls == "msctls_updown32" && (style & UDS_AUTOBUDDY) && parent && parent->children.size() >= 2) {
     impl->buddy = parent->children[parent->children.size() - 2]->Handle();
@@ -416,9 +417,12 @@ void WndFramework::Destroy(WndImpl* impl) {
   if (!impl || impl->destroying) return;
   // WM_DESTROY goes to the parent before its children, as on the target system
   std::vector<WndImpl*> order;
+  // windows it owns go with it, as on the target system
   std::function<void(WndImpl*)> collect = [&](WndImpl* i) {
     order.push_back(i);
     for (WndImpl* c : i->children) collect(c);
+    for (WndImpl* o : i->owned)
+      if (!o->destroying) collect(o);
   };
   collect(impl);
   for (WndImpl* i : order) {
@@ -447,14 +451,18 @@ void WndFramework::Destroy(WndImpl* impl) {
     }
     if (i->widget) g_byWidget.erase(i->widget.data());
   }
-  if (impl->parent && impl->IsChild()) {
-    auto& sib = impl->parent->children;
-    sib.erase(std::remove(sib.begin(), sib.end(), impl), sib.end());
+  const auto gone = [&](WndImpl* x) { return std::find(order.begin(), order.end(), x) != order.end(); };
+  for (WndImpl* i : order) {
+    if (!i->parent || gone(i->parent)) continue;
+    auto& list = i->IsChild() ? i->parent->children : i->parent->owned;
+    list.erase(std::remove(list.begin(), list.end(), i), list.end());
   }
   // the widget may be inside one of its own event handlers; Qt deletes it once that returns
-  if (impl->widget) {
-    impl->widget->hide();
-    impl->widget->deleteLater();
+  for (WndImpl* i : order) {
+    if (i->widget && (i == impl || !i->IsChild())) {
+      i->widget->hide();
+      i->widget->deleteLater();
+    }
   }
   for (WndImpl* i : order) delete i;
   // PostNcDestroy last: an object that owns itself may delete itself there

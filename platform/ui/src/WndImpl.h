@@ -37,6 +37,7 @@ struct WndImpl {
   QPointer<QWidget> widget;
   WndImpl* parent = nullptr;              // parent (child windows) or owner (top-level windows)
   std::vector<WndImpl*> children;         // creation (template) order
+  std::vector<WndImpl*> owned;            // top-level windows owned by this one, destroyed with it
   std::map<UINT_PTR, int> timers;         // program id -> Qt timer id
   bool hasFont = false;
   CFont font;

@@ -199,6 +199,20 @@ TEST_F(LoopTest, AWindowMayDestroyItselfFromItsOwnHandlers) {
   EXPECT_EQ(byTimer.timerCalls, 1) << "no tick after the window is gone";
 }
 
+TEST_F(LoopTest, OwnedModelessWindowsGoWithTheirOwner) {
+  bool deleted = false;
+  CDialog owner(IDD_CONTROLS);
+  ASSERT_TRUE(owner.Create(IDD_CONTROLS));
+  auto* indicator = new SelfOwned(&deleted);
+  ASSERT_TRUE(indicator->Create(IDD_SMALL, &owner));
+  const HWND h = indicator->GetSafeHwnd();
+  indicator->ShowWindow(SW_SHOW);
+  owner.DestroyWindow();
+  EXPECT_TRUE(deleted);
+  EXPECT_FALSE(CWnd::IsWindow(h));
+  UiPumpEvents();
+}
+
 class KeyedModal : public CDialog {
  public:
   explicit KeyedModal(const char* key) : CDialog(IDD_CONTROLS), m_key(key) {}
