@@ -1,16 +1,14 @@
 #include "core/TraceLog.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <ctime>
 #include <cwchar>
+#include <filesystem>
 #include <new>
+
+#include "platform/sys/DenyWriteFile.h"
 
 namespace {
 
@@ -119,19 +117,6 @@ std::wstring TranslateFormat(const wchar_t* f) {
     return out;
 }
 
-bool WriteAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
 template <typename Char>
 void CopyName(char16_t (&dst)[40], const Char* src) {
     int i = 0;
@@ -205,21 +190,18 @@ void CTraceLog::Add(const char* pszName, int nValue1, int nValue2) {
 bool CTraceLog::Save(const std::wstring& strPath) { return Save(WideToUtf8(strPath.c_str(), static_cast<int>(strPath.size()))); }
 
 bool CTraceLog::Save(const std::string& strPath) {
-    const int fd = ::open(strPath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    // Other writers are denied while the log is appended.
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
-        return false;
-    }
-    const bool ok = SaveToDescriptor(fd);
-    const bool closed = ::close(fd) == 0;
-    if (!ok || !closed) return false;
+    // Appended, other writers denied while it is written; any failure leaves the ring as it was.
+    CDenyWriteFile file;
+    if (!file.Open(std::filesystem::path(strPath), CDenyWriteFile::Mode::OpenAlways) || !file.SeekToEnd()) return false;
+    const std::string text = FormatSave();
+    const bool ok = file.Write(text.data(), text.size()) && file.Flush();
+    file.Close();
+    if (!ok) return false;
     Clear();
     return true;
 }
 
-bool CTraceLog::SaveToDescriptor(int fd) const {
+std::string CTraceLog::FormatSave() const {
     std::string text = "*** Boot Log ***\n";
     if (m_nBootLength >= 1 && m_nBootLength <= kBootChars) text += WideToUtf8(m_szBoot, kBootChars);
     text += "\n*** Normal Log ***\n";
@@ -232,7 +214,7 @@ bool CTraceLog::SaveToDescriptor(int fd) const {
     } else {
         text += "TraceLog not initialized.\n";
     }
-    return WriteAll(fd, text) && ::fsync(fd) == 0;
+    return text;
 }
 
 void CTraceLog::Clear() {

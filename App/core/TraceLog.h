@@ -77,7 +77,8 @@ public:
     static NowFunction SetNowFunction(NowFunction pfnNow);
 
 private:
-    bool SaveToDescriptor(int fd) const;
+    // The text Save appends: the boot text, then the ring oldest first.
+    std::string FormatSave() const;
 
     int m_nBootLength = 0;
     int m_nCapacity = 0;

@@ -1,5 +1,7 @@
 #include "core/TraceLog.h"
 
+#include "platform/sys/DenyWriteFile.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -125,13 +127,21 @@ TEST_F(TraceLogTest, WithoutRingAddIsDroppedAndSaveSaysSo) {
     EXPECT_EQ(Read(path), "*** Boot Log ***\n\n*** Normal Log ***\nTraceLog not initialized.\n");
 }
 
-TEST_F(TraceLogTest, SaveToAFolderThatDoesNotExistKeepsTheRing) {
-    CTraceLog log;
-    ASSERT_TRUE(log.Init(2));
-    log.Add("CA::B", 1, 2);
-    EXPECT_FALSE(log.Save(Path("missing/TRACE.LOG")));
-    EXPECT_EQ(log.GetRing()[0].nValue2, 2);
-    EXPECT_EQ(log.GetNext(), 1);
+TEST_F(TraceLogTest, AFailedSaveKeepsTheRing) {
+    const std::string held = Path("HELD.LOG");
+    CDenyWriteFile other;  // another writer has the file open
+    ASSERT_TRUE(other.Open(held, CDenyWriteFile::Mode::OpenAlways));
+    for (const std::string& path : {Path("missing/TRACE.LOG"), held}) {
+        SCOPED_TRACE(path);
+        CTraceLog log;
+        ASSERT_TRUE(log.Init(2));
+        log.Add("CA::B", 1, 2);
+        EXPECT_FALSE(log.Save(path));
+        EXPECT_EQ(log.GetRing()[0].nValue2, 2);
+        EXPECT_EQ(log.GetNext(), 1);
+    }
+    other.Close();
+    EXPECT_EQ(Read(held), "");
 }
 
 TEST_F(TraceLogTest, BootLogFormatsWideTextAndClosesWhenFull) {
