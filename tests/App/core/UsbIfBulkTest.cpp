@@ -3,8 +3,11 @@
 // printer can send pages no simulator would (wrong sizes, endless new objects).
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <deque>
+#include <thread>
 #include <vector>
 
 #include "core/OrvnApp.h"
@@ -26,6 +29,10 @@ std::deque<Page> g_script;
 std::vector<uint32_t> g_offsets;  // the offset of every page request
 int g_opens = 0;
 int g_closes = 0;
+// Threaded runs: every request gets a one-page object, and opens that overlap are counted.
+std::atomic<bool> g_bOnePageObjects{false};
+std::atomic<int> g_nOpenNow{0};
+std::atomic<int> g_nOverlaps{0};
 
 // The data byte at position i of object `sequence`.
 uint8_t Byte(int32_t sequence, size_t i) { return static_cast<uint8_t>(i * 7 + static_cast<size_t>(sequence)); }
@@ -34,16 +41,37 @@ uint8_t Byte(int32_t sequence, size_t i) { return static_cast<uint8_t>(i * 7 + s
 
 extern "C" {
 int32_t pcUSB_Open(int32_t device, UsbStatusRecord* status) {
+    if (g_bOnePageObjects) {
+        if (g_nOpenNow.fetch_add(1) != 0) ++g_nOverlaps;
+        *status = UsbStatusRecord{1, 0, 0, 0, 0, 0};
+        return device;
+    }
     ++g_opens;
     *status = UsbStatusRecord{1, 0, 0, 0, 0, 0};
     return device;
 }
 int32_t pcUSB_Close(int32_t) {
+    if (g_bOnePageObjects) {
+        g_nOpenNow.fetch_sub(1);
+        return 1;
+    }
     ++g_closes;
     return 1;
 }
 int32_t pcUSB_GetBulkData(int32_t, void* buffer, int32_t size, uint16_t, uint32_t offset, int32_t* outSize,
                           UsbStatusRecord* status) {
+    if (g_bOnePageObjects) {
+        // Long enough for another thread to come in, were the gateway not serialising.
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        auto* b = static_cast<uint8_t*>(buffer);
+        const int32_t total = 100, chunk = 100, sequence = 1;
+        std::memcpy(b, &total, 4);
+        std::memcpy(b + 4, &chunk, 4);
+        std::memcpy(b + 8, &sequence, 4);
+        *outSize = size;
+        *status = UsbStatusRecord{1, 0, 0, 0, 0, 0};
+        return 1;
+    }
     g_offsets.push_back(offset);
     if (g_script.empty() || size != 65012) return -1;
     const Page p = g_script.front();
@@ -77,7 +105,10 @@ protected:
         g_offsets.clear();
         g_opens = g_closes = 0;
     }
-    void TearDown() override { SetClock(m_pOld); }
+    void TearDown() override {
+        g_bOnePageObjects = false;
+        SetClock(m_pOld);
+    }
 
     CVirtualClock m_clock;
     CClock* m_pOld = nullptr;
@@ -150,6 +181,25 @@ TEST_F(UsbIfBulkTest, AFailedPageIsAskedForOnceMore) {
     EXPECT_EQ(r.nValue1, 1403);
     EXPECT_EQ(r.nValue2, 1);
     EXPECT_EQ(theApp.m_TraceLog.GetNext(), 1);
+}
+
+TEST_F(UsbIfBulkTest, ThreadsNeverTalkToThePrinterAtOnce) {
+    g_bOnePageObjects = true;
+    g_nOverlaps = 0;
+    std::atomic<int> nDone{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&nDone] {
+            for (int i = 0; i < 25; ++i) {
+                CUsbIf usb(1);
+                std::vector<uint8_t> data;
+                if (usb.GetBulkData(data, 16) && data.size() == 100) ++nDone;
+            }
+        });
+    }
+    for (auto& th : threads) th.join();
+    EXPECT_EQ(nDone, 100);
+    EXPECT_EQ(g_nOverlaps, 0);
 }
 
 }  // namespace
