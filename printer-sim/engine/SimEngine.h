@@ -70,6 +70,7 @@ private:
     void reject(const std::string& why);
 
     void startBusy(uint16_t busyCode, int ms);
+    bool heatersOn() const;
     void spendInk(uint8_t colorMask, int percent);
     void appendMainteLog(uint16_t code, uint16_t param);
     void appendErrorLog(uint32_t kind, uint32_t code);
@@ -92,7 +93,7 @@ private:
     int m_jobNumber = 0;
     bool m_online = true;
     int m_heaterTarget[3] = {0, 0, 0};
-    bool m_preheat = false;  // heater operation: always on (XQ, ZW: preheat mode)
+    bool m_preheat = false;                              // heater operation: always on (XQ, ZW: preheat mode)
     bool m_phaseBusy = false;                            // XQ: a maintenance phase is being carried out
     enum class DocumentBuild { None, Requested, Seen };  // ZW: a menu document is being built
     DocumentBuild m_documentBuild = DocumentBuild::None;

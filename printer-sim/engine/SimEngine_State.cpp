@@ -19,8 +19,10 @@ void SimEngine::advance(Clock::time_point now) {
     const double seconds = std::chrono::duration<double>(now - m_last).count();
     m_now = m_last = now;
     // Heaters move 2 degrees (18 ninths) a second toward their set point, or back to room temperature.
+    // They work always in the "always on" operation, else only while the printer prints.
+    const bool heatersWork = heatersOn();
     for (int i = 0; i < 3; ++i) {
-        const double target = m_heaterTarget[i] > 0 ? m_heaterTarget[i] : 180.0;
+        const double target = heatersWork && m_heaterTarget[i] > 0 ? m_heaterTarget[i] : 180.0;
         const double step = 18.0 * seconds;
         if (m_heaterTemp[i] < target)
             m_heaterTemp[i] = std::min(target, m_heaterTemp[i] + step);
@@ -63,8 +65,12 @@ void SimEngine::refreshCurrent() {
     for (int i = 0; i < 3; ++i) {
         wire::put16(img, static_cast<size_t>(cur.setTemp + 2 * i), static_cast<uint32_t>(m_heaterTarget[i]));
         wire::put16(img, static_cast<size_t>(cur.heaterTemp + 2 * i), static_cast<uint32_t>(m_heaterTemp[i]));
-        if (m_heaterTarget[i] > 0 && m_heaterTemp[i] < m_heaterTarget[i])
+        if (heatersOn() && m_heaterTarget[i] > 0 && m_heaterTemp[i] < m_heaterTarget[i])
             heating |= static_cast<uint8_t>(1 << i);
+    }
+    if (m_model.isZW()) {  // heater state: 0 off, 1 heating, 2 keeping warm
+        const bool anySet = m_heaterTarget[0] > 0 || m_heaterTarget[1] > 0 || m_heaterTarget[2] > 0;
+        img[7] = !heatersOn() || !anySet ? 0 : heating ? 1 : 2;
     }
     img[static_cast<size_t>(cur.heaterBits)] = heating;
     img[static_cast<size_t>(cur.heaterIndicator)] = m_preheat ? 1 : 0;
@@ -93,6 +99,8 @@ void SimEngine::refreshCurrent() {
         img[385] = static_cast<uint8_t>(m_jobNumber % 128);
     }
 }
+
+bool SimEngine::heatersOn() const { return m_preheat || m_jobs.open() || m_now < m_printUntil; }
 
 void SimEngine::startBusy(uint16_t busyCode, int ms) {
     m_busyCode = busyCode;

@@ -195,6 +195,14 @@ TEST(SimRecords, HeatersApproachTheirSetPointsAndCoolDownWhenOff) {
         sim.advance(60000);
         EXPECT_EQ(be16(sim.ask(cmd(0x9302)).data(), o.heaterTemp), 180);
         EXPECT_EQ(sim.ask(cmd(0x9501, Bytes(n + 1, 0))).status(), 0x0004) << "wrong length for the type";
+
+        // Heaters that work only while printing stay cold while the printer is idle.
+        params[21] = 0;
+        EXPECT_EQ(sim.ask(cmd(0x9501, params)).status(), 1);
+        sim.advance(5000);
+        cur = sim.ask(cmd(0x9302)).data();
+        EXPECT_EQ(be16(cur, o.heaterTemp), 180);
+        EXPECT_EQ(cur[o.heaterBits + 1], 0);
     }
 }
 
