@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEnterEvent>
 #include <QKeyEvent>
@@ -86,6 +87,13 @@ void Key(HWND h, const std::string& name) {
     QKeyEvent release(QEvent::KeyRelease, k.key, Qt::NoModifier, QString::fromLatin1(k.text));
     QApplication::sendEvent(w, &release);
     return;
+  }
+}
+
+void CloseBox(HWND h) {
+  if (QWidget* w = Widget(h)) {
+    QCloseEvent e;
+    QApplication::sendEvent(w, &e);
   }
 }
 

@@ -56,6 +56,45 @@ TEST_F(DrawTest, FillsFramesAndLinesArePixelExact) {
   for (const Px& p : expected) EXPECT_EQ(b.GetPixel(p.x, p.y), p.c) << p.x << "," << p.y;
 }
 
+TEST_F(DrawTest, RoundedClipsAndFramedRoundRectangles) {
+  CBitmap b = Canvas(20, 20);
+  {
+    CDC dc(b);
+    dc.IntersectClipRoundRect(CRect(0, 0, 20, 20), 7, 7);
+    dc.FillSolidRect(CRect(0, 0, 20, 20), RGB(0, 0, 0));
+  }
+  EXPECT_EQ(b.GetPixel(0, 0), RGB(255, 255, 255)) << "the corner is outside the clip";
+  EXPECT_EQ(b.GetPixel(10, 0), RGB(0, 0, 0));
+  EXPECT_EQ(b.GetPixel(10, 10), RGB(0, 0, 0));
+
+  CBitmap f = Canvas(20, 20);
+  {
+    CDC dc(f);
+    dc.SelectPen(RGB(255, 0, 0), 3);
+    dc.SelectNullBrush();
+    dc.RoundRect(CRect(0, 0, 19, 19), 7, 7);
+  }
+  EXPECT_EQ(f.GetPixel(9, 1), RGB(255, 0, 0)) << "a 3-pixel frame along the top";
+  EXPECT_EQ(f.GetPixel(9, 9), RGB(255, 255, 255)) << "no fill";
+  EXPECT_EQ(f.GetPixel(19, 9), RGB(255, 255, 255)) << "the right edge is exclusive";
+}
+
+TEST_F(DrawTest, ThemedPartsDrawSomething) {
+  const int parts[][2] = {{BP_PUSHBUTTON, PBS_NORMAL}, {BP_PUSHBUTTON, PBS_PRESSED}, {BP_RADIOBUTTON, RBS_CHECKEDNORMAL},
+                          {TABP_TABITEM, TIS_SELECTED}, {TABP_PANE, 0}};
+  for (const auto& p : parts) {
+    CBitmap b = Canvas(40, 20, RGB(255, 0, 255));
+    {
+      CDC dc(b);
+      dc.DrawThemeBackground(p[0], p[1], CRect(0, 0, 40, 20));
+    }
+    bool changed = false;
+    for (int y = 0; y < 20 && !changed; ++y)
+      for (int x = 0; x < 40 && !changed; ++x) changed = b.GetPixel(x, y) != RGB(255, 0, 255);
+    EXPECT_TRUE(changed) << p[0] << "/" << p[1];
+  }
+}
+
 TEST_F(DrawTest, TransparentAndAlphaCopies) {
   CBitmap src = Canvas(2, 1, RGB(255, 0, 255));
   src.SetPixel(1, 0, RGB(0, 0, 0));

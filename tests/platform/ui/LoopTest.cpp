@@ -240,6 +240,28 @@ TEST_F(LoopTest, EnterAndEscEndAModalDialogWithOneAndTwo) {
   EXPECT_EQ(esc.DoModal(), IDCANCEL);
 }
 
+class ClosedByCloseBox : public CDialog {
+ public:
+  ClosedByCloseBox() : CDialog(IDD_SMALL) {}
+
+ protected:
+  BOOL OnInitDialog() override {
+    SetTimer(99, kWaitMs);
+    MapMessage(WM_USER + 9, [this](WPARAM, LPARAM) {
+      uitest::CloseBox(GetSafeHwnd());
+      return 0;
+    });
+    PostMessage(WM_USER + 9);
+    return TRUE;
+  }
+  void OnTimer(UINT_PTR) override { EndDialog(-5); }
+};
+
+TEST_F(LoopTest, TheCloseBoxEndsAModalDialogWithTwo) {
+  ClosedByCloseBox dlg;
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
 class Page : public CDialog {
  public:
   Page() : CDialog(IDD_PAGE) {}

@@ -144,6 +144,28 @@ TEST_F(WindowTest, OwnerDrawnStaticsAppearInTheRenderedWindow) {
   dlg.DestroyWindow();
 }
 
+TEST_F(WindowTest, BitmapStaticsShowTheirPicture) {
+  CDialog dlg(IDD_CONTROLS);
+  ASSERT_TRUE(dlg.Create(IDD_CONTROLS));
+  CStatic pic;
+  ASSERT_TRUE(pic.SubclassDlgItem(IDC_NOTIFY, &dlg));
+  pic.ModifyStyle(SS_TYPEMASK, SS_BITMAP);
+  CBitmap b;
+  b.Create(6, 4, RGB(0, 128, 255));
+  EXPECT_FALSE(pic.SetBitmap(&b));
+  CRect r;
+  pic.GetWindowRect(&r);
+  dlg.ScreenToClient(&r);
+  CBitmap shot = uitest::Render(dlg.GetSafeHwnd());
+  EXPECT_EQ(shot.GetPixel(r.left + 5, r.top + 3), RGB(0, 128, 255));
+  EXPECT_NE(shot.GetPixel(r.left + 6, r.top + 3), RGB(0, 128, 255));
+  EXPECT_TRUE(pic.SetBitmap(nullptr));
+  EXPECT_EQ(pic.GetBitmap(), nullptr);
+  shot = uitest::Render(dlg.GetSafeHwnd());
+  EXPECT_NE(shot.GetPixel(r.left + 5, r.top + 3), RGB(0, 128, 255));
+  dlg.DestroyWindow();
+}
+
 TEST_F(WindowTest, TemplatesFollowTheLanguagePack) {
   ASSERT_TRUE(res::Resources::LoadLanguagePack(std::string(ORVANT_UI_TEST_DLL) + "/Orvant_ENG.DLL"));
   CDialog dlg(IDD_CONTROLS);

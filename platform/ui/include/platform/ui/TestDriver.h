@@ -17,6 +17,8 @@ void DoubleClick(HWND hWnd, CPoint pt);
 void Type(HWND hWnd, const std::string& text);
 // A named key: "Enter", "Escape", "Tab", "Up", "Down", "Backspace".
 void Key(HWND hWnd, const std::string& name);
+// The close box of a top-level window.
+void CloseBox(HWND hWnd);
 // A selection made by the user in a combo box or list box (notifies as the user's would).
 void SelectItem(HWND hWnd, int index);
 // A mouse move without a pressed button to a client point.
