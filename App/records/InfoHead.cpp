@@ -18,7 +18,7 @@ std::wstring FormatHeadColors(uint16_t wBits, int nColors, bool bBlankSeparated)
     return out;
 }
 
-std::wstring FormatHeadSerial(int nYearDigit, int nMonth, const char szLetters[4], uint32_t dwSerial) {
+std::wstring FormatHeadSerialParts(int nYearDigit, int nMonth, const char szLetters[4], uint32_t dwSerial) {
     // The letters end at the first zero byte, like the narrow strings the original format read.
     char first[4] = {};
     for (int i = 0; i < 3 && szLetters[i]; ++i) first[i] = szLetters[i];
@@ -42,7 +42,7 @@ void CInfoHead::FormatSerialNumber(int nEntry, std::wstring& strOut, CInfoHead& 
     const uint32_t w = record.GetUInt32(e + 4);
     const char letters[4] = {static_cast<char>(w >> 24), static_cast<char>(w >> 16), static_cast<char>(w >> 8),
                              static_cast<char>(w)};
-    strOut = FormatHeadSerial((tm.tm_year + 1900) % 10, tm.tm_mon + 1, letters, record.GetUInt32(e + 8));
+    strOut = FormatHeadSerialParts((tm.tm_year + 1900) % 10, tm.tm_mon + 1, letters, record.GetUInt32(e + 8));
 }
 
 void CInfoHead::FormatColorsXQ(uint16_t wBits, std::wstring& strOut) { strOut = FormatHeadColors(wBits, 8, false); }

@@ -38,4 +38,4 @@ inline constexpr HeadColorText kHeadColorTexts[8] = {
 // followed by a blank and the ends are trimmed.
 std::wstring FormatHeadColors(uint16_t wBits, int nColors, bool bBlankSeparated);
 // "%01d%01X%03S%04d%01S" of the year digit, the month and the serial parts.
-std::wstring FormatHeadSerial(int nYearDigit, int nMonth, const char szLetters[4], uint32_t dwSerial);
+std::wstring FormatHeadSerialParts(int nYearDigit, int nMonth, const char szLetters[4], uint32_t dwSerial);

@@ -11,7 +11,7 @@ void CInfoHeadLog::FormatSerialNumber(CInfoHeadLog& record, int nEntry, std::wst
     const uint8_t* p = record.GetData() + e;
     const char letters[4] = {static_cast<char>(p[2]), static_cast<char>(p[3]), static_cast<char>(p[4]),
                              static_cast<char>(p[5])};
-    strOut = FormatHeadSerial((wDate >> 9) % 10, (wDate >> 5) & 0xF, letters, record.GetUInt32(e + 8));
+    strOut = FormatHeadSerialParts((wDate >> 9) % 10, (wDate >> 5) & 0xF, letters, record.GetUInt32(e + 8));
 }
 
 void CInfoHeadLog::FormatColors(uint16_t wBits, std::wstring& strOut) { strOut = FormatHeadColors(wBits, 8, false); }
