@@ -64,6 +64,10 @@ void MakeDispatcher() {
 }
 
 void SetUpApplication() {
+  // once per application object: the same style everywhere, so screens look alike on every desktop
+  static QCoreApplication* done = nullptr;
+  if (done == QCoreApplication::instance()) return;
+  done = QCoreApplication::instance();
   QApplication::setStyle(QStringLiteral("Fusion"));
   QApplication::setQuitOnLastWindowClosed(false);
   MakeDispatcher();
