@@ -265,6 +265,8 @@ bool COrvnApp::SetupWindows(const CMyCommandLine& cmd)
     auto* doc = new COrvnDoc;
     auto* view = new COrvnView;
     m_pDocument.reset(doc);
+    m_pFrameOwner.reset(frame);
+    m_pViewOwner.reset(view);
     m_TraceLog.BootLog(L" process shell command.\n");
     int rc[4];
     std::memcpy(rc, m_rcFrame, sizeof rc);
@@ -273,7 +275,6 @@ bool COrvnApp::SetupWindows(const CMyCommandLine& cmd)
     if (title.empty())
         title = "Orvant";
     if (!frame->LoadFrame(title, rect, doc, view)) {
-        delete frame;
         return BootFail(L"ERROR can't process shell command.\n", L"Can't process shell command.");
     }
     m_pMainWnd = frame;
@@ -323,6 +324,15 @@ int COrvnApp::ExitInstance()
     m_nPortWatch = 0;
     m_port.Close();
     m_bGdiplusStarted = false;
+    // A run ended by a quit message still has its window: destroying it stores its state.
+    if (m_pFrameOwner && m_pFrameOwner->GetSafeHwnd())
+        m_pFrameOwner->DestroyWindow();
+    // The view first: it is a child of the frame.
+    m_pView = nullptr;
+    m_pViewOwner.reset();
+    m_pMainWnd = nullptr;
+    m_pFrameOwner.reset();
+    m_pDocument.reset();
     SaveCurrent();
     if (m_nDebug != 0) {
         SYSTEMTIME st{};

@@ -307,7 +307,10 @@ private:
     static std::wstring AddInVersionText();
     bool IsComponentInstalled(int nAccept, const std::wstring& strVersion) const;
 
+    // The single-document shell; the frame's window is gone or destroyed with it at exit.
     std::unique_ptr<CDocument> m_pDocument;
+    std::unique_ptr<CWnd> m_pFrameOwner;
+    std::unique_ptr<CWnd> m_pViewOwner;
     std::vector<std::string> m_args;
     CThreadMessagePort m_port;
     int m_nPortWatch = 0;

@@ -196,5 +196,6 @@ int main(int argc, char** argv)
     script.detach();
     int rc = theApp.Run(argc, argv);
     theApp.m_pPrinterCombo = nullptr;
+    delete g_pCombo;
     return rc;
 }
