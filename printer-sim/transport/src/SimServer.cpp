@@ -361,6 +361,15 @@ struct SimServer::Impl {
         }
     }
 
+    // A replugged device presents what the engine is now (a changed product name or release reaches
+    // the host only through a new enumeration, as with a real printer).
+    void doReplug(Device& d) {
+        const Identity id = d.engine->identity();
+        d.descriptors = usbdriver::MakePrinterDescriptors(id.vendorId, id.productId, id.bcdDevice, id.manufacturer,
+                                                          id.product, d.serial);
+        d.plugged = true;
+    }
+
     std::string runControl(const std::string& serial, const std::vector<std::string>& args) {
         Device& d = need(serial);
         if (args.empty()) throw std::invalid_argument("no command given");
@@ -372,7 +381,7 @@ struct SimServer::Impl {
             return {};
         }
         if (cmd == "replug") {
-            d.plugged = true;
+            doReplug(d);
             return {};
         }
         if (cmd == "log") {
@@ -661,7 +670,7 @@ void SimServer::unplug(const std::string& serial) {
 }
 
 void SimServer::replug(const std::string& serial) {
-    m_impl->onLoop([&] { m_impl->need(serial).plugged = true; });
+    m_impl->onLoop([&] { m_impl->doReplug(m_impl->need(serial)); });
 }
 
 void SimServer::stop() {

@@ -18,7 +18,10 @@ public:
         m_identity.serial = std::move(serial);
     }
 
-    printersim::Identity identity() const override { return m_identity; }
+    printersim::Identity identity() const override {
+        std::lock_guard lock(m_mutex);
+        return m_identity;
+    }
 
     std::vector<printersim::DeviceTransfer> hostWrite(int pipe, std::span<const uint8_t> data,
                                                       printersim::Clock::time_point now) override {
@@ -50,6 +53,10 @@ public:
         std::lock_guard lock(m_mutex);
         if (args.size() == 2 && args[0] == "delay") {
             m_delay = std::chrono::milliseconds(std::stoi(args[1]));
+            return {};
+        }
+        if (args.size() == 2 && args[0] == "product") {
+            m_identity.product = args[1];
             return {};
         }
         if (args.size() == 1 && args[0] == "silent") {

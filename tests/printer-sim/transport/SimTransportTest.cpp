@@ -139,12 +139,20 @@ TEST_F(SimTransport, UnplugEndsABlockedReadAndReplugBringsTheDeviceBack) {
     EXPECT_EQ(Ktxusb_OpenPipe(slot, 0, 1), -1);
     EXPECT_EQ(OpenPrinter(), -1);  // gone from the list
 
+    m_server->control("", {"product", "VRQKT-9999"});
     m_server->replug();
     EXPECT_EQ(Ktxusb_Check(slot), 2);  // the old handle stays dead
     Ktxusb_Close(slot);
     const int32_t again = OpenPrinter();
     ASSERT_EQ(again, 0);
     EXPECT_EQ(Ktxusb_Check(again), 0);
+
+    // The new enumeration shows what the device says it is now.
+    uint8_t d[18];
+    char text[256];
+    ASSERT_EQ(Ktxusb_GetDeviceDescriptor(again, d), 1);
+    ASSERT_EQ(Ktxusb_GetStringDescriptor(again, d[15], text, sizeof text), 1);
+    EXPECT_STREQ(text, "VRQKT-9999");
 }
 
 TEST_F(SimTransport, ControlTransfersReachTheEngine) {
