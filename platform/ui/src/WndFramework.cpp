@@ -836,6 +836,8 @@ bool WndFramework::Filter(QWidget* w, QEvent* e) {
     case QEvent::FocusIn:
     case QEvent::FocusOut: {
       const bool in = e->type() == QEvent::FocusIn;
+      // a combo box's drop-down list takes the focus only for a moment: no focus change for the program
+      if (static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason) return false;
       if (obj) {
         Run([&] {
           if (in) obj->OnSetFocus(nullptr);
