@@ -288,14 +288,17 @@ bool COrvnApp::SetupWindows(const CMyCommandLine& cmd)
             frame->ShowWindow(SW_SHOWMAXIMIZED);
         } else {
             frame->ShowWindow(SW_SHOWNORMAL);
+            // The frame's border is known only once the window is shown; placed again, the saved
+            // outer rectangle comes back exactly instead of growing by the border at every start.
+            frame->MoveWindow(rect, TRUE);
             frame->UpdateWindow();
         }
     } else {
         // A copy keeps the position and size its parent passed in the start-up information.
         StartupPlacement placement = GetStartupPlacement();
+        frame->ShowWindow(SW_SHOWNORMAL);
         if (placement.bPosition && placement.bSize)
             frame->MoveWindow(placement.x, placement.y, placement.cx, placement.cy, TRUE);
-        frame->ShowWindow(SW_SHOWNORMAL);
     }
     m_TraceLog.BootLog(L"...end.\n\n");
     return true;

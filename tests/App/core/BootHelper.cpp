@@ -120,6 +120,12 @@ void Report(bool rebooted)
     out << "title=" << (theApp.m_pMainWnd ? theApp.m_pMainWnd->GetWindowText() : "") << "\n";
     out << "visible=" << (theApp.m_pMainWnd && theApp.m_pMainWnd->IsWindowVisible() ? 1 : 0) << "\n";
     out << "view=" << (theApp.m_pView ? 1 : 0) << "\n";
+    WINDOWPLACEMENT wp;
+    if (theApp.m_pMainWnd && theApp.m_pMainWnd->GetWindowPlacement(&wp)) {
+        const CRect& r = wp.rcNormalPosition;
+        out << "show=" << wp.showCmd << "\n";
+        out << "rect=" << r.left << "," << r.top << "," << r.right << "," << r.bottom << "\n";
+    }
     out << "logfolder=" << orvn::ToUtf8(theApp.m_strLogFolder) << "\n";
     if (path.empty())
         return;

@@ -218,6 +218,31 @@ TEST_F(Boot, UnhandledCrashSavesTheTraceAndShowsItsBox)
     EXPECT_NE(Boxes().find("Orvant\tException Error.\n"), std::string::npos) << Boxes();
 }
 
+TEST_F(Boot, WindowPlacementFromTheLastRun)
+{
+    CRegKey key, current;
+    key.Open(kOrvantKey);
+    current.Create(key, "Current");
+    struct Case {
+        uint32_t show;
+        int shown;
+    } cases[] = {{0, 1}, {1, 1}, {2, 3}};  // minimised at the last exit shows normally
+    for (const auto& c : cases) {
+        current.SetDWORDValue("FrameShow", c.show);
+        current.SetStringValue("FrameRect", L"120,130,920,730");
+        fs::path report = dir / ("p" + std::to_string(c.show) + ".report");
+        pid_t a = Start({{"BOOT_DEMO", "8,0,0"}, {"BOOT_REPORT", report.string()}});
+        EXPECT_EQ(Finish(a), 0);
+        auto r = ReadReport(report);
+        EXPECT_EQ(r["show"], std::to_string(c.shown)) << c.show;
+        EXPECT_EQ(r["rect"], "120,130,920,730") << c.show;
+        // At exit the state is written back; the rectangle only for a normal window.
+        uint32_t show = 99;
+        current.QueryDWORDValue("FrameShow", show);
+        EXPECT_EQ(show, c.shown == 3 ? 2u : 0u);
+    }
+}
+
 TEST_F(Boot, DemonstrationXq3ModelInJapanese)
 {
     Setting("AcceptXQ3", 1);
