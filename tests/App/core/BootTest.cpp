@@ -406,6 +406,7 @@ TEST_F(Boot, PickingAnotherPrinterHandsItToACopy)
     EXPECT_EQ(r["serial"], "Z2");
     EXPECT_EQ(r["index"], "1");
     EXPECT_EQ(r["demo"], "0");
+    EXPECT_EQ(r["rect"], ReadReport(ra)["rect"]) << "the copy takes the window's place";
     EXPECT_EQ(Boxes(), "");
 }
 
