@@ -112,6 +112,12 @@ TEST_F(ShellTest, TheMoviePlayerShowsStillsAndRefusesMissingFiles) {
   EXPECT_TRUE(player.IsShowingStill());
   player.Play();  // a still picture plays nothing
   EXPECT_FALSE(player.IsPlaying());
+  // a file no decoder can play reports failure; the caller goes on without the movie
+  const std::string broken = Touch("S_step.wmv");
+  EXPECT_TRUE(player.SetUrl(broken));
+  player.SetLoop(true);
+  player.Play();
+  EXPECT_TRUE(UiPumpUntil([&] { return player.IsFailed(); }, kWaitMs));
   player.Close();
   EXPECT_FALSE(player.IsShowingStill());
   EXPECT_EQ(player.GetUrl(), "");
