@@ -9,6 +9,7 @@
 #include <mutex>
 #include <unistd.h>
 
+#include "Dispatcher.h"
 #include "WndImpl.h"
 #include "platform/res/Resources.h"
 
@@ -91,6 +92,10 @@ int UiMessageBox(HWND owner, const std::string& text, const std::string& caption
   if (const char* log = std::getenv("ORVANT_MSGBOX_LOG"); log && *log) {
     AppendLine(log, MessageBoxLogLine(caption, text));
     return DefaultMessageBoxButton(type);
+  }
+  // a box asked for by another thread is shown by the UI thread, which owns every window
+  if (!uithread::IsUiThread()) {
+    return static_cast<int>(uithread::Send([=] { return static_cast<LRESULT>(UiMessageBox(owner, text, caption, type)); }));
   }
   WndImpl* o = WndFramework::Get(owner);
   QWidget* parent = o && o->widget ? o->widget->window() : QApplication::activeWindow();

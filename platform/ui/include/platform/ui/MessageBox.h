@@ -49,7 +49,9 @@ using MessageBoxHook = std::function<int(const MessageBoxRequest&)>;
 // Replaces the hook (an empty function restores the normal behaviour); returns the previous one.
 MessageBoxHook SetMessageBoxHook(MessageBoxHook hook);
 
-// Shows a box; returns IDOK, IDCANCEL, IDYES, IDNO, IDRETRY, IDABORT or IDIGNORE.
+// Shows a box; returns IDOK, IDCANCEL, IDYES, IDNO, IDRETRY, IDABORT or IDIGNORE. From another thread
+// the box is shown by the UI thread and the caller waits for the answer (the hook and the log run on
+// the calling thread).
 int UiMessageBox(HWND owner, const std::string& text, const std::string& caption, UINT type);
 // The application's box: caption = the application title (string 57344 of the current resources,
 // "Orvant" when there is none), owner = the active window.
