@@ -11,7 +11,8 @@
 # Every area adds both languages from the same ids: the Japanese and the English script of a table
 # sit side by side (a.rc and a_eng.rc) and share their #define header. BITMAP and PNG entries name image
 # files relative to their script; a script may #include a header of #define lines.
-# A call per area is fine; each NAME (default: <target>_res) must be unique. Several calls that all
+# A call per area is fine; each NAME (default: <target>_res) must be unique, and so must the ids across
+# all built-in packs that end up in one program (they are searched in an unspecified order). Several calls that all
 # write the satellite into the same folder must be merged into one call (one file per language).
 set(ORVANT_RES_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR} CACHE INTERNAL "")
 
