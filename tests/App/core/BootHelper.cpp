@@ -9,6 +9,7 @@
 //   BOOT_HOLD      "1": keep running until the file BOOT_REPORT.quit exists
 //   BOOT_SELECT    entry index to pick in the printer list right after the boot (hand-over)
 //   BOOT_CRASH     "1": crash the UI thread right after the report
+//   BOOT_COPY_DIES "1": a copy started with "/Reboot" ends at once, before signalling its parent
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
 #include "core/UsbIf.h"
@@ -104,9 +105,9 @@ void AnswerDialogs()
 
 std::atomic<bool> g_bBooted{false};
 
-void Report(bool rebooted)
+void Report(bool rebooted, const char* suffix = "")
 {
-    std::string path = Env("BOOT_REPORT") + (rebooted ? ".copy" : "");
+    std::string path = Env("BOOT_REPORT") + (rebooted ? ".copy" : "") + suffix;
     if (path.empty())
         return;
     std::ostringstream out;
@@ -164,6 +165,8 @@ int main(int argc, char** argv)
     bool rebooted = false;
     for (int i = 1; i < argc; ++i)
         rebooted = rebooted || std::strcmp(argv[i], "/Reboot") == 0;
+    if (rebooted && Env("BOOT_COPY_DIES") == "1")
+        return 3;
     const std::string select = rebooted ? std::string() : Env("BOOT_SELECT");
     const bool hold = Env("BOOT_HOLD") == "1" && !rebooted;
     // The script thread: answers dialogs until the boot is done, then reports and ends the run.
@@ -184,9 +187,14 @@ int main(int argc, char** argv)
                     ReportList();
                     if (Env("BOOT_CRASH") == "1")
                         CCrashHandler::TriggerForTest();
-                    if (!select.empty())
-                        theApp.SelectPrinter(std::atoi(select.c_str()));
-                    else if (!hold)
+                    if (!select.empty()) {
+                        bool ok = theApp.SelectPrinter(std::atoi(select.c_str()));
+                        if (!ok) {
+                            theApp.RefreshPrinterList();
+                            Report(false, ".after");
+                            ReportList();
+                        }
+                    } else if (!hold)
                         PostQuitMessage(0);
                 } else if (g_bBooted) {
                     ReportList();

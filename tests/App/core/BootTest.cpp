@@ -410,4 +410,22 @@ TEST_F(Boot, PickingAnotherPrinterHandsItToACopy)
     EXPECT_EQ(Boxes(), "");
 }
 
+TEST_F(Boot, AFailedHandOverKeepsThePrinterItServes)
+{
+    Setting("AcceptZK", 1);
+    Setting("ZKVersion", L"4.2.0.0");
+    fs::path ra = dir / "a.report";
+    pid_t a = Start({{"BOOT_PRINTERS", "VRQKT-2200:Z1,VRQKT-2200:Z2"}, {"BOOT_REPORT", ra.string()},
+        {"BOOT_SELECT", "1"}, {"BOOT_HOLD", "1"}, {"BOOT_COPY_DIES", "1"}});
+    // The copy dies without signalling: the wait ends and the instance goes on with its printer.
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(dir / "a.report.after"); }));
+    auto r = ReadReport(dir / "a.report.after");
+    EXPECT_EQ(r["serial"], "Z1");
+    EXPECT_EQ(r["index"], "0");
+    EXPECT_EQ(Read(dir / "a.report.list"), "VRQKT-2200 Z1|0*\nVRQKT-2200 Z2|1\n");
+    std::ofstream(dir / "a.report.quit") << "";
+    EXPECT_EQ(Finish(a), 0);
+    EXPECT_FALSE(fs::exists(dir / "a.report.copy"));
+}
+
 }  // namespace
