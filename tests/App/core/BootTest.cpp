@@ -149,6 +149,43 @@ protected:
     }
     std::string Boxes() { return Read(dir / "boxes.log"); }
 
+    // Starts simulated ZW printers with these serial numbers; false when the simulator is not built.
+    bool StartSimulator(const std::vector<std::string>& serials)
+    {
+        fs::path bin = GetModuleFileName().parent_path();
+        simPath = (bin / "orvant-printer-sim").string();
+        if (!fs::exists(simPath))
+            return false;
+        fs::path usb = dir / "usb";
+        fs::create_directories(usb);
+        std::vector<std::string> args = {simPath, "--dir", usb.string()};
+        for (const auto& s : serials) {
+            args.insert(args.end(), {"--family", "ZW", "--serial", s});
+        }
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        EXPECT_EQ(posix_spawn(&simPid, simPath.c_str(), nullptr, nullptr, argv.data(), environ), 0);
+        pids.push_back(simPid);
+        EXPECT_TRUE(WaitFor([&] { return fs::exists(usb / "sim.sock"); }));
+        env["ORVANT_USB_SIM"] = usb.string();
+        return true;
+    }
+    int SimControl(const std::string& serial, const std::string& command)
+    {
+        std::string cmd = "'" + simPath + "' ctl --dir '" + (dir / "usb").string() + "' --device " + serial + " " +
+                          command + " > /dev/null 2>&1";
+        return std::system(cmd.c_str());
+    }
+    void StopSimulator()
+    {
+        kill(simPid, SIGTERM);
+        EXPECT_NE(Finish(simPid), -1);
+    }
+    std::string simPath;
+    pid_t simPid = -1;
+
     fs::path dir;
     std::map<std::string, std::string> env;
     std::vector<pid_t> pids;
@@ -320,26 +357,10 @@ TEST_F(Boot, TwoInstancesShareTheListAndTellEachOther)
 
 TEST_F(Boot, TwoInstancesAgainstTwoSimulatedPrinters)
 {
-    fs::path bin = GetModuleFileName().parent_path();
-    if (!fs::exists(bin / "orvant-printer-sim"))
-        GTEST_SKIP() << "the simulated printer is not built";
     Setting("AcceptZK", 1);
     Setting("ZKVersion", L"4.2.0.0");
-    fs::path usb = dir / "usb";
-    fs::create_directories(usb);
-    std::string sim = (bin / "orvant-printer-sim").string();
-    std::string dirArg = usb.string();
-    std::vector<std::string> args = {sim, "--dir", dirArg, "--family", "ZW", "--serial", "SIM00002", "--family", "ZW",
-        "--serial", "SIM00001"};
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t simPid = -1;
-    ASSERT_EQ(posix_spawn(&simPid, sim.c_str(), nullptr, nullptr, argv.data(), environ), 0);
-    pids.push_back(simPid);
-    ASSERT_TRUE(WaitFor([&] { return fs::exists(usb / "sim.sock"); }));
-    env["ORVANT_USB_SIM"] = usb.string();
+    if (!StartSimulator({"SIM00002", "SIM00001"}))
+        GTEST_SKIP() << "the simulated printer is not built";
 
     fs::path ra = dir / "a.report", rb = dir / "b.report";
     pid_t a = Start({{"BOOT_PRINTERS", "sim"}, {"BOOT_REPORT", ra.string()}, {"BOOT_HOLD", "1"}});
@@ -362,8 +383,27 @@ TEST_F(Boot, TwoInstancesAgainstTwoSimulatedPrinters)
     EXPECT_TRUE(WaitFor([&] { return Read(dir / "a.report.list") == both; })) << Read(dir / "a.report.list");
     std::ofstream(dir / "a.report.quit") << "";
     EXPECT_EQ(Finish(a), 0);
-    kill(simPid, SIGTERM);
-    EXPECT_NE(Finish(simPid), -1);
+    StopSimulator();
+}
+
+TEST_F(Boot, ALaterInstanceWhosePrinterIsGoneEnds)
+{
+    Setting("AcceptZK", 1);
+    Setting("ZKVersion", L"4.2.0.0");
+    if (!StartSimulator({"SIM00001", "SIM00002"}))
+        GTEST_SKIP() << "the simulated printer is not built";
+    fs::path ra = dir / "a.report";
+    pid_t a = Start({{"BOOT_PRINTERS", "sim"}, {"BOOT_REPORT", ra.string()}, {"BOOT_HOLD", "1"}});
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(ra); }));
+    EXPECT_EQ(ReadReport(ra)["serial"], "SIM00001");
+    // The printer the list still names was unplugged meanwhile: the re-probe fails.
+    EXPECT_EQ(SimControl("SIM00002", "unplug"), 0);
+    pid_t b = Start({{"BOOT_PRINTERS", "sim"}});
+    EXPECT_NE(Finish(b), -1);
+    EXPECT_EQ(Boxes(), "Orvant\tUnable to connect to the new printer. Restart all running Orvant instances.\n");
+    std::ofstream(dir / "a.report.quit") << "";
+    EXPECT_EQ(Finish(a), 0);
+    StopSimulator();
 }
 
 TEST_F(Boot, AFailedBootFreesItsPrinterAgain)
