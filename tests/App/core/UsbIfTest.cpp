@@ -230,7 +230,8 @@ const Operation kOperations[] = {
      },
      "silent"},
     {"ExecMaintenanceXQ", 1698, [](CUsbIf& u) { return u.ExecMaintenanceXQ(0x0101, 0x00FF); }, "silent"},
-    {"NoticeKeyInfo", 1882, [](CUsbIf& u) { return u.NoticeKeyInfo(0x8001); }, "silent"},
+    // A key released: a key held down would leave the printer's panel in another state.
+    {"NoticeKeyInfo", 1882, [](CUsbIf& u) { return u.NoticeKeyInfo(0x0001); }, "silent"},
 };
 
 TEST_F(UsbIfTest, ARefusedFirstAttemptIsRetriedOnceAfter300Ms) {
