@@ -1,0 +1,94 @@
+#include "controls/ColorStatic.h"
+
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/Font.h"
+
+BOOL CColorStatic::BindColor(CWnd* pParent, UINT nID)
+{
+    if (!CMyStatic::Attach(pParent, nID))
+        return FALSE;
+    m_dwTemplateStyle = GetStyle();
+    ModifyStyle(SS_TYPEMASK, SS_OWNERDRAW);
+    return TRUE;
+}
+
+BOOL CColorStatic::Attach(CWnd* pParent, UINT nID)
+{
+    return BindColor(pParent, nID);
+}
+
+BOOL CColorStatic::Attach(CWnd* pParent, UINT nID, COLORREF clrText, COLORREF clrBack)
+{
+    if (!BindColor(pParent, nID))
+        return FALSE;
+    SetColors(clrText, clrBack);
+    SetFrame(clrBack, 0);
+    return TRUE;
+}
+
+BOOL CColorStatic::Attach(CWnd* pParent, UINT nID, COLORREF clrText)
+{
+    if (!BindColor(pParent, nID))
+        return FALSE;
+    m_clrText = clrText;
+    return TRUE;
+}
+
+void CColorStatic::SetColors(COLORREF clrText, COLORREF clrBack)
+{
+    m_clrText = clrText;
+    m_clrBack = clrBack;
+}
+
+void CColorStatic::SetFrame(COLORREF clrFrame, int nWidth)
+{
+    m_clrFrame = clrFrame;
+    m_nFrameWidth = nWidth;
+}
+
+UINT CColorStatic::TextFormat(DWORD dwStyle)
+{
+    UINT format = DT_WORDBREAK;
+    const DWORD type = dwStyle & SS_TYPEMASK;
+    if (type == SS_CENTER)
+        format |= DT_CENTER;
+    else if (type == SS_RIGHT)
+        format |= DT_RIGHT;
+    if (dwStyle & SS_CENTERIMAGE)
+        format |= DT_VCENTER;
+    return format;
+}
+
+void CColorStatic::DrawItem(LPDRAWITEMSTRUCT lpDIS)
+{
+    const int W = lpDIS->rcItem.Width();
+    const int H = lpDIS->rcItem.Height();
+    if (W <= 0 || H <= 0)
+        return;
+    CBitmap image;
+    image.Create(W, H, m_clrBack);
+    {
+        CDC dc(image);
+        const CRect rc(0, 0, W, H);
+        dc.FillSolidRect(rc, m_clrBack);
+        if (const CFont* font = GetFont())
+            dc.SelectFont(*font);
+        dc.SetTextColor(m_clrText);
+        dc.SetBkColor(m_clrBack);
+        dc.SetBkMode(TRANSPARENT);
+        CRect rcText = rc;
+        dc.DrawText(GetWindowText(), &rcText, TextFormat(m_dwTemplateStyle));
+        if (m_nFrameWidth > 0) {
+            dc.SelectPen(m_clrFrame, m_nFrameWidth);
+            dc.SelectNullBrush();
+            dc.Rectangle(rc);
+        }
+    }
+    lpDIS->pDC->CopyBitmap(image, lpDIS->rcItem.left, lpDIS->rcItem.top);
+}
+
+BOOL CColorStatic::OnEraseBkgnd(CDC* /*pDC*/)
+{
+    return TRUE;
+}

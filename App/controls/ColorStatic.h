@@ -1,0 +1,32 @@
+// A static that draws its text in its own text and back colours, aligned as its template style
+// says (SS_CENTER, SS_RIGHT, SS_CENTERIMAGE), with an optional frame. The colour setters do not
+// repaint; callers follow them with a text change or an invalidation.
+#pragma once
+
+#include "controls/MyStatic.h"
+
+class CColorStatic : public CMyStatic {
+public:
+    BOOL Attach(CWnd* pParent, UINT nID) override;
+    virtual BOOL Attach(CWnd* pParent, UINT nID, COLORREF clrText, COLORREF clrBack);
+    virtual BOOL Attach(CWnd* pParent, UINT nID, COLORREF clrText);
+    virtual void SetColors(COLORREF clrText, COLORREF clrBack);
+    virtual void SetFrame(COLORREF clrFrame, int nWidth);
+
+    COLORREF GetTextColor() const { return m_clrText; }
+    COLORREF GetBackColor() const { return m_clrBack; }
+    // The DrawText flags of a template style.
+    static UINT TextFormat(DWORD dwTemplateStyle);
+
+protected:
+    void DrawItem(LPDRAWITEMSTRUCT lpDIS) override;
+    BOOL OnEraseBkgnd(CDC* pDC) override;
+    // Binds, remembers the template style and switches to owner drawing.
+    BOOL BindColor(CWnd* pParent, UINT nID);
+
+    DWORD m_dwTemplateStyle = 0;
+    COLORREF m_clrText = GetSysColor(COLOR_BTNTEXT);
+    COLORREF m_clrBack = GetSysColor(COLOR_BTNFACE);
+    COLORREF m_clrFrame = GetSysColor(COLOR_BTNFACE);
+    int m_nFrameWidth = 0;
+};

@@ -1,0 +1,42 @@
+// The up-down partner of CDecimalEdit: its position is the value times 10 (1 decimal) or times 100
+// (2 decimals), rounded half away from zero after the product is taken in single precision.
+#pragma once
+
+#include <string>
+
+#include "controls/MySpin.h"
+
+class CDecimalSpin : public CMySpin {
+public:
+    using CMySpin::Attach;
+    // 16-bit range from the converted limits, the position and the enable state.
+    virtual BOOL Attach(CWnd* pParent, UINT nID, int nDecimals, float fLower, float fUpper, float fValue,
+        BOOL bEnable);
+    virtual BOOL Attach(CWnd* pParent, UINT nID, int nDecimals, float fLower, float fUpper, float fValue);
+    // Binds; the two values are not applied.
+    virtual BOOL Attach(CWnd* pParent, UINT nID, int nDecimals, float fUnused1, float fUnused2);
+    virtual BOOL Attach(CWnd* pParent, UINT nID, int nDecimals);
+    // 32-bit range (UDM_SETRANGE32) from the converted limits, and the position.
+    virtual BOOL Attach(CWnd* pParent, UINT nID, int nDecimals, double dMin, double dMax, double dValue);
+    // Sets the position of the value; with bUpdateEdit the edit before the spin shows the value.
+    virtual void SetValue(float fValue, int nDecimals, bool bUpdateEdit);
+    virtual float GetValue(int nDecimals);
+    virtual void SetRawPos(int nPos, bool bUpdateEdit);
+    virtual int GetRawPos();
+
+    int GetDecimals() const { return m_nDecimals; }
+
+    static int ValueToPos(float fValue, int nDecimals);
+    static float PosToValue(int nPos, int nDecimals);
+    // "%.2f" for 2 decimals, "%.1f" otherwise.
+    static std::string FormatValue(float fValue, int nDecimals);
+    // Leading blanks skipped, ASCII digits with an optional sign, point and exponent, stopping at the
+    // first character that does not fit; 0 without digits. Independent of the locale.
+    static float ParseValue(const std::string& strText);
+
+protected:
+    BOOL OnReflectNotify(NMHDR* pNMHDR, LRESULT* pResult) override;
+
+private:
+    int m_nDecimals = 1;
+};

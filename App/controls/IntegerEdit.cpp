@@ -1,0 +1,56 @@
+#include "controls/IntegerEdit.h"
+
+#include "platform/res/Resources.h"
+#include "platform/ui/SpinButtonCtrl.h"
+
+bool CIntegerEdit::FilterIntegerChar(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    m_bSyncOnChange = false;
+    if (GetStyle() & ES_NUMBER) {
+        CMyEdit::OnChar(nChar, nRepCnt, nFlags);
+        return true;
+    }
+    int start = 0;
+    int end = 0;
+    GetSel(start, end);
+    if (start != 0 && nChar == '-') {
+        ShowBalloonTip(res::Resources::LoadString(16023), res::Resources::LoadString(16024), TTI_NONE);
+        return false;
+    }
+    if ((nChar >= '0' && nChar <= '9') || nChar == '-' || nChar == '\b') {
+        m_bSyncOnChange = true;
+        CMyEdit::OnChar(nChar, nRepCnt, nFlags);
+        return true;
+    }
+    return false;
+}
+
+void CIntegerEdit::SyncSpinFromText()
+{
+    if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetWindow(GW_HWNDNEXT)))
+        spin->SetPos32(TextToInt(GetWindowText()));
+}
+
+void CIntegerEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    FilterIntegerChar(nChar, nRepCnt, nFlags);
+}
+
+BOOL CIntegerEdit::OnReflectCommand(UINT code)
+{
+    if (code == EN_CHANGE && m_bSyncOnChange) {
+        m_bSyncOnChange = false;
+        SyncSpinFromText();
+    } else if (code == EN_KILLFOCUS) {
+        m_bSyncOnChange = false;
+        const std::string text = GetWindowText();
+        if (!text.empty() && (m_nMin != 0 || m_nMax != 0)) {
+            const int v = TextToInt(text);
+            if (v < m_nMin)
+                SetText(std::to_string(m_nMin));
+            else if (v > m_nMax)
+                SetText(std::to_string(m_nMax));
+        }
+    }
+    return FALSE;
+}

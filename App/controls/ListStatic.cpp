@@ -1,0 +1,80 @@
+#include "controls/ListStatic.h"
+
+#include "platform/ui/DC.h"
+
+BOOL CListStatic::Create(CWnd* pParent, int nRowHeight, const CFont* pFont, int nRows, int nColumns,
+    int nColumnGap, int nRowGap, bool bHeader)
+{
+    if (nRows < 0 || nColumns < 0 || !CreateHidden(pParent))
+        return FALSE;
+    m_nRowHeight = nRowHeight;
+    m_pFont = pFont;
+    m_nRows = nRows;
+    m_nColumns = nColumns;
+    m_nColumnGap = nColumnGap;
+    m_nRowGap = nRowGap;
+    m_bHeader = bHeader;
+    m_pnColWidths = std::make_unique<int[]>(static_cast<size_t>(nColumns));
+    m_pnColFormats = std::make_unique<UINT[]>(static_cast<size_t>(nColumns));
+    m_pstrCells = std::make_unique<std::string[]>(static_cast<size_t>(nRows) * static_cast<size_t>(nColumns));
+    ModifyStyle(SS_TYPEMASK, SS_OWNERDRAW);
+    return TRUE;
+}
+
+int CListStatic::RowTop(int nRow) const
+{
+    int y = 0;
+    for (int r = 0; r < nRow; ++r)
+        y += (r == 0 && m_bHeader) ? 2 * (m_nRowGap + m_nRowHeight) : m_nRowGap + m_nRowHeight;
+    return y;
+}
+
+CRect CListStatic::CellRect(int nRow, int nColumn, bool bHeaderFitsOneLine) const
+{
+    int x = 0;
+    for (int c = 0; c < nColumn && c < m_nColumns; ++c)
+        x += m_pnColWidths[static_cast<size_t>(c)] + m_nColumnGap;
+    const int w = nColumn < m_nColumns ? m_pnColWidths[static_cast<size_t>(nColumn)] : 0;
+    const int y = RowTop(nRow);
+    if (nRow == 0 && m_bHeader) {
+        // A header that fits one line stands in the lower of its two lines.
+        if (bHeaderFitsOneLine)
+            return CRect(x, y + m_nRowGap + m_nRowHeight, x + w, y + m_nRowGap + 2 * m_nRowHeight);
+        return CRect(x, y + m_nRowGap, x + w, y + m_nRowGap + 2 * m_nRowHeight);
+    }
+    return CRect(x, y, x + w, y + m_nRowHeight);
+}
+
+void CListStatic::Render(CDC* pDC)
+{
+    if (!m_pstrCells)
+        return;
+    if (m_pFont)
+        pDC->SelectFont(*m_pFont);
+    pDC->SetTextColor(RGB(0, 0, 0));
+    pDC->SetBkMode(TRANSPARENT);
+    for (int r = 0; r < m_nRows; ++r) {
+        for (int c = 0; c < m_nColumns; ++c) {
+            const std::string& text = m_pstrCells[static_cast<size_t>(r) * m_nColumns + c];
+            const UINT format = m_pnColFormats[static_cast<size_t>(c)];
+            bool fits = true;
+            if (r == 0 && m_bHeader) {
+                CRect measure(0, 0, m_pnColWidths[static_cast<size_t>(c)], m_nRowHeight);
+                pDC->DrawText(text, &measure, format | DT_CALCRECT | DT_WORDBREAK);
+                fits = measure.Height() <= m_nRowHeight;
+            }
+            CRect cell = CellRect(r, c, fits);
+            pDC->DrawText(text, &cell, format | DT_WORDBREAK);
+        }
+    }
+}
+
+void CListStatic::DrawItem(LPDRAWITEMSTRUCT lpDIS)
+{
+    Render(lpDIS->pDC);
+}
+
+BOOL CListStatic::OnEraseBkgnd(CDC* /*pDC*/)
+{
+    return TRUE;
+}
