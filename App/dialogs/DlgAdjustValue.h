@@ -1,0 +1,69 @@
+// Base of the correction-value entry dialogs: after a bidirectional adjustment pattern was printed
+// the operator types the L and R value read off the print for each colour. The dialogs work in
+// display units; the printer keeps eight times that in signed 16-bit values.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "dialogs/ColorSwatch.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/SpinButtonCtrl.h"
+#include "platform/ui/Static.h"
+
+// One row of a family's row table: the value index it edits and its four controls.
+struct AdjValRow {
+    int nIndex;
+    UINT nEditL;
+    UINT nEditR;
+    UINT nSpinL;
+    UINT nSpinR;
+};
+
+// A column label: control, label string, text and back colour (COLORREF).
+struct AdjValSwatch {
+    UINT nID;
+    int nLabel;
+    COLORREF clrText;
+    COLORREF clrBack;
+};
+
+class CDlgAdjustValue : public CDialog {
+public:
+    static constexpr int kMaxRows = 8;
+    static constexpr UINT kCaptionStatic = 14225;
+
+    // Printer value (eighths) to display value, truncated toward zero, and back.
+    static int ToDisplayValue(int16_t nPrinter) { return nPrinter / 8; }
+    static int16_t ToPrinterValue(int nDisplay) { return static_cast<int16_t>(nDisplay * 8); }
+
+    virtual void GetPatternCaption(std::string& strCaption) = 0;
+    virtual int GetMaxValue() = 0;
+    virtual int GetMinValue() = 0;
+
+protected:
+    explicit CDlgAdjustValue(UINT nIDTemplate);
+
+    // Sets up the rows (edits limited to three characters, spins over the pattern's range at the
+    // values), the swatches row by row, the caption static and the buttons.
+    void SetupRows(std::span<const AdjValRow> rows, std::span<const AdjValSwatch> swatches, const int* pL,
+                   const int* pR);
+    void HideRow(size_t nRow);
+    // Reads every row back; a value outside the pattern's range is set to the nearer limit, so what
+    // goes to the printer always lies within it.
+    void ReadRows(std::span<const AdjValRow> rows, int* pL, int* pR);
+    int ReadEdit(CEdit& edit);
+
+    std::array<CEdit, kMaxRows> m_editL;
+    std::array<CEdit, kMaxRows> m_editR;
+    std::array<CSpinButtonCtrl, kMaxRows> m_spinL;
+    std::array<CSpinButtonCtrl, kMaxRows> m_spinR;
+    std::array<CColorSwatch, kMaxRows> m_swatch;
+    CStatic m_staticCaption;
+    CButton m_btnOK;
+    CButton m_btnCancel;
+};

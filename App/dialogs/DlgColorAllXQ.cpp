@@ -1,0 +1,28 @@
+#include "dialogs/DlgColorAllXQ.h"
+
+namespace {
+constexpr UINT kBoxXQ[8] = {11155, 11153, 11154, 11152, 11156, 11157, 11158, 11159};
+}  // namespace
+
+CDlgColorAllXQ::CDlgColorAllXQ() : CDlgColorSelect(11030, 8, 16150, 16151) {}
+
+BOOL CDlgColorAllXQ::OnInitDialog()
+{
+    CDlgColorSelect::OnInitDialog();
+    SetupSwatchesXQ(m_swatch);
+    for (size_t i = 0; i < m_chkColor.size(); ++i) {
+        if (m_chkColor[i].SubclassDlgItem(kBoxXQ[i], this)) {
+            m_chkColor[i].SetCheck(BST_CHECKED);
+            m_chkColor[i].EnableWindow(FALSE);
+        }
+    }
+    // The template's own explanation stays; only the caption is set.
+    SetTexts(0);
+    return TRUE;
+}
+
+void CDlgColorAllXQ::OnOK()
+{
+    m_nSelectMask = 0xFF;
+    EndDialog(IDOK);
+}

@@ -1,0 +1,80 @@
+#include "dialogs/DlgColorSelect.h"
+
+#include "core/OrvnApp.h"
+#include "platform/res/Resources.h"
+
+CDlgColorSelect::CDlgColorSelect(UINT nIDTemplate, int nColorCount, int nCaptionId, int nMessageId)
+    : CDialog(nIDTemplate), m_nColorCount(nColorCount), m_nCaptionId(nCaptionId), m_nMessageId(nMessageId)
+{
+}
+
+BOOL CDlgColorSelect::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_btnOK.SubclassDlgItem(IDOK, this);
+    m_btnCancel.SubclassDlgItem(IDCANCEL, this);
+    return TRUE;
+}
+
+void CDlgColorSelect::SetTexts(int nInstructionId)
+{
+    SetWindowText(res::Resources::LoadString(m_nCaptionId));
+    if (nInstructionId != 0)
+        SetDlgItemText(nInstructionId, res::Resources::LoadString(m_nMessageId));
+}
+
+void CDlgColorSelect::SetupSwatch(CColorSwatch& swatch, UINT nID, int nLabelId, COLORREF clrText,
+                                  COLORREF clrBack)
+{
+    if (!swatch.Attach(nID, this, clrText, clrBack))
+        return;
+    swatch.SetWindowText(res::Resources::LoadString(nLabelId));
+    if (clrBack == RGB(180, 180, 180))
+        swatch.SetFrame(RGB(0, 0, 0), 1);
+}
+
+namespace {
+
+struct SwatchRow {
+    UINT nID;
+    int nLabel;
+    COLORREF clrText;
+    COLORREF clrBack;
+};
+
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+constexpr SwatchRow kSwatchXQ[8] = {
+    {11110, 16100, kBlack, RGB(255, 255, 0)}, {11111, 16101, kBlack, RGB(255, 0, 0)},
+    {11112, 16102, kWhite, RGB(0, 0, 255)},   {11113, 16103, kWhite, kBlack},
+    {11114, 16105, kBlack, RGB(255, 0, 255)}, {11115, 16104, kBlack, RGB(0, 255, 255)},
+    {11116, 16106, kBlack, RGB(95, 95, 95)},  {11117, 16107, kBlack, RGB(180, 180, 180)}};
+
+// The same eight boxes on a printer with four inks carry two heads per colour.
+constexpr SwatchRow kSwatchXQ4[8] = {
+    {11110, 16110, kBlack, RGB(255, 255, 0)}, {11111, 16116, kBlack, RGB(255, 0, 0)},
+    {11112, 16112, kWhite, RGB(0, 0, 255)},   {11113, 16114, kWhite, kBlack},
+    {11114, 16111, kBlack, RGB(255, 0, 0)},   {11115, 16115, kWhite, RGB(0, 0, 255)},
+    {11116, 16113, kWhite, kBlack},           {11117, 16117, kBlack, RGB(255, 255, 0)}};
+
+constexpr SwatchRow kSwatchZW[7] = {
+    {11115, 16104, kBlack, RGB(0, 255, 255)}, {11114, 16105, kBlack, RGB(255, 0, 255)},
+    {11112, 16102, kWhite, RGB(0, 0, 255)},   {11110, 16100, kBlack, RGB(255, 255, 0)},
+    {11113, 16103, kWhite, kBlack},           {11111, 16101, kBlack, RGB(255, 0, 0)},
+    {11116, 16106, kBlack, RGB(95, 95, 95)}};
+
+}  // namespace
+
+void CDlgColorSelect::SetupSwatchesXQ(std::array<CColorSwatch, 8>& swatches)
+{
+    const SwatchRow* rows = theApp.m_nInkColors == 4 ? kSwatchXQ4 : kSwatchXQ;
+    for (size_t i = 0; i < swatches.size(); ++i)
+        SetupSwatch(swatches[i], rows[i].nID, rows[i].nLabel, rows[i].clrText, rows[i].clrBack);
+}
+
+void CDlgColorSelect::SetupSwatchesZW(std::array<CColorSwatch, 7>& swatches)
+{
+    for (size_t i = 0; i < swatches.size(); ++i)
+        SetupSwatch(swatches[i], kSwatchZW[i].nID, kSwatchZW[i].nLabel, kSwatchZW[i].clrText, kSwatchZW[i].clrBack);
+}

@@ -1,0 +1,41 @@
+// Base of the head (ink colour) selection dialogs: asks which heads an operation is for and answers
+// a ColorSelectMask on OK. The dialogs never talk to the printer; the caller converts the mask.
+#pragma once
+
+#include <array>
+
+#include "dialogs/ColorSwatch.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dialog.h"
+
+// Bits of ColorSelectMask, one per ink colour whatever the family.
+namespace colorsel {
+inline constexpr int K = 0x01, C = 0x02, M = 0x04, Y = 0x08, Lc = 0x10, Lm = 0x20, Gy = 0x40, Lg = 0x80;
+inline constexpr int kAllBox = 11151;
+inline constexpr int kInstruction = 11142;
+inline constexpr int kFixedInstruction = 11070;
+}  // namespace colorsel
+
+class CDlgColorSelect : public CDialog {
+public:
+    CDlgColorSelect(UINT nIDTemplate, int nColorCount, int nCaptionId, int nMessageId);
+
+    int m_nSelectMask = 0;
+    int m_nColorCount;
+    int m_nCaptionId;
+    int m_nMessageId;
+
+protected:
+    BOOL OnInitDialog() override;
+    // The caption from m_nCaptionId and, when nInstructionId is not 0, that static from m_nMessageId.
+    void SetTexts(int nInstructionId);
+    // A swatch: label string, text and back colour (COLORREF); Lg's grey gets a black frame.
+    void SetupSwatch(CColorSwatch& swatch, UINT nID, int nLabelId, COLORREF clrText, COLORREF clrBack);
+    // The eight XQ swatches 11110..11117, labelled by the printer's ink count (4: Y1 .. Y8).
+    void SetupSwatchesXQ(std::array<CColorSwatch, 8>& swatches);
+    // The seven ZW swatches in head order (Lc, Lm, C, Y, K, M, Gy).
+    void SetupSwatchesZW(std::array<CColorSwatch, 7>& swatches);
+
+    CButton m_btnOK;
+    CButton m_btnCancel;
+};

@@ -1,0 +1,66 @@
+#include "dialogs/DlgColorSelectGrpZW.h"
+
+namespace {
+constexpr int kGroups[3] = {colorsel::kGroupLight, colorsel::kGroupCYK, colorsel::kGroupM};
+constexpr size_t kGyIndex = 6;
+}  // namespace
+
+int colorsel::GroupMaskZW(bool bLight, bool bCYK, bool bM, int nColorCount)
+{
+    int mask = 0;
+    if (bLight)
+        mask |= Lc | Lm;
+    if (bCYK)
+        mask |= C | Y | K;
+    if (bM)
+        mask |= nColorCount == 7 ? (M | Gy) : M;
+    return mask;
+}
+
+CDlgColorSelectGrpZW::CDlgColorSelectGrpZW() : CDlgColorSelect(11195, 7, 16150, 16151)
+{
+    MapCommand(colorsel::kAllBox, BN_CLICKED, [this] { OnBnClickedChkAll(); });
+    for (int id : kGroups)
+        MapCommand(id, BN_CLICKED, [this] { OnBnClickedChkGroup(); });
+}
+
+BOOL CDlgColorSelectGrpZW::OnInitDialog()
+{
+    CDlgColorSelect::OnInitDialog();
+    SetupSwatchesZW(m_swatch);
+    if (m_nColorCount == 6)
+        m_swatch[kGyIndex].ShowWindow(SW_HIDE);
+    if (m_chkAll.SubclassDlgItem(colorsel::kAllBox, this))
+        m_chkAll.SetCheck(BST_CHECKED);
+    for (size_t i = 0; i < m_chkGroup.size(); ++i) {
+        if (m_chkGroup[i].SubclassDlgItem(static_cast<UINT>(kGroups[i]), this))
+            m_chkGroup[i].SetCheck(BST_CHECKED);
+    }
+    SetTexts(colorsel::kInstruction);
+    return TRUE;
+}
+
+void CDlgColorSelectGrpZW::OnBnClickedChkAll()
+{
+    const bool all = m_chkAll.GetCheck() == BST_CHECKED;
+    for (CButton& box : m_chkGroup)
+        box.SetCheck(all ? BST_CHECKED : BST_UNCHECKED);
+    m_btnOK.EnableWindow(all);
+}
+
+void CDlgColorSelectGrpZW::OnBnClickedChkGroup()
+{
+    int ticked = 0;
+    for (CButton& box : m_chkGroup)
+        ticked += box.GetCheck() == BST_CHECKED ? 1 : 0;
+    m_chkAll.SetCheck(ticked == 3 ? BST_CHECKED : BST_UNCHECKED);
+    m_btnOK.EnableWindow(ticked > 0);
+}
+
+void CDlgColorSelectGrpZW::OnOK()
+{
+    m_nSelectMask = colorsel::GroupMaskZW(m_chkGroup[0].GetCheck() == BST_CHECKED,
+                                          m_chkGroup[1].GetCheck() == BST_CHECKED,
+                                          m_chkGroup[2].GetCheck() == BST_CHECKED, m_nColorCount);
+    EndDialog(IDOK);
+}

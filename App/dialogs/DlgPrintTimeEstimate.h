@@ -1,0 +1,86 @@
+// The print-time calculator of the ZW status panel: image width, print length, print mode and
+// direction in; productivity (area per hour) and print time (hours) out. Everything comes from a
+// fixed table of carriage and head parameters per print mode; nothing is read from the printer.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/ui/Button.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/SpinButtonCtrl.h"
+#include "platform/ui/Static.h"
+
+struct PrintTimeModeParams {
+    double speed;        // carriage speed, mm/s
+    double accel;        // in units of 9.8 m/s²
+    double cruiseSpeed;  // mm/s
+    double allowance1, allowance2, allowance3, allowance4;  // added to the width, mm
+    uint32_t passes;     // passes per swath
+    double rate;         // divisor of the fixed time 400 / rate, s
+    double printExtra1;
+    double returnExtra1;
+    double printExtra2;
+    double returnExtra2;
+    uint32_t nozzles;    // per head, for the swath
+};
+
+struct PassTiming {
+    double ta, da, travel, dc, tm, tf, tp, tr, swath, feed;
+};
+
+struct PrintTimeResult {
+    double width;   // mm
+    double length;  // mm
+    int mode;
+    bool bidirectional;
+    double timePerPass;
+    double areaPerPass;
+    double passesPerHour;
+    double productivity;  // m²/h, or square feet per hour for imperial input
+    double passes;
+    double hours;
+};
+
+// The parameter row of a mode (0..6) for printers with 6 or 7 inks; nullopt for anything else.
+std::optional<PrintTimeModeParams> PrintTimeParams(int nInkColors, int nMode);
+PassTiming ComputePassTiming(const PrintTimeModeParams& row, double dWidthMm);
+// Width and length in metres (metric) or inches and feet (imperial); nullopt without a table.
+std::optional<PrintTimeResult> EstimatePrintTime(double dWidth, double dLength, bool bMetric, int nMode,
+                                                 bool bBidirectional, int nInkColors);
+
+class CDlgPrintTimeEstimate : public CDialog {
+public:
+    CDlgPrintTimeEstimate();
+
+    void OnBnClickedBtnCalc();
+
+    static constexpr int kWidthEdit = 15930, kLengthEdit = 15921, kWidthSpin = 15933, kLengthSpin = 15920;
+    static constexpr int kModeCombo = 15923, kDirectionCombo = 15924, kProductivity = 15926, kPrintTime = 15925;
+    static constexpr int kWidthUnit = 15928, kLengthUnit = 15927, kProductivityUnit = 15931, kCalc = 15929;
+
+protected:
+    BOOL OnInitDialog() override;
+
+private:
+    // The value of an edit as hundredths within its spin's range; the edit is rewritten with it.
+    double ReadValue(CEdit& edit, CSpinButtonCtrl& spin);
+    void OnDeltaPos(CEdit& edit, CSpinButtonCtrl& spin, NMHDR* pNMHDR, LRESULT* pResult);
+
+    CEdit m_editWidth;
+    CEdit m_editLength;
+    CSpinButtonCtrl m_spinWidth;
+    CSpinButtonCtrl m_spinLength;
+    CComboBox m_comboMode;
+    CComboBox m_comboDirection;
+    CStatic m_staticProductivity;
+    CStatic m_staticPrintTime;
+    CStatic m_staticWidthUnit;
+    CStatic m_staticLengthUnit;
+    CStatic m_staticProductivityUnit;
+    CButton m_btnCalc;
+    CFont m_fontResult;
+};
