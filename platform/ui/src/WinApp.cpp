@@ -7,7 +7,10 @@
 #include <QEvent>
 #include <QSocketNotifier>
 #include <QThread>
+#include <QTimer>
+#include <QWidget>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <future>
 #include <map>
@@ -115,6 +118,34 @@ bool IsUiThread() {
 
 }  // namespace uithread
 
+namespace {
+
+// ORVANT_SCREENSHOT=FILE: for runs without a display, the window in front (a modal dialog, else the
+// largest visible top-level window) is saved to FILE every two seconds, so whoever started the
+// program can see what it shows. The picture is written whole under a temporary name, then renamed.
+void StartScreenshots(QApplication& app) {
+  const char* path = std::getenv("ORVANT_SCREENSHOT");
+  if (!path || !*path) return;
+  auto* timer = new QTimer(&app);
+  const QString file = QString::fromUtf8(path);
+  QObject::connect(timer, &QTimer::timeout, [file] {
+    QWidget* front = QApplication::activeModalWidget();
+    if (!front) {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible()) continue;
+        if (!front || w->width() * w->height() > front->width() * front->height()) front = w;
+      }
+    }
+    if (!front) return;
+    const QString part = file + ".part";
+    if (front->grab().save(part, "PNG"))
+      std::rename(part.toLocal8Bit().constData(), file.toLocal8Bit().constData());
+  });
+  timer->start(2000);
+}
+
+}  // namespace
+
 CWinApp::CWinApp() { g_app = this; }
 CWinApp::~CWinApp() {
   if (g_app == this) g_app = nullptr;
@@ -128,6 +159,7 @@ int CWinApp::Run(int argc, char** argv) {
   s_argc = argc;
   QApplication app(s_argc, argv);
   SetUpApplication();
+  StartScreenshots(app);
   if (InitInstance()) app.exec();
   return ExitInstance();
 }
