@@ -29,19 +29,12 @@ def svg(w, h, body, back=None, crisp_back=True):
 def add(name, rid, kind, w, h, body, back, role):
     fname = f"{name.lower()}.svg"
     if kind == "BITMAP" and back == KEY:
-        # The symbol stands on a halo of button face so its smooth edges never blend into the key.
-        body = f'<g shape-rendering="crispEdges" fill="{FACE}" stroke="{FACE}" stroke-width="3">{strip_fill(body)}</g>{body}'
+        # The symbol stands on button face inside a one-pixel ring of the key colour: its smooth edges
+        # blend into the face, never into the key, and the ring is left out when it is drawn.
+        body = f'<rect x="1" y="1" width="{w - 2}" height="{h - 2}" fill="{FACE}"/>{body}'
     with open(os.path.join(HERE, fname), "w", encoding="utf-8") as f:
         f.write(svg(w, h, f"<title>{role}</title>" + body, back))
     ENTRIES.append((name, rid, kind, fname, role))
-
-
-def strip_fill(body):
-    import re
-    b = re.sub(r'fill="[^"]*"', '', body)
-    b = re.sub(r'stroke="[^"]*"', '', b)
-    b = re.sub(r'<text[^>]*>[^<]*</text>', '', b)
-    return b
 
 
 def text(x, y, s, size=9, fill="#FFFFFF", anchor="middle", weight="bold"):

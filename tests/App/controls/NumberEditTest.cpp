@@ -48,6 +48,8 @@ TEST(DecimalConversion, ReadsAsciiNumbersOnly)
 
 class NumberEditTest : public KitTest {
 protected:
+    // A balloon tip as the edit shows it: the title of every tip, then the text.
+    static std::string Tip(int nId) { return res::Resources::LoadString(16023) + "\n" + res::Resources::LoadString(nId); }
     void TypeInto(CWnd& edit, const std::string& keys) { uitest::Type(edit.GetSafeHwnd(), keys); }
     // The focus goes elsewhere, so the edit's focus-loss correction runs.
     void Leave()
@@ -79,7 +81,7 @@ TEST_F(NumberEditTest, DecimalEditFiltersAndExplains)
         edit.SetSel(4, 4);
         TypeInto(edit, c.key);
         EXPECT_EQ(edit.GetWindowText(), "12.5") << c.key << " is dropped";
-        EXPECT_EQ(edit.GetBalloonTipText(), res::Resources::LoadString(c.tip)) << c.key;
+        EXPECT_EQ(edit.GetBalloonTipText(), Tip(c.tip)) << c.key;
     }
     // A digit goes in and the spin follows what is typed.
     edit.SetSel(0, -1);
@@ -125,7 +127,7 @@ TEST_F(NumberEditTest, IntegerEditLimitsOnFocusLoss)
     EXPECT_EQ(edit.GetWindowText(), "42");
     EXPECT_EQ(edit.GetBalloonTipText(), "") << "an integer edit drops letters without a tip";
     TypeInto(edit, "-");
-    EXPECT_EQ(edit.GetBalloonTipText(), res::Resources::LoadString(16024));
+    EXPECT_EQ(edit.GetBalloonTipText(), Tip(16024));
 
     edit.SetLimits(0, 0);
     Enter(edit);
