@@ -2,6 +2,40 @@
 
 #include "core/OrvnApp.h"
 #include "platform/ui/DC.h"
+#include "view/PanelDetailGLN.h"
+#include "view/PanelDetailXQ.h"
+#include "view/PanelDetailZW.h"
+#include "view/PanelInfoGLN.h"
+#include "view/PanelInfoXQ.h"
+#include "view/PanelInfoZW.h"
+#include "view/PanelMainteGLN.h"
+#include "view/PanelMainteXQ.h"
+#include "view/PanelMainteZW.h"
+#include "view/PanelSimple.h"
+
+// The family simple panels come with their own area; until all four are in the tree the view shows a
+// simple panel with the common controls only.
+#if __has_include("view/PanelSimpleGLN.h") && __has_include("view/PanelSimpleXQ.h") && \
+    __has_include("view/PanelSimple2XQ.h") && __has_include("view/PanelSimpleZW.h")
+#define ORVN_FAMILY_SIMPLE_PANELS 1
+#include "view/PanelSimple2XQ.h"
+#include "view/PanelSimpleGLN.h"
+#include "view/PanelSimpleXQ.h"
+#include "view/PanelSimpleZW.h"
+#else
+namespace {
+class CPanelSimpleCommon : public CPanelSimple {
+public:
+    explicit CPanelSimpleCommon(UINT nIDTemplate) : CPanelSimple(nIDTemplate) {}
+    int SaveLogs(CLogStringPlotter*) override { return 1; }
+    void MakeLogPlotter(CLogStringPlotter*& pPlotter) override { pPlotter = nullptr; }
+};
+using CPanelSimpleGLN = CPanelSimpleCommon;
+using CPanelSimpleXQ = CPanelSimpleCommon;
+using CPanelSimple2XQ = CPanelSimpleCommon;
+using CPanelSimpleZW = CPanelSimpleCommon;
+}  // namespace
+#endif
 
 COrvnView::COrvnView() : CFormView(IDD) {}
 
@@ -9,6 +43,61 @@ COrvnView::~COrvnView()
 {
     if (theApp.m_pView == this)
         theApp.m_pView = nullptr;
+    // The status panel first: its polling thread ends before anything it could reach goes.
+    delete m_pPanelInfo;
+    m_pPanelInfo = nullptr;
+    delete m_pPanelSimple;
+    m_pPanelSimple = nullptr;
+    delete m_pPanelDetail;
+    m_pPanelDetail = nullptr;
+    delete m_pPanelMainte;
+    m_pPanelMainte = nullptr;
+}
+
+void COrvnView::CreatePanels()
+{
+    switch (m_choice.family) {
+    case PanelChoice::XQ:
+        m_pPanelInfo = new CPanelInfoXQ();
+        if (m_choice.bSimple2XQ)
+            m_pPanelSimple = new CPanelSimple2XQ(m_choice.nSimpleTemplate);
+        else
+            m_pPanelSimple = new CPanelSimpleXQ(m_choice.nSimpleTemplate);
+        m_pPanelDetail = new CPanelDetailXQ();
+        m_pPanelMainte = new CPanelMainteXQ();
+        break;
+    case PanelChoice::ZW:
+        m_pPanelInfo = new CPanelInfoZW();
+        m_pPanelSimple = new CPanelSimpleZW(m_choice.nSimpleTemplate);
+        m_pPanelDetail = new CPanelDetailZW();
+        m_pPanelMainte = new CPanelMainteZW();
+        break;
+    case PanelChoice::GLN:
+        m_pPanelInfo = new CPanelInfoGLN();
+        m_pPanelSimple = new CPanelSimpleGLN(m_choice.nSimpleTemplate);
+        m_pPanelDetail = new CPanelDetailGLN();
+        m_pPanelMainte = new CPanelMainteGLN();
+        break;
+    }
+    if (m_choice.bSimpleFirst) {
+        m_pPanelSimple->Create(m_choice.nSimpleTemplate, this);
+        m_pPanelInfo->Create(m_choice.nInfoTemplate, this);
+    } else {
+        m_pPanelInfo->Create(m_choice.nInfoTemplate, this);
+        m_pPanelSimple->Create(m_choice.nSimpleTemplate, this);
+    }
+    m_pPanelDetail->Create(kDetailTemplate, this);
+    m_pPanelMainte->Create(kMainteTemplate, this);
+
+    CRect rcInfo;
+    m_pPanelInfo->GetWindowRect(&rcInfo);
+    m_pPanelInfo->MoveWindow(0, 0, rcInfo.Width(), rcInfo.Height(), FALSE);
+    m_pPanelInfo->ShowWindow(SW_SHOW);  // the status panel is always in view
+    for (CPanel* p : {m_pPanelSimple, m_pPanelDetail, m_pPanelMainte}) {
+        CRect rc;
+        p->GetWindowRect(&rc);
+        p->MoveWindow(rcInfo.Width(), 10, rc.Width(), rc.Height(), FALSE);
+    }
 }
 
 PanelChoice COrvnView::ChoosePanels(const std::wstring& strModel, uint32_t dwCapability)
@@ -46,6 +135,7 @@ void COrvnView::OnInitialUpdate()
     // The family's panels are created from these templates, as children of the view: the status
     // panel at (0, 0), the right-hand panels beside it at y = 10.
     m_choice = ChoosePanels(theApp.m_strCurDevice, theApp.m_dwCapability);
+    CreatePanels();
     SwitchPanel(theApp.m_nViewMode);
     theApp.m_pView = this;
 }
@@ -66,28 +156,67 @@ BOOL COrvnView::SwitchPanel(int nMode)
     if (nMode < 0 || nMode > 2)
         return FALSE;
     theApp.m_nViewMode = nMode;
+    auto* simple = static_cast<CPanelSimple*>(m_pPanelSimple);
+    auto* detail = static_cast<CPanelDetail*>(m_pPanelDetail);
+    auto* mainte = static_cast<CPanelDetail*>(m_pPanelMainte);
+    if (!simple || !detail || !mainte)
+        return TRUE;
+    if (nMode == 0) {
+        detail->ShowWindow(SW_HIDE);
+        mainte->ShowWindow(SW_HIDE);
+        simple->FocusDefaultButton();
+        simple->ShowWindow(SW_SHOW);
+    } else if (nMode == 1) {
+        simple->ShowWindow(SW_HIDE);
+        mainte->ShowWindow(SW_HIDE);
+        detail->ActivateMainteTab();
+        detail->ShowWindow(SW_SHOW);
+    } else {
+        simple->ShowWindow(SW_HIDE);
+        detail->ShowWindow(SW_HIDE);
+        mainte->ActivateMainteTab();
+        mainte->ShowWindow(SW_SHOW);
+    }
     return TRUE;
 }
 
 void COrvnView::EnableServiceMode()
 {
     theApp.m_bServiceMode = 1;
+    for (CPanel* p : {m_pPanelInfo, m_pPanelSimple, m_pPanelDetail, m_pPanelMainte})
+        if (p)
+            p->OnServiceModeEntered();
 }
 
 void COrvnView::UnlockTrafficSignMode()
 {
     theApp.TrafficSignModeUnlocked = 1;
+    for (CPanel* p : {m_pPanelSimple, m_pPanelDetail, m_pPanelMainte})
+        if (p)
+            p->OnTrafficSignModeUnlocked();
 }
 
 BOOL COrvnView::NotifyTrafficSignModeChanged()
 {
+    for (CPanel* p : {m_pPanelInfo, m_pPanelSimple, m_pPanelDetail, m_pPanelMainte})
+        if (p)
+            p->OnTrafficSignModeChanged();
     return TRUE;
+}
+
+CPanel* COrvnView::VisibleRightPanel() const
+{
+    if (theApp.m_nViewMode == 0)
+        return m_pPanelSimple;
+    if (theApp.m_nViewMode == 1)
+        return m_pPanelDetail;
+    return m_pPanelMainte;
 }
 
 BOOL COrvnView::QueryLeaveCurrentPanel()
 {
-    // With no right-hand panel there is no page that could hold unsent edits.
-    return TRUE;
+    CPanel* p = VisibleRightPanel();
+    return p ? p->CanLeavePage() : TRUE;
 }
 
 void COrvnView::SetOperationLock(int nState)
@@ -95,15 +224,64 @@ void COrvnView::SetOperationLock(int nState)
     if (nState == theApp.m_bOperationLock)
         return;
     theApp.m_bOperationLock = nState;
+    for (CPanel* p : {VisibleRightPanel(), m_pPanelInfo}) {
+        if (!p)
+            continue;
+        p->EnablePage(nState);
+        p->OnChangeStateToUpdate(nState);
+    }
 }
 
 BOOL COrvnView::RefreshAllTabAttention()
 {
-    return theApp.m_bPrinterBusy ? FALSE : TRUE;
+    if (theApp.m_bPrinterBusy)
+        return FALSE;
+    bool ok = true;
+    for (CPanel* p : {m_pPanelSimple, m_pPanelDetail, m_pPanelMainte})
+        if (p && !p->RefreshTabAttention())
+            ok = false;
+    return ok ? TRUE : FALSE;
 }
 
-void COrvnView::ForwardBusyChange() {}
-void COrvnView::ForwardOnlineState(int) {}
-void COrvnView::ForwardStatusChangeA() {}
-void COrvnView::ForwardStatusChangeB() {}
-void COrvnView::ForwardStatusChangeC() {}
+void COrvnView::ForwardBusyChange()
+{
+    for (CPanel* p : {m_pPanelSimple, m_pPanelDetail, m_pPanelMainte})
+        if (p)
+            p->OnBusyStateChanged();
+}
+
+void COrvnView::ForwardOnlineState(int nFlag)
+{
+    if (m_pPanelSimple)
+        static_cast<CPanelSimple*>(m_pPanelSimple)->OnOnlineStateChanged(nFlag);
+    for (CPanel* p : {m_pPanelDetail, m_pPanelMainte})
+        if (p)
+            static_cast<CPanelDetail*>(p)->OnOnlineStateChanged(nFlag);
+}
+
+void COrvnView::ForwardStatusChangeA()
+{
+    if (m_pPanelSimple)
+        static_cast<CPanelSimple*>(m_pPanelSimple)->OnStatusChangeA();
+    for (CPanel* p : {m_pPanelDetail, m_pPanelMainte})
+        if (p)
+            static_cast<CPanelDetail*>(p)->OnStatusChangeA();
+}
+
+void COrvnView::ForwardStatusChangeB()
+{
+    if (m_pPanelSimple)
+        static_cast<CPanelSimple*>(m_pPanelSimple)->OnStatusChangeB();
+    for (CPanel* p : {m_pPanelDetail, m_pPanelMainte})
+        if (p)
+            static_cast<CPanelDetail*>(p)->OnStatusChangeB();
+}
+
+void COrvnView::ForwardStatusChangeC()
+{
+    if (m_pPanelSimple)
+        static_cast<CPanelSimple*>(m_pPanelSimple)->OnStatusChangeC();
+    for (CPanel* p : {m_pPanelDetail, m_pPanelMainte})
+        if (p)
+            static_cast<CPanelDetail*>(p)->OnStatusChangeC();
+}

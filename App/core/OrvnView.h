@@ -53,6 +53,9 @@ public:
 
 protected:
     BOOL OnEraseBkgnd(CDC* pDC) override;
+    // The four panels of the family, created as children of the view and laid out beside each other.
+    void CreatePanels();
+    CPanel* VisibleRightPanel() const;
 
 private:
     PanelChoice m_choice{};

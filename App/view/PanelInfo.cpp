@@ -1,0 +1,494 @@
+#include "view/PanelInfo.h"
+
+#include <cstring>
+
+#include "core/OrvnApp.h"
+#include "core/OrvnView.h"
+#include "platform/res/Resources.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/Time.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Shell.h"
+#include "records/InfoCurrent.h"
+#include "controls/ButtonBmpVirtualPanel.h"
+#include "controls/ButtonVirtualPanel.h"
+#include "controls/ShowMessageBox.h"
+#include "view/DlgPassword.h"
+#include "view/RemoteMessage.h"
+#include "view/ViewMessages.h"
+
+namespace {
+
+int DefaultSaveAllLogs(vkeys::Family, bool bForce, const std::wstring&)
+{
+    if (theApp.m_bDemo && !bForce)
+        return 0;
+    // Nothing can save the printer's logs yet: report the save as failed, so "LastLogTime" stays.
+    theApp.m_TraceLog.Add("CPanelInfo::SaveLogsDaily", -1, 1);
+    return 1;
+}
+
+}  // namespace
+
+CPanelInfo::SaveAllLogsFn CPanelInfo::s_pfnSaveAllLogs = &DefaultSaveAllLogs;
+
+CPanelInfo::CPanelInfo(UINT nIDTemplate) : CPanel(nIDTemplate)
+{
+    m_dwLockTick = GetTickCount();
+    m_tLockTime = GetUnixTime();
+    MapMessage(WM_STATUS_UPDATE, [this](WPARAM, LPARAM) { return OnStatusUpdate(); });
+    MapMessage(WM_VPANEL_KEYDOWN, [this](WPARAM w, LPARAM) { return DownRcv(static_cast<int>(w)); });
+    MapMessage(WM_VPANEL_KEYUP, [this](WPARAM w, LPARAM) { return UpRcv(static_cast<int>(w)); });
+    MapCommand(11245, STN_CLICKED, [this] { OnVersionClick(); });
+    MapCommand(11203, CBN_SELCHANGE, [this] { OnPrinterSelChange(); });
+}
+
+CPanelInfo::~CPanelInfo()
+{
+    // The thread reads and writes this object: it must be gone before the object is.
+    StopStatusPoll();
+}
+
+BOOL CPanelInfo::OnInitDialog()
+{
+    CPanel::OnInitDialog();
+    m_comboPrinter.SubclassDlgItem(11203, this);
+    static const int kPictures[][2] = {{11330, 11353}, {11332, 11386}, {11333, 11356}, {11334, 11367},
+                                       {11335, 11351}, {11208, 11352}};
+    for (const auto& p : kPictures)
+        SetPicture(p[0], p[1]);
+    if (m_staticStatus.SubclassDlgItem(11302, this))
+        m_staticStatus.SetWindowText("");
+    BOOL result = CreateContents();
+    if (m_staticVersion.SubclassDlgItem(11245, this)) {
+        char text[32];
+        std::snprintf(text, sizeof text, "Ver%d.%d.%d", 4, 2, 0);
+        m_staticVersion.SetWindowText(text);
+    }
+    theApp.m_pPrinterCombo = &m_comboPrinter;
+    theApp.RefreshPrinterList();
+    m_nComboSel = m_comboPrinter.GetCurSel();
+    CheckDailyLogSave(true);
+    return result;
+}
+
+void CPanelInfo::OnDestroy()
+{
+    StopStatusPoll();
+    theApp.m_pPrinterCombo = nullptr;
+    CPanel::OnDestroy();
+}
+
+// ---- display helpers ----
+
+CBmpIndStatic* CPanelInfo::GetLamp(int nId) const
+{
+    auto it = m_lamps.find(nId);
+    return it == m_lamps.end() ? nullptr : it->second.get();
+}
+
+CBarStatic* CPanelInfo::GetBar(int nId) const
+{
+    auto it = m_bars.find(nId);
+    return it == m_bars.end() ? nullptr : it->second.get();
+}
+
+int CPanelInfo::GetPicture(int nId) const
+{
+    auto it = m_pictures.find(nId);
+    return it == m_pictures.end() ? 0 : it->second;
+}
+
+void CPanelInfo::BindLamp(int nId, int nOnBitmap, int nOffBitmap, UINT nPeriod)
+{
+    if (!GetDlgItem(nId))
+        return;
+    auto lamp = std::make_unique<CBmpIndStatic>();
+    if (lamp->Attach(this, static_cast<UINT>(nId), nOnBitmap, nOffBitmap, nPeriod))
+        m_lamps[nId] = std::move(lamp);
+}
+
+void CPanelInfo::BindBar(int nId, COLORREF clrBar, bool bFrame)
+{
+    if (!GetDlgItem(nId))
+        return;
+    auto bar = std::make_unique<CBarStatic>();
+    BOOL ok = bFrame ? bar->Attach(this, static_cast<UINT>(nId), clrBar, RGB(0, 0, 0), RGB(255, 255, 255))
+                     : bar->Attach(this, static_cast<UINT>(nId), clrBar, RGB(0, 0, 0));
+    if (ok)
+        m_bars[nId] = std::move(bar);
+}
+
+void CPanelInfo::BindKeys()
+{
+    int n = 0;
+    const int* ids = vkeys::KeyIds(m_family, &n);
+    // The five cross keys show pictures (normal, disabled); the others their caption.
+    static const int kCross[][3] = {{11306, 11375, 11380}, {11307, 11377, 11382}, {11308, 11378, 11383},
+                                    {11309, 11376, 11381}, {11310, 11379, 11384}};
+    for (int i = 0; i < n; ++i) {
+        if (!GetDlgItem(ids[i]))
+            continue;
+        std::unique_ptr<CMyButton> key;
+        for (const auto& c : kCross) {
+            if (c[0] != ids[i])
+                continue;
+            auto bmp = std::make_unique<CButtonBmpVirtualPanel>();
+            if (bmp->Attach(this, static_cast<UINT>(ids[i]), c[1], c[2], 0))
+                key = std::move(bmp);
+        }
+        if (!key) {
+            auto plain = std::make_unique<CButtonVirtualPanel>();
+            if (plain->Attach(this, static_cast<UINT>(ids[i])))
+                key = std::move(plain);
+        }
+        if (key)
+            m_keys[ids[i]] = std::move(key);
+    }
+}
+
+void CPanelInfo::SetPicture(int nId, int nBitmapId)
+{
+    if (!GetDlgItem(nId))
+        return;
+    m_pictures[nId] = nBitmapId;
+    auto& st = m_statics[nId];
+    if (!st) {
+        st = std::make_unique<CBmpStatic>();
+        if (!st->Attach(this, static_cast<UINT>(nId), nBitmapId))
+            st.reset();
+        return;
+    }
+    st->SetBitmap(nBitmapId);
+}
+
+void CPanelInfo::SetText(int nId, const std::string& text)
+{
+    if (GetDlgItemText(nId) != text)
+        SetDlgItemText(nId, text);
+}
+
+void CPanelInfo::ShowCtrl(int nId, bool bShow)
+{
+    if (CWnd* w = GetDlgItem(nId))
+        w->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+}
+
+int CPanelInfo::GetLampState(int nId) const
+{
+    auto it = m_lampStates.find(nId);
+    return it == m_lampStates.end() ? -1 : it->second;
+}
+
+void CPanelInfo::SetLamp(int nId, int nState)
+{
+    m_lampStates[nId] = nState;
+    if (CBmpIndStatic* l = GetLamp(nId))
+        l->SetState(nState);
+}
+
+void CPanelInfo::SetMediaPicture(int nBitmapId)
+{
+    m_pictures[11211] = nBitmapId;
+    if (CBmpIndStatic* l = GetLamp(11211)) {
+        l->SetBitmaps(nBitmapId, nBitmapId, 500);
+        l->SetState(1);
+    }
+}
+
+void CPanelInfo::SetBar(int nId, int nLevel)
+{
+    if (CBarStatic* b = GetBar(nId))
+        b->SetLevel(nLevel, 0);
+}
+
+void CPanelInfo::MirrorStep(const CInfoCurrent& record, const CUsbIf& value, int nBase)
+{
+    const uint8_t* d = record.GetData();
+    const uint8_t page = d[nBase];
+    const int cursor = d[nBase + 1];
+    int n = static_cast<int>(d[nBase + 2]) - 1;
+    if (n < 0)
+        n = 0;
+    if (n > CPanelStatic::kMaxCells)
+        n = CPanelStatic::kMaxCells;
+    PanelCellBitmap cells[CPanelStatic::kMaxCells] = {};
+    for (int i = 0; i < n; ++i) {
+        uint16_t rows[7] = {};
+        pcUSBLibConvBitmapData(value.m_nDevice, d[nBase + 3 + i], page, rows);
+        std::memcpy(&cells[i], rows, sizeof rows);
+    }
+    std::memcpy(m_mirrorCells, cells, sizeof cells);
+    // The cursor byte as an unsigned number: 40 and more (0xFF: none) lies outside the cells.
+    m_mirror.SetCells(cells, cursor, n);
+}
+
+void CPanelInfo::FeedRemoteMessage()
+{
+    RemoteMessage& msg = GetRemoteMessage();
+    std::memcpy(msg.m_Record.data(), PollRecord().GetData(), msg.m_Record.size());
+    msg.m_PrevStatus = msg.m_CurStatus;
+    msg.m_CurStatus = m_PollUsbIf;
+    msg.m_bCommFailure = m_nPollResult < 0;
+}
+
+// ---- virtual keys ----
+
+void CPanelInfo::EnableVirtualKeys(bool bEnable)
+{
+    for (auto& [id, key] : m_keys)
+        key->EnableCtrl(bEnable);
+}
+
+LRESULT CPanelInfo::DownRcv(int nId)
+{
+    int code = vkeys::KeyCode(m_family, nId);
+    if (code < 0)
+        return 1;
+    CUsbIf value(theApp.m_nCurDevice);
+    if (!value.NoticeKeyInfo(static_cast<uint16_t>(code | 0x8000)))
+        theApp.m_TraceLog.Add(m_pszDownName, -1, 0);
+    return 1;
+}
+
+LRESULT CPanelInfo::UpRcv(int nId)
+{
+    int code = vkeys::KeyCode(m_family, nId);
+    if (code < 0)
+        return 1;
+    CUsbIf value(theApp.m_nCurDevice);
+    if (!value.NoticeKeyInfo(static_cast<uint16_t>(code)))
+        theApp.m_TraceLog.Add(m_pszUpName, -1, 0);
+    return 1;
+}
+
+// ---- the poll result ----
+
+LRESULT CPanelInfo::OnStatusUpdate()
+{
+    CUsbIf value(theApp.m_nCurDevice);
+    bool ok = false;
+    bool printing = false;
+    if (UpdateFromPoll(value, m_bLastPollOk)) {
+        theApp.m_LastPollStatus = value.m_Status;
+        ok = true;
+        m_bLastPollOk = true;
+        if (m_bPolledOnce)
+            CheckNotifications(value);
+        if ((!theApp.m_bDemo && value.m_Status.WARNING != m_PrevPoll.m_Status.WARNING) || IsTabRefreshForced())
+            m_bTabRefreshNeeded = true;
+        m_PrevPoll = value;
+        m_bPolledOnce = true;
+        const uint16_t ds = value.m_Status.DEVICE_STATUS;
+        printing = (ds & 0x02) && !(ds & 0x04);
+        if (!printing && theApp.m_bPrintingSeen == 1) {
+            theApp.m_bPrintingSeen = 0;
+            if (m_bPrintingDlgShown) {
+                ClosePrintingDialog();
+                m_bPrintingDlgShown = false;
+            }
+        }
+    } else {
+        m_bLastPollOk = false;
+        theApp.m_bPrinterBusy = 1;
+        printing = true;  // a failed poll counts as printing
+    }
+    if (printing && theApp.m_bPrintingSeen == 0) {
+        theApp.m_bPrintingSeen = 1;
+        if (!theApp.m_bImagePrintActive && !m_bPrintingDlgShown) {
+            ShowPrintingDialog();
+            m_bPrintingDlgShown = true;
+        }
+    }
+
+    // The operation lock, re-decided at the earliest 1000 ms (or a day of clock change) after its
+    // last change.
+    const int64_t days = (GetUnixTime() - m_tLockTime) / 86400;
+    const uint32_t ms = GetTickCount() - m_dwLockTick;
+    COrvnView* pView = theApp.m_pView;
+    if ((days != 0 || ms >= 1000) && !g_bMessageBoxShowing && pView) {
+        int ready;
+        if (theApp.m_bDemo)
+            ready = GetKeyState(VK_MENU) < 0 ? 0 : 1;
+        else
+            ready = (value.m_Status.DEVICE_STATUS & 0x37F) == 1 ? 1 : 0;
+        pView->SetOperationLock(ready);
+    }
+    if (pView) {
+        CPanel* right = theApp.m_nViewMode == 0   ? pView->m_pPanelSimple
+                        : theApp.m_nViewMode == 1 ? pView->m_pPanelDetail
+                                                  : pView->m_pPanelMainte;
+        if (right)
+            right->UpdateCurrentPage();
+    }
+    if (ok && pView && m_bTabRefreshNeeded && pView->RefreshAllTabAttention())
+        m_bTabRefreshNeeded = false;
+    ++m_nStatusUpdates;
+    m_evStatusProcessed.SetEvent();
+    return 0;
+}
+
+void CPanelInfo::CheckNotifications(const CUsbIf& value)
+{
+    RemoteMessage& msg = GetRemoteMessage();
+    if (IsPrintEnd(value))
+        theApp.PlayNotifySound(L"PrintEndFile");
+    if (IsPrintEndMail(value))
+        msg.SendPrintEndMail();
+    const std::wstring& model = theApp.m_strCurDevice;
+    if (model != L"VRQKT-1500" && model != L"VRQKT-1600" && !theApp.IsFamilyXQ()) {
+        if (IsCleaningEnd(value)) {
+            theApp.PlayNotifySound(L"CleaningEndFile");
+            msg.SendCleaningEndMail();
+        }
+        if (IsProgressMail(value))
+            msg.SendProgressMail();
+    }
+    if (NewWarningBit(value)) {
+        theApp.PlayNotifySound(L"WarningFile");
+        msg.SendWarningMail();
+    }
+    if (IsNewError(value)) {
+        theApp.PlayNotifySound(L"ErrorFile");
+        msg.SendErrorMail();
+    }
+    theApp.m_bPrinterBusy = theApp.m_bDemo ? 0 : ((value.m_Status.DEVICE_STATUS & 0x02) ? 1 : 0);
+    theApp.m_bBusyCode = value.HasBusyFlag() ? 1 : 0;
+}
+
+bool CPanelInfo::IsPrintEnd(const CUsbIf& value)
+{
+    return (theApp.m_bDemo || !(value.m_Status.DEVICE_STATUS & 0x02)) && theApp.m_bPrinterBusy == 1;
+}
+
+bool CPanelInfo::IsPrintEndMail(const CUsbIf& value)
+{
+    return (theApp.m_bDemo || !(value.m_Status.DEVICE_STATUS & 0x02)) && theApp.m_bPrinterBusy != 0 &&
+           (theApp.m_bDemo || !(m_PrevPoll.m_Status.DEVICE_STATUS & 0x04));
+}
+
+bool CPanelInfo::IsCleaningEnd(const CUsbIf& value)
+{
+    return !value.HasBusyFlag() && theApp.m_bBusyCode == 1;
+}
+
+bool CPanelInfo::IsProgressMail(const CUsbIf&)
+{
+    return false;
+}
+
+bool CPanelInfo::NewWarningBit(const CUsbIf& value)
+{
+    if (theApp.m_bDemo)
+        return false;
+    return (value.m_Status.WARNING & ~m_PrevPoll.m_Status.WARNING) != 0;
+}
+
+bool CPanelInfo::IsNewError(const CUsbIf& value)
+{
+    if (theApp.m_bDemo)
+        return false;
+    const UsbStatusRecord& n = value.m_Status;
+    const UsbStatusRecord& p = m_PrevPoll.m_Status;
+    if ((n.DEVICE_STATUS & 0x10) && !(p.DEVICE_STATUS & 0x10))
+        return true;
+    if (n.DEVICE_STATUS & 0x10)
+        return false;
+    if (n.COR1 != 0)
+        return n.COR1 != p.COR1;
+    return n.COR2 != 0 && n.COR2 != p.COR2;
+}
+
+void CPanelInfo::RefreshPrinterList()
+{
+    theApp.RefreshPrinterList();
+}
+
+void CPanelInfo::OnChangeStateToUpdate(int bReady)
+{
+    if (bReady)
+        CheckDailyLogSave(false);
+}
+
+void CPanelInfo::EnablePage(int)
+{
+    m_dwLockTick = GetTickCount();
+    m_tLockTime = GetUnixTime();
+}
+
+void CPanelInfo::CheckDailyLogSave(bool bForce)
+{
+    const int64_t now = GetUnixTime();
+    if (!bForce) {
+        const int64_t since = now - m_tLastDailyCheck;
+        if (since < 0 || since < 86400)
+            return;
+    }
+    m_tLastDailyCheck = now;
+    if (SaveLogsDaily())
+        theApp.SetSettingInt(L"LastLogTime", static_cast<int>(static_cast<uint32_t>(GetUnixTime())));
+}
+
+// ---- the service mode, the printer combo, colours ----
+
+void CPanelInfo::OnVersionClick()
+{
+    if (GetKeyState(VK_CONTROL) >= 0)
+        return;
+    if (theApp.m_bServiceMode)
+        return;
+    CDlgPassword dlg(this);
+    if (dlg.DoModal() != IDOK)
+        return;
+    if (theApp.CheckServicePassword(dlg.m_strPassword)) {
+        if (theApp.m_pView) {
+            theApp.m_pView->EnableServiceMode();
+            theApp.m_pView->SwitchPanel(2);
+        }
+        return;
+    }
+    ShowMessageBoxById(16011, MB_OK);
+}
+
+void CPanelInfo::OnPrinterSelChange()
+{
+    int index = m_comboPrinter.GetCurSel();
+    if (index < 0)
+        return;
+    if (theApp.m_bHandOverRunning || (theApp.m_pView && !theApp.m_pView->QueryLeaveCurrentPanel())) {
+        m_comboPrinter.SetCurSel(m_nComboSel);
+        return;
+    }
+    int entry = static_cast<int>(m_comboPrinter.GetItemData(index));
+    if (!theApp.IsAddInInstalledForEntry(entry)) {
+        theApp.m_TraceLog.BootLog(L"ERROR add-in is not installed.\n");
+        PanelMessageBox(res::Resources::LoadString(16031), MB_OK);
+        m_comboPrinter.SetCurSel(m_nComboSel);
+        return;
+    }
+    m_nComboSel = index;
+    if (!theApp.m_bHandOverRunning)
+        theApp.SelectPrinter(entry);
+}
+
+const CBrush* CPanelInfo::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
+{
+    static const CBrush kMirrorBrush(RGB(180, 215, 0));
+    if (nCtlColor == CTLCOLOR_STATIC || nCtlColor == CTLCOLOR_BTN) {
+        if (pWnd && pWnd->GetDlgCtrlID() == 11304) {
+            pDC->SetBkColor(RGB(180, 215, 0));
+            return &kMirrorBrush;
+        }
+        pDC->SetBkMode(TRANSPARENT);
+        if (theApp.m_bIsBackColor) {
+            pDC->SetTextColor(RGB(255, 255, 255));
+            return &m_brushBack;
+        }
+        return nullptr;
+    }
+    if (nCtlColor == CTLCOLOR_DLG && !m_brushBack.IsNull())
+        return &m_brushBack;
+    return CPanel::OnCtlColor(pDC, pWnd, nCtlColor);
+}

@@ -1,0 +1,147 @@
+// Base of the status panels on the left of the main view. It takes the status poll's results on the
+// user-interface thread (WM_STATUS_UPDATE), keeps the application's busy and printing state, opens
+// and closes the printing window, announces print ends, warnings and errors, decides the operation
+// lock, runs the daily log save and holds the printer combo, the version text and the polling thread.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "core/UsbIf.h"
+#include "platform/sys/Event.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Static.h"
+#include "controls/BarStatic.h"
+#include "controls/BmpIndStatic.h"
+#include "controls/BmpStatic.h"
+#include "controls/MyButton.h"
+#include "controls/PanelStatic.h"
+#include "view/Panel.h"
+#include "view/VirtualKeyTable.h"
+
+class CInfoCurrent;
+class RemoteMessage;
+
+class CPanelInfo : public CPanel {
+public:
+    explicit CPanelInfo(UINT nIDTemplate);
+    ~CPanelInfo() override;
+
+    void OnChangeStateToUpdate(int bReady) override;
+    void EnablePage(int bEnable) override;
+
+    virtual int SaveLogsDaily() = 0;
+    virtual void CheckDailyLogSave(bool bForce);
+    virtual BOOL UpdateFromPoll(CUsbIf& value, bool bLastOk) = 0;
+    virtual void ShowPrintingDialog() {}
+    virtual void ClosePrintingDialog() {}
+    virtual RemoteMessage& GetRemoteMessage() = 0;
+    virtual bool IsTabRefreshForced() { return false; }
+    virtual bool IsPrintEnd(const CUsbIf& value);
+    virtual bool IsPrintEndMail(const CUsbIf& value);
+    virtual bool IsCleaningEnd(const CUsbIf& value);
+    virtual bool IsProgressMail(const CUsbIf& value);
+    virtual bool NewWarningBit(const CUsbIf& value);
+    virtual bool IsNewError(const CUsbIf& value);
+    virtual void RefreshPrinterList();
+
+    LRESULT OnStatusUpdate();
+    void CheckNotifications(const CUsbIf& value);
+    virtual void OnVersionClick();
+    void OnPrinterSelChange();
+
+    // The polling thread and its hand-over (one result in flight, 500 ms after it was handled).
+    static void StatusPollThread(CPanelInfo* pPanel);
+    void StopStatusPoll();
+
+    // The families' family-wide save of all logs. The log classes are not part of the program yet:
+    // the default answers 0 in demonstration mode without force, and 1 (failed) otherwise.
+    using SaveAllLogsFn = int (*)(vkeys::Family family, bool bForce, const std::wstring& strPrefix);
+    static SaveAllLogsFn s_pfnSaveAllLogs;
+
+    // What tests and the screenshots look at.
+    bool IsPrintingDialogShown() const { return m_bPrintingDlgShown; }
+    int GetStatusUpdateCount() const { return m_nStatusUpdates; }
+    const CUsbIf& GetPreviousPoll() const { return m_PrevPoll; }
+    CPanelStatic& GetMirror() { return m_mirror; }
+    // The cells the last display update handed to the mirror.
+    const PanelCellBitmap* GetMirrorCells() const { return m_mirrorCells; }
+    CBmpIndStatic* GetLamp(int nId) const;
+    CBarStatic* GetBar(int nId) const;
+    int GetPicture(int nId) const;
+    // The state a lamp was last set to (0 off, 1 on, 2 blinking; -1 never set).
+    int GetLampState(int nId) const;
+    vkeys::Family GetFamily() const { return m_family; }
+
+    virtual void EnableVirtualKeys(bool bEnable);
+    virtual void ShowVirtualPanel(bool bShow) = 0;
+    LRESULT DownRcv(int nId);
+    LRESULT UpRcv(int nId);
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnDestroy() override;
+    const CBrush* OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) override;
+
+    // The family's record of the last successful poll and a fresh one for the thread.
+    virtual CInfoCurrent& PollRecord() = 0;
+    virtual std::unique_ptr<CInfoCurrent> NewPollRecord() = 0;
+    // The family's part of CreateContents after its controls: initial display, then the thread.
+    void StartStatusPoll();
+
+    // Binding and display helpers over the template's children.
+    void BindLamp(int nId, int nOnBitmap, int nOffBitmap, UINT nPeriod);
+    void BindBar(int nId, COLORREF clrBar, bool bFrame);
+    void BindKeys();
+    void SetPicture(int nId, int nBitmapId);
+    void SetText(int nId, const std::string& text);
+    void ShowCtrl(int nId, bool bShow);
+    void SetLamp(int nId, int nState);
+    // The media kind picture (a lamp-style static shown steadily with the chosen picture).
+    void SetMediaPicture(int nBitmapId);
+    void SetBar(int nId, int nLevel);
+    // The mirror step of every display update; nBase is the character-page offset (50 or 55).
+    void MirrorStep(const CInfoCurrent& record, const CUsbIf& value, int nBase);
+    void FeedRemoteMessage();
+    // The common steps of a failed poll: the mirror goes dark.
+    void DimMirror() { m_mirror.HideCells(); }
+
+    vkeys::Family m_family = vkeys::Family::GLN;
+    const char* m_pszDownName = "CPanelInfoGLN::DownRcv";
+    const char* m_pszUpName = "CPanelInfoGLN::UpRcv";
+
+    bool m_bLastPollOk = true;
+    int m_nComboSel = 0;
+    CUsbIf m_PrevPoll;
+    CEvent m_evStatusProcessed{false, false};
+    CEvent m_evStopPoll{false, true};
+    std::atomic<bool> m_bStopPoll{false};
+    std::unique_ptr<std::thread> m_pPollThread;
+    bool m_bTabRefreshNeeded = true;
+    bool m_bPolledOnce = false;
+    CComboBox m_comboPrinter;
+    CStatic m_staticVersion;
+    CStatic m_staticStatus;
+    bool m_bPrintingDlgShown = false;
+    uint32_t m_dwLockTick = 0;
+    int64_t m_tLockTime = 0;
+    int64_t m_tLastDailyCheck = 0;
+    int m_nStatusUpdates = 0;
+
+    // Written by the polling thread before it posts WM_STATUS_UPDATE; read by the handler only.
+    int m_nPollResult = 0;
+    CUsbIf m_PollUsbIf;
+
+    CPanelStatic m_mirror;
+    PanelCellBitmap m_mirrorCells[CPanelStatic::kMaxCells] = {};
+    std::map<int, std::unique_ptr<CBmpIndStatic>> m_lamps;
+    std::map<int, std::unique_ptr<CBarStatic>> m_bars;
+    std::map<int, std::unique_ptr<CMyButton>> m_keys;
+    std::map<int, std::unique_ptr<CBmpStatic>> m_statics;
+    std::map<int, int> m_pictures;
+    std::map<int, int> m_lampStates;
+};

@@ -1,0 +1,231 @@
+#include "view/PanelInfoXQ.h"
+
+#include "core/OrvnApp.h"
+#include "core/OrvnView.h"
+#include "platform/ui/Shell.h"
+#include "view/DlgPrinting_Rev1.h"
+#include "view/StatusText.h"
+#include "view/ViewMessages.h"
+
+namespace {
+
+
+struct InkSlot {
+    int text, bar;
+    COLORREF colour8, colour4;
+};
+// Slot 1 to 8, record bytes 46 to 53.
+constexpr InkSlot kInk[8] = {{11216, 11224, 0x00FFFF, 0x00FFFF}, {11220, 11228, 0xFF00FF, 0x0000FF},
+                             {11218, 11226, 0xFF0000, 0xFF0000}, {11222, 11230, 0x5F5F5F, 0x404040},
+                             {11219, 11227, 0x404040, 0x404040}, {11221, 11229, 0xFFFF00, 0xFF0000},
+                             {11217, 11225, 0x0000FF, 0x0000FF}, {11223, 11231, 0xB4B4B4, 0x00FFFF}};
+
+constexpr int kVirtualPictures[] = {11315, 11316, 11317};
+
+}  // namespace
+
+CPanelInfoXQ::CPanelInfoXQ(UINT nIDTemplate) : CPanelInfo(nIDTemplate)
+{
+    m_family = vkeys::Family::XQ;
+    m_pszDownName = "CPanelInfoXQ::DownRcv";
+    m_pszUpName = "CPanelInfoXQ::UpRcv";
+    MapCommand(11305, STN_CLICKED, [this] { OnPanelToggle(); });
+    MapMessage(WM_OPEN_PRINTER_USAGE, [this](WPARAM, LPARAM) { return OnOpenPrinterUsage(); });
+}
+
+BOOL CPanelInfoXQ::CreateContents()
+{
+    BindLamp(11207, 11357, 11358, 500);
+    BindLamp(11206, 11359, 11361, 500);
+    BindLamp(11209, 11360, 11361, 500);
+    BindLamp(11205, 11359, 11361, 500);
+    BindLamp(11204, 11359, 11361, 500);
+    BindLamp(11211, 11363, 11364, 500);
+    const bool four = theApp.m_nInkColors == 4;
+    for (const InkSlot& s : kInk)
+        BindBar(s.bar, four ? s.colour4 : s.colour8, false);
+    SetPicture(11301, four ? 11371 : 11370);
+    for (int id : kVirtualPictures)
+        SetPicture(id, id == 11315 ? 11385 : (id == 11316 ? 11387 : 11388));
+    m_mirror.Attach(this, 11304, RGB(180, 215, 0));
+    BindLamp(11305, 11374, 11373, 500);
+    BindKeys();
+    ShowVirtualPanel(false);
+    SetLamp(11305, 0);
+    if ((theApp.m_dwCapability & 0x00FFFFFFu) == 0) {
+        ShowCtrl(11304, false);
+        ShowCtrl(11305, false);
+    }
+    BindLamp(11246, 11362, -1, 500);
+    // The demonstration status is shown only in demonstration mode: a real printer's panel stays
+    // neutral until the printer has answered.
+    if (theApp.m_bDemo) {
+        CInfoCurrentXQ demo;
+        demo.SetDemoData();
+        UpdateDisplay(demo, CUsbIf(theApp.m_nCurDevice));
+    }
+    SetPicture(11336, 11372);
+    StartStatusPoll();
+    m_bTabRefreshForced = false;
+    return 1;
+}
+
+int CPanelInfoXQ::SaveLogsDaily()
+{
+    std::wstring prefix;
+    theApp.GetTimeStamp(prefix);
+    return s_pfnSaveAllLogs(vkeys::Family::XQ, false, prefix) != 1;
+}
+
+BOOL CPanelInfoXQ::UpdateFromPoll(CUsbIf& value, bool)
+{
+    if (theApp.m_bDemo && GetKeyState(VK_MENU) < 0)
+        return FALSE;
+    value = m_PollUsbIf;
+    COrvnView* pView = theApp.m_pView;
+    const bool levels = (theApp.m_dwCapability & 0x00FFFFFFu) != 0;
+    if (m_nPollResult < 0) {
+        if (GetLampState(11305) == 1)
+            EnableVirtualKeys(false);
+        if (levels && m_bOnlineReported && pView) {
+            pView->ForwardOnlineState(FALSE);
+            m_bOnlineReported = false;
+        }
+        DimMirror();
+        return FALSE;
+    }
+    EnableVirtualKeys(true);
+    const CInfoCurrent& rec = m_PollRecord;
+    if (levels && pView) {
+        theApp.SetPrinterInfoCache(rec.GetData());
+        if (rec.GetUInt8(224) != m_nLastA1 || rec.GetUInt8(225) != m_nLastA2) {
+            m_nLastA1 = rec.GetUInt8(224);
+            m_nLastA2 = rec.GetUInt8(225);
+            pView->ForwardStatusChangeA();
+        }
+        if (rec.GetUInt8(128) != m_nLastB) {
+            m_nLastB = rec.GetUInt8(128);
+            pView->ForwardStatusChangeB();
+        }
+        if (rec.GetUInt8(132) != m_nLastC) {
+            m_nLastC = rec.GetUInt8(132);
+            pView->ForwardStatusChangeC();
+        }
+        if (theApp.IsModelXQ3()) {
+            int32_t v = rec.GetInt32(122);
+            if (m_bHaveLast122 && v == m_nLast122) {
+                m_bTabRefreshForced = false;
+            } else {
+                m_nLast122 = v;
+                m_bHaveLast122 = true;
+                m_bTabRefreshForced = true;
+            }
+        }
+        if (rec.GetUInt8(154) == 0 && !m_bOnlineReported) {
+            pView->ForwardOnlineState(TRUE);
+            m_bOnlineReported = true;
+        }
+    }
+    UpdateDisplay(rec, value);
+    FeedRemoteMessage();
+    return TRUE;
+}
+
+void CPanelInfoXQ::UpdateDisplay(const CInfoCurrent& record, const CUsbIf& value)
+{
+    using namespace statustext;
+    MirrorStep(record, value, 55);
+    SetLamp(11207, LampState(record.GetUInt8(6)));
+    SetLamp(11206, record.GetUInt8(7) == 1 ? 2 : 0);
+    SetLamp(11209, LampState(record.GetUInt8(8)));
+    SetLamp(11205, LampState(record.GetUInt8(9)));
+    SetLamp(11204, LampState(record.GetUInt8(10)));
+    const bool c = value.m_nTempUnit != 0;
+    const bool mm = value.m_nSizeUnit != 0;
+    SetText(11244, RoomTemperature(record.GetInt32(11), c));
+    static const int kKinds[] = {11363, 11364, 11365, 11368, 11369};
+    const int kind = record.GetUInt8(15);
+    SetMediaPicture(kind >= 1 && kind <= 4 ? kKinds[kind] : 11363);
+    SetText(11212, MediaWidth(record.GetUInt32(16), mm));
+    SetText(11214, MediaWidthUnit(mm));
+    SetText(11213, RemainingLength(record.GetUInt32(20), mm));
+    SetText(11215, RemainingLengthUnit(mm));
+    SetText(11210, MediaName(record.GetData() + 24));
+    SetText(11235, HeaterSetTemperature(record.GetUInt16(32), c));
+    SetText(11234, HeaterSetTemperature(record.GetUInt16(34), c));
+    SetText(11233, HeaterSetTemperature(record.GetUInt16(36), c));
+    const uint8_t bits = record.GetUInt8(44);
+    SetText(11238, HeaterTemperature(record.GetInt16(38), bits & 1, c));
+    SetText(11237, HeaterTemperature(record.GetInt16(40), bits & 2, c));
+    SetText(11236, HeaterTemperature(record.GetInt16(42), bits & 4, c));
+    SetLamp(11246, record.GetUInt8(45) == 1 ? 1 : 0);
+    for (int i = 0; i < 8; ++i) {
+        int level = record.GetInt8(46 + i);
+        SetText(kInk[i].text, InkLevel(level));
+        SetBar(kInk[i].bar, level);
+    }
+    Invalidate(TRUE);
+}
+
+void CPanelInfoXQ::ShowVirtualPanel(bool bShow)
+{
+    for (int id : kVirtualPictures)
+        ShowCtrl(id, bShow);
+    for (auto& [id, key] : m_keys)
+        key->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+    for (const InkSlot& s : kInk) {
+        ShowCtrl(s.text, !bShow);
+        ShowCtrl(s.bar, !bShow);
+    }
+    ShowCtrl(11301, !bShow);
+}
+
+void CPanelInfoXQ::OnPanelToggle()
+{
+    int state = GetLampState(11305) == 1 ? 0 : 1;
+    SetLamp(11305, state);
+    ShowVirtualPanel(state == 1);
+}
+
+void CPanelInfoXQ::OnShowWindow(BOOL bShow, UINT nStatus)
+{
+    CPanelInfo::OnShowWindow(bShow, nStatus);
+    if (bShow)
+        PostMessage(WM_OPEN_PRINTER_USAGE);
+}
+
+LRESULT CPanelInfoXQ::OnOpenPrinterUsage()
+{
+    // The printer-usage window comes with the dialogs; until then there is nothing to offer.
+    return 0;
+}
+
+void CPanelInfoXQ::ShowPrintingDialog()
+{
+    m_pPrintingDlg = new CDlgPrinting_Rev1(this);
+    if (!m_pPrintingDlg->Create(this)) {
+        delete m_pPrintingDlg;
+        m_pPrintingDlg = nullptr;
+        return;
+    }
+    if (theApp.m_bDemo) {
+        if (GetLampState(11305) == 1)
+            m_pPrintingDlg->SetState(1);
+    } else if ((theApp.m_dwCapability & 0x00FFFFFFu) != 0) {
+        const int a2 = static_cast<int8_t>(static_cast<uint8_t>(m_nLastA2));
+        m_pPrintingDlg->SetState(a2 < 60 && a2 != -1 ? 1 : 0);
+    }
+    m_pPrintingDlg->ShowWindow(SW_SHOW);
+}
+
+void CPanelInfoXQ::ClosePrintingDialog()
+{
+    if (m_pPrintingDlg)
+        m_pPrintingDlg->DestroyWindow();
+    m_pPrintingDlg = nullptr;
+}
+
+int CPanelInfoXQ::GetPrintingDialogState() const
+{
+    return m_pPrintingDlg ? m_pPrintingDlg->GetState() : -1;
+}

@@ -1,0 +1,79 @@
+#include "view/PanelSimple.h"
+
+#include <ctime>
+
+#include "core/OrvnApp.h"
+#include "platform/res/Resources.h"
+#include "platform/sys/Time.h"
+#include "core/PathText.h"
+#include "platform/ui/MessageBox.h"
+
+CPanelSimple::CPanelSimple(UINT nIDTemplate) : CPanel(nIDTemplate)
+{
+    MapCommand(11411, BN_CLICKED, [this] { OnBnClickedBtnLog(); });
+    MapCommand(11409, CBN_SELCHANGE, [this] { OnViewModeChange(); });
+}
+
+BOOL CPanelSimple::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_comboViewMode.SubclassDlgItem(11409, this);
+    m_comboViewMode.AddString(res::Resources::LoadString(16001));
+    m_comboViewMode.AddString(res::Resources::LoadString(16002));
+    m_comboViewMode.SetCurSel(theApp.m_nViewMode);
+    if (m_checkOpenFolder.SubclassDlgItem(11469, this))
+        m_checkOpenFolder.SetCheck(BST_CHECKED);
+    BOOL result = CreateContents();
+    m_strMsgCaption = res::Resources::LoadString(16001);
+    return result;
+}
+
+void CPanelSimple::OnViewModeChange()
+{
+    int sel = m_comboViewMode.GetCurSel();
+    if (sel < 0)
+        return;
+    if (!SwitchView(sel))
+        m_comboViewMode.SetCurSel(theApp.m_nViewMode);
+}
+
+void CPanelSimple::OnServiceModeEntered()
+{
+    if (m_comboViewMode.GetCount() < 3)
+        m_comboViewMode.InsertString(2, res::Resources::LoadString(16003));
+    m_comboViewMode.SetCurSel(theApp.m_nViewMode);
+}
+
+BOOL CPanelSimple::CanLeavePage()
+{
+    if (IsModified() && !theApp.m_bDemo)
+        return PanelMessageBox(res::Resources::LoadString(16012), MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
+    return TRUE;
+}
+
+int CPanelSimple::ToPrinterTemperature(const CUsbIf& value, int nTemperature)
+{
+    if (nTemperature == 0)
+        return 0;
+    int r = value.m_nTempUnit != 0 ? 9 * nTemperature : 5 * nTemperature - 160;
+    return r > 0 ? r : 0;
+}
+
+void CPanelSimple::OnBnClickedBtnLog()
+{
+    CLogStringPlotter* pPlotter = nullptr;
+    MakeLogPlotter(pPlotter);
+    int r = SaveLogs(pPlotter);
+    if (r == 2)
+        return;
+    if (r == 1) {
+        theApp.m_TraceLog.Add("CPanelSimple::OnBnClickedBtnLog", -1, 0);
+        PanelMessageBox(res::Resources::LoadString(11445), MB_OK | MB_ICONERROR);
+        return;
+    }
+    PanelMessageBox(res::Resources::LoadString(11451) + "\n\r\n\r" + orvn::ToUtf8(theApp.m_strLogFolder),
+                    MB_OK | MB_ICONINFORMATION);
+    theApp.SetSettingInt(L"LastLogTime", static_cast<int>(static_cast<uint32_t>(GetUnixTime())));
+    if (m_checkOpenFolder.GetCheck() == BST_CHECKED)
+        theApp.OpenFolder(theApp.m_strModelLogFolder);
+}

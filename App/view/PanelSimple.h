@@ -1,0 +1,50 @@
+// Base of the simple panels, the everyday right-hand panel: the view-mode list, the log-save button
+// with its open-folder check box, the leave question for unsent heater set-points and the heater
+// temperature conversion. The families add their buttons and set-points.
+#pragma once
+
+#include "core/UsbIf.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ComboBox.h"
+#include "view/Panel.h"
+
+class CInfoHeater;
+class CLogStringPlotter;
+
+class CPanelSimple : public CPanel {
+public:
+    explicit CPanelSimple(UINT nIDTemplate);
+
+    bool CanRefreshPage() override { return true; }
+    void OnServiceModeEntered() override;
+    BOOL CanLeavePage() override;
+    void UpdateCurrentPage() override { UpdateSetButton(); }
+    void EnablePage(int) override {}
+    void OnBusyStateChanged() override {}
+    bool RefreshTabAttention() override { return true; }
+
+    virtual bool IsModified() { return false; }
+    virtual void UpdateSetButton() {}
+    virtual void FocusDefaultButton() {}
+    virtual void OnOnlineStateChanged(int) {}
+    virtual void OnStatusChangeA() {}
+    virtual void OnStatusChangeB() {}
+    virtual void OnStatusChangeC() {}
+    virtual int ToPrinterTemperature(const CUsbIf& value, int nTemperature);
+    virtual int OutputHeaterData() { return 0; }
+    virtual void ReadHeaterControls(CInfoHeater&) {}
+    virtual int DisplayLimitCapCleaning() { return 0; }
+    // 0 saved, 1 failed, 2 ended without a message.
+    virtual int SaveLogs(CLogStringPlotter* pPlotter) = 0;
+    virtual void MakeLogPlotter(CLogStringPlotter*& pPlotter) = 0;
+
+    void OnBnClickedBtnLog();
+    CComboBox& GetViewModeList() { return m_comboViewMode; }
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnViewModeChange();
+
+    CButton m_checkOpenFolder;
+    CComboBox m_comboViewMode;
+};

@@ -1,0 +1,633 @@
+// The real main view with its panels, against simulated printers served in this process (the real
+// Tintlink and ktxusb talk to them) and in demonstration mode. The tests read what the printers
+// received from their byte logs and what the window shows from its controls.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/MainFrame.h"
+#include "core/OrvnApp.h"
+#include "core/OrvnDoc.h"
+#include "core/OrvnView.h"
+#include "core/PathText.h"
+#include "core/Sha256.h"
+#include "platform/registry/RegKey.h"
+#include "platform/sys/Clock.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ScriptedMessageBoxes.h"
+#include "platform/ui/Shell.h"
+#include "platform/ui/TestDriver.h"
+#include "platform/ui/WinApp.h"
+#include "printersim/SimServer.h"
+#include "view/PanelDetail.h"
+#include "view/PanelInfoGLN.h"
+#include "view/PanelInfoXQ.h"
+#include "view/PanelInfoZW.h"
+#include "view/PanelSimple.h"
+#include "view/DlgPassword.h"
+#include "view/Page.h"
+#include "view/ViewMessages.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Time under the test's control: ticks and calendar move only by sleeps, timed waits and Advance. The
+// status poll's 500 ms pause (the only 500 ms wait of the program) is held until the test lets one
+// pass, so every poll round is a step of the test.
+class StepClock final : public CClock {
+public:
+    uint64_t GetTickCount64() override { return m_tick; }
+    int64_t GetSystemTimeMs() override { return 1772600767089 + static_cast<int64_t>(m_tick); }
+    void Sleep(uint32_t ms) override { m_tick += ms; }
+    bool WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& cv, uint32_t ms,
+                   const std::function<bool()>& ready) override
+    {
+        if (ms == INFINITE) {
+            cv.wait(lock, ready);
+            return true;
+        }
+        if (ms == 500) {
+            m_nPausing++;
+            while (!ready() && !TakePermit())
+                cv.wait_for(lock, std::chrono::milliseconds(2));
+            m_nPausing--;
+            if (ready())
+                return true;
+            m_tick += ms;
+            return false;
+        }
+        if (!ready())
+            m_tick += ms;
+        return ready();
+    }
+    void Advance(uint64_t ms) { m_tick += ms; }
+    void Permit(int n = 1) { m_nPermits += n; }
+    void ClearPermits() { m_nPermits = 0; }
+    void FreeRun(bool on) { m_bFree = on; }
+    bool IsPausing() const { return m_nPausing > 0; }
+
+private:
+    bool TakePermit()
+    {
+        if (m_bFree)
+            return true;
+        int n = m_nPermits.load();
+        while (n > 0)
+            if (m_nPermits.compare_exchange_weak(n, n - 1))
+                return true;
+        return false;
+    }
+    std::atomic<uint64_t> m_tick{0};
+    std::atomic<int> m_nPermits{0};
+    std::atomic<int> m_nPausing{0};
+    std::atomic<bool> m_bFree{true};
+};
+
+struct Printer {
+    const char* serial;
+    const char* family;
+    const char* model;
+};
+constexpr Printer kPrinters[] = {
+    {"GLN00001", "GLN", "VRQKT-1600"},
+    {"XQ000001", "XQ", "VRQKT-4100"},
+    {"XQ200001", "XQ2", "VRQKT-4100-2x"},
+    {"ZW000001", "ZW", "VRQKT-2200"},
+};
+
+class SimEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        std::string tmpl = (fs::temp_directory_path() / "view-XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        s_dir = tmpl;
+        setenv("ORVANT_REGISTRY", (s_dir / "registry.db").c_str(), 1);
+        setenv("ORVANT_PROTECT_KEY", (s_dir / "machine.key").c_str(), 1);
+        setenv("ORVANT_RUNTIME_DIR", (s_dir / "run").c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        CRegKey key, sub;
+        ASSERT_TRUE(key.Create(kOrvantKey));
+        ASSERT_TRUE(sub.Create(key, "Setting"));
+        ASSERT_TRUE(sub.Create(key, "Current"));
+
+        std::vector<std::unique_ptr<printersim::Engine>> engines;
+        for (const Printer& p : kPrinters) {
+            printersim::DeviceOptions o;
+            o.family = p.family;
+            o.model = p.model;
+            o.serial = p.serial;
+            engines.push_back(printersim::makeEngine(o));
+            engines.back()->control({"timing", "0", "0"});
+        }
+        s_server = std::make_unique<printersim::SimServer>(s_dir / "usb", std::move(engines));
+        setenv("ORVANT_USB_SIM", (s_dir / "usb").c_str(), 1);
+        setenv("ORVANT_USB_BACKEND", "sim", 1);
+        setenv("ORVANT_USB_TIMEOUT_MS", "300", 1);
+        s_pOldClock = SetClock(&s_clock);
+        theApp.m_TraceLog.Init(1000);
+        UiEnsureApplication();
+
+        SharedPrinterEntry entries[16] = {};
+        CUsbIf usb;
+        int n = usb.GetConnectPrinterList(entries);
+        for (int i = 0; i < n; ++i)
+            s_devices[entries[i].serial] = entries[i];
+    }
+    void TearDown() override
+    {
+        s_server.reset();
+        SetClock(s_pOldClock);
+        fs::remove_all(s_dir);
+    }
+
+    static inline fs::path s_dir;
+    static inline std::unique_ptr<printersim::SimServer> s_server;
+    static inline StepClock s_clock;
+    static inline CClock* s_pOldClock = nullptr;
+    static inline std::map<std::string, SharedPrinterEntry> s_devices;
+};
+
+const ::testing::Environment* const kEnv = ::testing::AddGlobalTestEnvironment(new SimEnvironment);
+
+uint16_t Be16(const std::vector<uint8_t>& b, size_t at)
+{
+    return b.size() >= at + 2 ? static_cast<uint16_t>(b[at] << 8 | b[at + 1]) : 0;
+}
+
+class ViewPanels : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(SimEnvironment::s_server);
+        SimEnvironment::s_clock.FreeRun(true);
+        SimEnvironment::s_clock.ClearPermits();
+        for (const Printer& p : kPrinters) {
+            Sim(p.serial, {"status", "auto"});
+            Sim(p.serial, {"field-clear"});
+            SimEnvironment::s_server->clearLog(p.serial);
+        }
+        theApp.m_TraceLog.Clear();
+        theApp.m_bDemo = 0;
+        theApp.m_bPrinterBusy = 0;
+        theApp.m_bBusyCode = 0;
+        theApp.m_bPrintingSeen = 0;
+        theApp.m_bImagePrintActive = 0;
+        theApp.m_bServiceMode = 0;
+        theApp.TrafficSignModeUnlocked = 0;
+        theApp.TrafficSignModeOn = 0;
+        theApp.m_bOperationLock = 0;
+        theApp.m_nViewMode = 0;
+        theApp.m_nSizeUnit = 1;
+        theApp.m_nTempUnit = 1;
+        theApp.m_bIsBackColor = 1;
+        theApp.m_clrBackColor = RGB(40, 48, 60);
+        SetSoundHook([this](const std::string& path) { m_sounds.push_back(path); });
+        SetKeyStateHook([this](int vk) -> short { return m_heldKeys.count(vk) ? short(-128) : short(0); });
+    }
+    void TearDown() override
+    {
+        Close();
+        SetSoundHook({});
+        SetKeyStateHook({});
+        RemoteMessage::SetSender({});
+        SimEnvironment::s_clock.FreeRun(true);
+    }
+
+    static void Sim(const char* serial, std::vector<std::string> args)
+    {
+        SimEnvironment::s_server->control(serial, args);
+    }
+    // The application set to the listed printer with that serial number.
+    void UsePrinter(const char* serial)
+    {
+        const SharedPrinterEntry& e = SimEnvironment::s_devices.at(serial);
+        m_serial = serial;
+        theApp.m_bDemo = 0;
+        theApp.m_nCurDevice = e.deviceIndex;
+        theApp.m_strCurDevice = orvn::FromUtf8(e.model);
+        theApp.m_dwCapability = e.capability;
+        theApp.m_nInkColors = e.inkColors;
+        theApp.m_nColorVariant = e.colorVariant;
+        theApp.m_nInkSlots = std::string(e.model).starts_with("VRQKT-1") ? 6 : e.inkColors;
+    }
+    void UseDemo(const wchar_t* model, uint32_t capability, int inkColors)
+    {
+        m_serial.clear();
+        theApp.m_bDemo = 1;
+        theApp.m_nCurDevice = -1;
+        theApp.m_strCurDevice = model;
+        theApp.m_dwCapability = capability;
+        theApp.m_nInkColors = inkColors;
+        theApp.m_nColorVariant = 0;
+        theApp.m_nInkSlots = inkColors;
+    }
+    void Open()
+    {
+        m_frame = std::make_unique<CMainFrame>();
+        m_view = new COrvnView;
+        ASSERT_TRUE(m_frame->LoadFrame("Orvant", CRect(0, 0, 1000, 720), &m_doc, m_view));
+        m_frame->ShowWindow(SW_SHOWNORMAL);
+        ASSERT_EQ(theApp.m_pView, m_view);
+    }
+    void Close()
+    {
+        if (!m_frame)
+            return;
+        m_frame->DestroyWindow();
+        delete m_view;
+        m_view = nullptr;
+        m_frame.reset();
+        UiPumpEvents();
+    }
+    CPanelInfo* Info() const { return static_cast<CPanelInfo*>(m_view->m_pPanelInfo); }
+    // Status reads and key events the printer received, as request codes in order.
+    std::vector<std::vector<uint8_t>> Requests(uint16_t code) const
+    {
+        std::vector<std::vector<uint8_t>> out;
+        for (auto& e : SimEnvironment::s_server->byteLog(m_serial))
+            if (e.toPrinter && e.pipe == 1 && Be16(e.bytes, 0) == code)
+                out.push_back(e.bytes);
+        return out;
+    }
+    // Every poll round handled: the polls until the handler has seen n more results.
+    // Pumps until the status panel has handled n poll results in all.
+    bool Handled(int n)
+    {
+        return UiPumpUntil([&] { return Info()->GetStatusUpdateCount() >= n; }, 10000);
+    }
+    // One more poll round (the pause let through when the clock holds it).
+    bool NextPoll()
+    {
+        int n = Info()->GetStatusUpdateCount();
+        SimEnvironment::s_clock.Permit();
+        return Handled(n + 1);
+    }
+    size_t RequestCount() const
+    {
+        size_t n = 0;
+        for (auto& e : SimEnvironment::s_server->byteLog(m_serial))
+            n += e.toPrinter && e.pipe == 1;
+        return n;
+    }
+    std::string Text(int id) const { return Info()->GetDlgItemText(id); }
+    void Shot(const std::string& name)
+    {
+#ifdef ORVANT_SCREENSHOT_DIR
+        fs::create_directories(ORVANT_SCREENSHOT_DIR);
+        UiPumpEvents();
+        uitest::Render(m_frame->GetSafeHwnd()).SaveToPng(std::string(ORVANT_SCREENSHOT_DIR) + "/" + name + ".png");
+#else
+        (void)name;
+#endif
+    }
+
+    std::unique_ptr<CMainFrame> m_frame;
+    COrvnDoc m_doc;
+    COrvnView* m_view = nullptr;
+    std::string m_serial;
+    std::vector<std::string> m_sounds;
+    std::set<int> m_heldKeys;
+};
+
+}  // namespace
+
+namespace {
+
+// Types the text into the password prompt once it is open and confirms it, as a user would.
+void AnswerPassword(const std::string& text, int attempt)
+{
+    UiPost([text, attempt] {
+        CWnd* focus = CWnd::GetFocus();
+        auto* dlg = focus ? dynamic_cast<CDlgPassword*>(focus->GetTopLevelParent()) : nullptr;
+        if (!dlg) {
+            if (attempt < 5000)
+                AnswerPassword(text, attempt + 1);
+            return;
+        }
+        uitest::Type(dlg->GetDlgItemHwnd(11051), text);
+        uitest::Click(dlg->GetDlgItemHwnd(IDOK));
+    });
+}
+
+TEST_F(ViewPanels, NextStatusReadWaitsForTheHandlerAndItsPauseAndStopsWithThePanel)
+{
+    UsePrinter("GLN00001");
+    SimEnvironment::s_clock.FreeRun(false);
+    Open();
+    ASSERT_TRUE(Handled(1));
+    // Handled, and the thread now pauses: nothing more reaches the printer until the pause ends.
+    ASSERT_TRUE(UiPumpUntil([] { return SimEnvironment::s_clock.IsPausing(); }, 5000));
+    const size_t afterFirst = RequestCount();
+    EXPECT_GT(afterFirst, 0u);
+    UiPumpUntil([] { return false; }, 200);
+    EXPECT_EQ(RequestCount(), afterFirst);
+    EXPECT_EQ(Info()->GetStatusUpdateCount(), 1);
+    ASSERT_TRUE(NextPoll());
+    ASSERT_TRUE(UiPumpUntil([] { return SimEnvironment::s_clock.IsPausing(); }, 5000));
+    const size_t afterSecond = RequestCount();
+    EXPECT_GT(afterSecond, afterFirst);
+
+    // Destroyed while the thread pauses: it ends without another read, even when the pause could end.
+    Close();
+    SimEnvironment::s_clock.Permit(3);
+    UiPumpUntil([] { return false; }, 200);
+    EXPECT_EQ(RequestCount(), afterSecond);
+}
+
+TEST_F(ViewPanels, GlnDemonstrationDisplayInBothUnitSystems)
+{
+    struct Case {
+        int sizeUnit, tempUnit;
+        const char *room, *heater, *width, *widthUnit, *lengthUnit;
+    };
+    for (const Case& c : {Case{1, 1, " 20 \u00B0C", " 20 \u00B0C", "1625", "mm", "m"},
+                          Case{0, 0, " 68 \u00B0F", " 68 \u00B0F", "64", "inch", "ft"}}) {
+        UseDemo(L"VRQKT-1600", 2, 6);
+        theApp.m_nSizeUnit = c.sizeUnit;
+        theApp.m_nTempUnit = c.tempUnit;
+        Open();
+        ASSERT_TRUE(Handled(1));
+        EXPECT_EQ(Text(11244), c.room);
+        for (int id : {11235, 11234, 11233})
+            EXPECT_EQ(Text(id), "OFF") << id;
+        for (int id : {11238, 11237, 11236})
+            EXPECT_EQ(Text(id), c.heater) << id;
+        EXPECT_EQ(Text(11212), c.width);
+        EXPECT_EQ(Text(11214), c.widthUnit);
+        EXPECT_EQ(Text(11213), "0");
+        EXPECT_EQ(Text(11215), c.lengthUnit);
+        EXPECT_EQ(Text(11210), "PAPER ");
+        for (int id = 11216; id <= 11221; ++id)
+            EXPECT_EQ(Text(id), "100") << id;
+        EXPECT_EQ(Info()->GetBar(11224)->GetLevel(), 100);
+        EXPECT_EQ(Info()->GetPicture(11211), 11363);
+        EXPECT_EQ(Info()->GetLampState(11207), 1);
+        EXPECT_EQ(Info()->GetLampState(11205), 1);
+        EXPECT_EQ(Info()->GetLampState(11204), 1);
+        EXPECT_EQ(Info()->GetLampState(11206), 0);
+        EXPECT_EQ(Info()->GetLampState(11209), 0);
+        Close();
+    }
+}
+
+TEST_F(ViewPanels, OperationLockFollowsReadinessAndHoldsForASecond)
+{
+    UsePrinter("GLN00001");
+    Sim("GLN00001", {"status", "0x0081", "0", "0", "0", "0", "0x0001"});  // ready with a warning
+    SimEnvironment::s_clock.FreeRun(false);
+    Open();
+    ASSERT_TRUE(Handled(1));
+    SimEnvironment::s_clock.Advance(1000);
+    ASSERT_TRUE(NextPoll());
+    EXPECT_EQ(theApp.m_bOperationLock, 1);
+
+    // Every round pauses 500 ms: the next poll is half a second after the change, the one after it a
+    // whole second.
+    Sim("GLN00001", {"status", "0x0101", "0", "0", "0", "0", "0"});
+    ASSERT_TRUE(NextPoll());
+    EXPECT_EQ(theApp.m_bOperationLock, 1) << "re-decided within a second of its last change";
+    ASSERT_TRUE(NextPoll());
+    EXPECT_EQ(theApp.m_bOperationLock, 0);
+}
+
+TEST_F(ViewPanels, PrintingWindowOpensOnceWhilePrintingAndClosesAfter)
+{
+    UsePrinter("XQ000001");
+    Sim("XQ000001", {"status", "0x0003", "0", "0", "0", "0", "0"});
+    Open();
+    ASSERT_TRUE(Handled(1));
+    EXPECT_TRUE(Info()->IsPrintingDialogShown());
+    EXPECT_EQ(theApp.m_bPrintingSeen, 1);
+    ASSERT_TRUE(Handled(3));
+    EXPECT_TRUE(Info()->IsPrintingDialogShown());
+    Sim("XQ000001", {"status", "0x0007", "0", "0", "0", "0", "0"});  // refusing while busy: not printing
+    int n = Info()->GetStatusUpdateCount();
+    ASSERT_TRUE(Handled(n + 2));
+    EXPECT_FALSE(Info()->IsPrintingDialogShown());
+    EXPECT_EQ(theApp.m_bPrintingSeen, 0);
+}
+
+TEST_F(ViewPanels, FirstPollAnnouncesNothingANewWarningBitOnce)
+{
+    theApp.SetSettingInt(L"WaringMailOn", 1);
+    theApp.SetSettingInt(L"WarningOn", 1);
+    theApp.SetSettingString(L"WarningFile", L"warning.wav");
+    std::vector<RemoteMessage::Kind> mails;
+    RemoteMessage::SetSender([&](RemoteMessage::Kind k, const RemoteMessage&) { mails.push_back(k); });
+    UsePrinter("GLN00001");
+    Sim("GLN00001", {"status", "0x0081", "0", "0", "0", "0", "0x0001"});
+    SimEnvironment::s_clock.FreeRun(false);
+    Open();
+    ASSERT_TRUE(Handled(1));
+    ASSERT_TRUE(NextPoll());
+    EXPECT_TRUE(mails.empty()) << "a warning that is there from the start is not news";
+    EXPECT_TRUE(m_sounds.empty());
+    Sim("GLN00001", {"status", "0x0081", "0", "0", "0", "0", "0x0003"});
+    ASSERT_TRUE(NextPoll());
+    ASSERT_TRUE(NextPoll());
+    EXPECT_EQ(mails, std::vector<RemoteMessage::Kind>{RemoteMessage::Warning});
+    ASSERT_EQ(m_sounds.size(), 1u);
+    EXPECT_TRUE(m_sounds[0].ends_with("warning.wav")) << m_sounds[0];
+    theApp.SetSettingInt(L"WaringMailOn", 0);
+    theApp.SetSettingInt(L"WarningOn", 0);
+}
+
+TEST_F(ViewPanels, KeyPressesReachThePrinterAsPressAndRelease)
+{
+    struct Case {
+        const char* serial;
+        int id;
+        uint16_t code;
+    };
+    for (const Case& c : {Case{"GLN00001", 11310, 0x0002}, Case{"ZW000001", 11276, 0x000C}}) {
+        UsePrinter(c.serial);
+        Open();
+        ASSERT_TRUE(Handled(1));
+        if (Info()->GetFamily() == vkeys::Family::ZW)
+            static_cast<CPanelInfoZW*>(Info())->OnPanelRadio();
+        else
+            Info()->ShowVirtualPanel(true);
+        UiPumpEvents();
+        SimEnvironment::s_server->clearLog(c.serial);
+        HWND key = Info()->GetDlgItemHwnd(c.id);
+        ASSERT_NE(key, nullptr);
+        uitest::Click(key);
+        ASSERT_TRUE(UiPumpUntil([&] { return Requests(0x9603).size() >= 2; }, 5000)) << c.serial;
+        auto keys = Requests(0x9603);
+        EXPECT_EQ(Be16(keys[0], 8), 0x8000 | c.code) << c.serial;
+        EXPECT_EQ(Be16(keys[1], 8), c.code) << c.serial;
+        // A message of an id the family has no key for sends nothing.
+        Info()->SendMessage(WM_VPANEL_KEYDOWN, 4242);
+        EXPECT_EQ(Requests(0x9603).size(), 2u);
+        Close();
+    }
+}
+
+TEST_F(ViewPanels, MirrorShowsTheCellsTheRecordFillsWithItsCursorAndDimsOnFailure)
+{
+    UsePrinter("GLN00001");
+    // Page 0, cursor on cell 3, 10 cells "HELLO WRLD".
+    Sim("GLN00001", {"field", "current", "50", "00030b48454c4c4f2057524c44"});
+    SimEnvironment::s_clock.FreeRun(false);
+    Open();
+    ASSERT_TRUE(Handled(1));
+    ASSERT_TRUE(NextPoll());
+    const CPanelStatic& m = Info()->GetMirror();
+    EXPECT_TRUE(m.IsDisplayOn());
+    EXPECT_EQ(m.GetCellCount(), 10);
+    EXPECT_EQ(m.GetCursorPos(), 3);
+    auto lit = [&](int i) {
+        for (uint16_t r : Info()->GetMirrorCells()[i].rows)
+            if (r)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(lit(0));
+    EXPECT_FALSE(lit(5)) << "a blank";
+    EXPECT_TRUE(lit(9));
+    EXPECT_FALSE(lit(10)) << "cells the record does not fill stay blank";
+
+    Sim("GLN00001", {"silent", "2"});
+    ASSERT_TRUE(NextPoll());
+    EXPECT_FALSE(m.IsDisplayOn());
+    EXPECT_TRUE(lit(0)) << "a failed poll keeps the last glyphs";
+    EXPECT_EQ(theApp.m_bPrinterBusy, 1);
+}
+
+TEST_F(ViewPanels, PagesComeFromTheTemplatesOfModelGroupAndFeatureLevel)
+{
+    struct Case {
+        const wchar_t* model;
+        uint32_t capability;
+        bool mainte;
+        int tab;
+        unsigned want;
+    };
+    const Case cases[] = {
+        {L"VRQKT-4100-2x", 2, true, 2, 13720}, {L"VRQKT-4100-2x", 2, true, 4, 13801},
+        {L"VRQKT-4100-2x", 2, true, 10, 14174}, {L"VRQKT-4100-2x", 3, true, 4, 13807},
+        {L"VRQKT-4100-2x", 3, true, 10, 14145}, {L"VRQKT-4300", 0, false, 2, 12003},
+        {L"VRQKT-4300", 0, true, 2, 13700},
+    };
+    for (const Case& c : cases) {
+        UseDemo(c.model, c.capability, 8);
+        Open();
+        auto* panel = static_cast<CPanel*>(c.mainte ? m_view->m_pPanelMainte : m_view->m_pPanelDetail);
+        ASSERT_EQ(panel->GetPageCount(), c.mainte ? 12 : 9);
+        ASSERT_NE(panel->GetPage(c.tab), nullptr);
+        EXPECT_EQ(panel->GetPage(c.tab)->GetRequestedTemplate(), c.want) << c.tab << " / " << c.capability;
+        Close();
+    }
+}
+
+TEST_F(ViewPanels, DetailViewOpensOnItsMaintenanceTabAndRefusesWhileBusy)
+{
+    UseDemo(L"VRQKT-1600", 2, 6);
+    Open();
+    auto* detail = static_cast<CPanelDetail*>(m_view->m_pPanelDetail);
+    ASSERT_TRUE(m_view->SwitchPanel(1));
+    EXPECT_EQ(detail->GetCurrentPageIndex(), 2);
+    detail->GetTabCtrl().SetCurSel(5);
+    detail->OnTabSelChange();
+    EXPECT_EQ(detail->GetCurrentPageIndex(), 5);
+    ASSERT_TRUE(m_view->SwitchPanel(0));
+    ASSERT_TRUE(m_view->SwitchPanel(1));
+    EXPECT_EQ(detail->GetCurrentPageIndex(), 2) << "every switch to the detail view selects maintenance";
+    EXPECT_TRUE(detail->IsWindowVisible());
+
+    theApp.m_bPrinterBusy = 1;
+    detail->GetTabCtrl().SetCurSel(4);
+    detail->OnTabSelChange();
+    EXPECT_EQ(detail->GetCurrentPageIndex(), 2);
+    EXPECT_EQ(detail->GetTabCtrl().GetCurSel(), 2);
+    EXPECT_FALSE(m_view->SwitchPanel(0));
+    theApp.m_bPrinterBusy = 0;
+}
+
+TEST_F(ViewPanels, ServiceModeOnlyWithCtrlAndTheExactPassword)
+{
+    UseDemo(L"VRQKT-1600", 2, 6);
+    theApp.m_strServicePassword = orvn::FromUtf8(orvn::MakePasswordHash(L"Svc-123", "view-test", 1000));
+    Open();
+    CScriptedMessageBoxes boxes;
+    auto typeAtPrompt = [](std::string text) { AnswerPassword(text, 0); };
+    Info()->OnVersionClick();  // without Ctrl: nothing
+    EXPECT_TRUE(boxes.Shown().empty());
+
+    m_heldKeys.insert(VK_CONTROL);
+    for (const char* wrong : {"svc-123", "wrong"}) {
+        typeAtPrompt(wrong);
+        Info()->OnVersionClick();
+        EXPECT_EQ(theApp.m_bServiceMode, 0) << wrong;
+    }
+    ASSERT_EQ(boxes.Shown().size(), 2u);
+    EXPECT_EQ(boxes.Shown()[0].text, "パスワードが違います");
+
+    typeAtPrompt("Svc-123");
+    Info()->OnVersionClick();
+    EXPECT_EQ(theApp.m_bServiceMode, 1);
+    EXPECT_EQ(theApp.m_nViewMode, 2);
+    EXPECT_TRUE(m_view->m_pPanelMainte->IsWindowVisible());
+    auto* simple = static_cast<CPanelSimple*>(m_view->m_pPanelSimple);
+    if (simple->GetSafeHwnd()) {  // the family simple panels bring the template
+        EXPECT_EQ(simple->GetViewModeList().GetCount(), 3);
+    }
+    m_heldKeys.clear();
+}
+
+TEST_F(ViewPanels, UnsetServicePasswordNeverMatches)
+{
+    UseDemo(L"VRQKT-1600", 2, 6);
+    theApp.m_strServicePassword.clear();
+    Open();
+    CScriptedMessageBoxes boxes;
+    m_heldKeys.insert(VK_CONTROL);
+    AnswerPassword("", 0);
+    Info()->OnVersionClick();
+    EXPECT_EQ(theApp.m_bServiceMode, 0);
+    EXPECT_EQ(boxes.Shown().size(), 1u);
+    m_heldKeys.clear();
+}
+
+TEST_F(ViewPanels, ScreenshotsOfEveryFamily)
+{
+    struct Demo {
+        const char* name;
+        const wchar_t* model;
+        uint32_t capability;
+        int colours;
+    };
+    for (const Demo& d : {Demo{"demo-GLN", L"VRQKT-1600", 2, 6}, Demo{"demo-XQ", L"VRQKT-4100", 1, 8},
+                          Demo{"demo-ZW", L"VRQKT-2200", 4, 7}}) {
+        UseDemo(d.model, d.capability, d.colours);
+        Open();
+        ASSERT_TRUE(Handled(1));
+        Shot(d.name);
+        Close();
+    }
+    for (const Printer& p : kPrinters) {
+        UsePrinter(p.serial);
+        Sim(p.serial, {"status", "0x0081", "0", "0", "0", "0", "0x0004"});
+        Open();
+        ASSERT_TRUE(Handled(2));
+        EXPECT_TRUE(Info()->GetMirror().IsDisplayOn()) << p.serial;
+        Shot(std::string("warning-") + p.family);
+        Close();
+    }
+}
+
+}  // namespace
