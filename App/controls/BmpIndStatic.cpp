@@ -63,5 +63,7 @@ void CBmpIndStatic::OnDestroy()
         KillTimer(m_nTimer);
         m_nTimer = 0;
     }
+    // The picture goes with the window: bound again, the lamp shows its next state, even the same one.
+    m_nState = -1;
     CBmpStatic::OnDestroy();
 }

@@ -264,6 +264,13 @@ TEST_F(KitTest, LampStatesAndBlinking)
     EXPECT_TRUE(lamp.SetState(1)) << "again: nothing changes";
     EXPECT_FALSE(lamp.SetBitmaps(-1, 0, 500));
 
+    // The dialog closes and opens again: the same state shows its picture in the new window.
+    Dlg()->DestroyWindow();
+    ASSERT_TRUE(Dlg()->Create(IDD_KIT, nullptr));
+    ASSERT_TRUE(lamp.Attach(Dlg(), IDC_KIT_LAMP, IDB_KIT_GREEN, IDB_KIT_RED, 500));
+    EXPECT_TRUE(lamp.SetState(1));
+    EXPECT_NE(lamp.GetBitmap(), nullptr);
+
     CBmpIndStatic missing;
     ASSERT_TRUE(missing.Attach(Dlg(), IDC_KIT_PICTURE, 62999, 0, 500));
     EXPECT_FALSE(missing.SetState(1));
