@@ -13,6 +13,14 @@
 #include "controls/BmpButton.h"
 #include "controls/BmpIndStatic.h"
 #include "controls/BmpStatic.h"
+#include "controls/BmpToggleStatic.h"
+#include "controls/BmpTransStatic.h"
+#include "controls/IntegerEdit.h"
+#include "controls/IntegerSpin.h"
+#include "controls/MyCombo.h"
+#include "controls/MyProgressCtrl.h"
+#include "controls/MyStatic.h"
+#include "controls/OwnerDrawButton.h"
 #include "controls/ButtonBmpVirtualPanel.h"
 #include "controls/ButtonVirtualPanel.h"
 #include "controls/ColorRadio.h"
@@ -163,6 +171,17 @@ TEST_F(KitTest, ScreenshotSheetOfEveryControl)
             key->EnableCtrl(k.enabled);
         });
     }
+    s.Sample("CBmpButton hover", IDC_KIT_BUTTON, 110, 34, [](CDialog* d, auto& keep) {
+        auto* btn = Make<CBmpButton>(keep);
+        btn->Attach(d, IDC_KIT_BUTTON, 17002, 0, 0);
+        btn->SetText("パターン印刷");
+        uitest::MouseEnter(btn->GetSafeHwnd());
+        uitest::MouseMove(btn->GetSafeHwnd(), CPoint(20, 10));
+        UiPumpUntil([btn] { return btn->IsHover(); }, kWaitMs);
+    });
+    s.Sample("COwnerDrawButton", IDC_KIT_BUTTON, 60, 24, [](CDialog* d, auto& keep) {
+        Make<COwnerDrawButton>(keep)->Attach(d, IDC_KIT_BUTTON);
+    });
     s.Sample("CButtonVirtualPanel", IDC_KIT_KEY, 70, 24, [](CDialog* d, auto& keep) {
         Make<CButtonVirtualPanel>(keep)->Attach(d, IDC_KIT_KEY);
     });
@@ -189,6 +208,35 @@ TEST_F(KitTest, ScreenshotSheetOfEveryControl)
             lamp->SetState(l.state);
         });
     }
+
+    const struct {
+        const char* caption;
+        int id;
+    } pictures[] = {{"CBmpStatic media roll", 11364}, {"media sheet", 11365}, {"bottle nearly full", 11287},
+        {"face", 11554}, {"job-start maintenance", 11550}};
+    for (const auto& p : pictures) {
+        s.Sample(p.caption, IDC_KIT_PICTURE, 64, 56, [&](CDialog* d, auto& keep) {
+            Make<CBmpStatic>(keep)->Attach(d, IDC_KIT_PICTURE, p.id);
+        });
+    }
+    const int printing[] = {11390, 17046, 17050};
+    for (int frame = 0; frame < 3; ++frame) {
+        s.Sample("CBmpToggleStatic frame " + std::to_string(frame + 1), IDC_KIT_PICTURE, 120, 90,
+            [&](CDialog* d, auto& keep) {
+                class CShownToggle : public CBmpToggleStatic {
+                public:
+                    void Tick() { OnTimer(1); }
+                };
+                auto* t = Make<CShownToggle>(keep);
+                t->Attach(d, IDC_KIT_PICTURE, printing, printing, 3, 3, 1000);
+                t->SetState(0);
+                for (int i = 0; i < frame; ++i)
+                    t->Tick();
+            });
+    }
+    s.Sample("CBmpTransStatic PNG", IDC_KIT_PICTURE, 40, 40, [](CDialog* d, auto& keep) {
+        Make<CBmpTransStatic>(keep)->Attach(d, IDC_KIT_PICTURE, 17001);
+    });
 
     s.Heading("Level bars and scales");
     const struct {
@@ -327,6 +375,24 @@ TEST_F(KitTest, ScreenshotSheetOfEveryControl)
     s.Sample("CDecimalEdit + CDecimalSpin", IDC_KIT_DEC_EDIT, 70, 20, [](CDialog* d, auto& keep) {
         Make<CDecimalEdit>(keep)->Attach(d, IDC_KIT_DEC_EDIT, 2, 1.25f);
         Make<CDecimalSpin>(keep)->Attach(d, IDC_KIT_DEC_SPIN, 2, -5.0, 5.0, 1.25);
+    });
+    s.Sample("CIntegerEdit + CIntegerSpin", IDC_KIT_INT_EDIT, 70, 20, [](CDialog* d, auto& keep) {
+        Make<CIntegerEdit>(keep)->Attach(d, IDC_KIT_INT_EDIT, 3);
+        Make<CIntegerSpin>(keep)->Attach(d, IDC_KIT_INT_SPIN, 1, 99, 42, TRUE);
+    });
+    s.Sample("CMyCombo from the string table", IDC_KIT_COMBO, 120, 22, [](CDialog* d, auto& keep) {
+        Make<CMyCombo>(keep)->Attach(d, IDC_KIT_COMBO, IDS_KIT_FIRST, 2, 1);
+    });
+    s.Sample("CMyProgressCtrl 60 %", IDC_KIT_PROGRESS, 120, 14, [](CDialog* d, auto& keep) {
+        auto* p = Make<CMyProgressCtrl>(keep);
+        p->Attach(d, IDC_KIT_PROGRESS);
+        p->SetRange32(0, 100);
+        p->SetPos(60);
+    });
+    s.Sample("CMyStatic SetFloatUnit", IDC_KIT_TEXT, 120, 16, [](CDialog* d, auto& keep) {
+        auto* t = Make<CMyStatic>(keep);
+        t->Attach(d, IDC_KIT_TEXT);
+        t->SetFloatUnit(21.74f, 1, "mm");
     });
     s.Sample("CIntegerEditAllowInvalidVal unset", IDC_KIT_INV_EDIT, 70, 20, [](CDialog* d, auto& keep) {
         Make<CIntegerEditAllowInvalidVal>(keep)->Attach(d, IDC_KIT_INV_EDIT, 3, 0);
