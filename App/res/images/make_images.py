@@ -105,18 +105,19 @@ def status_pictures():
     add("IDB_THERMO_SCALE", 11386, "BITMAP", 105, 14, ticks + nums, BLACK, "room temperature scale 0 to 50")
 
     # heaters: pre, print and after heater under the media path
-    def heater(w):
+    def heater(w, labelled=True):
         zone = w / 3
         out = f'<line x1="1" y1="3" x2="{w - 1}" y2="3" stroke="#E0E0E0" stroke-width="1.5"/>'
         for i, name in enumerate(["PRE", "PRINT", "AFTER"]):
             x = i * zone + 2
             out += (f'<rect x="{x}" y="5" width="{zone - 4}" height="5" rx="1" fill="#FF7A1A"/>'
                     f'<path d="M{x + 2} 9 q2 -3 4 0 t4 0" fill="none" stroke="#FFE08A" stroke-width="0.8"/>')
-            out += text(x + (zone - 4) / 2, 17, name, 5.5, weight="normal")
+            if labelled:
+                out += text(x + (zone - 4) / 2, 17, name, 5.5, weight="normal")
         return out
     add("IDB_HEATER_GLN", 11355, "BITMAP", 66, 18, heater(66), BLACK, "the three heaters (GLN)")
     add("IDB_HEATER_XQ", 11372, "BITMAP", 66, 18, heater(66), BLACK, "the three heaters (XQ)")
-    add("IDB_HEATER_ZW", 11279, "BITMAP", 45, 15, heater(45).replace('y="17"', 'y="14"'), BLACK,
+    add("IDB_HEATER_ZW", 11279, "BITMAP", 45, 15, heater(45, labelled=False), BLACK,
         "the three heaters (ZW)")
 
     # media kinds
@@ -150,18 +151,18 @@ def status_pictures():
         return out
     Y, M, C, K = "#FFFF00", "#FF0000", "#0000FF", "#404040"
     add("IDB_INK_LABELS_GLN", 11354, "BITMAP", 285, 12,
-        labels([("Lc", "#00FFFF"), ("Lm", "#FF00FF"), ("K", K), ("C", "#0000FF".replace("0000FF", "00A0FF")),
+        labels([("Lc", "#00FFFF"), ("Lm", "#FF40FF"), ("K", K), ("C", "#0000FF".replace("0000FF", "00A0FF")),
                 ("M", "#FF00A0"), ("Y", Y)], 285), BLACK, "ink labels Lc Lm K C M Y")
     add("IDB_INK_LABELS_GLN_NEON", 11389, "BITMAP", 285, 12,
         labels([("Ny", "#FFFF00"), ("Np", "#FF32FF"), ("K", K), ("C", "#00A0FF"), ("M", "#FF00A0"), ("Y", Y)], 285),
         BLACK, "ink labels Ny Np K C M Y (neon inks)")
     add("IDB_INK_LABELS_XQ", 11370, "BITMAP", 285, 12,
         labels([("Lg", "#B4B4B4"), ("M", "#FF00A0"), ("Lc", "#00FFFF"), ("K", K), ("Gy", "#5F5F5F"),
-                ("C", "#00A0FF"), ("Lm", "#FF00FF"), ("Y", Y)], 285), BLACK, "ink labels of the eight XQ slots")
+                ("C", "#00A0FF"), ("Lm", "#FF40FF"), ("Y", Y)], 285), BLACK, "ink labels of the eight XQ slots")
     add("IDB_INK_LABELS_XQ4", 11371, "BITMAP", 285, 12,
         labels([("Y8", Y), ("M7", "#FF00A0"), ("C6", "#00A0FF"), ("K5", K), ("K4", K), ("C3", "#00A0FF"),
                 ("M2", "#FF00A0"), ("Y1", Y)], 285), BLACK, "ink labels of the four colours twice")
-    zw_inks = [("Lc", "#00FFFF"), ("Lm", "#FF00FF"), ("C", "#00A0FF"), ("Y", Y), ("K", K), ("M", "#FF00A0"),
+    zw_inks = [("Lc", "#00FFFF"), ("Lm", "#FF40FF"), ("C", "#00A0FF"), ("Y", Y), ("K", K), ("M", "#FF00A0"),
                ("Gy", "#5F5F5F")]
     for i, (name, colour) in enumerate(zw_inks):
         add(f"IDB_INK_LABEL_ZW_{name.upper()}", 11291 + i, "BITMAP", 30, 12,

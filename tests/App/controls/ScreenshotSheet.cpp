@@ -405,36 +405,44 @@ TEST_F(KitTest, ScreenshotSheetOfEveryControl)
     EXPECT_TRUE(std::filesystem::exists(path));
 }
 
-TEST_F(KitTest, ScreenshotSheetOfEveryPicture)
+// The pictures with their ids, those of the guide pages on a sheet of their own.
+void PictureSheet(const std::string& heading, int first, int last, const std::string& suffix)
 {
     Sheet s(1200, 8000);
-    s.Heading("Pictures of the kit (id, then the picture; button faces with their key colour left out)");
-    for (int id = 10000; id < 40000; ++id) {
+    s.Heading(heading);
+    for (int id = first; id <= last; ++id) {
         for (const char* type : {"BITMAP", "PNG"}) {
+            const bool png = std::string(type) == "PNG";
             auto picture = res::Resources::LoadPicture(id, type);
-            if (!picture || id >= 62000)
+            if (!picture || (id >= 21000 && id < 22000) != (first >= 21000 && last < 22000))
                 continue;
             CBitmap b;
             if (!b.FromPicture(*picture))
                 continue;
             CBitmap framed;
-            framed.Create(b.Width(), b.Height(), std::string(type) == "PNG" ? RGB(230, 230, 230) : RGB(255, 255, 255));
+            framed.Create(b.Width(), b.Height(), png ? RGB(230, 230, 230) : RGB(255, 255, 255));
             {
                 CDC dc(framed);
-                if (std::string(type) == "PNG")
+                if (png)
                     dc.DrawBitmap(b, 0, 0);
                 else
                     dc.TransparentBlt(CRect(0, 0, b.Width(), b.Height()), b, CRect(0, 0, b.Width(), b.Height()));
             }
-            s.Place(std::to_string(id) + (std::string(type) == "PNG" ? " png" : ""), framed);
+            s.Place(std::to_string(id) + (png ? " png" : ""), framed);
         }
     }
-
     std::string path = ORVANT_KIT_SHEET;
-    path.replace(path.size() - 4, 4, "_pictures.png");
+    path.replace(path.size() - 4, 4, suffix);
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     ASSERT_TRUE(s.Save(path)) << path;
     EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+TEST_F(KitTest, ScreenshotSheetOfEveryPicture)
+{
+    PictureSheet("Pictures (id, then the picture; button faces with their key colour left out)", 10000, 39999,
+        "_pictures.png");
+    PictureSheet("Guide pages", 21000, 21999, "_guides.png");
 }
 
 }  // namespace
