@@ -8,6 +8,7 @@
 #include "core/OrvnView.h"
 #include "core/PathText.h"
 #include "core/Sha256.h"
+#include "dialogs/DlgPrintTimeEstimate.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/AtomicFile.h"
 #include "platform/sys/Time.h"
@@ -427,6 +428,12 @@ const std::vector<int>& CPanelInfoZW::GetPrintingImages() const
 {
     static const std::vector<int> kNone;
     return m_pPrintingDlg ? m_pPrintingDlg->GetImages() : kNone;
+}
+
+void CPanelInfoZW::OnPrintTimeEstimate()
+{
+    CDlgPrintTimeEstimate dlg;
+    dlg.DoModal();
 }
 
 LRESULT CPanelInfoZW::OnOpenPrinterUsage()

@@ -31,7 +31,7 @@ public:
     void UpdateInkSlotControls();
     void OnDisplayRadio();
     void OnPanelRadio();
-    void OnPrintTimeEstimate() {}
+    void OnPrintTimeEstimate();
     const std::vector<int>& GetPrintingImages() const;
 
     // The menu documents of the daily save (language index 0 to 7, file names of the printer's

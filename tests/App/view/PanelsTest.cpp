@@ -468,6 +468,7 @@ TEST_F(ViewPanels, KeyPressesReachThePrinterAsPressAndRelease)
         uitest::Click(key);
         ASSERT_TRUE(UiPumpUntil([&] { return Requests(0x9603).size() >= 2; }, 5000)) << c.serial;
         auto keys = Requests(0x9603);
+        EXPECT_EQ(Be16(keys[0], 4), 0x0300) << c.serial;
         EXPECT_EQ(Be16(keys[0], 8), 0x8000 | c.code) << c.serial;
         EXPECT_EQ(Be16(keys[1], 8), c.code) << c.serial;
         // A message of an id the family has no key for sends nothing.
