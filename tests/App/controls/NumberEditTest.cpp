@@ -183,4 +183,31 @@ TEST_F(NumberEditTest, InvalidValueShowsAStar)
     EXPECT_EQ(edit.GetWindowText(), "4");
 }
 
+TEST_F(NumberEditTest, SpinArrowsWriteTheEdit)
+{
+    CDecimalEdit dec;
+    CDecimalSpin decSpin;
+    ASSERT_TRUE(dec.Attach(Dlg(), IDC_KIT_DEC_EDIT, 2, 0.99f));
+    ASSERT_TRUE(decSpin.Attach(Dlg(), IDC_KIT_DEC_SPIN, 2, 0.0, 1.0, 0.99));
+    uitest::Key(dec.GetSafeHwnd(), "Up");
+    EXPECT_EQ(dec.GetWindowText(), "1.00");
+    uitest::Key(dec.GetSafeHwnd(), "Up");
+    EXPECT_EQ(dec.GetWindowText(), "1.00") << "held at the maximum";
+    EXPECT_EQ(decSpin.GetRawPos(), 100);
+
+    CIntegerEditAllowInvalidVal inv;
+    CIntegerSpinAllowInvalidVal invSpin;
+    ASSERT_TRUE(inv.Attach(Dlg(), IDC_KIT_INV_EDIT, 3, -1));
+    ASSERT_TRUE(invSpin.Attach(Dlg(), IDC_KIT_INV_SPIN, 1, 10, 1, TRUE));
+    EXPECT_EQ(inv.GetWindowText(), "1");
+    uitest::Key(inv.GetSafeHwnd(), "Down");
+    EXPECT_EQ(inv.GetWindowText(), "*") << "one step below the minimum is unset";
+    EXPECT_EQ(invSpin.GetPos(), -1);
+    uitest::Key(inv.GetSafeHwnd(), "Down");
+    EXPECT_EQ(inv.GetWindowText(), "*");
+    uitest::Key(inv.GetSafeHwnd(), "Up");
+    EXPECT_EQ(inv.GetWindowText(), "1");
+    EXPECT_EQ(invSpin.GetPos(), 1);
+}
+
 }  // namespace
