@@ -5,10 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/sys/CodePage.h"
+
 namespace orvn {
 
-std::string ToUtf8(std::wstring_view text);
-std::wstring FromUtf8(std::string_view text);
+// The platform's lenient conversions (invalid input becomes U+FFFD).
+inline std::string ToUtf8(std::wstring_view text) { return ::ToUtf8(text); }
+inline std::wstring FromUtf8(std::string_view text) { return ::FromUtf8(text); }
 
 // A printer's model or serial number as one safe path component: control characters, path
 // separators and characters that no file system takes become '_'; "", "." and ".." become "_".

@@ -92,7 +92,7 @@ std::string WideToUtf8(const wchar_t* s, int n) {
 }
 
 // The Windows wide printf reads %s and %c as wide and %S and %C as narrow; glibc wants %ls/%lc and
-// %s/%c. Rewrites the conversions so callers keep writing the format as the Parts give it.
+// %s/%c. Rewrites the conversions so callers keep writing the formats in their Windows form.
 std::wstring TranslateFormat(const wchar_t* f) {
     std::wstring out;
     for (; *f; ++f) {

@@ -1,4 +1,4 @@
-// CDC over QPainter. Drawing is aliased and pixel-exact, the way the Parts compute their coordinates.
+// CDC over QPainter. Drawing is aliased and pixel-exact, the way the program computes its coordinates.
 #include "platform/ui/DC.h"
 
 #include <QApplication>

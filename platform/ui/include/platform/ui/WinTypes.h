@@ -55,7 +55,7 @@ struct CSize {
   constexpr bool operator==(const CSize&) const = default;
 };
 
-// A rectangle with exclusive right and bottom edges, as the Parts compute with them.
+// A rectangle with exclusive right and bottom edges, as the program computes with them.
 struct CRect {
   int left = 0, top = 0, right = 0, bottom = 0;
   constexpr CRect() = default;
@@ -240,7 +240,7 @@ inline constexpr int TIS_NORMAL = 1;
 inline constexpr int TIS_HOT = 2;
 inline constexpr int TIS_SELECTED = 3;
 
-// System metrics the Parts use, fixed like the dialog base units.
+// System metrics the program uses, fixed like the dialog base units.
 inline constexpr int SM_CXBORDER = 1;
 inline constexpr int SM_CYBORDER = 1;
 inline constexpr int SM_CXEDGE = 2;
