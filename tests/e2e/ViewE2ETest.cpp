@@ -1,0 +1,142 @@
+// The real program against a simulated printer (the daemon), offscreen: its status panel polls the
+// printer while it runs, keeps polling through a time the printer does not answer, and stops with
+// the program.
+#include "platform/registry/RegKey.h"
+#include "platform/sys/Module.h"
+#include "printersim/SimServer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool WaitFor(const std::function<bool()>& pred, int ms = 20000)
+{
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+        if (pred())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return pred();
+}
+
+class ProgramWithPrinter : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string tmpl = (fs::temp_directory_path() / "orvant-e2e-view-XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        dir = tmpl;
+        setenv("ORVANT_REGISTRY", (dir / "registry.db").c_str(), 1);
+        CRegKey key, setting, current;
+        ASSERT_TRUE(key.Create(kOrvantKey));
+        ASSERT_TRUE(setting.Create(key, "Setting"));
+        ASSERT_TRUE(current.Create(key, "Current"));
+        setting.SetDWORDValue("AcceptGL", 1);
+        setting.SetStringValue("GLVersion", L"4.2.0.0");
+    }
+    void TearDown() override
+    {
+        for (pid_t pid : pids) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        if (!HasFailure())
+            fs::remove_all(dir);
+    }
+    pid_t Spawn(const std::string& program, std::vector<std::string> args, const std::vector<std::string>& env)
+    {
+        std::vector<std::string> strings;
+        for (char** e = environ; *e; ++e)
+            if (std::string(*e).rfind("ORVANT_", 0) != 0)
+                strings.push_back(*e);
+        strings.insert(strings.end(), env.begin(), env.end());
+        std::vector<char*> envp, argv;
+        for (auto& s : strings)
+            envp.push_back(s.data());
+        envp.push_back(nullptr);
+        args.insert(args.begin(), program);
+        for (auto& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        pid_t pid = -1;
+        EXPECT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), envp.data()), 0);
+        pids.push_back(pid);
+        return pid;
+    }
+    void StartPrinterAndProgram()
+    {
+        const fs::path bin = GetModuleFileName().parent_path();
+        Spawn((bin / "orvant-printer-sim").string(), {"--dir", Usb().string(), "--family", "GLN"}, {});
+        ASSERT_TRUE(WaitFor([&] { return fs::exists(Usb() / "sim.sock"); }));
+        program = Spawn((bin / "Orvant").string(), {},
+            {"ORVANT_REGISTRY=" + (dir / "registry.db").string(), "ORVANT_PROTECT_KEY=" + (dir / "machine.key").string(),
+             "ORVANT_RUNTIME_DIR=" + (dir / "run").string(), "ORVANT_MSGBOX_LOG=" + (dir / "boxes.log").string(),
+             "ORVANT_USB_SIM=" + Usb().string(), "ORVANT_USB_BACKEND=sim", "ORVANT_USB_TIMEOUT_MS=300", "XDG_DATA_HOME=" + (dir / "data").string(),
+             "QT_QPA_PLATFORM=offscreen"});
+    }
+    int Finish(pid_t pid, int ms = 30000)
+    {
+        int status = 0;
+        bool ended = WaitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }, ms);
+        pids.erase(std::remove(pids.begin(), pids.end(), pid), pids.end());
+        if (!ended) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            return -1;
+        }
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    fs::path Usb() const { return dir / "usb"; }
+    std::string Ctl(const std::vector<std::string>& args) const { return printersim::RemoteControl(Usb(), "", args); }
+    // The requests on the command pipe since the last clear of the byte log.
+    int Requests() const
+    {
+        std::istringstream log(Ctl({"log"}));
+        int n = 0;
+        for (std::string line; std::getline(log, line);)
+            n += line.rfind("1 in ", 0) == 0;
+        return n;
+    }
+    fs::path dir;
+    std::vector<pid_t> pids;
+    pid_t program = -1;
+};
+
+TEST_F(ProgramWithPrinter, PollsThroughASilentPrinterAndStopsWithTheProgram)
+{
+    StartPrinterAndProgram();
+    ASSERT_TRUE(WaitFor([&] { return Requests() >= 6; })) << "the status panel polls its printer";
+
+    // The printer stops answering for a while: the poll goes on at its pace and picks up again.
+    Ctl({"silent", "4"});
+    Ctl({"log-clear"});
+    ASSERT_TRUE(WaitFor([&] { return Requests() >= 8; }));
+
+    kill(program, SIGTERM);
+    EXPECT_NE(Finish(program), -1);
+    Ctl({"log-clear"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    EXPECT_EQ(Requests(), 0) << "nothing reaches the printer after the program ended";
+    std::ifstream boxes(dir / "boxes.log");
+    std::string text((std::istreambuf_iterator<char>(boxes)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "") << "the program ran without a message box";
+}
+
+}  // namespace
