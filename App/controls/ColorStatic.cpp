@@ -1,5 +1,7 @@
 #include "controls/ColorStatic.h"
 
+#include "core/OrvnApp.h"
+
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Font.h"
@@ -66,6 +68,22 @@ void CColorStatic::DrawItem(LPDRAWITEMSTRUCT lpDIS)
     const int H = lpDIS->rcItem.Height();
     if (W <= 0 || H <= 0)
         return;
+    if (m_clrBack == static_cast<COLORREF>(theApp.m_clrTransparentColor)) {
+        // The key colour as back colour: the text stands on whatever the parent shows there.
+        CDC* dc = lpDIS->pDC;
+        if (const CFont* font = GetFont())
+            dc->SelectFont(*font);
+        dc->SetTextColor(m_clrText);
+        dc->SetBkMode(TRANSPARENT);
+        CRect rcText = lpDIS->rcItem;
+        dc->DrawText(GetWindowText(), &rcText, TextFormat(m_dwTemplateStyle));
+        if (m_nFrameWidth > 0) {
+            dc->SelectPen(m_clrFrame, m_nFrameWidth);
+            dc->SelectNullBrush();
+            dc->Rectangle(lpDIS->rcItem);
+        }
+        return;
+    }
     CBitmap image;
     image.Create(W, H, m_clrBack);
     {

@@ -1,6 +1,7 @@
 // A static that draws its text in its own text and back colours, aligned as its template style
 // says (SS_CENTER, SS_RIGHT, SS_CENTERIMAGE), with an optional frame. The colour setters do not
-// repaint; callers follow them with a text change or an invalidation.
+// repaint; callers follow them with a text change or an invalidation. The transparent key colour
+// (the TransparentColor setting) as back colour leaves the background to the parent.
 #pragma once
 
 #include "controls/MyStatic.h"

@@ -11,6 +11,7 @@
 #include "controls/ButtonBmpVirtualPanel.h"
 #include "controls/ButtonVirtualPanel.h"
 #include "controls/ColorRadio.h"
+#include "controls/ColorStatic.h"
 #include "controls/MyButton.h"
 #include "controls/MyCombo.h"
 #include "controls/MyEdit.h"
@@ -201,6 +202,31 @@ TEST_F(KitTest, BmpButtonPicturesAndLayout)
     ASSERT_TRUE(button.SetBitmaps(IDB_KIT_RED, 0, 0));
     shot = uitest::Render(button.GetSafeHwnd());
     EXPECT_EQ(shot.GetPixel(3 + 8, 12), RGB(255, 0, 0)) << "no disabled picture: the normal one";
+}
+
+TEST_F(KitTest, ColorStaticAlignsAsItsTemplateAndKeysOutMagenta)
+{
+    CColorStatic right;
+    ASSERT_TRUE(right.Attach(Dlg(), IDC_KIT_RIGHT, RGB(0, 0, 0), RGB(255, 255, 255)));
+    EXPECT_EQ(right.GetStyle() & SS_TYPEMASK, SS_OWNERDRAW);
+    EXPECT_EQ(CColorStatic::TextFormat(SS_RIGHT), DT_WORDBREAK | DT_RIGHT) << "the template's SS_RIGHT is kept";
+    EXPECT_EQ(CColorStatic::TextFormat(SS_CENTER | SS_CENTERIMAGE), DT_WORDBREAK | DT_CENTER | DT_VCENTER);
+    Place(IDC_KIT_RIGHT, 0, 0, 120, 16);
+    right.SetText("x");
+    CBitmap shot = uitest::Render(right.GetSafeHwnd());
+    EXPECT_EQ(shot.GetPixel(2, 8), RGB(255, 255, 255)) << "the left side stays empty";
+    bool inkAtRight = false;
+    for (int x = 100; x < 120; ++x)
+        for (int y = 0; y < 16; ++y)
+            inkAtRight = inkAtRight || shot.GetPixel(x, y) != RGB(255, 255, 255);
+    EXPECT_TRUE(inkAtRight);
+
+    CColorStatic keyed;
+    ASSERT_TRUE(keyed.Attach(Dlg(), IDC_KIT_TEXT, RGB(0, 0, 0), RGB(255, 0, 255)));
+    keyed.SetText("x");
+    shot = uitest::Render(keyed.GetSafeHwnd());
+    EXPECT_NE(shot.GetPixel(shot.Width() - 2, 2), RGB(255, 0, 255)) << "the key colour is never painted";
+    keyed.SetFrame(RGB(255, 0, 0), 0);
 }
 
 TEST_F(KitTest, ColorRadioKeepsItsOwnCheck)
