@@ -604,6 +604,104 @@ TEST_F(ViewPanels, UnsetServicePasswordNeverMatches)
     m_heldKeys.clear();
 }
 
+TEST_F(ViewPanels, ErrorCodesAndPrintEndsAreAnnouncedWhenTheyAreNew)
+{
+    theApp.SetSettingInt(L"ErrorMailOn", 1);
+    theApp.SetSettingInt(L"PrintEndMailOn", 1);
+    std::vector<RemoteMessage::Kind> mails;
+    RemoteMessage::SetSender([&](RemoteMessage::Kind k, const RemoteMessage&) { mails.push_back(k); });
+    UsePrinter("GLN00001");
+    SimEnvironment::s_clock.FreeRun(false);
+    Sim("GLN00001", {"status", "0x0021", "0", "0", "0x0005", "0", "0"});
+    Open();
+    ASSERT_TRUE(Handled(1));
+    ASSERT_TRUE(NextPoll());
+    EXPECT_TRUE(mails.empty()) << "the first poll and the same code again announce nothing";
+    Sim("GLN00001", {"status", "0x0021", "0", "0", "0x0006", "0", "0"});
+    ASSERT_TRUE(NextPoll());
+    ASSERT_TRUE(NextPoll());
+    EXPECT_EQ(mails, std::vector<RemoteMessage::Kind>{RemoteMessage::Error}) << "another non-zero code is news";
+
+    mails.clear();
+    Sim("GLN00001", {"status", "0x0003", "0", "0", "0", "0", "0"});
+    ASSERT_TRUE(NextPoll());
+    ASSERT_TRUE(NextPoll());
+    EXPECT_TRUE(mails.empty());
+    Sim("GLN00001", {"status", "0x0001", "0", "0", "0", "0", "0"});
+    ASSERT_TRUE(NextPoll());
+    EXPECT_EQ(mails, std::vector<RemoteMessage::Kind>{RemoteMessage::PrintEnd});
+    theApp.SetSettingInt(L"ErrorMailOn", 0);
+    theApp.SetSettingInt(L"PrintEndMailOn", 0);
+}
+
+TEST_F(ViewPanels, DailyLogSaveAtMostOncePerDayAndRecordedOnlyWhenItWorked)
+{
+    static int s_nSaves = 0;
+    static int s_nAnswer = 0;
+    s_nSaves = 0;
+    s_nAnswer = 0;
+    auto previous = CPanelInfo::s_pfnSaveAllLogs;
+    CPanelInfo::s_pfnSaveAllLogs = [](vkeys::Family, bool, const std::wstring&) {
+        ++s_nSaves;
+        return s_nAnswer;
+    };
+    theApp.SetSettingInt(L"LastLogTime", 0);
+    UseDemo(L"VRQKT-1600", 2, 6);
+    Open();
+    EXPECT_EQ(s_nSaves, 1) << "the first save runs at start";
+    const int first = theApp.GetSettingInt(L"LastLogTime");
+    EXPECT_NE(first, 0);
+    Info()->CheckDailyLogSave(false);
+    EXPECT_EQ(s_nSaves, 1) << "not again within a day";
+    SimEnvironment::s_clock.Advance(86400ull * 1000);
+    s_nAnswer = 1;  // this one fails
+    Info()->CheckDailyLogSave(false);
+    EXPECT_EQ(s_nSaves, 2);
+    EXPECT_EQ(theApp.GetSettingInt(L"LastLogTime"), first) << "a failed save is not recorded";
+    Info()->CheckDailyLogSave(false);
+    EXPECT_EQ(s_nSaves, 2) << "and waits a day before it tries again";
+    CPanelInfo::s_pfnSaveAllLogs = previous;
+}
+
+TEST_F(ViewPanels, TrafficSignCodeOnlyOnZwAndNeverWhenUnset)
+{
+    theApp.m_strServicePassword = orvn::FromUtf8(orvn::MakePasswordHash(L"Svc-123", "view-test", 1000));
+    theApp.SetSettingString(L"TrafficSignCodeHash",
+                            orvn::FromUtf8(orvn::MakePasswordHash(L"Sign-9", "view-test", 1000)));
+    CScriptedMessageBoxes boxes;
+    m_heldKeys.insert(VK_CONTROL);
+
+    UseDemo(L"VRQKT-1600", 2, 6);
+    Open();
+    AnswerPassword("Sign-9", 0);
+    Info()->OnVersionClick();
+    EXPECT_EQ(theApp.TrafficSignModeUnlocked, 0) << "the access code is a wrong password on GLN";
+    EXPECT_EQ(boxes.Shown().size(), 1u);
+    Close();
+
+    UseDemo(L"VRQKT-2200", 4, 7);
+    Open();
+    AnswerPassword("Svc-123", 0);
+    Info()->OnVersionClick();
+    EXPECT_EQ(theApp.m_bServiceMode, 1);
+    // In demonstration mode the prompt opens again after the service password, for the access code.
+    AnswerPassword("Sign-9", 0);
+    Info()->OnVersionClick();
+    EXPECT_EQ(theApp.TrafficSignModeUnlocked, 1);
+    EXPECT_EQ(theApp.TrafficSignModeOn, 1);
+    Close();
+
+    theApp.SetSettingString(L"TrafficSignCodeHash", L"");
+    theApp.TrafficSignModeUnlocked = 0;
+    theApp.TrafficSignModeOn = 0;
+    theApp.m_bServiceMode = 0;
+    Open();
+    AnswerPassword("", 0);
+    Info()->OnVersionClick();
+    EXPECT_EQ(theApp.TrafficSignModeUnlocked, 0) << "an unset code never matches, not even an empty text";
+    m_heldKeys.clear();
+}
+
 TEST_F(ViewPanels, ScreenshotsOfEveryFamily)
 {
     struct Demo {
