@@ -38,6 +38,7 @@
 #include "view/PanelSimple.h"
 #include "view/DlgPassword.h"
 #include "view/Page.h"
+#include "view/PageFactory.h"
 #include "view/ViewMessages.h"
 
 namespace {
@@ -502,9 +503,11 @@ TEST_F(ViewPanels, MirrorShowsTheCellsTheRecordFillsWithItsCursorAndDimsOnFailur
     EXPECT_TRUE(lit(9));
     EXPECT_FALSE(lit(10)) << "cells the record does not fill stay blank";
 
+    EXPECT_TRUE(Info()->GetDlgItem(11310)->IsWindowEnabled());
     Sim("GLN00001", {"silent", "2"});
     ASSERT_TRUE(NextPoll());
     EXPECT_FALSE(m.IsDisplayOn());
+    EXPECT_FALSE(Info()->GetDlgItem(11310)->IsWindowEnabled()) << "the keys wait for the printer to answer";
     EXPECT_TRUE(lit(0)) << "a failed poll keeps the last glyphs";
     EXPECT_EQ(theApp.m_bPrinterBusy, 1);
 }
@@ -700,6 +703,53 @@ TEST_F(ViewPanels, TrafficSignCodeOnlyOnZwAndNeverWhenUnset)
     Info()->OnVersionClick();
     EXPECT_EQ(theApp.TrafficSignModeUnlocked, 0) << "an unset code never matches, not even an empty text";
     m_heldKeys.clear();
+}
+
+// A maintenance page that records what the panels relay to it.
+struct RelayLog {
+    static inline std::vector<int> online;
+};
+class CRecordingMaintePage : public CPage {
+public:
+    void OnOnlineStateChanged(int bOnline) override { RelayLog::online.push_back(bOnline); }
+};
+
+TEST_F(ViewPanels, OnlineStateReachesTheMaintenancePagesOnlyWhenItChanges)
+{
+    for (bool mainte : {false, true})
+        CPageFactory::Register(PageKind::Mainte, PageFamily::XQ, mainte,
+                               [] { return std::unique_ptr<CPage>(new CRecordingMaintePage); });
+    RelayLog::online.clear();
+    UsePrinter("XQ000001");
+    ASSERT_NE(theApp.m_dwCapability & 0x00FFFFFFu, 0u);
+    SimEnvironment::s_clock.FreeRun(false);
+    Open();
+    ASSERT_TRUE(Handled(1));
+    ASSERT_TRUE(NextPoll());
+    EXPECT_TRUE(RelayLog::online.empty()) << "a printer that answers from the start is online already";
+    Sim("XQ000001", {"silent", "2"});
+    ASSERT_TRUE(NextPoll());
+    ASSERT_TRUE(NextPoll());
+    ASSERT_TRUE(NextPoll());
+    // Detail and maintenance panel each: offline once, then online once.
+    EXPECT_EQ(RelayLog::online, (std::vector<int>{FALSE, FALSE, TRUE, TRUE}));
+    Close();
+    for (bool mainte : {false, true})
+        CPageFactory::Register(PageKind::Mainte, PageFamily::XQ, mainte, nullptr);
+}
+
+TEST_F(ViewPanels, ARealPrinterIsNeverShownWithDemonstrationData)
+{
+    for (const char* serial : {"XQ000001", "ZW000001"}) {
+        UsePrinter(serial);
+        Sim(serial, {"silent", "2"});  // the first poll gets no answer
+        Open();
+        ASSERT_TRUE(Handled(1));
+        EXPECT_EQ(Text(11244), "") << serial;
+        EXPECT_EQ(Text(11210), "") << serial;
+        EXPECT_EQ(Text(11216), "") << serial;
+        Close();
+    }
 }
 
 TEST_F(ViewPanels, ScreenshotsOfEveryFamily)
