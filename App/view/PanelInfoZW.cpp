@@ -103,6 +103,19 @@ BOOL CPanelInfoZW::CreateContents()
     BindLamp(11402, 11341, -1, 500);
     ShowCtrl(10340, false);
     ShowCtrl(10341, false);
+    auto rectOf = [this](int id) {
+        CRect rc;
+        if (CWnd* w = GetDlgItem(id)) {
+            w->GetWindowRect(&rc);
+            ScreenToClient(&rc);
+        }
+        return rc;
+    };
+    for (int i = 0; i < 6; ++i)
+        m_rcBlocks[i] = rectOf(kBlockIds[i]);
+    const CRect place1 = rectOf(10340), place2 = rectOf(10341);
+    m_ptShiftBottle = CPoint(place1.left - m_rcBlocks[0].left, place1.top - m_rcBlocks[0].top);
+    m_ptShiftThermo = CPoint(place2.left - m_rcBlocks[2].left, place2.top - m_rcBlocks[2].top);
     if (theApp.m_bDemo) {
         m_PollRecord.SetDemoData();
         UpdateDisplay(m_PollRecord, CUsbIf(theApp.m_nCurDevice));
@@ -346,6 +359,18 @@ void CPanelInfoZW::ShowVirtualPanel(bool bShow)
     for (int id : kTemperatures)
         ShowCtrl(id, !bShow);
     const bool traffic = TrafficSignShown() && !bShow;
+    for (int i = 0; i < 6; ++i) {
+        CWnd* w = GetDlgItem(kBlockIds[i]);
+        if (!w)
+            continue;
+        CRect rc = m_rcBlocks[i];
+        if (traffic) {
+            const CPoint& shift = i < 2 ? m_ptShiftBottle : m_ptShiftThermo;
+            rc.OffsetRect(shift.x, shift.y);
+        }
+        w->MoveWindow(rc, TRUE);
+        w->ShowWindow(SW_SHOW);
+    }
     for (int id : {11339, 11401, 11402})
         ShowCtrl(id, traffic);
     if (m_bHaveShown)

@@ -64,4 +64,10 @@ private:
     bool m_bDrop[7] = {};
     bool m_bAnyDrop = false;
     bool m_bSixColourSet = false;
+    // The bottle and thermometer blocks as laid out in the template, and how far they move while the
+    // traffic-sign state is shown (to the hidden placeholders 10340 and 10341).
+    static constexpr int kBlockIds[6] = {11250, 11288, 11332, 11243, 11265, 11244};
+    CRect m_rcBlocks[6];
+    CPoint m_ptShiftBottle;
+    CPoint m_ptShiftThermo;
 };

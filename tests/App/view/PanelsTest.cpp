@@ -120,6 +120,8 @@ public:
         setenv("ORVANT_PROTECT_KEY", (s_dir / "machine.key").c_str(), 1);
         setenv("ORVANT_RUNTIME_DIR", (s_dir / "run").c_str(), 1);
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        // A box nobody answers would hold the test: every box is logged and answered by default.
+        setenv("ORVANT_MSGBOX_LOG", (s_dir / "boxes.log").c_str(), 1);
         CRegKey key, sub;
         ASSERT_TRUE(key.Create(kOrvantKey));
         ASSERT_TRUE(sub.Create(key, "Setting"));
@@ -750,6 +752,34 @@ TEST_F(ViewPanels, ARealPrinterIsNeverShownWithDemonstrationData)
         EXPECT_EQ(Text(11216), "") << serial;
         Close();
     }
+}
+
+TEST_F(ViewPanels, TrafficSignStateMovesTheBottleAndThermometerAside)
+{
+    UseDemo(L"VRQKT-2200", 4, 7);
+    Open();
+    ASSERT_TRUE(Handled(1));
+    auto* zw = static_cast<CPanelInfoZW*>(Info());
+    auto left = [&](int id) {
+        CRect rc;
+        zw->GetDlgItem(id)->GetWindowRect(&rc);
+        zw->ScreenToClient(&rc);
+        return rc.left;
+    };
+    const int bottle = left(11250), scale = left(11332);
+    EXPECT_FALSE(zw->GetDlgItem(11401)->IsWindowVisible());
+    theApp.TrafficSignModeUnlocked = 1;
+    theApp.TrafficSignModeOn = 1;
+    zw->OnTrafficSignModeChanged();
+    EXPECT_TRUE(zw->GetDlgItem(11401)->IsWindowVisible());
+    EXPECT_LT(left(11250), bottle);
+    EXPECT_LT(left(11332), scale);
+    EXPECT_EQ(left(11250), left(10340));
+    EXPECT_EQ(left(11332), left(10341));
+    Shot("demo-ZW-traffic-sign");
+    zw->OnPanelRadio();  // the keys: the blocks go back and the traffic-sign state hides
+    EXPECT_EQ(left(11250), bottle);
+    EXPECT_FALSE(zw->GetDlgItem(11401)->IsWindowVisible());
 }
 
 TEST_F(ViewPanels, ScreenshotsOfEveryFamily)
