@@ -782,6 +782,69 @@ TEST_F(ViewPanels, TrafficSignStateMovesTheBottleAndThermometerAside)
     EXPECT_FALSE(zw->GetDlgItem(11401)->IsWindowVisible());
 }
 
+// Pages of the GLN detail panel whose answers the test sets.
+struct PageScript {
+    static inline bool modified = false;
+    static inline std::map<int, bool> attention;  // by page kind
+    static inline std::map<int, bool> refreshFails;
+};
+template <PageKind K>
+class CScriptedPage : public CPage {
+public:
+    bool IsModified() override { return PageScript::modified; }
+    bool RefreshState() override { return !PageScript::refreshFails[static_cast<int>(K)]; }
+    bool NeedsAttention() override { return PageScript::attention[static_cast<int>(K)]; }
+};
+
+TEST_F(ViewPanels, TabsAskBeforeLeavingUnsentEditsAndBlinkForThePagesThatNeedAttention)
+{
+    CPageFactory::Register(PageKind::Mainte, PageFamily::GLN, false,
+                           [] { return std::unique_ptr<CPage>(new CScriptedPage<PageKind::Mainte>); });
+    CPageFactory::Register(PageKind::Media, PageFamily::GLN, false,
+                           [] { return std::unique_ptr<CPage>(new CScriptedPage<PageKind::Media>); });
+    CPageFactory::Register(PageKind::Heater, PageFamily::GLN, false,
+                           [] { return std::unique_ptr<CPage>(new CScriptedPage<PageKind::Heater>); });
+    PageScript::modified = false;
+    PageScript::attention = {{static_cast<int>(PageKind::Media), true}, {static_cast<int>(PageKind::Heater), true}};
+    PageScript::refreshFails = {{static_cast<int>(PageKind::Heater), true}};
+    UsePrinter("GLN00001");
+    Open();
+    auto* detail = static_cast<CPanelDetail*>(m_view->m_pPanelDetail);
+    ASSERT_TRUE(m_view->SwitchPanel(1));
+    ASSERT_EQ(detail->GetCurrentPageIndex(), 2);
+
+    // The shown page holds unsent edits: the question, Cancel keeps the tab, OK leaves it.
+    PageScript::modified = true;
+    {
+        CScriptedMessageBoxes boxes;
+        boxes.Answer(IDCANCEL);
+        detail->GetTabCtrl().SetCurSel(5);
+        detail->OnTabSelChange();
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].text, "設定内容が更新されていません。設定値を削除してよろしいですか？");
+        EXPECT_EQ(detail->GetCurrentPageIndex(), 2);
+        EXPECT_EQ(detail->GetTabCtrl().GetCurSel(), 2);
+        boxes.Answer(IDOK);
+        detail->GetTabCtrl().SetCurSel(5);
+        detail->OnTabSelChange();
+        EXPECT_EQ(detail->GetCurrentPageIndex(), 5);
+    }
+    PageScript::modified = false;
+
+    // Tab 0 asks for attention; the heater page cannot refresh, so the answer is false and its bit
+    // stays as it was.
+    EXPECT_FALSE(detail->RefreshTabAttention());
+    EXPECT_EQ(detail->GetTabAttention(), 1u);
+    PageScript::refreshFails.clear();
+    EXPECT_TRUE(detail->RefreshTabAttention());
+    EXPECT_EQ(detail->GetTabAttention(), 3u);
+    detail->GetTabCtrl().SetTabAttention(20, true);  // beyond the tabs: no change
+    EXPECT_EQ(detail->GetTabAttention(), 3u);
+    Close();
+    for (PageKind k : {PageKind::Mainte, PageKind::Media, PageKind::Heater})
+        CPageFactory::Register(k, PageFamily::GLN, false, nullptr);
+}
+
 TEST_F(ViewPanels, ScreenshotsOfEveryFamily)
 {
     struct Demo {
