@@ -424,6 +424,17 @@ TEST_F(ViewPanels, PrintingWindowOpensOnceWhilePrintingAndClosesAfter)
     EXPECT_EQ(theApp.m_bPrintingSeen, 0);
 }
 
+TEST_F(ViewPanels, ZwPrintingWindowShowsThePicturesOfTheWarningsThatOpenedIt)
+{
+    UsePrinter("ZW000001");
+    Sim("ZW000001", {"status", "0x0083", "0", "0", "0", "0", "0x0404"});  // printing, two warnings
+    Open();
+    ASSERT_TRUE(Handled(1));
+    ASSERT_TRUE(Info()->IsPrintingDialogShown());
+    const int second = (theApp.m_dwCapability & 0x00FFFFFFu) >= 4 ? 17053 : 17046;
+    EXPECT_EQ(static_cast<CPanelInfoZW*>(Info())->GetPrintingImages(), (std::vector<int>{11390, second, 17045, 17047}));
+}
+
 TEST_F(ViewPanels, FirstPollAnnouncesNothingANewWarningBitOnce)
 {
     theApp.SetSettingInt(L"WaringMailOn", 1);
