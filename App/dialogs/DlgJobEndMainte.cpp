@@ -1,0 +1,81 @@
+#include "dialogs/DlgJobEndMainte.h"
+
+#include "controls/PanelStatic.h"
+#include "core/OrvnApp.h"
+#include "core/OrvnView.h"
+#include "core/PathText.h"
+#include "core/UsbIf.h"
+#include "dialogs/PanelText.h"
+#include "platform/res/Resources.h"
+
+CDlgJobEndMainte::CDlgJobEndMainte() : CDialog(38251), m_panel(std::make_unique<CPanelStatic>())
+{
+    MapCommand(38257, BN_CLICKED, [this] { OnBnClickedBtnSheetMountCleaning(); });
+    MapCommand(38258, BN_CLICKED, [this] { OnBnClickedBtnGuidance(38350); });
+    MapCommand(38259, BN_CLICKED, [this] { OnBnClickedBtnGuidance(38351); });
+}
+
+CDlgJobEndMainte::~CDlgJobEndMainte() = default;
+
+BOOL CDlgJobEndMainte::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    RenderPanelText(38313, *m_panel, this, 38329);
+    m_picture.Attach(this, 38330, 38331);
+    m_btnGuidance1.Attach(this, 38258, 38500, 0, 4);
+    m_btnGuidance2.Attach(this, 38259, 38500, 0, 4);
+    m_btnCleaning.Attach(this, 38257, 17009, 0, 4);
+    m_label1.Attach(this, 38294, RGB(0, 0, 0), RGB(255, 255, 255));
+    m_label2.Attach(this, 38295, RGB(0, 0, 0), RGB(255, 255, 255));
+    if (!theApp.IsAddInInstalled(theApp.m_strCurDevice, theApp.m_dwCapability)) {
+        m_btnGuidance1.EnableWindow(FALSE);
+        m_btnGuidance2.EnableWindow(FALSE);
+    }
+    m_btnCleaning.EnableWindow(FALSE);
+    m_strTitle = res::Resources::LoadString(38253);
+    UpdateDueState();
+    m_nTimerId = SetTimer(1, 500);
+    return TRUE;
+}
+
+void CDlgJobEndMainte::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent == 1)
+        UpdateDueState();
+}
+
+void CDlgJobEndMainte::OnDestroy()
+{
+    if (m_nTimerId != 0) {
+        KillTimer(m_nTimerId);
+        m_nTimerId = 0;
+    }
+    CDialog::OnDestroy();
+}
+
+void CDlgJobEndMainte::UpdateDueState()
+{
+    const bool due = theApp.m_PrinterInfoCache.bytes[4] != 0;
+    m_btnCleaning.EnableWindow(due && m_bControlsEnabled != 0);
+    if (due)
+        m_panel->ShowCells();
+    else
+        m_panel->HideCells();
+}
+
+void CDlgJobEndMainte::OnBnClickedBtnSheetMountCleaning()
+{
+    CUsbIf usb(theApp.m_nCurDevice);
+    if (usb.ExecMaintenanceXQ(6, 0)) {
+        if (theApp.m_pView)
+            theApp.m_pView->SetOperationLock(0);
+        return;
+    }
+    theApp.m_TraceLog.Add("CDlgJobEndMainte::OnBnClickedBtnSheetMountCleaning", -1, 0);
+    ShowRequestError(this, m_strTitle, 16027, 6);
+}
+
+void CDlgJobEndMainte::OnBnClickedBtnGuidance(int nPdfId)
+{
+    theApp.ShowPdf(this, orvn::FromUtf8(m_strTitle), nPdfId);
+}

@@ -1,0 +1,195 @@
+#include "dialogs/DlgJobStartMainte.h"
+
+#include <cstring>
+
+#include "controls/PanelStatic.h"
+#include "controls/ShowMessageBox.h"
+#include "core/OrvnApp.h"
+#include "core/OrvnView.h"
+#include "core/PathText.h"
+#include "core/UsbIf.h"
+#include "dialogs/ColorMask.h"
+#include "dialogs/DlgColorAllXQ.h"
+#include "dialogs/DlgColorSelectXQ.h"
+#include "dialogs/PanelText.h"
+#include "platform/res/Resources.h"
+#include "platform/ui/MessageBox.h"
+#include "records/InfoPrintArea.h"
+
+namespace {
+
+struct MenuEntry {
+    UINT nPanel;
+    int nText;
+    UINT nLabel;
+    UINT nGuidance;
+    int nPdf;
+    int nDueByte;  // -1 always shown, -2 always due
+};
+
+constexpr MenuEntry kMenu[CDlgJobStartMainte::kMenuEntries] = {
+    {38296, 38297, 38290, 38260, 38334, -1}, {38314, 38298, 38291, 38261, 38335, -1},
+    {38315, 38299, 38276, 38262, 38336, 5},  {38316, 38300, 38277, 38263, 38337, 6},
+    {38317, 38301, 38278, 38264, 38338, 7},  {38318, 38302, 38279, 38265, 38339, 8},
+    {38319, 38303, 38280, 38266, 38340, 9},  {38320, 38306, 38281, 38267, 38341, 12},
+    {38321, 38307, 38282, 38268, 38342, 13}, {38322, 38304, 38283, 38269, 38344, 10},
+    {38323, 38305, 38284, 38270, 38343, 11}, {38324, 38308, 38285, 38271, 38345, 14},
+    {38325, 38310, 38286, 38272, 38346, 2},  {38326, 38309, 38287, 38273, 38347, -2},
+    {38327, 38311, 38288, 38274, 38348, -1}, {38328, 38312, 38289, 38275, 38349, -1}};
+
+constexpr UINT kLabels[18] = {38290, 38291, 38292, 38293, 38288, 38289, 38276, 38277, 38278,
+                              38279, 38280, 38281, 38282, 38283, 38284, 38285, 38286, 38287};
+
+CColorStatic* FindLabel(CColorStatic* pLabels, UINT nID)
+{
+    for (int i = 0; i < 18; ++i) {
+        if (kLabels[i] == nID)
+            return &pLabels[i];
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+CDlgJobStartMainte::CDlgJobStartMainte() : CDialog(38250)
+{
+    MapCommand(38254, BN_CLICKED, [this] { OnBnClickedBtnStartMainte(); });
+    MapCommand(38255, BN_CLICKED, [this] { OnBnClickedBtnCleaning(); });
+    MapCommand(38256, BN_CLICKED, [this] { OnBnClickedBtnExcNozzlePrint(); });
+    for (int i = 0; i < kMenuEntries; ++i)
+        MapCommand(static_cast<int>(kMenu[i].nGuidance), BN_CLICKED, [this, i] { OnBnClickedBtnGuidance(i); });
+    for (auto& p : m_panel)
+        p = std::make_unique<CPanelStatic>();
+}
+
+CDlgJobStartMainte::~CDlgJobStartMainte() = default;
+
+BOOL CDlgJobStartMainte::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    for (int i = 0; i < kMenuEntries; ++i)
+        RenderPanelText(kMenu[i].nText, *m_panel[i], this, kMenu[i].nPanel);
+    m_btnStartMainte.Attach(this, 38254, 17009, 0, 4);
+    for (int i = 0; i < kMenuEntries; ++i)
+        m_btnGuidance[i].Attach(this, kMenu[i].nGuidance, 38500, 0, 4);
+    m_btnCleaning.Attach(this, 38255, 17027, 0, 4);
+    m_btnNozzlePrint.Attach(this, 38256, 17002, 0, 4);
+    for (int i = 0; i < 18; ++i)
+        m_label[i].Attach(this, kLabels[i], RGB(0, 0, 0), RGB(255, 255, 255));
+    if (CColorStatic* p = FindLabel(m_label, 38293))
+        p->SetWindowText(res::Resources::LoadString(38332) + res::Resources::LoadString(38333));
+    if (!theApp.IsAddInInstalled(theApp.m_strCurDevice, theApp.m_dwCapability)) {
+        for (CBmpButton& b : m_btnGuidance)
+            b.EnableWindow(FALSE);
+    }
+    m_strTitle = res::Resources::LoadString(38252);
+    UpdateDueState();
+    m_nTimerId = SetTimer(1, 500);
+    return TRUE;
+}
+
+void CDlgJobStartMainte::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent == 1)
+        UpdateDueState();
+}
+
+void CDlgJobStartMainte::OnDestroy()
+{
+    if (m_nTimerId != 0) {
+        KillTimer(m_nTimerId);
+        m_nTimerId = 0;
+    }
+    CDialog::OnDestroy();
+}
+
+void CDlgJobStartMainte::UpdateDueState()
+{
+    PrinterInfoCache cache;
+    std::memcpy(&cache, &theApp.m_PrinterInfoCache, sizeof cache);
+    for (int i = 0; i < kMenuEntries; ++i) {
+        if (kMenu[i].nDueByte == -1)
+            continue;
+        const bool due = kMenu[i].nDueByte == -2 || cache.bytes[kMenu[i].nDueByte] != 0;
+        if (due)
+            m_panel[i]->ShowCells();
+        else
+            m_panel[i]->HideCells();
+        if (CColorStatic* p = FindLabel(m_label, kMenu[i].nLabel)) {
+            if (due)
+                p->SetColors(RGB(0, 0, 0), RGB(153, 153, 153));
+            else
+                p->SetColors(RGB(180, 180, 180), RGB(204, 204, 204));
+            p->Invalidate();
+        }
+    }
+    m_btnStartMainte.EnableWindow(m_bStartMainteEnabled != 0 && cache.bytes[18] == 0);
+    m_btnCleaning.EnableWindow(m_bControlsEnabled != 0);
+    m_btnNozzlePrint.EnableWindow(m_bControlsEnabled != 0);
+}
+
+void CDlgJobStartMainte::OnBnClickedBtnStartMainte()
+{
+    CUsbIf usb(theApp.m_nCurDevice);
+    if (usb.ExecMaintenanceXQ(70, 0)) {
+        if (theApp.m_pView)
+            theApp.m_pView->SetOperationLock(0);
+        return;
+    }
+    theApp.m_TraceLog.Add("CDlgJobStartMainte::OnBnClickedBtnStartMainte", -1, 0);
+    ShowRequestError(this, m_strTitle, 16027, 70);
+}
+
+void CDlgJobStartMainte::OnBnClickedBtnCleaning()
+{
+    int mask = 0;
+    if (m_bSelectHeads != 0) {
+        CDlgColorSelectXQ dlg;
+        dlg.m_nColorCount = theApp.m_nInkColors;
+        dlg.m_nCaptionId = 16152;
+        dlg.m_nMessageId = 16153;
+        if (dlg.DoModal() != IDOK)
+            return;
+        mask = dlg.m_nSelectMask;
+    } else {
+        CDlgColorAllXQ dlg;
+        dlg.m_nColorCount = theApp.m_nInkColors;
+        dlg.m_nCaptionId = 16152;
+        dlg.m_nMessageId = 16153;
+        if (dlg.DoModal() != IDOK)
+            return;
+        mask = dlg.m_nSelectMask;
+    }
+    if (g_bMessageBoxShowing)
+        return;
+    if (ShowWndMessageBox(this, res::Resources::LoadString(16013), m_strTitle, MB_OKCANCEL | MB_ICONWARNING) != IDOK)
+        return;
+    CUsbIf usb(theApp.m_nCurDevice);
+    if (usb.ExecMaintenanceXQ(20, static_cast<uint16_t>(ConvertColorMaskXQ(mask)))) {
+        if (theApp.m_pView)
+            theApp.m_pView->SetOperationLock(0);
+        return;
+    }
+    theApp.m_TraceLog.Add("CDlgJobStartMainte::OnBnClickedBtnCleaning", -1, 0);
+    ShowRequestError(this, m_strTitle, 16027, 20);
+}
+
+void CDlgJobStartMainte::OnBnClickedBtnExcNozzlePrint()
+{
+    CInfoSpecialPrintXQ rec;
+    rec.SetUInt16(0, 7);
+    rec.SetUInt8(2, 4);
+    CUsbIf usb(theApp.m_nCurDevice);
+    if (usb.ExecSpecialPrint(rec)) {
+        if (theApp.m_pView)
+            theApp.m_pView->SetOperationLock(0);
+        return;
+    }
+    theApp.m_TraceLog.Add("CDlgJobStartMainte::OnBnClickedBtnExcNozzlePrint", -1, 0);
+    ShowRequestError(this, m_strTitle, 16029, 7);
+}
+
+void CDlgJobStartMainte::OnBnClickedBtnGuidance(int nEntry)
+{
+    theApp.ShowPdf(this, orvn::FromUtf8(m_strTitle), kMenu[nEntry].nPdf);
+}

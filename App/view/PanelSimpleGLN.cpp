@@ -1,0 +1,493 @@
+#include "view/PanelSimpleGLN.h"
+
+#include <cstring>
+
+#include "core/OrvnApp.h"
+#include "view/PanelInfo.h"
+#include "core/OrvnView.h"
+#include "core/PathText.h"
+#include "core/UsbIf.h"
+#include "dialogs/DlgGidBmp.h"
+#include "platform/res/Resources.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/WaitCursor.h"
+#include "records/PrintPatternCodes.h"
+#include "view/PanelSimpleXQ.h"
+
+namespace {
+
+constexpr UINT kGuideIds[5] = {11406, 11407, 11408, 11414, 11419};
+constexpr int kGuidePages[5][2] = {{21011, 21011}, {21021, 21023}, {21031, 21032}, {21041, 21047}, {21051, 21053}};
+constexpr UINT kPictureIds[5] = {11430, 11431, 11432, 11433, 11437};
+constexpr int kPictureBmp[5] = {17001, 17018, 17019, 17012, 17007};
+// Rows of the media-adjustment image: automatic, then patterns 1 to 3 (left, right).
+constexpr int kRowOffset[4][2] = {{8, 20}, {32, 44}, {56, 68}, {80, 92}};
+constexpr int kModeOffset = 4, kFeedOffset = 6;
+
+void LockOperations()
+{
+    if (theApp.m_pView)
+        theApp.m_pView->SetOperationLock(0);
+}
+
+void ReadRow(const CInfoMediaAdjGLN& rec, int nOffset, int* pOut)
+{
+    for (int i = 0; i < CDlgAdjValGLN::kRows; ++i)
+        pOut[i] = CDlgAdjustValue::ToDisplayValue(rec.GetInt16(nOffset + 2 * i));
+}
+
+void WriteRow(CInfoMediaAdjGLN& rec, int nOffset, const int16_t* pIn)
+{
+    for (int i = 0; i < CDlgAdjValGLN::kRows; ++i)
+        rec.SetUInt16(nOffset + 2 * i, static_cast<uint16_t>(pIn[i]));
+}
+
+std::wstring SelectedText(const CComboBox& combo)
+{
+    const int sel = combo.GetCurSel();
+    return sel == CB_ERR ? std::wstring() : orvn::FromUtf8(combo.GetLBText(sel));
+}
+
+}  // namespace
+
+CPanelSimpleGLN::CPanelSimpleGLN(UINT nIDTemplate) : CPanelSimple(nIDTemplate)
+{
+    m_strBlank = res::Resources::LoadString(16180);
+    m_strAuto = res::Resources::LoadString(16184);
+    for (int i = 0; i < 5; ++i)
+        MapCommand(static_cast<int>(kGuideIds[i]), BN_CLICKED, [i] {
+            CDlgGidBmp dlg(kGuidePages[i][0], kGuidePages[i][1]);
+            dlg.DoModal();
+        });
+    MapCommand(11413, BN_CLICKED, [this] { OnBnClickedBtnClnCapUnt(); });
+    MapCommand(11415, BN_CLICKED, [this] { OnBnClickedBtnPrtHedCln(); });
+    MapCommand(11418, BN_CLICKED, [this] { OnBnClickedBtnExcNozPrt(); });
+    MapCommand(11410, BN_CLICKED, [this] { OnBnClickedBtnUsrGud(); });
+    for (int h = 0; h < 3; ++h)
+        MapCommand(static_cast<int>(simple::kHeaterCheck[h]), BN_CLICKED, [this, h] { OnHeaterCheck(h); });
+    MapCommand(11429, BN_CLICKED, [this] { OnBnClickedBtnSet(); });
+    MapCommand(10500, BN_CLICKED, [this] { OnBnClickedBtnPrtSndSingle(); });
+    MapCommand(10498, BN_CLICKED, [this] { OnBnClickedBtnRndAdj(); });
+    MapCommand(10497, BN_CLICKED, [this] { OnBnClickedBtnAdjVal(); });
+    MapCommand(10505, CBN_SELCHANGE, [this] { OnSelChangePattern(); });
+}
+
+BOOL CPanelSimpleGLN::CreateContents()
+{
+    const bool celsius = theApp.m_nTempUnit != 0;
+    for (int h = 0; h < 3; ++h) {
+        m_chkHeater[h].Attach(this, simple::kHeaterCheck[h]);
+        m_editHeater[h].Attach(this, simple::kHeaterEdit[h], 0);
+        m_spinHeater[h].Attach(this, simple::kHeaterSpin[h], celsius ? 15 : 59, celsius ? 55 : 131,
+                               celsius ? 15 : 59, TRUE);
+        m_staticUnit[h].Attach(this, simple::kUnitStatic[h]);
+    }
+    for (int i = 0; i < 5; ++i)
+        m_picture[i].Attach(this, kPictureIds[i], kPictureBmp[i]);
+    for (int i = 0; i < 5; ++i)
+        m_btnGuide[i].Attach(this, kGuideIds[i], 17006, 0, 4);
+    if (m_btnHidden.Attach(this, 11416, 17006, 0, 4))
+        m_btnHidden.ShowWindow(SW_HIDE);
+    m_staticCapClean.Attach(this, 11412, RGB(0, 0, 0), simple::kNoticeStart);
+    m_btnCapClean.Attach(this, 11413, 17009, 0, 4);
+    m_btnClean.Attach(this, 11415, 17009, 0, 4);
+    m_btnNozzle.Attach(this, 11418, 17002, 0, 4);
+    m_btnManual.Attach(this, 11410, 17017, 0, 4);
+    if (!theApp.IsAddInInstalled(theApp.m_strCurDevice, theApp.m_dwCapability))
+        m_btnManual.EnableWindow(FALSE);
+    m_btnLog.Attach(this, 11411, 17003, 0, 4);
+    m_btnSet.Attach(this, 11429, 17033, 17034, 4);
+
+    m_btnFeedPrint.Attach(this, 10500, 17002, 0, 4);
+    m_spinFeed.Attach(this, 10504, 2, 97.0, 103.0, 100.0);
+    m_editFeed.Attach(this, 10503, 2, 100.0f);
+    m_comboPrintMode.Attach(this, 10501, 16126, 4, 1);
+    if (theApp.m_dwCapability & 0x40000000u)
+        m_comboSmartPass.Attach(this, 10502, 16132, 2, 0);
+    else
+        m_comboSmartPass.Attach(this, 10502, 16131, 3, 1);
+    m_btnPatternPrint.Attach(this, 10498, 17002, 0, 4);
+    m_btnValueEntry.Attach(this, 10497);
+    m_btnPatternPrint.EnableWindow(FALSE);
+    m_btnValueEntry.EnableWindow(FALSE);
+    m_comboPattern.Attach(this, 10505, 16180, 5, 0);
+    return TRUE;
+}
+
+void CPanelSimpleGLN::OnShowWindow(BOOL bShow, UINT nStatus)
+{
+    CPanelSimple::OnShowWindow(bShow, nStatus);
+    if (!bShow)
+        return;
+    EnablePage(theApp.m_bOperationLock);
+    GetViewModeList().SetCurSel(theApp.m_nViewMode);
+    OnChangeStateToUpdate(1);
+
+    m_heaterBase.Clear();
+    m_heaterScratch = m_heaterBase;
+    m_bHeaterRead = OutputHeaterData() != -1;
+    if (!m_bHeaterRead) {
+        m_heaterBase.Clear();
+        m_heaterScratch.Clear();
+    }
+    std::memcpy(m_heaterScratch.GetData(), m_heaterBase.GetData(), 23);
+    for (int h = 0; h < 3; ++h)
+        m_staticUnit[h].SetWindowText(res::Resources::LoadString(theApp.m_nTempUnit != 0 ? 16004 : 16005));
+
+    m_bAdjustRead = GetMediaAdjustValue() != -1;
+    m_adjB = m_adjA;
+    m_comboPattern.SetCurSel(0);
+    m_btnPatternPrint.EnableWindow(FALSE);
+    m_btnValueEntry.EnableWindow(FALSE);
+    m_nPatternIndex = 0;
+}
+
+void CPanelSimpleGLN::OnChangeStateToUpdate(int bReady)
+{
+    if (bReady == 1 && CanRefreshPage())
+        DisplayLimitCapCleaning();
+}
+
+void CPanelSimpleGLN::EnablePage(int bEnable)
+{
+    for (CWnd* p : {static_cast<CWnd*>(&m_btnFeedPrint), static_cast<CWnd*>(&m_btnCapClean),
+                    static_cast<CWnd*>(&m_btnClean), static_cast<CWnd*>(&m_btnNozzle), static_cast<CWnd*>(&m_btnLog),
+                    static_cast<CWnd*>(&m_btnSet)})
+        p->EnableWindow(bEnable);
+    if (m_comboPattern.GetCurSel() > 0) {
+        m_btnPatternPrint.EnableWindow(bEnable);
+        m_btnValueEntry.EnableWindow(bEnable);
+    }
+    m_nEnabled = bEnable;
+}
+
+int CPanelSimpleGLN::ShowError(int nStringId)
+{
+    return PanelMessageBox(res::Resources::LoadString(nStringId), MB_OK | MB_ICONERROR);
+}
+
+int CPanelSimpleGLN::OutputHeaterData()
+{
+    m_current.Clear();
+    CUsbIf usb(theApp.m_nCurDevice);
+    const int r = usb.GetCurrentInfo(m_current);
+    if (r != 0) {
+        theApp.m_TraceLog.Add("CPanelSimpleGLN::OutputHeaterData", -1, r);
+        ShowError(r == -1 ? 11449 : 16025);
+        if (r == -1)
+            return -1;
+    }
+    const bool celsius = theApp.m_nTempUnit != 0;
+    uint16_t bits = 0;
+    for (int h = 0; h < 3; ++h) {
+        const int v = m_current.GetUInt16(simple::kStatusSetPointGLN[h]);
+        const bool on = v != 0;
+        m_spinHeater[h].SetPos(on ? simple::ToDisplayTemperature(v, celsius) : 0);
+        m_chkHeater[h].SetCheck(on ? BST_CHECKED : BST_UNCHECKED);
+        m_editHeater[h].EnableWindow(on);
+        m_spinHeater[h].EnableWindow(on);
+        if (on)
+            bits |= simple::kHeaterBit[h];
+        m_heaterBase.SetUInt32(simple::kHeaterOffset[h], static_cast<uint32_t>(v));
+    }
+    m_heaterBase.SetUInt16(0, bits);
+    // The baseline holds what the controls would send.
+    for (int h = 0; h < 3; ++h) {
+        if (m_chkHeater[h].GetCheck() == BST_CHECKED)
+            m_heaterBase.SetUInt32(simple::kHeaterOffset[h],
+                                   static_cast<uint32_t>(ToPrinterTemperature(usb, m_editHeater[h].GetInt())));
+    }
+    return r;
+}
+
+void CPanelSimpleGLN::ReadHeaterControls(CInfoHeater& image)
+{
+    CUsbIf usb(theApp.m_nCurDevice);
+    uint16_t bits = 0;
+    for (int h = 0; h < 3; ++h) {
+        if (m_chkHeater[h].GetCheck() != BST_CHECKED)
+            continue;
+        const int v = m_editHeater[h].GetInt();
+        if (v != 0)
+            bits |= simple::kHeaterBit[h];
+        image.SetUInt32(simple::kHeaterOffset[h], v != 0 ? static_cast<uint32_t>(ToPrinterTemperature(usb, v)) : 0);
+    }
+    image.SetUInt16(0, bits);
+    for (int off = 19; off <= 21; ++off)
+        image.SetUInt8(off, 0);
+}
+
+std::wstring CPanelSimpleGLN::PatternText() const { return SelectedText(m_comboPattern); }
+
+void CPanelSimpleGLN::ReadAdjustControls(CInfoMediaAdjGLN& image)
+{
+    image.SetUInt16(kFeedOffset, static_cast<uint16_t>(static_cast<int16_t>(m_spinFeed.GetRawPos())));
+    CDlgAdjValGLN* dialogs[4] = {&m_dlgAuto, &m_dlg1, &m_dlg2, &m_dlg3};
+    for (int d = 0; d < 4; ++d) {
+        int16_t l[CDlgAdjValGLN::kRows] = {}, r[CDlgAdjValGLN::kRows] = {};
+        dialogs[d]->GetValues(l, r);
+        WriteRow(image, kRowOffset[d][0], l);
+        WriteRow(image, kRowOffset[d][1], r);
+    }
+    const std::string text = orvn::ToUtf8(PatternText());
+    image.SetUInt16(kModeOffset, text == m_strBlank ? 1 : text == m_strAuto ? 3 : 29);
+}
+
+void CPanelSimpleGLN::LoadDialogsFromRecordA()
+{
+    CDlgAdjValGLN* dialogs[4] = {&m_dlgAuto, &m_dlg1, &m_dlg2, &m_dlg3};
+    for (int d = 0; d < 4; ++d) {
+        ReadRow(m_adjA, kRowOffset[d][0], dialogs[d]->m_nValueL);
+        ReadRow(m_adjA, kRowOffset[d][1], dialogs[d]->m_nValueR);
+    }
+}
+
+int CPanelSimpleGLN::GetMediaAdjustValue()
+{
+    m_adjA.Clear();
+    CUsbIf usb(theApp.m_nCurDevice);
+    const int r = usb.GetMediaRegAdjParameter(m_adjA);
+    if (r != 0) {
+        theApp.m_TraceLog.Add("CPanelSimpleGLN::GetMediaAdjustValue", -1, r);
+        ShowError(r == -1 ? 12253 : 16025);
+        if (r == -1)
+            return -1;
+    }
+    m_spinFeed.SetRawPos(m_adjA.GetInt16(kFeedOffset), true);
+    LoadDialogsFromRecordA();
+    return r;
+}
+
+bool CPanelSimpleGLN::IsAdjustModified()
+{
+    ReadAdjustControls(m_adjB);
+    m_adjB.SetUInt16(kModeOffset, m_adjA.GetUInt16(kModeOffset));
+    m_adjB.SetUInt16(kFeedOffset, m_adjA.GetUInt16(kFeedOffset));
+    return std::memcmp(m_adjA.GetData(), m_adjB.GetData(), CInfoMediaAdjGLN::kSize) != 0;
+}
+
+bool CPanelSimpleGLN::IsModified()
+{
+    m_heaterScratch.Clear();
+    ReadHeaterControls(m_heaterScratch);
+    if (m_heaterScratch.GetUInt16(0) != m_heaterBase.GetUInt16(0))
+        return true;
+    for (int off : simple::kHeaterOffset) {
+        if (m_heaterScratch.GetUInt32(off) != m_heaterBase.GetUInt32(off))
+            return true;
+    }
+    ReadAdjustControls(m_adjB);
+    m_adjB.SetUInt16(kModeOffset, m_adjA.GetUInt16(kModeOffset));
+    return std::memcmp(m_adjA.GetData(), m_adjB.GetData(), CInfoMediaAdjGLN::kSize) != 0;
+}
+
+void CPanelSimpleGLN::UpdateSetButton()
+{
+    const int face = IsModified() ? 17035 : 17033;
+    if (face == m_nSetFace)
+        return;
+    m_nSetFace = face;
+    m_btnSet.SetBitmaps(face, 17034, 4);
+    m_btnSet.Invalidate();
+}
+
+void CPanelSimpleGLN::FocusDefaultButton()
+{
+    if (CWnd* p = GetDlgItem(11406))
+        p->SetFocus();
+}
+
+int CPanelSimpleGLN::DisplayLimitCapCleaning()
+{
+    m_adjust.Clear();
+    CUsbIf usb(theApp.m_nCurDevice);
+    const int r = usb.GetReviseParameter(m_adjust);
+    if (r != 0) {
+        theApp.m_TraceLog.Add("CPanelSimpleGLN::DisplayLimitCapCleaning", -1, r);
+        m_staticCapClean.SetWindowText(res::Resources::LoadString(11443));
+        ShowError(r == -1 ? 11448 : 16025);
+        return r;
+    }
+    const simple::CapCleaningNotice n = simple::CapCleaningNoticeGLN(m_adjust.GetUInt32(596));
+    m_staticCapClean.SetWindowText(n.text);
+    m_staticCapClean.SetColors(RGB(0, 0, 0), n.clrBack);
+    m_staticCapClean.Invalidate();
+    return 0;
+}
+
+void CPanelSimpleGLN::OnBnClickedBtnClnCapUnt()
+{
+    CUsbIf usb(theApp.m_nCurDevice);
+    if (usb.ExecMaintenance(0)) {
+        LockOperations();
+        return;
+    }
+    theApp.m_TraceLog.Add("CPanelSimpleGLN::OnBnClickedBtnClnCapUnt", -1, 0);
+    ShowMainteError(0);
+}
+
+void CPanelSimpleGLN::OnBnClickedBtnPrtHedCln()
+{
+    CUsbIf usb(theApp.m_nCurDevice);
+    if (usb.ExecMaintenance(20)) {
+        LockOperations();
+        return;
+    }
+    theApp.m_TraceLog.Add("CPanelSimpleGLN::OnBnClickedBtnPrtHedCln", -1, 0);
+    ShowMainteError(20);
+}
+
+void CPanelSimpleGLN::OnBnClickedBtnExcNozPrt()
+{
+    m_specialPrint.Clear();
+    m_specialPrint.SetUInt16(0, 7);
+    m_specialPrint.SetUInt8(2, 2);
+    CUsbIf usb(theApp.m_nCurDevice);
+    if (usb.ExecSpecialPrint(m_specialPrint)) {
+        LockOperations();
+        return;
+    }
+    theApp.m_TraceLog.Add("CPanelSimpleGLN::OnBnClickedBtnExcNozPrt", -1, 0);
+    ShowSpecialPrintError(7);
+}
+
+void CPanelSimpleGLN::OnBnClickedBtnUsrGud()
+{
+    const int id = (theApp.m_dwCapability & 0x40000000u) && theApp.m_nLaguage != 1 ? 16063 : 16038;
+    if (theApp.ShowPdf(id) != 1) {
+        theApp.m_TraceLog.Add("CPanelSimpleGLN::OnBnClickedBtnUsrGud", -1, 0);
+        ShowError(11444);
+    }
+}
+
+void CPanelSimpleGLN::OnHeaterCheck(int nHeater)
+{
+    const int state = m_chkHeater[nHeater].GetCheck();
+    if (state != BST_CHECKED && state != BST_UNCHECKED)
+        return;
+    m_editHeater[nHeater].EnableWindow(state == BST_CHECKED);
+    m_spinHeater[nHeater].EnableWindow(state == BST_CHECKED);
+}
+
+void CPanelSimpleGLN::OnBnClickedBtnSet()
+{
+    CWaitCursor wait;
+    // A record that was never read would go out as zeros over the printer's values.
+    if (!m_bHeaterRead || !m_bAdjustRead) {
+        theApp.m_TraceLog.Add("CPanelSimpleGLN::OnBnClickedBtnSet", -1, 0);
+        ShowError(simple::kStrNotRead);
+        return;
+    }
+    m_heaterBase.Clear();
+    ReadHeaterControls(m_heaterBase);
+    const uint16_t bits = m_heaterBase.GetUInt16(0);
+    m_heaterBase.SetUInt16(0, 0x0E);
+    CUsbIf usb(theApp.m_nCurDevice);
+    if (!usb.SetHeaterInfo(m_heaterBase)) {
+        theApp.m_TraceLog.Add("CPanelSimpleGLN::OnBnClickedBtnSet", -1, 0);
+        ShowError(11450);
+        return;
+    }
+    m_heaterBase.SetUInt16(0, bits);
+    std::memcpy(m_heaterScratch.GetData(), m_heaterBase.GetData(), 23);
+
+    const CInfoMediaAdjGLN previousB = m_adjB;
+    m_adjB.Clear();
+    ReadAdjustControls(m_adjA);
+    if (!usb.SetMediaRegAdjParameter(m_adjA)) {
+        theApp.m_TraceLog.Add("CPanelSimpleGLN::OnBnClickedBtnSet", -1, 0);
+        m_adjB = previousB;
+        ShowError(12252);
+        return;
+    }
+    if (orvn::ToUtf8(PatternText()) == m_strAuto)
+        GetMediaAdjustValue();
+    m_adjB = m_adjA;
+}
+
+void CPanelSimpleGLN::OnBnClickedBtnPrtSndSingle()
+{
+    m_offlinePrint.Clear();
+    m_offlinePrint.SetUInt16(0, 20);
+    m_offlinePrint.SetUInt32(2, static_cast<uint32_t>(m_offlinePrint.PrintModeFromText(SelectedText(m_comboPrintMode))));
+    m_offlinePrint.SetUInt16(6, 0x013F);
+    m_offlinePrint.SetUInt8(8, 0);
+    m_offlinePrint.SetUInt8(9, static_cast<uint8_t>(m_offlinePrint.LevelFromText(SelectedText(m_comboSmartPass))));
+    m_offlinePrint.SetUInt32(10, 0x100);
+    m_offlinePrint.SetUInt16(14, 1);
+    CUsbIf usb(theApp.m_nCurDevice);
+    if (usb.ExecOfflinePrint(m_offlinePrint)) {
+        LockOperations();
+        return;
+    }
+    theApp.m_TraceLog.Add("CPanelSimpleGLN::OnBnClickedBtnPrtSndSingle", -1, 0);
+    ShowPrintError(20);
+}
+
+void CPanelSimpleGLN::OnBnClickedBtnRndAdj()
+{
+    m_specialPrint.Clear();
+    m_specialPrint.SetUInt16(0, 13);
+    m_specialPrint.SetUInt8(2, static_cast<uint8_t>(PatternFromBiDirTextGLN(PatternText())));
+    CUsbIf usb(theApp.m_nCurDevice);
+    if (usb.ExecSpecialPrint(m_specialPrint)) {
+        LockOperations();
+        return;
+    }
+    theApp.m_TraceLog.Add("CPanelSimpleGLN::OnBnClickedBtnRndAdj", -1, 0);
+    ShowSpecialPrintError(13);
+}
+
+CDlgAdjValGLN* CPanelSimpleGLN::GetPatternDialog(int nIndex)
+{
+    switch (nIndex) {
+    case 0: return &m_dlgAuto;
+    case 1: return &m_dlg1;
+    case 2: return &m_dlg2;
+    case 3: return &m_dlg3;
+    default: return nullptr;
+    }
+}
+
+void CPanelSimpleGLN::OnBnClickedBtnAdjVal()
+{
+    // Entries: blank, pattern 1 to 3, automatic.
+    const int sel = m_comboPattern.GetCurSel();
+    CDlgAdjValGLN* dlg = sel >= 1 && sel <= 3 ? GetPatternDialog(sel) : sel == 4 ? &m_dlgAuto : nullptr;
+    if (dlg)
+        dlg->DoModal();
+}
+
+void CPanelSimpleGLN::OnSelChangePattern()
+{
+    const int sel = m_comboPattern.GetCurSel();
+    const bool blank = orvn::ToUtf8(PatternText()) == m_strBlank;
+    m_btnPatternPrint.EnableWindow(!blank && m_nEnabled == 1);
+    m_btnValueEntry.EnableWindow(!blank && m_nEnabled == 1);
+    if (sel == m_nPatternIndex)
+        return;
+    if (!IsAdjustModified()) {
+        m_nPatternIndex = sel;
+        return;
+    }
+    if (g_bMessageBoxShowing) {
+        m_comboPattern.SetCurSel(m_nPatternIndex);
+        return;
+    }
+    if (PanelMessageBox(res::Resources::LoadString(16012), MB_OKCANCEL | MB_ICONQUESTION) == IDOK) {
+        LoadDialogsFromRecordA();
+        m_nPatternIndex = sel;
+    } else {
+        m_comboPattern.SetCurSel(m_nPatternIndex);
+    }
+}
+
+// Every log of the printer at once, forced, under a time-stamped prefix; then the log folder packed.
+int CPanelSimpleGLN::SaveLogs(CLogStringPlotter*)
+{
+    std::wstring prefix;
+    theApp.GetTimeStamp(prefix);
+    if (CPanelInfo::s_pfnSaveAllLogs(vkeys::Family::GLN, true, prefix) == 1)
+        return 1;
+    return theApp.CompressLog() ? 0 : 1;
+}

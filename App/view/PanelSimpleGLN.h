@@ -1,0 +1,109 @@
+// The simple panel of the GLN printers: three daily checks with their guides, cap cleaning with its
+// due date, head cleaning, nozzle print, the heater set-points, the feed-adjustment print and feed
+// correction, and the bidirectional adjustment (pattern print and value entry).
+#pragma once
+
+#include <string>
+
+#include "controls/BmpButton.h"
+#include "controls/BmpStatic.h"
+#include "controls/ColorStatic.h"
+#include "controls/DecimalEdit.h"
+#include "controls/DecimalSpin.h"
+#include "controls/IntegerEditAllowInvalidVal.h"
+#include "controls/IntegerSpinAllowInvalidVal.h"
+#include "controls/MyButton.h"
+#include "controls/MyCheck.h"
+#include "controls/MyCombo.h"
+#include "dialogs/DlgAdjValGLN.h"
+#include "records/InfoAdjustGLN.h"
+#include "records/InfoCurrentGLN.h"
+#include "records/InfoHeater.h"
+#include "records/InfoMediaAdjGLN.h"
+#include "records/InfoOfflinePrintGLN.h"
+#include "records/InfoPrintArea.h"
+#include "view/PanelSimple.h"
+
+class CPanelSimpleGLN : public CPanelSimple {
+public:
+    explicit CPanelSimpleGLN(UINT nIDTemplate);
+
+    BOOL CreateContents() override;
+    void OnChangeStateToUpdate(int bReady) override;
+    void EnablePage(int bEnable) override;
+    bool IsModified() override;
+    void UpdateSetButton() override;
+    void FocusDefaultButton() override;
+    int OutputHeaterData() override;
+    void ReadHeaterControls(CInfoHeater& image) override;
+    int DisplayLimitCapCleaning() override;
+    int SaveLogs(CLogStringPlotter* pPlotter) override;
+    void MakeLogPlotter(CLogStringPlotter*& pPlotter) override { pPlotter = nullptr; }
+    virtual bool IsAdjustModified();
+    virtual void ReadAdjustControls(CInfoMediaAdjGLN& image);
+    virtual int GetMediaAdjustValue();
+
+    void OnBnClickedBtnClnCapUnt();
+    void OnBnClickedBtnPrtHedCln();
+    void OnBnClickedBtnExcNozPrt();
+    void OnBnClickedBtnUsrGud();
+    void OnBnClickedBtnSet();
+    void OnBnClickedBtnPrtSndSingle();
+    void OnBnClickedBtnRndAdj();
+    void OnBnClickedBtnAdjVal();
+    void OnSelChangePattern();
+    void OnHeaterCheck(int nHeater);
+
+    const CInfoHeaterGLN& GetBaseline() const { return m_heaterBase; }
+    const CInfoMediaAdjGLN& GetRecordA() const { return m_adjA; }
+    CDlgAdjValGLN* GetPatternDialog(int nIndex);  // 0 automatic, 1..3 the patterns
+
+protected:
+    void OnShowWindow(BOOL bShow, UINT nStatus) override;
+    int ShowError(int nStringId);
+    std::wstring PatternText() const;
+    void LoadDialogsFromRecordA();
+
+    CBmpButton m_btnGuide[5];
+    CBmpButton m_btnCapClean;
+    CBmpButton m_btnClean;
+    CBmpButton m_btnNozzle;
+    CBmpButton m_btnHidden;
+    CBmpButton m_btnManual;
+    CBmpButton m_btnLog;
+    CBmpButton m_btnSet;
+    CBmpButton m_btnFeedPrint;
+    CBmpButton m_btnPatternPrint;
+    CMyButton m_btnValueEntry;
+    CColorStatic m_staticCapClean;
+    CBmpStatic m_picture[5];
+    CMyCheck m_chkHeater[3];
+    CIntegerEditAllowInvalidVal m_editHeater[3];
+    CIntegerSpinAllowInvalidVal m_spinHeater[3];
+    CMyStatic m_staticUnit[3];
+    CMyCombo m_comboPrintMode;
+    CMyCombo m_comboSmartPass;
+    CMyCombo m_comboPattern;
+    CDecimalEdit m_editFeed;
+    CDecimalSpin m_spinFeed;
+
+    CInfoCurrentGLN m_current;
+    CInfoHeaterGLN m_heaterBase;
+    CInfoHeaterGLN m_heaterScratch;
+    CInfoAdjustGLN m_adjust;
+    CInfoMediaAdjGLN m_adjA;
+    CInfoMediaAdjGLN m_adjB;
+    CInfoOfflinePrintGLN m_offlinePrint;
+    CInfoSpecialPrintGLN m_specialPrint;
+    CDlgAdjValAutoGLN m_dlgAuto;
+    CDlgAdjVal1GLN m_dlg1;
+    CDlgAdjVal2GLN m_dlg2;
+    CDlgAdjVal3GLN m_dlg3;
+    std::string m_strBlank;
+    std::string m_strAuto;
+    int m_nPatternIndex = 0;
+    int m_nEnabled = 1;
+    bool m_bHeaterRead = false;
+    bool m_bAdjustRead = false;
+    int m_nSetFace = 17033;
+};

@@ -1,0 +1,376 @@
+#include "view/PanelSimpleXQ.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "core/OrvnApp.h"
+#include "view/PanelInfo.h"
+#include "core/OrvnView.h"
+#include "core/UsbIf.h"
+#include "dialogs/ColorMask.h"
+#include "dialogs/DlgColorSelectXQ.h"
+#include "dialogs/DlgGidBmp.h"
+#include "platform/res/Resources.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/WaitCursor.h"
+
+int simple::ToDisplayTemperature(int nPrinter, bool bCelsius)
+{
+    if (bCelsius)
+        return nPrinter / 9;
+    return static_cast<int>(std::floor(nPrinter / 5.0 + 32.0 + 0.5));
+}
+
+simple::CapCleaningNotice simple::CapCleaningNoticeGLN(uint32_t nSecondsLeft)
+{
+    const uint32_t days = nSecondsLeft / 86400;
+    if (days == 0)
+        return {res::Resources::LoadString(11441), kNoticeDue};
+    // The pack's text is used only when its conversions are exactly "%d".
+    const std::string fmt = res::Resources::LoadFormatString(11442, "%d").value_or("%d");
+    char buf[128];
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    std::snprintf(buf, sizeof buf, fmt.c_str(), static_cast<int>(days));
+#pragma GCC diagnostic pop
+    return {buf, kNoticeLater};
+}
+
+namespace {
+
+constexpr UINT kGuideIds[8] = {11406, 11407, 11408, 11454, 11455, 11456, 11414, 11419};
+constexpr int kGuidePages[8][2] = {{21107, 21107}, {21108, 21110}, {21111, 21114}, {21115, 21119},
+                                   {21120, 21129}, {21130, 21134}, {21135, 21142}, {21143, 21145}};
+constexpr UINT kPictureIds[9] = {11430, 11431, 11432, 11457, 11458, 11459, 11433, 11437, 0};
+constexpr int kPictureBmp[9] = {17001, 17018, 17019, 17022, 17023, 17024, 17012, 17026, 0};
+
+void LockOperations()
+{
+    if (theApp.m_pView)
+        theApp.m_pView->SetOperationLock(0);
+}
+
+}  // namespace
+
+CPanelSimpleXQ::CPanelSimpleXQ(UINT nIDTemplate) : CPanelSimple(nIDTemplate)
+{
+    for (int i = 0; i < 8; ++i)
+        MapCommand(static_cast<int>(kGuideIds[i]), BN_CLICKED,
+                   [this, i] { ShowGuide(kGuidePages[i][0], kGuidePages[i][1]); });
+    MapCommand(11413, BN_CLICKED, [this] { OnBnClickedBtnClnCapUnt(); });
+    MapCommand(11415, BN_CLICKED, [this] { OnBnClickedBtnPrtHedCln(); });
+    MapCommand(11418, BN_CLICKED, [this] { OnBnClickedBtnExcNozPrt(); });
+    MapCommand(11410, BN_CLICKED, [this] { OnBnClickedBtnUsrGud(); });
+    MapCommand(11453, BN_CLICKED, [this] { OnBnClickedBtnUsrGud2(); });
+    MapCommand(11835, BN_CLICKED, [this] { OnPreheatCheck(); });
+    for (int h = 0; h < 3; ++h)
+        MapCommand(static_cast<int>(simple::kHeaterCheck[h]), BN_CLICKED, [this, h] { OnHeaterCheck(h); });
+    MapCommand(11429, BN_CLICKED, [this] { OnBnClickedBtnSet(); });
+}
+
+BOOL CPanelSimpleXQ::CreateContents()
+{
+    for (int i = 0; i < 8; ++i)
+        m_picture[i].Attach(this, kPictureIds[i], kPictureBmp[i]);
+    for (int i = 0; i < 8; ++i)
+        m_btnGuide[i].Attach(this, kGuideIds[i], 17006, 0, 4);
+    m_staticCapClean.Attach(this, 11412, RGB(0, 0, 0), simple::kNoticeStart);
+    m_btnCapClean.Attach(this, 11413, 17009, 0, 4);
+    m_btnClean.Attach(this, 11415, 17027, 0, 4);
+    m_btnNozzle.Attach(this, 11418, 17002, 0, 4);
+    if (m_btnQuick.Attach(this, 11476, 17017, 0, 4))
+        m_btnQuick.ShowWindow(SW_HIDE);
+
+    const bool celsius = theApp.m_nTempUnit != 0;
+    for (int h = 0; h < 3; ++h) {
+        const int lo = celsius ? 15 : 59;
+        const int hi = h == simple::kHeaterAfter ? (celsius ? 70 : 158) : (celsius ? 55 : 131);
+        m_chkHeater[h].Attach(this, simple::kHeaterCheck[h]);
+        m_editHeater[h].Attach(this, simple::kHeaterEdit[h], celsius ? 2 : 3, 0);
+        m_spinHeater[h].Attach(this, simple::kHeaterSpin[h], lo, hi, lo, TRUE);
+        m_staticUnit[h].Attach(this, simple::kUnitStatic[h]);
+    }
+    if (m_chkPreheat.Attach(this, 11835))
+        m_chkPreheat.SetCheck(BST_CHECKED);
+    if (m_picturePreheat.Attach(this, 11820, 17008))
+        m_picturePreheat.ShowWindow(SW_HIDE);
+
+    m_btnBasic.Attach(this, 11410, 17020, 0, 4);
+    m_btnAdvanced.Attach(this, 11453, 17021, 0, 4);
+    if (!theApp.IsAddInInstalled(theApp.m_strCurDevice, theApp.m_dwCapability)) {
+        m_btnBasic.EnableWindow(FALSE);
+        m_btnAdvanced.EnableWindow(FALSE);
+    }
+    m_btnLog.Attach(this, 11411, 17003, 0, 4);
+    m_btnSet.Attach(this, 11429, 17033, 17034, 4);
+    return TRUE;
+}
+
+void CPanelSimpleXQ::OnShowWindow(BOOL bShow, UINT nStatus)
+{
+    CPanelSimple::OnShowWindow(bShow, nStatus);
+    if (!bShow)
+        return;
+    const bool celsius = theApp.m_nTempUnit != 0;
+    for (int h = 0; h < 3; ++h) {
+        m_staticUnit[h].SetWindowText(res::Resources::LoadString(celsius ? 16004 : 16005));
+        m_editHeater[h].SetLimitText(celsius ? 2 : 3);
+    }
+    EnablePage(theApp.m_bOperationLock);
+    GetViewModeList().SetCurSel(theApp.m_nViewMode);
+    OnChangeStateToUpdate(1);
+    m_heaterBase.Clear();
+    m_heaterScratch = m_heaterBase;
+    m_bHeaterRead = OutputHeaterData() != -1;
+    if (m_bHeaterRead)
+        BuildHeaterRecord(m_heaterBase);
+    std::memcpy(m_heaterScratch.GetData(), m_heaterBase.GetData(), 23);
+}
+
+void CPanelSimpleXQ::OnChangeStateToUpdate(int bReady)
+{
+    if (bReady == 1 && CanRefreshPage())
+        DisplayLimitCapCleaning();
+}
+
+void CPanelSimpleXQ::EnablePage(int bEnable)
+{
+    for (CWnd* p : {static_cast<CWnd*>(&m_btnCapClean), static_cast<CWnd*>(&m_btnClean),
+                    static_cast<CWnd*>(&m_btnNozzle), static_cast<CWnd*>(&m_btnLog), static_cast<CWnd*>(&m_btnSet)})
+        p->EnableWindow(bEnable);
+}
+
+int CPanelSimpleXQ::ShowError(int nStringId)
+{
+    return PanelMessageBox(res::Resources::LoadString(nStringId), MB_OK | MB_ICONERROR);
+}
+
+int CPanelSimpleXQ::OutputHeaterData()
+{
+    m_current.Clear();
+    CUsbIf usb(theApp.m_nCurDevice);
+    const int r = usb.GetCurrentInfo(m_current);
+    if (r != 0) {
+        theApp.m_TraceLog.Add("CPanelSimpleXQ::OutputHeaterData", -1, r);
+        ShowError(r == -1 ? 11449 : 16025);
+        if (r == -1)
+            return -1;
+    }
+    const bool celsius = theApp.m_nTempUnit != 0;
+    for (int h = 0; h < 3; ++h) {
+        const int v = m_current.GetUInt16(simple::kStatusSetPointXQ[h]);
+        const bool on = v != 0;
+        m_chkHeater[h].SetCheck(on ? BST_CHECKED : BST_UNCHECKED);
+        m_editHeater[h].EnableWindow(on);
+        m_spinHeater[h].EnableWindow(on);
+        m_spinHeater[h].SetPos(on ? simple::ToDisplayTemperature(v, celsius) : 0);
+    }
+    const bool preheat = m_current.GetUInt8(45) == 1;
+    m_picturePreheat.ShowWindow(preheat ? SW_SHOW : SW_HIDE);
+    m_chkPreheat.SetCheck(preheat ? BST_CHECKED : BST_UNCHECKED);
+    return r;
+}
+
+void CPanelSimpleXQ::BuildHeaterRecord(CInfoHeaterXQ& image)
+{
+    image.Clear();
+    CUsbIf usb(theApp.m_nCurDevice);
+    uint16_t bits = 0;
+    for (int h = 0; h < 3; ++h) {
+        if (m_chkHeater[h].GetCheck() != BST_CHECKED)
+            continue;
+        const int v = m_editHeater[h].GetInt();
+        if (v == 0)
+            continue;
+        bits |= simple::kHeaterBit[h];
+        image.SetUInt32(simple::kHeaterOffset[h], static_cast<uint32_t>(ToPrinterTemperature(usb, v)));
+    }
+    image.SetUInt16(0, bits);
+    image.SetUInt8(18, 0x04);
+    image.SetUInt8(21, m_chkPreheat.GetCheck() == BST_CHECKED ? 1 : 0);
+}
+
+bool CPanelSimpleXQ::IsModified()
+{
+    BuildHeaterRecord(m_heaterScratch);
+    if (m_heaterScratch.GetUInt16(0) != m_heaterBase.GetUInt16(0) ||
+        m_heaterScratch.GetUInt8(21) != m_heaterBase.GetUInt8(21))
+        return true;
+    for (int off : simple::kHeaterOffset) {
+        if (m_heaterScratch.GetUInt32(off) != m_heaterBase.GetUInt32(off))
+            return true;
+    }
+    return false;
+}
+
+void CPanelSimpleXQ::UpdateSetButton()
+{
+    const int face = IsModified() ? 17035 : 17033;
+    if (face == m_nSetFace)
+        return;
+    m_nSetFace = face;
+    m_btnSet.SetBitmaps(face, 17034, 4);
+    m_btnSet.Invalidate();
+}
+
+void CPanelSimpleXQ::FocusDefaultButton()
+{
+    if (CWnd* p = GetDlgItem(11406))
+        p->SetFocus();
+}
+
+int CPanelSimpleXQ::DisplayLimitCapCleaning()
+{
+    m_adjust.Clear();
+    CUsbIf usb(theApp.m_nCurDevice);
+    const int r = usb.GetReviseParameter(m_adjust);
+    if (r != 0) {
+        theApp.m_TraceLog.Add("CPanelSimpleXQ::DisplayLimitCapCleaning", -1, r);
+        m_staticCapClean.ShowWindow(SW_SHOW);
+        m_staticCapClean.SetWindowText(res::Resources::LoadString(11443));
+        m_staticCapClean.SetColors(RGB(0, 0, 0), simple::kNoticeStart);
+        ShowError(r == -1 ? 11448 : 16025);
+        return r;
+    }
+    if (m_adjust.GetInt32(344) == 1) {
+        m_staticCapClean.SetWindowText(res::Resources::LoadString(11441));
+        m_staticCapClean.SetColors(RGB(0, 0, 0), simple::kNoticeDue);
+        m_staticCapClean.ShowWindow(SW_SHOW);
+    } else {
+        m_staticCapClean.ShowWindow(SW_HIDE);
+    }
+    return 0;
+}
+
+void CPanelSimpleXQ::OnBnClickedBtnClnCapUnt()
+{
+    CUsbIf usb(theApp.m_nCurDevice);
+    if (usb.ExecMaintenanceXQ(0, 0)) {
+        LockOperations();
+        return;
+    }
+    theApp.m_TraceLog.Add("CPanelSimpleXQ::OnBnClickedBtnClnCapUnt", -1, 0);
+    ShowMainteError(0);
+}
+
+void CPanelSimpleXQ::OnBnClickedBtnPrtHedCln()
+{
+    CDlgColorSelectXQ dlg;
+    dlg.m_nColorCount = theApp.m_nInkColors;
+    dlg.m_nCaptionId = 16150;
+    dlg.m_nMessageId = 16151;
+    if (dlg.DoModal() != IDOK)
+        return;
+    const int mask = ConvertColorMaskXQ(dlg.m_nSelectMask);
+    if (g_bMessageBoxShowing)
+        return;
+    if (PanelMessageBox(res::Resources::LoadString(16013), MB_OKCANCEL | MB_ICONWARNING) != IDOK)
+        return;
+    CUsbIf usb(theApp.m_nCurDevice);
+    if (usb.ExecMaintenanceXQ(20, static_cast<uint16_t>(mask))) {
+        LockOperations();
+        return;
+    }
+    theApp.m_TraceLog.Add("CPanelSimpleXQ::OnBnClickedBtnPrtHedCln", -1, 0);
+    ShowMainteError(20);
+}
+
+void CPanelSimpleXQ::OnBnClickedBtnExcNozPrt()
+{
+    m_specialPrint.Clear();
+    m_specialPrint.SetUInt16(0, 7);
+    m_specialPrint.SetUInt8(2, 4);
+    CUsbIf usb(theApp.m_nCurDevice);
+    if (usb.ExecSpecialPrint(m_specialPrint)) {
+        LockOperations();
+        return;
+    }
+    theApp.m_TraceLog.Add("CPanelSimpleXQ::OnBnClickedBtnExcNozPrt", -1, 0);
+    ShowSpecialPrintError(7);
+}
+
+int CPanelSimpleXQ::ManualStringId(bool bAdvanced) const
+{
+    const std::wstring& model = theApp.m_strCurDevice;
+    const uint32_t cap = theApp.m_dwCapability;
+    if (model == L"VRQKT-4300" || model == L"VRQKT-4100")
+        return bAdvanced ? 16055 : 16054;
+    if (model == L"VRQKT-4300-2x" || model == L"VRQKT-4100-2x") {
+        if (!(cap & 0x20000000u) && (cap & 0x40000000u))
+            return bAdvanced ? 16057 : 16056;
+        if (!(cap & 0x20000000u) && !(cap & 0x40000000u))
+            return bAdvanced ? 16040 : 16039;
+    }
+    return 0;
+}
+
+void CPanelSimpleXQ::OnBnClickedBtnUsrGud()
+{
+    const int id = ManualStringId(false);
+    if (id != 0 && theApp.ShowPdf(id) != 1) {
+        theApp.m_TraceLog.Add("CPanelSimpleXQ::OnBnClickedBtnUsrGud", -1, 0);
+        ShowError(11444);
+    }
+}
+
+void CPanelSimpleXQ::OnBnClickedBtnUsrGud2()
+{
+    const int id = ManualStringId(true);
+    if (id != 0 && theApp.ShowPdf(id) != 1) {
+        theApp.m_TraceLog.Add("CPanelSimpleXQ::OnBnClickedBtnUsrGud2", -1, 0);
+        ShowError(11444);
+    }
+}
+
+void CPanelSimpleXQ::OnHeaterCheck(int nHeater)
+{
+    const int state = m_chkHeater[nHeater].GetCheck();
+    if (state != BST_CHECKED && state != BST_UNCHECKED)
+        return;
+    m_editHeater[nHeater].EnableWindow(state == BST_CHECKED);
+    m_spinHeater[nHeater].EnableWindow(state == BST_CHECKED);
+}
+
+void CPanelSimpleXQ::OnPreheatCheck()
+{
+    m_picturePreheat.ShowWindow(m_chkPreheat.GetCheck() == BST_CHECKED ? SW_SHOW : SW_HIDE);
+}
+
+void CPanelSimpleXQ::OnBnClickedBtnSet()
+{
+    CWaitCursor wait;
+    // Set-points that were never read would go out as "off" over the printer's own values.
+    if (!m_bHeaterRead) {
+        theApp.m_TraceLog.Add("CPanelSimpleXQ::OnBnClickedBtnSet", -1, 0);
+        ShowError(simple::kStrNotRead);
+        return;
+    }
+    BuildHeaterRecord(m_heaterBase);
+    const uint16_t bits = m_heaterBase.GetUInt16(0);
+    m_heaterBase.SetUInt16(0, bits | 0x0E);
+    CUsbIf usb(theApp.m_nCurDevice);
+    if (!usb.SetHeaterInfo(m_heaterBase)) {
+        theApp.m_TraceLog.Add("CPanelSimpleXQ::OnBnClickedBtnSet", -1, 0);
+        ShowError(11450);
+        return;
+    }
+    m_heaterBase.SetUInt16(0, bits);
+    std::memcpy(m_heaterScratch.GetData(), m_heaterBase.GetData(), 23);
+}
+
+void CPanelSimpleXQ::ShowGuide(int nFirstPage, int nLastPage)
+{
+    CDlgGidBmp dlg(nFirstPage, nLastPage);
+    dlg.DoModal();
+}
+
+// Every log of the printer at once, forced, under a time-stamped prefix; then the log folder packed.
+int CPanelSimpleXQ::SaveLogs(CLogStringPlotter*)
+{
+    std::wstring prefix;
+    theApp.GetTimeStamp(prefix);
+    if (CPanelInfo::s_pfnSaveAllLogs(vkeys::Family::XQ, true, prefix) == 1)
+        return 1;
+    return theApp.CompressLog() ? 0 : 1;
+}

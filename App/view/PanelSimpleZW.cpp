@@ -1,0 +1,563 @@
+#include "view/PanelSimpleZW.h"
+
+#include <cstring>
+
+#include "core/OrvnApp.h"
+#include "core/OrvnView.h"
+#include "core/PathText.h"
+#include "core/UsbIf.h"
+#include "dialogs/ColorMask.h"
+#include "dialogs/DlgColorAllGrpZW.h"
+#include "dialogs/DlgColorSelectBaseZW.h"
+#include "dialogs/DlgColorSelectGrpZW.h"
+#include "platform/res/Resources.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/WaitCursor.h"
+#include "records/PrintPatternCodes.h"
+#include "view/PanelInfo.h"
+#include "view/PanelSimpleXQ.h"
+
+namespace {
+
+constexpr COLORREF kNormalBack = 0xFFFFFF;
+constexpr COLORREF kRecommendedBack = 0x00FFFF;
+constexpr UINT kLabelIdsZW[5] = {10493, 10494, 10510, 11489, 11490};
+// Snapshot bytes of the ZW status (see COrvnApp::UpdateUnitStatusZW).
+constexpr int kSnapRate = 4, kSnapFlags = 8, kSnapAllHeads = 13, kSnapBusy = 14;
+
+struct Snapshot {
+    uint8_t b[16];
+    Snapshot() { theApp.GetUnitStatusZW(b); }
+    int32_t Int32(int at) const
+    {
+        int32_t v;
+        std::memcpy(&v, b + at, 4);
+        return v;
+    }
+};
+
+void LockOperations()
+{
+    if (theApp.m_pView)
+        theApp.m_pView->SetOperationLock(0);
+}
+
+std::wstring SelectedText(const CComboBox& combo)
+{
+    const int sel = combo.GetCurSel();
+    return sel == CB_ERR ? std::wstring() : orvn::FromUtf8(combo.GetLBText(sel));
+}
+
+}  // namespace
+
+CPanelSimpleZW::CPanelSimpleZW(UINT nIDTemplate) : CPanelSimple2XQ(nIDTemplate)
+{
+    // The ZW panel has its own handlers on the shared ids.
+    MapCommand(10517, BN_CLICKED, [this] { OnBnClickedBtnJobStart(); });
+    MapCommand(11465, BN_CLICKED, [this] { OnBnClickedBtnGuidance(); });
+    MapCommand(11415, BN_CLICKED, [this] { OnBnClickedBtnPrtHedCln(); });
+    MapCommand(11418, BN_CLICKED, [this] { OnBnClickedBtnExcNozPrt(); });
+    MapCommand(13205, BN_CLICKED, [this] { OnBnClickedBtnAutoNozzleMap(); });
+    MapCommand(11410, BN_CLICKED, [this] { OnBnClickedBtnUsrGud(); });
+    MapCommand(38751, BN_CLICKED, [this] { OnBnClickedBtnUsageLog(); });
+    MapCommand(10512, BN_CLICKED, [this] { OnBnClickedBtnAutoPrtSnd(); });
+    MapCommand(10498, BN_CLICKED, [this] { OnBnClickedBtnAutoRndAdj(); });
+    MapCommand(10505, CBN_SELCHANGE, [] {});
+    for (int h = 0; h < 3; ++h)
+        MapCommand(static_cast<int>(simple::kHeaterCheck[h]), BN_CLICKED, [this, h] { OnHeaterCheckZW(h); });
+    MapCommand(10516, BN_CLICKED, [this] { OnAllCheck(); });
+    MapCommand(10513, BN_CLICKED, [this] { OnModeRadio(); });
+    MapCommand(10514, BN_CLICKED, [this] { OnModeRadio(); });
+    MapCommand(11429, BN_CLICKED, [this] { OnBnClickedBtnSet(); });
+    MapCommand(10527, BN_CLICKED, [this] { OnTrafficSignCheck(); });
+    m_bXQ = m_bXQ2 = m_bXQ3 = false;
+}
+
+int CPanelSimpleZW::CapabilityLevel() const { return static_cast<int>(theApp.m_dwCapability & 0xFFFFFFu); }
+
+BOOL CPanelSimpleZW::CreateContents()
+{
+    m_pictureFace.Attach(this, 11472, 11554);
+    for (int i = 0; i < 5; ++i)
+        m_labelsZW[i].Attach(this, kLabelIdsZW[i], RGB(0, 0, 0), RGB(255, 255, 255));
+    for (CBlinkStatic* p : {&m_staticJobStartZW, &m_staticCleaningZW}) {
+        const UINT id = p == &m_staticJobStartZW ? 11467 : 13752;
+        if (p->Attach(this, id, 1000, RGB(0, 0, 0), kNormalBack, RGB(0, 0, 0), simple::kNoticeDue)) {
+            p->SetWindowText(res::Resources::LoadString(13656));
+            p->SetBlinkState(2);
+            p->ShowWindow(SW_HIDE);
+        }
+    }
+    m_btnJobStartZW.Attach(this, 10517, 17009, 0, 4);
+    m_pictureDaily.Attach(this, 10524, 11558);
+    m_btnGuidanceZW.Attach(this, 11465, 38500, 0, 1);
+    m_btnClean.Attach(this, 11415, 17027, 0, 4);
+    m_btnNozzle.Attach(this, 11418, 17002, 0, 4);
+    if (m_btnNozzleMap.Attach(this, 13205, 17002, 0, 4) && CapabilityLevel() < 4)
+        m_btnNozzleMap.ShowWindow(SW_HIDE);
+    m_pictureUsage.Attach(this, 10525, 11561);
+    m_btnUsageBmp.Attach(this, 11464, 17038, 0, 1);
+    m_pictureIcon.Attach(this, 11433, 17012);
+    m_btnManualZW.Attach(this, 11410, 17017, 0, 4);
+    m_btnLog.Attach(this, 11411, 17003, 0, 4);
+    m_btnUsageLog.Attach(this, 38751, 17057, 0, 4);
+
+    const bool variant = (theApp.m_dwCapability & 0x40000000u) != 0;
+    if (variant)
+        m_comboFeedMode.Attach(this, 10501, 16205, 6, 2);
+    else
+        m_comboFeedMode.Attach(this, 10501, 16204, 7, 3);
+    m_btnAutoFeedZW.Attach(this, 10512, 17002, 0, 4);
+    m_btnAutoFeedZW.EnableWindow(FALSE);
+    if (variant)
+        m_comboBiDirMode.Attach(this, 10515, 16348, 5, 0);
+    else
+        m_comboBiDirMode.Attach(this, 10515, 16211, 5, 0);
+    m_btnAutoBiDirZW.Attach(this, 10498, 17002, 0, 4);
+    m_btnAutoBiDirZW.EnableWindow(FALSE);
+
+    m_pictureHeater.Attach(this, 11437, 17036);
+    if (m_picturePreheat.Attach(this, 11820, 17008))
+        m_picturePreheat.ShowWindow(SW_HIDE);
+    m_radioAlways.Attach(this, 10513);
+    m_radioPrinting.Attach(this, 10514);
+    m_radioAlways.SetCheck(BST_CHECKED);
+    m_radioPrinting.SetCheck(BST_UNCHECKED);
+    const bool celsius = theApp.m_nTempUnit != 0;
+    for (int h = 0; h < 3; ++h) {
+        m_chkHeater[h].Attach(this, simple::kHeaterCheck[h]);
+        m_editHeater[h].Attach(this, simple::kHeaterEdit[h], celsius ? 2 : 3, 0);
+        m_spinHeater[h].Attach(this, simple::kHeaterSpin[h], celsius ? 15 : 59, celsius ? 55 : 131,
+                               celsius ? 15 : 59, FALSE);
+        m_editHeater[h].EnableWindow(FALSE);
+        m_staticUnit[h].Attach(this, simple::kUnitStatic[h]);
+    }
+    m_chkAll.Attach(this, 10516);
+    m_btnSet.Attach(this, 11429, 17033, 17034, 4);
+    if (CWnd* p = GetDlgItem(10526))
+        p->ShowWindow(SW_HIDE);
+    if (m_chkTrafficSign.Attach(this, 10527))
+        m_chkTrafficSign.ShowWindow(SW_HIDE);
+    if (!theApp.IsAddInInstalled(theApp.m_strCurDevice, theApp.m_dwCapability)) {
+        m_btnGuidanceZW.EnableWindow(FALSE);
+        m_btnManualZW.EnableWindow(FALSE);
+        m_btnUsageBmp.EnableWindow(FALSE);
+    }
+    return TRUE;
+}
+
+void CPanelSimpleZW::OnShowWindow(BOOL bShow, UINT nStatus)
+{
+    CPanelSimple::OnShowWindow(bShow, nStatus);
+    if (!bShow)
+        return;
+    const bool celsius = theApp.m_nTempUnit != 0;
+    for (int h = 0; h < 3; ++h) {
+        m_staticUnit[h].SetWindowText(res::Resources::LoadString(celsius ? 16004 : 16005));
+        m_editHeater[h].SetLimitText(celsius ? 2 : 3);
+    }
+    EnablePage(theApp.m_bOperationLock);
+    GetViewModeList().SetCurSel(theApp.m_nViewMode);
+    OnChangeStateToUpdate(1);
+    m_heaterBaseZW.Clear();
+    m_heaterScratchZW.Clear();
+    m_bHeaterRead = OutputHeaterData() != -1;
+    if (m_bHeaterRead)
+        BuildHeaterRecordZW(m_heaterBaseZW);
+    std::memcpy(m_heaterScratchZW.GetData(), m_heaterBaseZW.GetData(), 23);
+    m_btnUsageLog.ShowWindow(SW_SHOW);
+}
+
+void CPanelSimpleZW::OnTrafficSignModeUnlocked()
+{
+    if (CWnd* p = GetDlgItem(10526))
+        p->ShowWindow(SW_SHOW);
+    m_chkTrafficSign.ShowWindow(SW_SHOW);
+}
+
+void CPanelSimpleZW::OnTrafficSignModeChanged()
+{
+    m_chkTrafficSign.SetCheck(theApp.TrafficSignModeOn ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void CPanelSimpleZW::OnTrafficSignCheck()
+{
+    const int on = m_chkTrafficSign.GetCheck() == BST_CHECKED ? 1 : 0;
+    if (on == (theApp.TrafficSignModeOn ? 1 : 0))
+        return;
+    theApp.TrafficSignModeOn = on;
+    if (!theApp.m_bPrinterBusy && theApp.m_pView)
+        theApp.m_pView->NotifyTrafficSignModeChanged();
+}
+
+void CPanelSimpleZW::OnChangeStateToUpdate(int bReady)
+{
+    if (bReady != 1 || !CanRefreshPage())
+        return;
+    m_adjustZW.Clear();
+    CUsbIf usb(theApp.m_nCurDevice);
+    const int r = usb.GetReviseParameter(m_adjustZW);
+    if (r != 0) {
+        theApp.m_TraceLog.Add("CPanelSimpleZW::OnChangeStateToUpdate", -1, r);
+        ShowError(r == -1 ? 12519 : 16025);
+    }
+    const Snapshot snap;
+    m_bCleaningRecommended = (snap.Int32(kSnapFlags) & 0x8000) != 0 ? 1 : 0;
+    if (r == 0 && m_adjustZW.GetInt32(384) > 72000) {
+        m_staticJobStartZW.SetWindowText(res::Resources::LoadString(13656));
+        m_staticJobStartZW.SetBlinkColors(RGB(0, 0, 0), kNormalBack, RGB(0, 0, 0), simple::kNoticeDue);
+        m_staticJobStartZW.SetBlinkState(2);
+        m_staticJobStartZW.ShowWindow(SW_SHOW);
+    } else {
+        m_staticJobStartZW.SetBlinkState(0);
+        m_staticJobStartZW.ShowWindow(SW_HIDE);
+    }
+    if (r != 0) {
+        m_staticCleaningZW.SetBlinkState(0);
+        m_staticCleaningZW.ShowWindow(SW_HIDE);
+    } else if (m_bCleaningRecommended) {
+        m_staticCleaningZW.SetWindowText(res::Resources::LoadString(13684));
+        m_staticCleaningZW.SetBlinkColors(RGB(0, 0, 0), kNormalBack, RGB(0, 0, 0), kRecommendedBack);
+        m_staticCleaningZW.SetBlinkState(2);
+        m_staticCleaningZW.ShowWindow(SW_SHOW);
+    } else if (theApp.m_bDemo || (theApp.m_strCurDevice == L"VRQKT-2200" && (usb.m_Status.WARNING & 0x1000) != 0)) {
+        m_staticCleaningZW.SetWindowText(res::Resources::LoadString(13656));
+        m_staticCleaningZW.SetBlinkColors(RGB(0, 0, 0), kNormalBack, RGB(0, 0, 0), simple::kNoticeDue);
+        m_staticCleaningZW.SetBlinkState(2);
+        m_staticCleaningZW.ShowWindow(SW_SHOW);
+    } else {
+        m_staticCleaningZW.SetBlinkState(0);
+        m_staticCleaningZW.ShowWindow(SW_HIDE);
+    }
+}
+
+bool CPanelSimpleZW::RefreshTabAttention()
+{
+    OnChangeStateToUpdate(1);
+    return true;
+}
+
+void CPanelSimpleZW::EnablePage(int bEnable)
+{
+    {
+        const Snapshot snap;
+        m_bAllHeads = snap.b[kSnapAllHeads];
+    }
+    for (CWnd* p : {static_cast<CWnd*>(&m_btnJobStartZW), static_cast<CWnd*>(&m_btnAutoFeedZW),
+                    static_cast<CWnd*>(&m_btnClean), static_cast<CWnd*>(&m_btnNozzle),
+                    static_cast<CWnd*>(&m_btnNozzleMap), static_cast<CWnd*>(&m_btnUsageLog),
+                    static_cast<CWnd*>(&m_btnSet), static_cast<CWnd*>(&m_btnAutoBiDirZW)})
+        p->EnableWindow(bEnable);
+    if (CapabilityLevel() < 3)
+        m_btnLog.EnableWindow(bEnable);
+    m_nEnabled = bEnable;
+}
+
+void CPanelSimpleZW::OnBusyStateChanged()
+{
+    if (CapabilityLevel() >= 3) {
+        const Snapshot snap;
+        m_btnLog.EnableWindow(snap.b[kSnapBusy] == 0);
+    }
+}
+
+void CPanelSimpleZW::FocusDefaultButton()
+{
+    if (CWnd* p = GetDlgItem(10517))
+        p->SetFocus();
+}
+
+void CPanelSimpleZW::OnStatusChangeA()
+{
+    const Snapshot snap;
+    const int32_t r = snap.Int32(kSnapRate);
+    const int face = (r >= 90 || r == -1) ? 11554 : r >= 80 ? 11555 : r >= 60 ? 11556 : 11557;
+    m_pictureFace.SetBitmap(face);
+    SetDlgItemText(11490, std::to_string(r == -1 ? 100 : static_cast<int>(static_cast<int8_t>(r & 0xFF))));
+}
+
+int CPanelSimpleZW::OutputHeaterData()
+{
+    m_currentZW.Clear();
+    CUsbIf usb(theApp.m_nCurDevice);
+    const int r = usb.GetCurrentInfo(m_currentZW);
+    if (r != 0) {
+        theApp.m_TraceLog.Add("CPanelSimpleZW::OutputHeaterData", -1, r);
+        ShowError(r == -1 ? 11449 : 16025);
+        if (r == -1)
+            return -1;
+    }
+    const bool celsius = theApp.m_nTempUnit != 0;
+    for (int h = 0; h < 3; ++h) {
+        const int v = m_currentZW.GetUInt16(simple::kStatusSetPointXQ[h]);
+        const bool on = v != 0;
+        m_chkHeater[h].SetCheck(on ? BST_CHECKED : BST_UNCHECKED);
+        m_editHeater[h].EnableWindow(on);
+        m_spinHeater[h].EnableWindow(on);
+        m_spinHeater[h].SetPos(simple::ToDisplayTemperature(v, celsius));
+    }
+    UpdateAllCheck();
+    const bool always = m_currentZW.GetUInt8(45) == 1;
+    m_radioAlways.SetCheck(always ? BST_CHECKED : BST_UNCHECKED);
+    m_radioPrinting.SetCheck(always ? BST_UNCHECKED : BST_CHECKED);
+    m_picturePreheat.ShowWindow(always ? SW_SHOW : SW_HIDE);
+    return r;
+}
+
+void CPanelSimpleZW::BuildHeaterRecordZW(CInfoHeaterZW& image)
+{
+    image.Clear();
+    CUsbIf usb(theApp.m_nCurDevice);
+    uint16_t bits = 0;
+    for (int h = 0; h < 3; ++h) {
+        if (m_chkHeater[h].GetCheck() != BST_CHECKED)
+            continue;
+        const int v = m_editHeater[h].GetInt();
+        if (v == 0)
+            continue;
+        bits |= simple::kHeaterBit[h];
+        image.SetUInt32(simple::kHeaterOffset[h], static_cast<uint32_t>(ToPrinterTemperature(usb, v)));
+    }
+    image.SetUInt16(0, bits);
+    image.SetUInt8(18, 0x04);
+    image.SetUInt8(21, m_radioAlways.GetCheck() == BST_CHECKED ? 1 : 0);
+}
+
+bool CPanelSimpleZW::IsModified()
+{
+    BuildHeaterRecordZW(m_heaterScratchZW);
+    if (m_heaterScratchZW.GetUInt16(0) != m_heaterBaseZW.GetUInt16(0) ||
+        m_heaterScratchZW.GetUInt8(21) != m_heaterBaseZW.GetUInt8(21))
+        return true;
+    for (int off : simple::kHeaterOffset) {
+        if (m_heaterScratchZW.GetUInt32(off) != m_heaterBaseZW.GetUInt32(off))
+            return true;
+    }
+    return false;
+}
+
+void CPanelSimpleZW::UpdateAllCheck()
+{
+    const bool all = m_chkHeater[0].GetCheck() == BST_CHECKED && m_chkHeater[1].GetCheck() == BST_CHECKED &&
+                     m_chkHeater[2].GetCheck() == BST_CHECKED;
+    m_chkAll.SetCheck(all ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void CPanelSimpleZW::OnHeaterCheckZW(int nHeater)
+{
+    OnHeaterCheck(nHeater);
+    UpdateAllCheck();
+}
+
+void CPanelSimpleZW::OnAllCheck()
+{
+    const int state = m_chkAll.GetCheck() == BST_CHECKED ? BST_CHECKED : BST_UNCHECKED;
+    for (int h = 0; h < 3; ++h) {
+        m_chkHeater[h].SetCheck(state);
+        OnHeaterCheckZW(h);
+    }
+}
+
+void CPanelSimpleZW::OnModeRadio()
+{
+    m_picturePreheat.ShowWindow(m_radioAlways.GetCheck() == BST_CHECKED ? SW_SHOW : SW_HIDE);
+}
+
+void CPanelSimpleZW::OnBnClickedBtnSet()
+{
+    CWaitCursor wait;
+    if (!m_bHeaterRead) {
+        theApp.m_TraceLog.Add("CPanelSimpleZW::OnBnClickedBtnSet", -1, 0);
+        ShowError(simple::kStrNotRead);
+        return;
+    }
+    BuildHeaterRecordZW(m_heaterBaseZW);
+    const uint16_t bits = m_heaterBaseZW.GetUInt16(0);
+    m_heaterBaseZW.SetUInt16(0, bits | 0x0E);
+    CUsbIf usb(theApp.m_nCurDevice);
+    if (!usb.SetHeaterInfo(m_heaterBaseZW)) {
+        theApp.m_TraceLog.Add("CPanelSimpleZW::OnBnClickedBtnSet", -1, 0);
+        ShowError(11450);
+        return;
+    }
+    m_heaterBaseZW.SetUInt16(0, bits);
+    std::memcpy(m_heaterScratchZW.GetData(), m_heaterBaseZW.GetData(), 23);
+}
+
+void CPanelSimpleZW::OnBnClickedBtnJobStart()
+{
+    CUsbIf usb(theApp.m_nCurDevice);
+    if (usb.ExecMaintenanceZW(90, 0)) {
+        LockOperations();
+        return;
+    }
+    theApp.m_TraceLog.Add("CPanelSimpleZW::OnBnClickedBtnJobStart", -1, 0);
+    ShowMainteError(90);
+}
+
+void CPanelSimpleZW::OnBnClickedBtnGuidance()
+{
+    theApp.ShowPdf(this, orvn::FromUtf8(GetMessageCaption()), 16326);
+}
+
+void CPanelSimpleZW::OnBnClickedBtnPrtHedCln()
+{
+    int mask = 0;
+    if (m_bAllHeads) {
+        CDlgColorAllGrpZW dlg;
+        dlg.m_nColorCount = theApp.m_nInkColors;
+        dlg.m_nCaptionId = 16152;
+        dlg.m_nMessageId = 16154;
+        if (dlg.DoModal() != IDOK)
+            return;
+        mask = dlg.m_nSelectMask;
+    } else {
+        CDlgColorSelectGrpZW dlg;
+        dlg.m_nColorCount = theApp.m_nInkColors;
+        dlg.m_nCaptionId = 16152;
+        dlg.m_nMessageId = 16153;
+        if (dlg.DoModal() != IDOK)
+            return;
+        mask = dlg.m_nSelectMask;
+    }
+    mask = ConvertColorGroupMaskZW(mask);
+    if (g_bMessageBoxShowing)
+        return;
+    if (PanelMessageBox(res::Resources::LoadString(16013), MB_OKCANCEL | MB_ICONWARNING) != IDOK)
+        return;
+    CUsbIf usb(theApp.m_nCurDevice);
+    if (usb.ExecMaintenanceZW(20, static_cast<uint16_t>(mask))) {
+        LockOperations();
+        return;
+    }
+    theApp.m_TraceLog.Add("CPanelSimpleZW::OnBnClickedBtnPrtHedCln", -1, 0);
+    ShowMainteError(20);
+}
+
+void CPanelSimpleZW::OnBnClickedBtnExcNozPrt()
+{
+    m_specialPrintZW.Clear();
+    CUsbIf usb(theApp.m_nCurDevice);
+    if (usb.ExecSpecialPrint(m_specialPrintZW)) {
+        LockOperations();
+        return;
+    }
+    theApp.m_TraceLog.Add("CPanelSimpleZW::OnBnClickedBtnExcNozPrt", -1, 0);
+    ShowSpecialPrintError(0);
+}
+
+void CPanelSimpleZW::OnBnClickedBtnAutoNozzleMap()
+{
+    CDlgColorSelectAutoNozzleMapZW dlg;
+    dlg.m_nColorCount = theApp.m_nInkColors;
+    dlg.m_nCaptionId = 16152;
+    dlg.m_nMessageId = 16153;
+    if (dlg.DoModal() != IDOK)
+        return;
+    m_offlinePrintZW.Clear();
+    m_offlinePrintZW.SetUInt16(0, 101);
+    m_offlinePrintZW.SetUInt32(2, 3);
+    m_offlinePrintZW.SetUInt8(6, static_cast<uint8_t>(dlg.m_nSelectMask));
+    m_offlinePrintZW.SetUInt16(7, 1);
+    m_offlinePrintZW.SetUInt8(9, 1);
+    m_offlinePrintZW.SetUInt32(10, 400);
+    m_offlinePrintZW.SetUInt16(14, 1);
+    CUsbIf usb(theApp.m_nCurDevice);
+    if (usb.ExecOfflinePrintZW(m_offlinePrintZW)) {
+        LockOperations();
+        return;
+    }
+    theApp.m_TraceLog.Add("CPanelSimpleZW::OnBnClickedBtnAutoNozzleMap", -1, 0);
+    ShowPrintError(101);
+}
+
+void CPanelSimpleZW::OnBnClickedBtnUsrGud()
+{
+    if (theApp.ShowPdf(16078) != 1) {
+        theApp.m_TraceLog.Add("CPanelSimpleZW::OnBnClickedBtnUsrGud", -1, 0);
+        ShowError(11444);
+    }
+}
+
+void CPanelSimpleZW::OnBnClickedBtnAutoPrtSnd()
+{
+    // The print-mode codes are the entry's place in the full list of seven.
+    struct ModeText {
+        int id;
+        uint32_t code;
+    };
+    static constexpr ModeText kModes[] = {{16204, 0}, {16205, 1}, {16206, 2}, {16207, 3},
+                                            {16208, 4}, {16209, 5}, {16210, 6}};
+    const std::string text = orvn::ToUtf8(SelectedText(m_comboFeedMode));
+    uint32_t mode = 0;
+    for (const ModeText& m : kModes) {
+        if (res::Resources::LoadString(m.id) == text)
+            mode = m.code;
+    }
+    m_offlinePrintZW.Clear();
+    m_offlinePrintZW.SetUInt16(0, 53);
+    m_offlinePrintZW.SetUInt32(2, mode);
+    m_offlinePrintZW.SetUInt8(6, theApp.m_nInkColors == 7 ? 0x7F : 0x3F);
+    m_offlinePrintZW.SetUInt16(7, 1);
+    m_offlinePrintZW.SetUInt8(9, 0);
+    m_offlinePrintZW.SetUInt32(10, 0x100);
+    m_offlinePrintZW.SetUInt16(14, 1);
+    CUsbIf usb(theApp.m_nCurDevice);
+    if (usb.ExecOfflinePrintZW(m_offlinePrintZW)) {
+        LockOperations();
+        return;
+    }
+    theApp.m_TraceLog.Add("CPanelSimpleZW::OnBnClickedBtnAutoPrtSnd", -1, 0);
+    ShowPrintError(53);
+}
+
+void CPanelSimpleZW::OnBnClickedBtnAutoRndAdj()
+{
+    const uint16_t kind = static_cast<uint16_t>(AutoBiDirModeFromTextZW(SelectedText(m_comboBiDirMode)));
+    m_specialPrintZW.Clear();
+    m_specialPrintZW.SetUInt16(0, kind);
+    CUsbIf usb(theApp.m_nCurDevice);
+    if (usb.ExecSpecialPrint(m_specialPrintZW)) {
+        LockOperations();
+        return;
+    }
+    theApp.m_TraceLog.Add("CPanelSimpleZW::OnBnClickedBtnAutoRndAdj", -1, 0);
+    ShowSpecialPrintError(kind);
+}
+
+void CPanelSimpleZW::OnBnClickedBtnUsageLog()
+{
+    CWaitCursor wait;
+    auto fail = [this] { ShowError(11445); };
+    CInfoLargeLogListZW list;
+    list.SetRequest();
+    CUsbIf usb(theApp.m_nCurDevice);
+    if (!usb.GetLargeLogList(list))
+        return fail();
+    if ((list.GetWord() & 0x6000) != 0x6000)
+        return fail();
+    const std::wstring folder = theApp.BrowseForFolder(this);
+    if (folder.empty())
+        return;
+    std::wstring prefix;
+    theApp.GetTimeStamp(prefix);
+    if (CPanelInfo::s_pfnSaveAllLogs(vkeys::Family::ZW, true, prefix) == 1)
+        return fail();
+    if (!usb.GetClickChargeTotalLog(m_totalLog) || !usb.GetClickChargeJobLog(m_jobLog))
+        return fail();
+    if (!theApp.SaveClickChargeLog(folder, m_jobLog.GetData(), static_cast<size_t>(m_jobLog.GetSize()),
+                                   m_totalLog.GetData(), static_cast<size_t>(m_totalLog.GetSize())))
+        return fail();
+    PanelMessageBox(res::Resources::LoadString(11451) + "\n\r\n\r" + orvn::ToUtf8(folder), MB_OK | MB_ICONINFORMATION);
+    theApp.OpenFolder(folder);
+}
+
+// Every log of the printer at once, forced, under a time-stamped prefix; then the log folder packed.
+int CPanelSimpleZW::SaveLogs(CLogStringPlotter*)
+{
+    std::wstring prefix;
+    theApp.GetTimeStamp(prefix);
+    if (CPanelInfo::s_pfnSaveAllLogs(vkeys::Family::ZW, true, prefix) == 1)
+        return 1;
+    return theApp.CompressLog() ? 0 : 1;
+}
