@@ -2,6 +2,7 @@
 
 #include "core/OrvnApp.h"
 #include "platform/res/Resources.h"
+#include "platform/ui/WinApp.h"
 
 CDlgColorSelect::CDlgColorSelect(UINT nIDTemplate, int nColorCount, int nCaptionId, int nMessageId)
     : CDialog(nIDTemplate), m_nColorCount(nColorCount), m_nCaptionId(nCaptionId), m_nMessageId(nMessageId)
@@ -16,8 +17,22 @@ BOOL CDlgColorSelect::OnInitDialog()
     return TRUE;
 }
 
+void CDlgColorSelect::NotifyShown()
+{
+    if (!s_onShown)
+        return;
+    const HWND hWnd = GetSafeHwnd();
+    UiPost([this, hWnd] {
+        // A copy, so the hook may replace itself.
+        auto hook = s_onShown;
+        if (CWnd::IsWindow(hWnd) && hook)
+            hook(*this);
+    });
+}
+
 void CDlgColorSelect::SetTexts(int nInstructionId)
 {
+    NotifyShown();
     SetWindowText(res::Resources::LoadString(m_nCaptionId));
     if (nInstructionId != 0)
         SetDlgItemText(nInstructionId, res::Resources::LoadString(m_nMessageId));

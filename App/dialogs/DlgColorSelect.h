@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "dialogs/ColorSwatch.h"
 #include "platform/ui/Button.h"
@@ -20,6 +21,9 @@ class CDlgColorSelect : public CDialog {
 public:
     CDlgColorSelect(UINT nIDTemplate, int nColorCount, int nCaptionId, int nMessageId);
 
+    // Test seam: called once the dialog is up (from the event loop), so a test can answer it.
+    static inline std::function<void(CDlgColorSelect&)> s_onShown;
+
     int m_nSelectMask = 0;
     int m_nColorCount;
     int m_nCaptionId;
@@ -29,6 +33,8 @@ protected:
     BOOL OnInitDialog() override;
     // The caption from m_nCaptionId and, when nInstructionId is not 0, that static from m_nMessageId.
     void SetTexts(int nInstructionId);
+    // Hands the dialog to s_onShown, when one is set; the families call it at the end of their set-up.
+    void NotifyShown();
     // A swatch: label string, text and back colour (COLORREF); Lg's grey gets a black frame.
     void SetupSwatch(CColorSwatch& swatch, UINT nID, int nLabelId, COLORREF clrText, COLORREF clrBack);
     // The eight XQ swatches 11110..11117, labelled by the printer's ink count (4: Y1 .. Y8).
