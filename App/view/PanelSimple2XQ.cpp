@@ -67,12 +67,12 @@ BOOL CPanelSimple2XQ::CreateContents()
         m_staticCleaning.ShowWindow(SW_HIDE);
     m_btnClean.Attach(this, 11415, 17027, 0, 4);
     m_btnNozzle.Attach(this, 11418, 17002, 0, 4);
-    m_pictureIcon.Attach(this, 11433, 17012);
+    simple::AttachPngPicture(*this, m_pictureIcon, 11433, 17012);
     m_btnBasic.Attach(this, 11410, 17020, 0, 4);
     m_btnAdvanced.Attach(this, 11453, 17021, 0, 4);
     if (m_btnQuick.Attach(this, 11476, 17017, 0, 4))
         m_btnQuick.ShowWindow(SW_HIDE);
-    m_pictureHeater.Attach(this, 11437, 17026);
+    simple::AttachPngPicture(*this, m_pictureHeater, 11437, 17026);
 
     const bool celsius = theApp.m_nTempUnit != 0;
     for (int h = 0; h < 3; ++h) {
@@ -86,12 +86,12 @@ BOOL CPanelSimple2XQ::CreateContents()
     }
     if (m_chkPreheat.Attach(this, 11835))
         m_chkPreheat.SetCheck(BST_CHECKED);
-    if (m_picturePreheat.Attach(this, 11820, 17008))
+    if (simple::AttachPngPicture(*this, m_picturePreheat, 11820, 17008))
         m_picturePreheat.ShowWindow(SW_HIDE);
 
     if (m_bXQ3) {
         m_btnUsageBmp.Attach(this, 11464, 17038, 0, 1);
-        m_pictureUsage.Attach(this, 10525, 11561);
+        simple::AttachPngPicture(*this, m_pictureUsage, 10525, 11561);
     } else {
         m_btnUsage.Attach(this, 11464);
     }

@@ -71,7 +71,7 @@ int CPanelSimple2XQ::GetMediaAdjustValue()
         if (r == -1)
             return -1;
     }
-    m_spinFeed.SetRawPos(m_adjA.GetInt16(kFeedOffset), true);
+    m_spinFeed.SetValue(static_cast<float>(m_adjA.GetInt16(kFeedOffset)) / 100.0f, 2, true);
     LoadDialogsFromRecordA();
     return r;
 }

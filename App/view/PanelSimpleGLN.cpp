@@ -83,7 +83,7 @@ BOOL CPanelSimpleGLN::CreateContents()
         m_staticUnit[h].Attach(this, simple::kUnitStatic[h]);
     }
     for (int i = 0; i < 5; ++i)
-        m_picture[i].Attach(this, kPictureIds[i], kPictureBmp[i]);
+        simple::AttachPngPicture(*this, m_picture[i], kPictureIds[i], kPictureBmp[i]);
     for (int i = 0; i < 5; ++i)
         m_btnGuide[i].Attach(this, kGuideIds[i], 17006, 0, 4);
     if (m_btnHidden.Attach(this, 11416, 17006, 0, 4))
@@ -253,7 +253,7 @@ int CPanelSimpleGLN::GetMediaAdjustValue()
         if (r == -1)
             return -1;
     }
-    m_spinFeed.SetRawPos(m_adjA.GetInt16(kFeedOffset), true);
+    m_spinFeed.SetValue(static_cast<float>(m_adjA.GetInt16(kFeedOffset)) / 100.0f, 2, true);
     LoadDialogsFromRecordA();
     return r;
 }

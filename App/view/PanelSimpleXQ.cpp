@@ -37,6 +37,16 @@ simple::CapCleaningNotice simple::CapCleaningNoticeGLN(uint32_t nSecondsLeft)
     return {buf, kNoticeLater};
 }
 
+BOOL simple::AttachPngPicture(CPanel& panel, CBmpStatic& picture, UINT nID, int nPngId)
+{
+    if (picture.GetSafeHwnd() == nullptr && !picture.Attach(&panel, nID, 0))
+        return FALSE;
+    CBitmap png;
+    if (panel.LoadPngResource(static_cast<UINT>(nPngId), png))
+        picture.CStatic::SetBitmap(&png);
+    return TRUE;
+}
+
 namespace {
 
 constexpr UINT kGuideIds[8] = {11406, 11407, 11408, 11454, 11455, 11456, 11414, 11419};
@@ -72,7 +82,7 @@ CPanelSimpleXQ::CPanelSimpleXQ(UINT nIDTemplate) : CPanelSimple(nIDTemplate)
 BOOL CPanelSimpleXQ::CreateContents()
 {
     for (int i = 0; i < 8; ++i)
-        m_picture[i].Attach(this, kPictureIds[i], kPictureBmp[i]);
+        simple::AttachPngPicture(*this, m_picture[i], kPictureIds[i], kPictureBmp[i]);
     for (int i = 0; i < 8; ++i)
         m_btnGuide[i].Attach(this, kGuideIds[i], 17006, 0, 4);
     m_staticCapClean.Attach(this, 11412, RGB(0, 0, 0), simple::kNoticeStart);
@@ -93,7 +103,7 @@ BOOL CPanelSimpleXQ::CreateContents()
     }
     if (m_chkPreheat.Attach(this, 11835))
         m_chkPreheat.SetCheck(BST_CHECKED);
-    if (m_picturePreheat.Attach(this, 11820, 17008))
+    if (simple::AttachPngPicture(*this, m_picturePreheat, 11820, 17008))
         m_picturePreheat.ShowWindow(SW_HIDE);
 
     m_btnBasic.Attach(this, 11410, 17020, 0, 4);

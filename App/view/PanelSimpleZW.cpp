@@ -89,15 +89,15 @@ BOOL CPanelSimpleZW::CreateContents()
         }
     }
     m_btnJobStartZW.Attach(this, 10517, 17009, 0, 4);
-    m_pictureDaily.Attach(this, 10524, 11558);
+    simple::AttachPngPicture(*this, m_pictureDaily, 10524, 11558);
     m_btnGuidanceZW.Attach(this, 11465, 38500, 0, 1);
     m_btnClean.Attach(this, 11415, 17027, 0, 4);
     m_btnNozzle.Attach(this, 11418, 17002, 0, 4);
     if (m_btnNozzleMap.Attach(this, 13205, 17002, 0, 4) && CapabilityLevel() < 4)
         m_btnNozzleMap.ShowWindow(SW_HIDE);
-    m_pictureUsage.Attach(this, 10525, 11561);
+    simple::AttachPngPicture(*this, m_pictureUsage, 10525, 11561);
     m_btnUsageBmp.Attach(this, 11464, 17038, 0, 1);
-    m_pictureIcon.Attach(this, 11433, 17012);
+    simple::AttachPngPicture(*this, m_pictureIcon, 11433, 17012);
     m_btnManualZW.Attach(this, 11410, 17017, 0, 4);
     m_btnLog.Attach(this, 11411, 17003, 0, 4);
     m_btnUsageLog.Attach(this, 38751, 17057, 0, 4);
@@ -116,8 +116,8 @@ BOOL CPanelSimpleZW::CreateContents()
     m_btnAutoBiDirZW.Attach(this, 10498, 17002, 0, 4);
     m_btnAutoBiDirZW.EnableWindow(FALSE);
 
-    m_pictureHeater.Attach(this, 11437, 17036);
-    if (m_picturePreheat.Attach(this, 11820, 17008))
+    simple::AttachPngPicture(*this, m_pictureHeater, 11437, 17036);
+    if (simple::AttachPngPicture(*this, m_picturePreheat, 11820, 17008))
         m_picturePreheat.ShowWindow(SW_HIDE);
     m_radioAlways.Attach(this, 10513);
     m_radioPrinting.Attach(this, 10514);
