@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "core/OrvnApp.h"
-#include "platform/profile/PrivateProfile.h"
+#include "platform/profile/ProfileFile.h"
 #include "platform/sys/CodePage.h"
 #include "records/InfoMedia.h"
 
@@ -63,6 +63,18 @@ uint32_t ParseToken(const std::wstring& token) {
     return std::swscanf(token.c_str(), L"%d", &v) == 1 ? static_cast<uint32_t>(v) : 0;
 }
 
+// Points the converter at a file for one pass and forgets it afterwards.
+class CFileScope {
+public:
+    CFileScope(CProfileFile*& pSlot, CProfileFile& file) : m_pSlot(pSlot) { m_pSlot = &file; }
+    ~CFileScope() { m_pSlot = nullptr; }
+    CFileScope(const CFileScope&) = delete;
+    CFileScope& operator=(const CFileScope&) = delete;
+
+private:
+    CProfileFile*& m_pSlot;
+};
+
 }  // namespace
 
 std::wstring FormatIniTime(uint32_t dwSeconds) {
@@ -98,8 +110,11 @@ bool CStructIniCnv::Fits(const IniFieldDef& row, int nWidth) const {
 }
 
 bool CStructIniCnv::WriteValue(const IniFieldDef& row, const std::wstring& strValue, const char* pszWriter, int nTraced) {
-    if (WritePrivateProfileString(m_strSection, std::wstring_view(row.pszKey), std::wstring_view(strValue),
-                                  std::filesystem::path(m_strPath))) {
+    if (m_pIniFile->WriteString(m_strSection, std::wstring_view(row.pszKey), std::wstring_view(strValue))) {
+        if (!m_pszFirstWriter) {
+            m_pszFirstWriter = pszWriter;
+            m_nFirstTraced = nTraced;
+        }
         return true;
     }
     theApp.m_TraceLog.Add(pszWriter, -1, nTraced);
@@ -159,7 +174,30 @@ bool CStructIniCnv::SetUSB_Warning(const IniFieldDef& row) {
     return WriteValue(row, Dec(Load<uint16_t>(GetBuffer() + row.nPosition)), "CStructIniCnv::SetUSB_Warning", 0);
 }
 
+bool CStructIniCnv::SaveFile() {
+    if (m_pIniFile->Save()) return true;
+    // One key at a time, the first key would have failed and the pass stopped there.
+    if (m_pszFirstWriter) theApp.m_TraceLog.Add(m_pszFirstWriter, -1, m_nFirstTraced);
+    return false;
+}
+
 int CStructIniCnv::WriteFields(const IniFieldDef* pTable, int nRows) {
+    CProfileFile file{std::filesystem::path(m_strPath)};
+    file.Load();
+    CFileScope scope(m_pIniFile, file);
+    m_pszFirstWriter = nullptr;
+    const int nErrors = WriteRows(pTable, nRows);
+    return SaveFile() ? nErrors : 1;
+}
+
+void CStructIniCnv::ReadFields(const IniFieldDef* pTable, int nRows) {
+    CProfileFile file{std::filesystem::path(m_strPath)};
+    file.Load();
+    CFileScope scope(m_pIniFile, file);
+    ReadRows(pTable, nRows);
+}
+
+int CStructIniCnv::WriteRows(const IniFieldDef* pTable, int nRows) {
     m_nErrorCount = 0;
     for (int i = 0; pTable && i < nRows; ++i) {
         const IniFieldDef& row = pTable[i];
@@ -183,16 +221,16 @@ int CStructIniCnv::WriteFields(const IniFieldDef* pTable, int nRows) {
     return m_nErrorCount;
 }
 
-void CStructIniCnv::ReadFields(const IniFieldDef* pTable, int nRows) {
-    const std::filesystem::path path(m_strPath);
+void CStructIniCnv::ReadRows(const IniFieldDef* pTable, int nRows) {
+    const CProfileFile& file = *m_pIniFile;
     uint8_t* buffer = GetBuffer();
     for (int i = 0; pTable && i < nRows; ++i) {
         const IniFieldDef& row = pTable[i];
         const std::wstring_view key(row.pszKey);
-        auto readInt = [&] { return GetPrivateProfileInt(m_strSection, key, 0, path); };
+        auto readInt = [&] { return file.GetInt(m_strSection, key, 0); };
         auto readText = [&] {
             std::wstring value;
-            GetPrivateProfileString(m_strSection, key, L"", value, kValueChars, path);
+            file.GetString(m_strSection, key, L"", value, kValueChars);
             return value;
         };
         auto readList = [&](int nWidth) {
@@ -266,15 +304,20 @@ int CStructIniCnv::ExportSlot(const wchar_t* pszPath, CStructIniCnv* pCnv, CInfo
 int CStructIniCnv::ExportAllSlots(const wchar_t* pszPath, CStructIniCnv* pCnv, CInfoMedia* pRecord) {
     if (!Usable(pszPath, pCnv, pRecord)) return -1;
     pCnv->m_strPath = pszPath;
+    CProfileFile file{std::filesystem::path(pCnv->m_strPath)};
+    file.Load();
+    CFileScope scope(pCnv->m_pIniFile, file);
+    pCnv->m_pszFirstWriter = nullptr;
     int nResult = 0;
     for (int i = 0; i < CInfoMedia::kSlots; ++i) {
         pCnv->m_strSection = pCnv->GetSection() + L"_" + std::to_wstring(i + 1);
         pCnv->ClearBuffer();
         pCnv->CopyFromRecord(pRecord->GetSlot(i));
-        nResult = pCnv->WriteFields(pCnv->m_pTable, pCnv->m_nFieldCount);
+        nResult = pCnv->WriteRows(pCnv->m_pTable, pCnv->m_nFieldCount);
         if (nResult != 0) break;
     }
-    return nResult;
+    // The slots written before a refused key stay, as they did one key at a time.
+    return pCnv->SaveFile() ? nResult : 1;
 }
 
 int CStructIniCnv::ImportSlot(const wchar_t* pszPath, CStructIniCnv* pCnv, CInfoMedia* pRecord, int nSlot) {
@@ -290,10 +333,13 @@ int CStructIniCnv::ImportSlot(const wchar_t* pszPath, CStructIniCnv* pCnv, CInfo
 int CStructIniCnv::ImportAllSlots(const wchar_t* pszPath, CStructIniCnv* pCnv, CInfoMedia* pRecord) {
     if (!Usable(pszPath, pCnv, pRecord)) return -1;
     pCnv->m_strPath = pszPath;
+    CProfileFile file{std::filesystem::path(pCnv->m_strPath)};
+    file.Load();
+    CFileScope scope(pCnv->m_pIniFile, file);
     for (int i = 0; i < CInfoMedia::kSlots; ++i) {
         pCnv->m_strSection = pCnv->GetSection() + L"_" + std::to_wstring(i + 1);
         pCnv->ClearBuffer();
-        pCnv->ReadFields(pCnv->m_pTable, pCnv->m_nFieldCount);
+        pCnv->ReadRows(pCnv->m_pTable, pCnv->m_nFieldCount);
         pCnv->CopyToRecord(pRecord->GetSlot(i));
     }
     return pRecord->Check();

@@ -1,6 +1,6 @@
 // Conversion between one media slot and one INI section. A static field table per family names
 // every exported field of a slot (key, type, place); the converter walks it and writes or reads one
-// key per row. The INI files are a format users keep and exchange: section names, keys, key order
+// key per row. The file is read once and written once per export or import, of one slot or all. The INI files are a format users keep and exchange: section names, keys, key order
 // and value formats are fixed.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include <string>
 
 class CInfoMedia;
+class CProfileFile;
 
 // One row of a family's field table.
 struct IniFieldDef {
@@ -54,6 +55,7 @@ public:
     static int ImportSlot(const wchar_t* pszPath, CStructIniCnv* pCnv, CInfoMedia* pRecord, int nSlot);
     static int ImportAllSlots(const wchar_t* pszPath, CStructIniCnv* pCnv, CInfoMedia* pRecord);
 
+    // One pass over the rows on m_strPath / m_strSection, the file read or written once.
     int WriteFields(const IniFieldDef* pTable, int nRows);
     void ReadFields(const IniFieldDef* pTable, int nRows);
 
@@ -87,6 +89,15 @@ protected:
 private:
     bool Fits(const IniFieldDef& row, int nWidth) const;
     bool WriteValue(const IniFieldDef& row, const std::wstring& strValue, const char* pszWriter, int nTraced);
+    int WriteRows(const IniFieldDef* pTable, int nRows);
+    void ReadRows(const IniFieldDef* pTable, int nRows);
+    // Saves the pass's writes; a failed save counts, and is traced, as a failure of its first key.
+    bool SaveFile();
+
+    // The file of the running pass, loaded once.
+    CProfileFile* m_pIniFile = nullptr;
+    const char* m_pszFirstWriter = nullptr;
+    int m_nFirstTraced = 0;
     static bool Usable(const wchar_t* pszPath, CStructIniCnv* pCnv, CInfoMedia* pRecord);
 };
 

@@ -1,306 +1,31 @@
 #include "platform/profile/PrivateProfile.h"
 
-#include "platform/sys/AtomicFile.h"
-#include "platform/sys/CodePage.h"
-#include "platform/sys/Mutex.h"
-#include "platform/sys/SingleLock.h"
+#include "platform/profile/ProfileFile.h"
 
-#include <cerrno>
-#include <climits>
-#include <cstdio>
-#include <cwctype>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <mutex>
-#include <vector>
-
-namespace {
-
-// Writes of one process follow each other, so two threads updating one file lose nothing.
-std::mutex g_writeMutex;
-
-// Instances updating the same file at once take turns too: a named mutex per file (by a hash of its
-// absolute path), so no lock file ever lands beside the user's INI files.
-std::string FileMutexName(const std::filesystem::path& file)
-{
-    std::error_code ec;
-    std::filesystem::path abs = std::filesystem::weakly_canonical(std::filesystem::absolute(file, ec), ec);
-    if (ec) abs = file;
-    uint64_t h = 1469598103934665603ULL;  // FNV-1a
-    for (unsigned char c : abs.string()) {
-        h ^= c;
-        h *= 1099511628211ULL;
-    }
-    char name[32];
-    std::snprintf(name, sizeof name, "ini-%016llx", static_cast<unsigned long long>(h));
-    return name;
-}
-
-enum class Load { Ok, Missing, Unreadable };
-
-constexpr off_t kMaxFileBytes = 16 * 1024 * 1024;
-
-Load ReadBytes(const std::filesystem::path& file, std::string& bytes)
-{
-    bytes.clear();
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? Load::Missing : Load::Unreadable;
-    struct stat st {};
-    // Only a regular file of sensible size is a profile; anything else is reported, never replaced.
-    Load result = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMaxFileBytes ? Load::Ok
-                                                                                                : Load::Unreadable;
-    char buf[65536];
-    while (result == Load::Ok) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno != EINTR) result = Load::Unreadable;
-            continue;
-        }
-        bytes.append(buf, static_cast<size_t>(n));
-        if (bytes.size() > static_cast<size_t>(kMaxFileBytes)) result = Load::Unreadable;
-    }
-    ::close(fd);
-    return result;
-}
-
-// The text of a file as Windows may have written it. `exact` is false when some bytes could only be
-// read approximately; such a file is read but never rewritten.
-std::wstring Decode(const std::string& bytes, bool& exact)
-{
-    exact = true;
-    std::wstring text;
-    auto starts = [&](std::string_view bom) { return bytes.compare(0, bom.size(), bom) == 0; };
-    if (starts("\xFF\xFE")) {
-        if (MultiByteToWideChar(CP_UTF16LE, std::string_view(bytes).substr(2), text)) return text;
-        exact = false;
-        std::string even = bytes.substr(2, (bytes.size() - 2) & ~size_t{1});
-        std::wstring lenient;
-        // Unpaired halves become U+FFFD, one unit at a time.
-        for (size_t i = 0; i + 1 < even.size(); i += 2) {
-            std::wstring one;
-            lenient += MultiByteToWideChar(CP_UTF16LE, even.substr(i, 2), one) ? one : std::wstring(1, L'\uFFFD');
-        }
-        return lenient;
-    }
-    if (starts("\xFE\xFF")) {
-        std::string swapped;
-        for (size_t i = 2; i + 1 < bytes.size(); i += 2) {
-            swapped += bytes[i + 1];
-            swapped += bytes[i];
-        }
-        if (bytes.size() % 2 == 0 && MultiByteToWideChar(CP_UTF16LE, swapped, text)) return text;
-        exact = false;
-        return FromUtf8(swapped);
-    }
-    const std::string_view body = starts("\xEF\xBB\xBF") ? std::string_view(bytes).substr(3) : std::string_view(bytes);
-    if (MultiByteToWideChar(CP_UTF8, body, text)) return text;
-    if (MultiByteToWideChar(CP_932, body, text)) return text;
-    exact = false;
-    return FromUtf8(body);
-}
-
-std::vector<std::wstring> SplitLines(const std::wstring& text)
-{
-    std::vector<std::wstring> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find(L'\n', start);
-        if (end == std::wstring::npos) end = text.size();
-        std::wstring line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == L'\r') line.pop_back();
-        lines.push_back(std::move(line));
-        start = end + 1;
-    }
-    return lines;
-}
-
-bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\r' || c == L'\v' || c == L'\f'; }
-
-std::wstring_view Trim(std::wstring_view s)
-{
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
-
-wchar_t Fold(wchar_t c)
-{
-    if (c >= L'A' && c <= L'Z') return static_cast<wchar_t>(c + 32);
-    if (c < 0x80) return c;
-    return static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
-}
-
-bool SameName(std::wstring_view a, std::wstring_view b)
-{
-    a = Trim(a);
-    b = Trim(b);
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (Fold(a[i]) != Fold(b[i])) return false;
-    return true;
-}
-
-// "[name]" -> name; false when the line is no section header.
-bool SectionOf(std::wstring_view line, std::wstring_view& name)
-{
-    line = Trim(line);
-    if (line.empty() || line.front() != L'[') return false;
-    const size_t close = line.find(L']');
-    name = Trim(line.substr(1, close == std::wstring_view::npos ? std::wstring_view::npos : close - 1));
-    return true;
-}
-
-// "key = value" -> key and the raw value text; false for comments and lines without '='.
-bool EntryOf(std::wstring_view line, std::wstring_view& key, std::wstring_view& value)
-{
-    const std::wstring_view t = Trim(line);
-    if (t.empty() || t.front() == L';') return false;
-    const size_t eq = t.find(L'=');
-    if (eq == std::wstring_view::npos) return false;
-    key = Trim(t.substr(0, eq));
-    value = t.substr(eq + 1);
-    return true;
-}
-
-std::wstring CleanValue(std::wstring_view v)
-{
-    v = Trim(v);
-    if (v.size() >= 2 && (v.front() == L'"' || v.front() == L'\'') && v.back() == v.front())
-        v = v.substr(1, v.size() - 2);
-    return std::wstring(v);
-}
-
-// Index range [first, end) of the lines of the first section called `section` (its header excluded);
-// false when there is none.
-bool FindSection(const std::vector<std::wstring>& lines, std::wstring_view section, size_t& header, size_t& end)
-{
-    for (size_t i = 0; i < lines.size(); ++i) {
-        std::wstring_view name;
-        if (!SectionOf(lines[i], name) || !SameName(name, section)) continue;
-        header = i;
-        end = i + 1;
-        std::wstring_view other;
-        while (end < lines.size() && !SectionOf(lines[end], other)) ++end;
-        return true;
-    }
-    return false;
-}
-
-bool FindKey(const std::vector<std::wstring>& lines, size_t from, size_t end, std::wstring_view key, size_t& at,
-             std::wstring* value = nullptr)
-{
-    for (size_t i = from; i < end; ++i) {
-        std::wstring_view k, v;
-        if (EntryOf(lines[i], k, v) && SameName(k, key)) {
-            at = i;
-            if (value) *value = CleanValue(v);
-            return true;
-        }
-    }
-    return false;
-}
-
-bool Lookup(std::wstring_view section, std::wstring_view key, const std::filesystem::path& file, std::wstring& value)
-{
-    std::string bytes;
-    if (ReadBytes(file, bytes) != Load::Ok) return false;
-    bool exact;
-    const auto lines = SplitLines(Decode(bytes, exact));
-    size_t header, end, at;
-    return FindSection(lines, section, header, end) && FindKey(lines, header + 1, end, key, at, &value);
-}
-
-bool HasLineBreak(std::wstring_view s)
-{
-    return s.find_first_of(std::wstring_view(L"\r\n\0", 3)) != std::wstring_view::npos;
-}
-
-}  // namespace
+// One call is a batch of one: the same parser and the same writer as CProfileFile.
 
 uint32_t GetPrivateProfileString(std::wstring_view section, std::wstring_view key, std::wstring_view def,
                                  std::wstring& returned, uint32_t nSize, const std::filesystem::path& file)
 {
-    std::wstring value;
-    if (!Lookup(section, key, file, value)) value = std::wstring(Trim(def));
-    if (nSize == 0) {
-        returned.clear();
-        return 0;
-    }
-    if (value.size() > nSize - 1) value.resize(nSize - 1);
-    returned = std::move(value);
-    return static_cast<uint32_t>(returned.size());
+    CProfileFile profile(file);
+    profile.Load();
+    return profile.GetString(section, key, def, returned, nSize);
 }
 
 int GetPrivateProfileInt(std::wstring_view section, std::wstring_view key, int nDefault,
                          const std::filesystem::path& file)
 {
-    std::wstring value;
-    if (!Lookup(section, key, file, value)) return nDefault;
-    size_t i = 0;
-    while (i < value.size() && IsBlank(value[i])) ++i;
-    bool negative = false;
-    if (i < value.size() && (value[i] == L'-' || value[i] == L'+')) negative = value[i++] == L'-';
-    long long n = 0;
-    for (; i < value.size() && value[i] >= L'0' && value[i] <= L'9'; ++i) {
-        n = n * 10 + (value[i] - L'0');
-        if (n > 0xFFFFFFFFLL) n = 0xFFFFFFFFLL;  // keeps going without overflow; wraps like the 32-bit original
-    }
-    const auto bits = static_cast<uint32_t>(negative ? -n : n);
-    return static_cast<int>(bits);
+    CProfileFile profile(file);
+    profile.Load();
+    return profile.GetInt(section, key, nDefault);
 }
 
 bool WritePrivateProfileString(std::wstring_view section, std::optional<std::wstring_view> key,
                                std::optional<std::wstring_view> value, const std::filesystem::path& file)
 {
-    // A line break or a stray bracket or '=' in a name would write lines the caller never meant.
-    if (Trim(section).empty() || HasLineBreak(section) || section.find(L']') != std::wstring_view::npos) return false;
-    if (key && (Trim(*key).empty() || HasLineBreak(*key) || key->find(L'=') != std::wstring_view::npos ||
-                Trim(*key).front() == L'[' || Trim(*key).front() == L';'))
-        return false;
-    if (value && HasLineBreak(*value)) return false;
-
-    std::lock_guard<std::mutex> lock(g_writeMutex);
-    CMutex fileMutex(false, FileMutexName(file));
-    // Without a runtime folder the write goes ahead alone, as on a system without other instances.
-    CSingleLock fileLock(&fileMutex, fileMutex.IsValid());
-    std::string bytes;
-    const Load load = ReadBytes(file, bytes);
-    if (load == Load::Unreadable) return false;
-    bool exact = true;
-    std::vector<std::wstring> lines = load == Load::Ok ? SplitLines(Decode(bytes, exact)) : std::vector<std::wstring>{};
-    if (!exact) return false;
-
-    size_t header = 0, end = 0, at = 0;
-    const bool hasSection = FindSection(lines, section, header, end);
-    if (!key) {
-        if (!hasSection) return true;
-        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(header), lines.begin() + static_cast<std::ptrdiff_t>(end));
-    } else if (!value) {
-        if (!hasSection || !FindKey(lines, header + 1, end, *key, at)) return true;
-        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(at));
-    } else {
-        const std::wstring entry = std::wstring(Trim(*key)) + L"=" + std::wstring(*value);
-        if (!hasSection) {
-            lines.push_back(L"[" + std::wstring(Trim(section)) + L"]");
-            lines.push_back(entry);
-        } else if (FindKey(lines, header + 1, end, *key, at)) {
-            lines[at] = entry;
-        } else {
-            // After the section's last entry, before the blank lines that part it from the next one.
-            size_t pos = end;
-            while (pos > header + 1 && Trim(lines[pos - 1]).empty()) --pos;
-            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(pos), entry);
-        }
-    }
-
-    std::wstring text;
-    for (const auto& line : lines) {
-        text += line;
-        text += L"\r\n";
-    }
-    // A media export writes hundreds of keys one call at a time; a disk flush per call would cost seconds.
+    // Save() reads the file itself, under the writers' lock, so no Load() first.
+    CProfileFile profile(file);
+    // A media export once wrote hundreds of keys one call at a time; a disk flush per call costs seconds.
     // The rename alone keeps every reader and every crash of the program on a whole file.
-    return CAtomicFile::WriteWhole(file, ToUtf8(text), nullptr, false);
+    return profile.WriteString(section, key, value) && profile.Save(false);
 }

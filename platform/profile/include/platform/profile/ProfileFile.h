@@ -1,0 +1,61 @@
+#pragma once
+// One INI file read once and written once: the batch form of the private-profile functions, with the
+// same rules (PrivateProfile.h). Reads are answered from the text loaded by Load() with this object's own
+// writes applied; writes collect in memory until Save(). Save() takes the same turns as the single-call
+// writer, reads the file again and applies the writes to what is on disk then, so changes another writer
+// made in between are kept.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CProfileFile {
+public:
+    explicit CProfileFile(std::filesystem::path file);
+
+    // Reads the file. A missing file is empty (true); false when it cannot be read, and reads then give
+    // their defaults.
+    bool Load();
+
+    // As GetPrivateProfileString / GetPrivateProfileInt, from memory.
+    uint32_t GetString(std::wstring_view section, std::wstring_view key, std::wstring_view def,
+                       std::wstring& returned, uint32_t nSize) const;
+    int GetInt(std::wstring_view section, std::wstring_view key, int nDefault) const;
+
+    // As WritePrivateProfileString, in memory until Save(). False, and nothing changed, when a name or the
+    // value would write lines the caller never meant.
+    bool WriteString(std::wstring_view section, std::optional<std::wstring_view> key,
+                     std::optional<std::wstring_view> value);
+
+    // Writes the collected changes, replacing the file whole; true with nothing to write. False when the
+    // file cannot be read exactly or written: it is then left as it was and the changes stay pending.
+    // `bFlush` false skips the disk flush (the rename alone still keeps readers on a whole file).
+    bool Save(bool bFlush = true);
+
+    bool HasChanges() const { return !m_edits.empty(); }
+    const std::filesystem::path& GetPath() const { return m_file; }
+
+    // The text model, public for the implementation's helpers.
+    struct Section {
+        std::wstring header;  // the "[name]" line as it stands
+        std::wstring name;    // the name within it, trimmed
+        std::vector<std::wstring> lines;
+    };
+    struct Edit {
+        std::wstring section;
+        std::optional<std::wstring> key;
+        std::optional<std::wstring> value;
+    };
+    struct Text {
+        std::vector<std::wstring> preamble;  // lines before the first section
+        std::vector<Section> sections;
+    };
+
+private:
+    std::filesystem::path m_file;
+    Text m_text;
+    std::vector<Edit> m_edits;
+};
