@@ -42,6 +42,7 @@ constexpr Printer kPrinters[] = {
     {"XQ000011", "XQ", "VRQKT-4100"},
     {"XQ200011", "XQ2", "VRQKT-4100-2x"},
     {"ZW000011", "ZW", "VRQKT-2200"},
+    {"XQ300011", "XQ3", "VRQKT-4100-2x"},
 };
 
 class SimEnvironment : public ::testing::Environment {
@@ -381,6 +382,57 @@ TEST_F(SimplePanels, ZWGroupCleaningMasks)
         EXPECT_EQ(Be16(sent[0], 6), c.mask);
     }
     Shot("simple_zw");
+}
+
+TEST_F(SimplePanels, GLNCapCleaningDueDateFromThePrinter)
+{
+    UsePrinter("GLN00011");
+    auto* panel = Show<CPanelSimpleGLN>(11403);
+    struct Case {
+        const char* seconds;  // big-endian bytes of the record's uint32
+        const char* text;
+    };
+    for (const Case& c : {Case{"0001517f", "実施して下さい"}, Case{"00015180", "1日後"}, Case{"0003f480", "3日後"}}) {
+        Sim(m_serial.c_str(), {"field", "adjust", "596", c.seconds});
+        EXPECT_EQ(panel->DisplayLimitCapCleaning(), 0);
+        EXPECT_EQ(panel->GetDlgItemText(11412), c.text) << c.seconds;
+    }
+}
+
+TEST_F(SimplePanels, XQ3AutomaticFeedTakesModeAndLevelFromOneList)
+{
+    UsePrinter("XQ300011");
+    ASSERT_TRUE(theApp.IsModelXQ3());
+    Show<CPanelSimple2XQ>(10519);
+    std::vector<std::vector<uint8_t>> sent;
+    for (int entry : {0, 1}) {  // "最高速 L", "最高速 M"
+        SimEnvironment::s_server->clearLog(m_serial);
+        Select(10522, entry);
+        Click(10520);
+        const auto r = Requests(0x9105);
+        ASSERT_EQ(r.size(), 1u) << entry;
+        sent.push_back(r[0]);
+    }
+    EXPECT_EQ(Be16(sent[0], 8), 28);
+    EXPECT_EQ(Be32(sent[0], 10), Be32(sent[1], 10));
+    EXPECT_EQ(sent[0][17], 1);
+    EXPECT_EQ(sent[1][17], 2);
+    Shot("simple_xq3");
+}
+
+TEST_F(SimplePanels, ZWAutomaticFeedMaskFollowsTheInkCount)
+{
+    UsePrinter("ZW000011");
+    Show<CPanelSimpleZW>(10511);
+    for (auto [inks, mask] : {std::pair{6, 0x3F}, std::pair{7, 0x7F}}) {
+        SimEnvironment::s_server->clearLog(m_serial);
+        theApp.m_nInkColors = inks;
+        Click(10512);
+        const auto sent = Requests(0x9105);
+        ASSERT_EQ(sent.size(), 1u) << inks;
+        EXPECT_EQ(Be16(sent[0], 8), 53);
+        EXPECT_EQ(sent[0][14], mask) << inks;
+    }
 }
 
 }  // namespace
