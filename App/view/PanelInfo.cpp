@@ -14,7 +14,9 @@
 #include "records/InfoCurrent.h"
 #include "controls/ButtonBmpVirtualPanel.h"
 #include "controls/ButtonVirtualPanel.h"
+#include "controls/FontStatic.h"
 #include "controls/ShowMessageBox.h"
+#include "controls/TriangleThermoStatic.h"
 #include "view/DlgPassword.h"
 #include "view/RemoteMessage.h"
 #include "view/ViewMessages.h"
@@ -49,6 +51,7 @@ CPanelInfo::~CPanelInfo()
 {
     // The thread reads and writes this object: it must be gone before the object is.
     StopStatusPoll();
+    m_heaterTimer.Stop();
 }
 
 BOOL CPanelInfo::OnInitDialog()
@@ -59,10 +62,10 @@ BOOL CPanelInfo::OnInitDialog()
                                        {11335, 11351}, {11208, 11352}};
     for (const auto& p : kPictures)
         SetPicture(p[0], p[1]);
-    if (m_staticStatus.SubclassDlgItem(11302, this))
+    if (m_staticStatus.Attach(this, 11302, 0xFFFFFF, theApp.m_clrBackColor))
         m_staticStatus.SetWindowText("");
     BOOL result = CreateContents();
-    if (m_staticVersion.SubclassDlgItem(11245, this)) {
+    if (m_staticVersion.Attach(this, 11245, 0xFFFFFF, theApp.m_clrBackColor)) {
         char text[32];
         std::snprintf(text, sizeof text, "Ver%d.%d.%d", 4, 2, 0);
         m_staticVersion.SetWindowText(text);
@@ -70,6 +73,7 @@ BOOL CPanelInfo::OnInitDialog()
     theApp.m_pPrinterCombo = &m_comboPrinter;
     theApp.RefreshPrinterList();
     m_nComboSel = m_comboPrinter.GetCurSel();
+    m_heaterTimer.Start();
     CheckDailyLogSave(true);
     return result;
 }
@@ -77,6 +81,7 @@ BOOL CPanelInfo::OnInitDialog()
 void CPanelInfo::OnDestroy()
 {
     StopStatusPoll();
+    m_heaterTimer.Stop();
     theApp.m_pPrinterCombo = nullptr;
     CPanel::OnDestroy();
 }
@@ -147,6 +152,57 @@ void CPanelInfo::BindKeys()
         if (key)
             m_keys[ids[i]] = std::move(key);
     }
+}
+
+CColorStatic* CPanelInfo::GetColorText(int nId) const
+{
+    auto it = m_texts.find(nId);
+    return it == m_texts.end() ? nullptr : it->second.get();
+}
+
+CThermoStatic* CPanelInfo::GetThermo(int nId) const
+{
+    auto it = m_thermos.find(nId);
+    return it == m_thermos.end() ? nullptr : it->second.get();
+}
+
+void CPanelInfo::BindWhiteText(int nId)
+{
+    BindColorText(nId, 0xFFFFFF, theApp.m_clrBackColor);
+}
+
+void CPanelInfo::BindColorText(int nId, COLORREF clrText, COLORREF clrBack)
+{
+    if (!GetDlgItem(nId))
+        return;
+    auto text = std::make_unique<CColorStatic>();
+    if (text->Attach(this, static_cast<UINT>(nId), clrText, clrBack))
+        m_texts[nId] = std::move(text);
+}
+
+void CPanelInfo::BindFontText(int nId, COLORREF clrText, COLORREF clrBack, int nHeight, int nWeight)
+{
+    if (!GetDlgItem(nId))
+        return;
+    auto text = std::make_unique<CFontStatic>();
+    if (text->Attach(this, static_cast<UINT>(nId), clrText, clrBack, nHeight, nWeight))
+        m_texts[nId] = std::move(text);
+}
+
+void CPanelInfo::BindThermo(int nId, int nDirection, bool bTriangle)
+{
+    if (!theApp.m_bIsBackColor || !GetDlgItem(nId))
+        return;
+    std::unique_ptr<CThermoStatic> thermo =
+        bTriangle ? std::make_unique<CTriangleThermoStatic>() : std::make_unique<CThermoStatic>();
+    if (thermo->Attach(this, static_cast<UINT>(nId), 0x0000FF, theApp.m_clrBackColor, 0, 50, nDirection))
+        m_thermos[nId] = std::move(thermo);
+}
+
+void CPanelInfo::SetThermo(int nId, int nValue)
+{
+    if (CThermoStatic* t = GetThermo(nId))
+        t->SetValue(nValue);
 }
 
 void CPanelInfo::SetPicture(int nId, int nBitmapId)

@@ -18,8 +18,11 @@
 #include "controls/BarStatic.h"
 #include "controls/BmpIndStatic.h"
 #include "controls/BmpStatic.h"
+#include "controls/ColorStatic.h"
 #include "controls/MyButton.h"
 #include "controls/PanelStatic.h"
+#include "controls/ThermoStatic.h"
+#include "view/HeaterTimer.h"
 #include "view/Panel.h"
 #include "view/VirtualKeyTable.h"
 
@@ -76,6 +79,13 @@ public:
     // The state a lamp was last set to (0 off, 1 on, 2 blinking; -1 never set).
     int GetLampState(int nId) const;
     vkeys::Family GetFamily() const { return m_family; }
+    // The colour text bound to a control (nullptr when it is a plain static).
+    CColorStatic* GetColorText(int nId) const;
+    // The room-temperature pointer bound to a control (nullptr without the panel's back colour).
+    CThermoStatic* GetThermo(int nId) const;
+    CColorStatic& GetVersionText() { return m_staticVersion; }
+    CColorStatic& GetStatusText() { return m_staticStatus; }
+    CHeaterTimer& GetHeaterTimer() { return m_heaterTimer; }
 
     virtual void EnableVirtualKeys(bool bEnable);
     virtual void ShowVirtualPanel(bool bShow) = 0;
@@ -97,6 +107,14 @@ protected:
     void BindLamp(int nId, int nOnBitmap, int nOffBitmap, UINT nPeriod);
     void BindBar(int nId, COLORREF clrBar, bool bFrame);
     void BindKeys();
+    // White text on the panel's back colour.
+    void BindWhiteText(int nId);
+    void BindColorText(int nId, COLORREF clrText, COLORREF clrBack);
+    void BindFontText(int nId, COLORREF clrText, COLORREF clrBack, int nHeight, int nWeight);
+    // A room-temperature pointer (0 to 50 degrees Celsius), bound only when the panel paints its
+    // back colour; otherwise the control stays a plain static.
+    void BindThermo(int nId, int nDirection, bool bTriangle);
+    void SetThermo(int nId, int nValue);
     void SetPicture(int nId, int nBitmapId);
     void SetText(int nId, const std::string& text);
     void ShowCtrl(int nId, bool bShow);
@@ -121,11 +139,12 @@ protected:
     CEvent m_evStopPoll{false, true};
     std::atomic<bool> m_bStopPoll{false};
     std::unique_ptr<std::thread> m_pPollThread;
+    CHeaterTimer m_heaterTimer;
     bool m_bTabRefreshNeeded = true;
     bool m_bPolledOnce = false;
     CComboBox m_comboPrinter;
-    CStatic m_staticVersion;
-    CStatic m_staticStatus;
+    CColorStatic m_staticVersion;
+    CColorStatic m_staticStatus;
     bool m_bPrintingDlgShown = false;
     uint32_t m_dwLockTick = 0;
     int64_t m_tLockTime = 0;
@@ -142,6 +161,8 @@ protected:
     std::map<int, std::unique_ptr<CBarStatic>> m_bars;
     std::map<int, std::unique_ptr<CMyButton>> m_keys;
     std::map<int, std::unique_ptr<CBmpStatic>> m_statics;
+    std::map<int, std::unique_ptr<CColorStatic>> m_texts;
+    std::map<int, std::unique_ptr<CThermoStatic>> m_thermos;
     std::map<int, int> m_pictures;
     std::map<int, int> m_lampStates;
 };

@@ -39,6 +39,11 @@ BOOL CPanelInfoGLN::CreateContents()
     BindLamp(11205, 11359, 11361, 500);
     BindLamp(11204, 11359, 11361, 500);
     BindLamp(11211, 11363, 11364, 500);
+    BindFontText(11210, 0xFFFFFF, theApp.m_clrBackColor, 14, 600);
+    for (int id : {11212, 11214, 11213, 11215})
+        BindWhiteText(id);
+    for (const InkSlot& s : kInk)
+        BindWhiteText(s.text);
     const bool v2 = theApp.m_nColorVariant == 2;
     for (int i = 0; i < 6; ++i)
         BindBar(kInk[i].bar, v2 ? kInk[i].colourVariant2 : kInk[i].colour, v2 && i >= 4);
@@ -54,7 +59,14 @@ BOOL CPanelInfoGLN::CreateContents()
         ShowCtrl(11304, false);
         ShowCtrl(11305, false);
     }
+    for (int id : {11235, 11233, 11238, 11236, 11244})
+        BindWhiteText(id);
+    // The middle heater's texts stand on a dark grey field.
+    for (int id : {11234, 11237})
+        BindColorText(id, 0xFFFFFF, 0x323232);
     BindLamp(11246, 11362, -1, 500);
+    BindThermo(11243, 1, false);
+    BindThermo(11242, 0, false);
     // A real printer shows nothing until its first answer; the demonstration starts from a zero
     // record after its check, as the first poll follows at once.
     if (theApp.m_bDemo) {
@@ -102,6 +114,8 @@ void CPanelInfoGLN::UpdateDisplay(const CInfoCurrentGLN& record, const CUsbIf& v
     const bool c = value.m_nTempUnit != 0;
     const bool mm = value.m_nSizeUnit != 0;
     SetText(11244, RoomTemperature(record.GetInt32(11), c));
+    SetThermo(11243, RoomTemperaturePointer(record.GetInt32(11)));
+    SetThermo(11242, RoomTemperaturePointer(record.GetInt32(11)));
     const int kind = record.GetUInt8(15);
     SetMediaPicture(kind == 2 ? 11365 : (kind == 1 ? 11364 : 11363));
     SetText(11212, MediaWidth(record.GetUInt32(16), mm));

@@ -41,6 +41,11 @@ BOOL CPanelInfoXQ::CreateContents()
     BindLamp(11205, 11359, 11361, 500);
     BindLamp(11204, 11359, 11361, 500);
     BindLamp(11211, 11363, 11364, 500);
+    BindFontText(11210, 0xFFFFFF, theApp.m_clrBackColor, 14, 600);
+    for (int id : {11212, 11214, 11213, 11215})
+        BindWhiteText(id);
+    for (const InkSlot& s : kInk)
+        BindWhiteText(s.text);
     const bool four = theApp.m_nInkColors == 4;
     for (const InkSlot& s : kInk)
         BindBar(s.bar, four ? s.colour4 : s.colour8, false);
@@ -56,7 +61,15 @@ BOOL CPanelInfoXQ::CreateContents()
         ShowCtrl(11304, false);
         ShowCtrl(11305, false);
     }
+    for (int id : {11235, 11233, 11238, 11236})
+        BindWhiteText(id);
+    // The middle heater's texts stand on a dark grey field.
+    for (int id : {11234, 11237})
+        BindColorText(id, 0xFFFFFF, 0x323232);
     BindLamp(11246, 11362, -1, 500);
+    BindThermo(11243, 1, false);
+    BindThermo(11242, 0, false);
+    BindWhiteText(11244);
     // The demonstration status is shown only in demonstration mode: a real printer's panel stays
     // neutral until the printer has answered.
     if (theApp.m_bDemo) {
@@ -143,6 +156,8 @@ void CPanelInfoXQ::UpdateDisplay(const CInfoCurrent& record, const CUsbIf& value
     const bool c = value.m_nTempUnit != 0;
     const bool mm = value.m_nSizeUnit != 0;
     SetText(11244, RoomTemperature(record.GetInt32(11), c));
+    SetThermo(11243, RoomTemperaturePointer(record.GetInt32(11)));
+    SetThermo(11242, RoomTemperaturePointer(record.GetInt32(11)));
     static const int kKinds[] = {11363, 11364, 11365, 11368, 11369};
     const int kind = record.GetUInt8(15);
     SetMediaPicture(kind >= 1 && kind <= 4 ? kKinds[kind] : 11363);

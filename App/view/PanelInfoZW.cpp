@@ -65,6 +65,10 @@ CPanelInfoZW::CPanelInfoZW() : CPanelInfoXQ(IDD)
 
 BOOL CPanelInfoZW::CreateContents()
 {
+    if (theApp.m_bIsBackColor) {
+        BindWhiteText(11271);
+        BindWhiteText(11272);
+    }
     CheckDlgButton(11248, BST_CHECKED);
     CheckDlgButton(11249, BST_UNCHECKED);
     SetPicture(11299, 11280);
@@ -73,7 +77,12 @@ BOOL CPanelInfoZW::CreateContents()
     BindLamp(11273, 11359, 11361, 500);
     BindLamp(11205, 11359, 11361, 500);
     BindLamp(11207, 11359, 11361, 500);
+    BindFontText(11210, 0xFFFFFF, theApp.m_clrBackColor, 14, 600);
     SetPicture(11211, 11343);
+    for (int id : {11347, 11348, 11212, 11214, 11213, 11215})
+        BindWhiteText(id);
+    for (int id : {11327, 11328})
+        BindColorText(id, 0x000000, 0x999999);
     SetPicture(17116, 17139);
     m_bSixColourSet = theApp.m_nInkColors == 6;
     for (const InkSlot& s : kInk) {
@@ -86,6 +95,7 @@ BOOL CPanelInfoZW::CreateContents()
             if (!inUse)
                 ShowCtrl(id, false);
         }
+        BindWhiteText(m_bSixColourSet ? s.text6 : s.text7);
         SetPicture(m_bSixColourSet ? s.cart6 : s.cart7, 17138);
     }
     SetPicture(11315, 11298);
@@ -97,7 +107,12 @@ BOOL CPanelInfoZW::CreateContents()
     SetPicture(11268, 11283);
     SetPicture(11269, 11284);
     SetPicture(11270, 11289);
+    for (int id : {11235, 11234, 11233, 11238, 11237, 11236})
+        BindWhiteText(id);
     BindLamp(11246, 11341, -1, 500);
+    BindThermo(11243, 1, true);
+    BindWhiteText(11244);
+    BindWhiteText(11401);
     SetPicture(11250, 11285);
     BindBar(11288, 0x5F5F5F, false);
     BindLamp(11402, 11341, -1, 500);
@@ -262,6 +277,7 @@ void CPanelInfoZW::UpdateDisplay(const CInfoCurrent& record, const CUsbIf& value
     const bool c = value.m_nTempUnit != 0;
     const bool mm = value.m_nSizeUnit != 0;
     SetText(11244, RoomTemperature(record.GetInt32(11), c));
+    SetThermo(11243, RoomTemperaturePointer(record.GetInt32(11)));
     const uint8_t waste = record.GetUInt8(99);
     SetBar(11288, WasteInkLevel(waste));
     SetPicture(11250, WasteInkPicture(waste));

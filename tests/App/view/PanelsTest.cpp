@@ -38,6 +38,7 @@
 #include "view/PanelSimple.h"
 #include "view/DlgPassword.h"
 #include "view/Page.h"
+#include "view/HeaterTimer.h"
 #include "view/PageFactory.h"
 #include "view/ViewMessages.h"
 
@@ -70,17 +71,35 @@ public:
             m_tick += ms;
             return false;
         }
+        if (ms == CHeaterTimer::kWaitMs) {
+            // The heater timer's ten-minute pause ends only when the test lets it.
+            while (!ready() && !TakeHeaterPermit())
+                cv.wait_for(lock, std::chrono::milliseconds(2));
+            if (ready())
+                return true;
+            m_tick += ms;
+            return false;
+        }
         if (!ready())
             m_tick += ms;
         return ready();
     }
     void Advance(uint64_t ms) { m_tick += ms; }
+    void PermitHeater() { m_nHeaterPermits++; }
     void Permit(int n = 1) { m_nPermits += n; }
     void ClearPermits() { m_nPermits = 0; }
     void FreeRun(bool on) { m_bFree = on; }
     bool IsPausing() const { return m_nPausing > 0; }
 
 private:
+    bool TakeHeaterPermit()
+    {
+        int n = m_nHeaterPermits.load();
+        while (n > 0)
+            if (m_nHeaterPermits.compare_exchange_weak(n, n - 1))
+                return true;
+        return false;
+    }
     bool TakePermit()
     {
         if (m_bFree)
@@ -93,6 +112,7 @@ private:
     }
     std::atomic<uint64_t> m_tick{0};
     std::atomic<int> m_nPermits{0};
+    std::atomic<int> m_nHeaterPermits{0};
     std::atomic<int> m_nPausing{0};
     std::atomic<bool> m_bFree{true};
 };
