@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdlib>
@@ -38,6 +39,8 @@
 #include "view/PanelSimple.h"
 #include "view/DlgPassword.h"
 #include "view/Page.h"
+#include "controls/FontStatic.h"
+#include "controls/TriangleThermoStatic.h"
 #include "view/HeaterTimer.h"
 #include "view/PageFactory.h"
 #include "view/ViewMessages.h"
@@ -86,6 +89,7 @@ public:
     }
     void Advance(uint64_t ms) { m_tick += ms; }
     void PermitHeater() { m_nHeaterPermits++; }
+    void ClearHeaterPermits() { m_nHeaterPermits = 0; }
     void Permit(int n = 1) { m_nPermits += n; }
     void ClearPermits() { m_nPermits = 0; }
     void FreeRun(bool on) { m_bFree = on; }
@@ -198,6 +202,7 @@ protected:
         ASSERT_TRUE(SimEnvironment::s_server);
         SimEnvironment::s_clock.FreeRun(true);
         SimEnvironment::s_clock.ClearPermits();
+        SimEnvironment::s_clock.ClearHeaterPermits();
         for (const Printer& p : kPrinters) {
             Sim(p.serial, {"status", "auto"});
             Sim(p.serial, {"field-clear"});
@@ -405,6 +410,117 @@ TEST_F(ViewPanels, GlnDemonstrationDisplayInBothUnitSystems)
         EXPECT_EQ(Info()->GetLampState(11209), 0);
         Close();
     }
+}
+
+TEST_F(ViewPanels, StatusTextsAndPointersTakeTheirColoursAndTheBackColourSetting)
+{
+    const COLORREF back = RGB(40, 48, 60);
+    UseDemo(L"VRQKT-1600", 2, 6);
+    Open();
+    ASSERT_TRUE(Handled(1));
+    struct Colours {
+        int id;
+        COLORREF text, back;
+    };
+    for (const Colours& c : {Colours{11244, 0xFFFFFF, back}, Colours{11235, 0xFFFFFF, back},
+                             Colours{11234, 0xFFFFFF, 0x323232}, Colours{11237, 0xFFFFFF, 0x323232},
+                             Colours{11236, 0xFFFFFF, back}, Colours{11213, 0xFFFFFF, back},
+                             Colours{11221, 0xFFFFFF, back}}) {
+        CColorStatic* t = Info()->GetColorText(c.id);
+        ASSERT_NE(t, nullptr) << c.id;
+        EXPECT_EQ(t->GetTextColor(), c.text) << c.id;
+        EXPECT_EQ(t->GetBackColor(), c.back) << c.id;
+    }
+    EXPECT_NE(dynamic_cast<CFontStatic*>(Info()->GetColorText(11210)), nullptr);
+    EXPECT_EQ(Info()->GetVersionText().GetBackColor(), back);
+    EXPECT_EQ(Text(11245), "Ver4.2.0");
+    // Demonstration room temperature 20 degrees: both pointers at 20 on the 0 to 50 scale.
+    for (int id : {11243, 11242}) {
+        CThermoStatic* p = Info()->GetThermo(id);
+        ASSERT_NE(p, nullptr) << id;
+        EXPECT_EQ(p->GetValue(), 20) << id;
+        EXPECT_EQ(p->PointerLeft(110), 40) << id;
+    }
+    Close();
+
+    UseDemo(L"VRQKT-2200", 4, 7);
+    Open();
+    ASSERT_TRUE(Handled(1));
+    EXPECT_EQ(Info()->GetColorText(11327)->GetTextColor(), 0x000000u);
+    EXPECT_EQ(Info()->GetColorText(11327)->GetBackColor(), 0x999999u);
+    EXPECT_NE(Info()->GetColorText(11271), nullptr);
+    EXPECT_NE(dynamic_cast<CTriangleThermoStatic*>(Info()->GetThermo(11243)), nullptr);
+    EXPECT_EQ(Info()->GetThermo(11242), nullptr);
+    Close();
+
+    // Without the back-colour setting the pointers and the ZW captions stay plain statics.
+    theApp.m_bIsBackColor = 0;
+    for (const wchar_t* model : {L"VRQKT-1600", L"VRQKT-2200"}) {
+        UseDemo(model, 4, 7);
+        Open();
+        EXPECT_EQ(Info()->GetThermo(11243), nullptr);
+        EXPECT_EQ(Info()->GetColorText(11271), nullptr);
+        EXPECT_NE(Info()->GetColorText(11244), nullptr);
+        Close();
+    }
+}
+
+TEST_F(ViewPanels, RoomTemperaturePointerFollowsThePrinter)
+{
+    UsePrinter("GLN00001");
+    Sim("GLN00001", {"field", "current", "11", "00000C4E"});  // 3150: 35 degrees Celsius
+    Open();
+    ASSERT_TRUE(Handled(1));
+    EXPECT_EQ(Text(11244), " 35 \u00B0C");
+    for (int id : {11243, 11242}) {
+        ASSERT_NE(Info()->GetThermo(id), nullptr) << id;
+        EXPECT_EQ(Info()->GetThermo(id)->GetValue(), 35) << id;
+        EXPECT_EQ(Info()->GetThermo(id)->PointerLeft(110), 70) << id;
+    }
+}
+
+TEST_F(ViewPanels, HeaterTimerSetsTheHoursOperationOnceAndStopsWithThePanel)
+{
+    UsePrinter("XQ000001");
+    Sim("XQ000001", {"field", "current", "45", "00"});
+    uint8_t table[16];
+    std::fill(std::begin(table), std::end(table), uint8_t{1});
+    theApp.SetHeaterTimerSetting(table);
+    theApp.SetSettingInt(L"EnableHeaterTimer", 1);
+    Open();
+    CHeaterTimer& timer = Info()->GetHeaterTimer();
+    ASSERT_TRUE(timer.IsRunning());
+    // The first run comes at once: only the heater operation is marked present, set to always.
+    ASSERT_TRUE(UiPumpUntil([&] { return timer.GetRunCount() >= 1; }, 10000));
+    auto sent = Requests(0x9501);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Be16(sent[0], 4), 0u);
+    EXPECT_EQ(sent[0][22], 0x04);
+    EXPECT_EQ(sent[0][25], 1);
+
+    // Ten minutes later the printer already heats always: nothing is sent.
+    Sim("XQ000001", {"field", "current", "45", "01"});
+    SimEnvironment::s_clock.PermitHeater();
+    ASSERT_TRUE(UiPumpUntil([&] { return timer.GetRunCount() >= 2; }, 10000));
+    EXPECT_EQ(Requests(0x9501).size(), 1u);
+
+    // Switching the timer on signals the event: the new schedule applies at once, without the wait.
+    std::fill(std::begin(table), std::end(table), uint8_t{0});
+    theApp.SetHeaterTimerSetting(table);
+    theApp.HeaterTimerEvent.SetEvent();
+    ASSERT_TRUE(UiPumpUntil([&] { return timer.GetRunCount() >= 3; }, 10000));
+    sent = Requests(0x9501);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1][25], 0);
+
+    // A stored byte other than 0 and 1 leaves the printer as it is.
+    std::fill(std::begin(table), std::end(table), uint8_t{2});
+    theApp.SetHeaterTimerSetting(table);
+    SimEnvironment::s_clock.PermitHeater();
+    ASSERT_TRUE(UiPumpUntil([&] { return timer.GetRunCount() >= 4; }, 10000));
+    EXPECT_EQ(Requests(0x9501).size(), 2u);
+    theApp.SetSettingInt(L"EnableHeaterTimer", 0);
+    Close();  // joins the timer's thread while it waits
 }
 
 TEST_F(ViewPanels, OperationLockFollowsReadinessAndHoldsForASecond)
