@@ -17,6 +17,7 @@
 #include "controls/FontStatic.h"
 #include "controls/ShowMessageBox.h"
 #include "controls/TriangleThermoStatic.h"
+#include "view/DlgLargePanel.h"
 #include "view/DlgPassword.h"
 #include "view/RemoteMessage.h"
 #include "view/ViewMessages.h"
@@ -279,6 +280,21 @@ void CPanelInfo::MirrorStep(const CInfoCurrent& record, const CUsbIf& value, int
     std::memcpy(m_mirrorCells, cells, sizeof cells);
     // The cursor byte as an unsigned number: 40 and more (0xFF: none) lies outside the cells.
     m_mirror.SetCells(cells, cursor, n);
+    if (!LargePanelInstance)
+        return;
+    LargePanelInstance->m_panel.SetCells(cells, cursor, n);
+    if (IsNewError(value) || NewWarningBit(value)) {
+        if (LargePanelInstance->m_bForegroundOnError)
+            LargePanelInstance->SetForegroundWindow();
+        CDlgLargePanel::FlashLargePanel();
+    }
+}
+
+void CPanelInfo::DimMirror()
+{
+    m_mirror.HideCells();
+    if (LargePanelInstance)
+        LargePanelInstance->m_panel.HideCells();
 }
 
 void CPanelInfo::FeedRemoteMessage()

@@ -126,7 +126,7 @@ protected:
     void MirrorStep(const CInfoCurrent& record, const CUsbIf& value, int nBase);
     void FeedRemoteMessage();
     // The common steps of a failed poll: the mirror goes dark.
-    void DimMirror() { m_mirror.HideCells(); }
+    void DimMirror();
 
     vkeys::Family m_family = vkeys::Family::GLN;
     const char* m_pszDownName = "CPanelInfoGLN::DownRcv";

@@ -41,6 +41,7 @@
 #include "view/Page.h"
 #include "controls/FontStatic.h"
 #include "controls/TriangleThermoStatic.h"
+#include "view/DlgLargePanel.h"
 #include "view/HeaterTimer.h"
 #include "view/PageFactory.h"
 #include "view/ViewMessages.h"
@@ -659,6 +660,31 @@ TEST_F(ViewPanels, MirrorShowsTheCellsTheRecordFillsWithItsCursorAndDimsOnFailur
     EXPECT_FALSE(Info()->GetDlgItem(11310)->IsWindowEnabled()) << "the keys wait for the printer to answer";
     EXPECT_TRUE(lit(0)) << "a failed poll keeps the last glyphs";
     EXPECT_EQ(theApp.m_bPrinterBusy, 1);
+}
+
+TEST_F(ViewPanels, LargePanelMirrorsTheDisplayAndHidesItWhenThePrinterIsSilent)
+{
+    UsePrinter("GLN00001");
+    Sim("GLN00001", {"field", "current", "50", "00030b48454c4c4f2057524c44"});
+    SimEnvironment::s_clock.FreeRun(false);
+    Open();
+    ASSERT_TRUE(Handled(1));
+    CDlgLargePanel::ShowLargePanel();
+    CDlgLargePanel* large = LargePanelInstance;
+    ASSERT_NE(large, nullptr);
+    EXPECT_FALSE(large->m_panel.IsDisplayOn()) << "a fresh panel waits for the next poll";
+    CDlgLargePanel::ShowLargePanel();
+    EXPECT_EQ(LargePanelInstance, large) << "at most one large panel";
+    ASSERT_TRUE(NextPoll());
+    EXPECT_TRUE(large->m_panel.IsDisplayOn());
+    EXPECT_EQ(large->m_panel.GetCellCount(), 10);
+    EXPECT_EQ(large->m_panel.GetCursorPos(), 3);
+    Sim("GLN00001", {"silent", "2"});
+    ASSERT_TRUE(NextPoll());
+    EXPECT_FALSE(large->m_panel.IsDisplayOn());
+    large->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    UiPumpEvents();
+    EXPECT_EQ(LargePanelInstance, nullptr);
 }
 
 TEST_F(ViewPanels, PagesComeFromTheTemplatesOfModelGroupAndFeatureLevel)

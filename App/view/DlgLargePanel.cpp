@@ -1,0 +1,45 @@
+#include "view/DlgLargePanel.h"
+
+CDlgLargePanel* LargePanelInstance = nullptr;
+
+BOOL CDlgLargePanel::OnInitDialog()
+{
+    CDlgModeless::OnInitDialog();
+    m_panel.Attach(this, 11191, RGB(180, 215, 0), 18, 18);
+    return TRUE;
+}
+
+void CDlgLargePanel::OnCancel()
+{
+    CDlgLargePanel* pPanel = LargePanelInstance;
+    LargePanelInstance = nullptr;
+    // The window's end deletes the object.
+    if (pPanel)
+        pPanel->DestroyWindow();
+}
+
+void CDlgLargePanel::ShowLargePanel()
+{
+    if (!LargePanelInstance) {
+        auto* pPanel = new CDlgLargePanel();
+        if (!pPanel->Create(nullptr)) {
+            delete pPanel;
+            return;
+        }
+        LargePanelInstance = pPanel;
+    }
+    LargePanelInstance->SetForegroundWindow();
+}
+
+void CDlgLargePanel::FlashLargePanel()
+{
+    if (LargePanelInstance)
+        LargePanelInstance->FlashWindow(TRUE);
+}
+
+void CDlgLargePanel::PostNcDestroy()
+{
+    if (LargePanelInstance == this)
+        LargePanelInstance = nullptr;
+    CDlgModeless::PostNcDestroy();
+}
