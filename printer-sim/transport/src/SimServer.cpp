@@ -605,11 +605,18 @@ SimServer::SimServer(fs::path dir, std::vector<std::unique_ptr<Engine>> engines)
         if (live) throw std::runtime_error("another simulator already serves " + path);
         fs::remove(path, ec);
     }
+    // Bound under a passing name and moved into place once it listens: whoever sees the socket file
+    // can connect at once (the file is how tests and drivers tell that the simulator is up).
+    const std::string staging = std::string(wire::kSocketName) + "." + std::to_string(getpid()) + ".new";
+    const usbdriver::SocketAddress stagingAddr(m.dir.string(), staging);
+    if (!stagingAddr.ok()) throw std::runtime_error("cannot open the simulator folder " + m.dir.string());
+    fs::remove(m.dir / staging, ec);
     m.listenFd = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (m.listenFd < 0 || bind(m.listenFd, addr.addr(), addr.size()) != 0 ||
-        listen(m.listenFd, 64) != 0) {
+    if (m.listenFd < 0 || bind(m.listenFd, stagingAddr.addr(), stagingAddr.size()) != 0 ||
+        listen(m.listenFd, 64) != 0 || ::rename((m.dir / staging).c_str(), path.c_str()) != 0) {
         const std::string why = std::strerror(errno);
         if (m.listenFd >= 0) ::close(m.listenFd);
+        fs::remove(m.dir / staging, ec);
         throw std::runtime_error("cannot listen on " + path + ": " + why);
     }
     if (pipe2(m.wake, O_CLOEXEC | O_NONBLOCK) != 0) {

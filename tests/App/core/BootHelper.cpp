@@ -183,16 +183,17 @@ int main(int argc, char** argv)
                         theApp.m_pMainWnd, 999);
                     theApp.m_pPrinterCombo = g_pCombo;
                     theApp.RefreshPrinterList();
-                    Report(rebooted);
+                    // The list before the report: a test that sees the report reads the list at once.
                     ReportList();
+                    Report(rebooted);
                     if (Env("BOOT_CRASH") == "1")
                         CCrashHandler::TriggerForTest();
                     if (!select.empty()) {
                         bool ok = theApp.SelectPrinter(std::atoi(select.c_str()));
                         if (!ok) {
                             theApp.RefreshPrinterList();
-                            Report(false, ".after");
                             ReportList();
+                            Report(false, ".after");
                         }
                     } else if (!hold)
                         PostQuitMessage(0);
