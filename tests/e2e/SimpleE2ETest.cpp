@@ -1,0 +1,154 @@
+// The real program against simulated printers (the daemon), offscreen: with the simple view of each
+// family at start and the status poll running, nothing is set or started on the printer and no box
+// appears.
+#include "platform/registry/RegKey.h"
+#include "platform/sys/Module.h"
+#include "printersim/SimServer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool WaitFor(const std::function<bool()>& pred, int ms = 20000)
+{
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+        if (pred())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return pred();
+}
+
+struct Family {
+    const char* family;
+    std::vector<std::string> args;   // more options of the simulated printer
+    const char* accept;               // the setting that installs the family's component
+    const char* version;
+    std::set<uint16_t> reads;         // request codes that show the program is talking to the printer
+};
+
+class SimplePanelE2E : public ::testing::TestWithParam<Family> {
+protected:
+    void SetUp() override
+    {
+        std::string tmpl = (fs::temp_directory_path() / "orvant-e2e-simple-XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        dir = tmpl;
+        setenv("ORVANT_REGISTRY", (dir / "registry.db").c_str(), 1);
+        CRegKey key, setting, current;
+        ASSERT_TRUE(key.Create(kOrvantKey));
+        ASSERT_TRUE(setting.Create(key, "Setting"));
+        ASSERT_TRUE(current.Create(key, "Current"));
+        setting.SetDWORDValue(GetParam().accept, 1);
+        setting.SetStringValue(GetParam().version, L"4.2.0.0");
+    }
+    void TearDown() override
+    {
+        for (pid_t pid : pids) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        if (!HasFailure())
+            fs::remove_all(dir);
+    }
+    pid_t Spawn(const std::string& program, std::vector<std::string> args, const std::vector<std::string>& env)
+    {
+        std::vector<std::string> strings;
+        for (char** e = environ; *e; ++e)
+            if (std::string(*e).rfind("ORVANT_", 0) != 0)
+                strings.push_back(*e);
+        strings.insert(strings.end(), env.begin(), env.end());
+        std::vector<char*> envp, argv;
+        for (auto& s : strings)
+            envp.push_back(s.data());
+        envp.push_back(nullptr);
+        args.insert(args.begin(), program);
+        for (auto& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        pid_t pid = -1;
+        EXPECT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), envp.data()), 0);
+        pids.push_back(pid);
+        return pid;
+    }
+    fs::path Usb() const { return dir / "usb"; }
+    std::string Ctl(const std::vector<std::string>& args) const { return printersim::RemoteControl(Usb(), "", args); }
+    // Request codes of what the program sent on the command pipe.
+    std::multiset<uint16_t> Requests() const
+    {
+        std::istringstream log(Ctl({"log"}));
+        std::multiset<uint16_t> codes;
+        for (std::string line; std::getline(log, line);)
+            if (line.rfind("1 in ", 0) == 0 && line.size() >= 9)
+                codes.insert(static_cast<uint16_t>(std::stoul(line.substr(5, 4), nullptr, 16)));
+        return codes;
+    }
+    std::string Seen() const
+    {
+        std::ostringstream out;
+        const auto codes = Requests();
+        for (uint16_t c : std::set<uint16_t>(codes.begin(), codes.end()))
+            out << std::hex << c << " ";
+        return out.str();
+    }
+    fs::path dir;
+    std::vector<pid_t> pids;
+};
+
+TEST_P(SimplePanelE2E, AtStartNothingIsSetOrStartedAndNoBoxShows)
+{
+    const Family& f = GetParam();
+    const fs::path bin = GetModuleFileName().parent_path();
+    std::vector<std::string> simArgs = {"--dir", Usb().string(), "--family", f.family};
+    simArgs.insert(simArgs.end(), f.args.begin(), f.args.end());
+    Spawn((bin / "orvant-printer-sim").string(), simArgs, {});
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(Usb() / "sim.sock"); }));
+    const pid_t program = Spawn((bin / "Orvant").string(), {},
+        {"ORVANT_REGISTRY=" + (dir / "registry.db").string(), "ORVANT_PROTECT_KEY=" + (dir / "machine.key").string(),
+         "ORVANT_RUNTIME_DIR=" + (dir / "run").string(), "ORVANT_MSGBOX_LOG=" + (dir / "boxes.log").string(),
+         "ORVANT_USB_SIM=" + Usb().string(), "ORVANT_USB_BACKEND=sim", "ORVANT_USB_TIMEOUT_MS=300",
+         "XDG_DATA_HOME=" + (dir / "data").string(), "QT_QPA_PLATFORM=offscreen"});
+    ASSERT_TRUE(WaitFor([&] {
+        const auto codes = Requests();
+        for (uint16_t c : f.reads)
+            if (codes.count(c) == 0)
+                return false;
+        return true;
+    })) << "the status panel polls its printer; seen: " << Seen();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the panels settle
+    const auto codes = Requests();
+    for (uint16_t write : {0x9501, 0x9205, 0x0C01, 0x8C01})
+        EXPECT_EQ(codes.count(write), 0u) << std::hex << write << ": nothing is set or started by showing";
+
+    kill(program, SIGTERM);
+    int status = 0;
+    ASSERT_TRUE(WaitFor([&] { return waitpid(program, &status, WNOHANG) == program; }, 30000));
+    std::ifstream boxes(dir / "boxes.log");
+    std::string text((std::istreambuf_iterator<char>(boxes)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "") << "the program showed no box";
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, SimplePanelE2E,
+    ::testing::Values(Family{"GLN", {}, "AcceptGL", "GLVersion", {0x9302}},
+                      Family{"ZW", {}, "AcceptZK", "ZKVersion", {0x9302}}),
+    [](const ::testing::TestParamInfo<Family>& p) { return std::string(p.param.family); });
+
+}  // namespace
