@@ -68,9 +68,10 @@ BOOL CPanelInfoZW::CreateContents()
     if (theApp.m_bIsBackColor) {
         BindWhiteText(11271);
         BindWhiteText(11272);
+        m_radioDisplay.Attach(this, 11248, 0xFFFFFF, theApp.m_clrBackColor);
+        m_radioPanel.Attach(this, 11249, 0xFFFFFF, theApp.m_clrBackColor);
     }
-    CheckDlgButton(11248, BST_CHECKED);
-    CheckDlgButton(11249, BST_UNCHECKED);
+    CheckRadios(false);
     SetPicture(11299, 11280);
     SetPicture(11338, 11342);
     BindLamp(11209, 11360, 11361, 500);
@@ -393,17 +394,26 @@ void CPanelInfoZW::ShowVirtualPanel(bool bShow)
         UpdateDisplay(m_ShownRecord, m_ShownUsbIf);
 }
 
+void CPanelInfoZW::CheckRadios(bool bPanel)
+{
+    CheckDlgButton(11248, bPanel ? BST_UNCHECKED : BST_CHECKED);
+    CheckDlgButton(11249, bPanel ? BST_CHECKED : BST_UNCHECKED);
+    // The coloured radios draw their own check mark.
+    if (m_radioDisplay.GetSafeHwnd())
+        m_radioDisplay.SetCheck(bPanel ? 0 : 1);
+    if (m_radioPanel.GetSafeHwnd())
+        m_radioPanel.SetCheck(bPanel ? 1 : 0);
+}
+
 void CPanelInfoZW::OnDisplayRadio()
 {
-    CheckDlgButton(11248, BST_CHECKED);
-    CheckDlgButton(11249, BST_UNCHECKED);
+    CheckRadios(false);
     ShowVirtualPanel(false);
 }
 
 void CPanelInfoZW::OnPanelRadio()
 {
-    CheckDlgButton(11249, BST_CHECKED);
-    CheckDlgButton(11248, BST_UNCHECKED);
+    CheckRadios(true);
     ShowVirtualPanel(true);
 }
 

@@ -4,6 +4,7 @@
 // print-end and progress mails.
 #pragma once
 
+#include "controls/ColorRadio.h"
 #include "records/InfoCurrentZW.h"
 #include "view/PanelInfoXQ.h"
 
@@ -33,6 +34,8 @@ public:
     void OnPanelRadio();
     void OnPrintTimeEstimate();
     const std::vector<int>& GetPrintingImages() const;
+    CColorRadio& GetDisplayRadio() { return m_radioDisplay; }
+    CColorRadio& GetPanelRadio() { return m_radioPanel; }
 
     // The menu documents of the daily save (language index 0 to 7, file names of the printer's
     // menu); the fetch, without asking the printer to build it first. 1 always, as the save goes on.
@@ -44,7 +47,11 @@ protected:
 
 private:
     bool TrafficSignShown() const;
+    // Checks one of the display / keys radios and clears the other.
+    void CheckRadios(bool bPanel);
 
+    CColorRadio m_radioDisplay;
+    CColorRadio m_radioPanel;
     CInfoCurrentZW m_PollRecord;
     // The last status as the handler took it over: the layout redraw reads these copies, never the
     // members the polling thread writes.

@@ -450,6 +450,14 @@ TEST_F(ViewPanels, StatusTextsAndPointersTakeTheirColoursAndTheBackColourSetting
     EXPECT_EQ(Info()->GetColorText(11327)->GetTextColor(), 0x000000u);
     EXPECT_EQ(Info()->GetColorText(11327)->GetBackColor(), 0x999999u);
     EXPECT_NE(Info()->GetColorText(11271), nullptr);
+    auto* zw = static_cast<CPanelInfoZW*>(Info());
+    EXPECT_EQ(zw->GetDisplayRadio().GetCheck(), 1);
+    EXPECT_EQ(zw->GetPanelRadio().GetCheck(), 0);
+    uitest::Click(zw->GetDlgItemHwnd(11249));
+    UiPumpEvents();
+    EXPECT_EQ(zw->GetDisplayRadio().GetCheck(), 0);
+    EXPECT_EQ(zw->GetPanelRadio().GetCheck(), 1);
+    EXPECT_EQ(zw->IsDlgButtonChecked(11249), BST_CHECKED);
     EXPECT_NE(dynamic_cast<CTriangleThermoStatic*>(Info()->GetThermo(11243)), nullptr);
     EXPECT_EQ(Info()->GetThermo(11242), nullptr);
     Close();
