@@ -196,8 +196,11 @@ void CPanelInfo::BindThermo(int nId, int nDirection, bool bTriangle)
         return;
     std::unique_ptr<CThermoStatic> thermo =
         bTriangle ? std::make_unique<CTriangleThermoStatic>() : std::make_unique<CThermoStatic>();
-    if (thermo->Attach(this, static_cast<UINT>(nId), 0x0000FF, theApp.m_clrBackColor, 0, 50, nDirection))
-        m_thermos[nId] = std::move(thermo);
+    if (!thermo->Attach(this, static_cast<UINT>(nId), 0x0000FF, theApp.m_clrBackColor, 0, 50, nDirection))
+        return;
+    // The pointer paints itself: an owner-drawn template static would leave it to DrawItem.
+    thermo->ModifyStyle(SS_TYPEMASK, SS_LEFT);
+    m_thermos[nId] = std::move(thermo);
 }
 
 void CPanelInfo::SetThermo(int nId, int nValue)

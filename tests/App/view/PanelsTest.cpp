@@ -486,6 +486,17 @@ TEST_F(ViewPanels, RoomTemperaturePointerFollowsThePrinter)
         EXPECT_EQ(Info()->GetThermo(id)->GetValue(), 35) << id;
         EXPECT_EQ(Info()->GetThermo(id)->PointerLeft(110), 70) << id;
     }
+    // On the drawing: the pointer's centre column is red, the scale's ends show the back colour.
+    UiPumpEvents();
+    CThermoStatic* top = Info()->GetThermo(11243);
+    CRect rc;
+    top->GetClientRect(&rc);
+    const CBitmap shot = uitest::Render(top->GetSafeHwnd());
+    const int centre = top->PointerLeft(rc.Width()) + 5;
+    const int y = rc.Height() / 3;
+    EXPECT_EQ(shot.GetPixel(centre, y), 0x0000FFu) << rc.Width() << "x" << rc.Height();
+    EXPECT_EQ(shot.GetPixel(0, y), static_cast<COLORREF>(theApp.m_clrBackColor));
+    EXPECT_EQ(shot.GetPixel(rc.Width() - 1, y), static_cast<COLORREF>(theApp.m_clrBackColor));
 }
 
 TEST_F(ViewPanels, HeaterTimerSetsTheHoursOperationOnceAndStopsWithThePanel)
