@@ -190,24 +190,24 @@ void CPanel::UpdateTabAttention()
 void CPanel::CreateTabPages(bool bMainte)
 {
     auto group = CPanelPageTable::GroupOf(theApp.m_strCurDevice, theApp.m_dwCapability);
-    auto specs = CPanelPageTable::Pages(group, theApp.m_dwCapability, bMainte);
+    auto entries = CPanelPageTable::Pages(group, theApp.m_dwCapability, bMainte);
     CPage* pInfo = nullptr;
     int n = 0;
-    for (const PanelPageSpec& spec : specs) {
+    for (const PanelPageSpec& entry : entries) {
         if (n >= m_nPageCount || n >= kMaxPages)
             break;
-        auto page = CPageFactory::Make(spec.kind, CPanelPageTable::FamilyOf(group), bMainte);
-        page->Create(spec.nTemplate, &m_tabCtrl);
+        auto page = CPageFactory::Make(entry.kind, CPanelPageTable::FamilyOf(group), bMainte);
+        page->Create(entry.nTemplate, &m_tabCtrl);
         page->ShowWindow(SW_HIDE);
         m_pPages[n] = page.get();
-        if (spec.kind == PageKind::PrinterInfo)
+        if (entry.kind == PageKind::PrinterInfo)
             pInfo = page.get();
-        m_vPageKinds.push_back(static_cast<int>(spec.kind));
+        m_vPageKinds.push_back(static_cast<int>(entry.kind));
         m_vOwnedPages.push_back(std::move(page));
         ++n;
     }
     for (int i = 0; i < n; ++i)
-        AddTab(i, specs[static_cast<size_t>(i)].nCaption, specs[static_cast<size_t>(i)].nIcon);
+        AddTab(i, entries[static_cast<size_t>(i)].nCaption, entries[static_cast<size_t>(i)].nIcon);
     if (pInfo) {
         CRect rc;
         pInfo->GetClientRect(&rc);
