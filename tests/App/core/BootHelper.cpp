@@ -29,6 +29,7 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include <unistd.h>
 
 namespace {
 
@@ -105,6 +106,18 @@ void AnswerDialogs()
 
 std::atomic<bool> g_bBooted{false};
 
+// Written aside and renamed, so a test never reads half a report. The parent and its copy both write
+// the list: each uses a passing name of its own.
+void WriteWhole(const std::string& path, const std::string& text)
+{
+    std::string tmp = path + "." + std::to_string(getpid()) + ".tmp";
+    std::ofstream(tmp) << text;
+    std::error_code ec;
+    std::filesystem::rename(tmp, path, ec);
+    if (ec)
+        std::filesystem::remove(tmp, ec);
+}
+
 void Report(bool rebooted, const char* suffix = "")
 {
     std::string path = Env("BOOT_REPORT") + (rebooted ? ".copy" : "") + suffix;
@@ -130,9 +143,7 @@ void Report(bool rebooted, const char* suffix = "")
     out << "logfolder=" << orvn::ToUtf8(theApp.m_strLogFolder) << "\n";
     if (path.empty())
         return;
-    std::string tmp = path + ".tmp";
-    std::ofstream(tmp) << out.str();
-    std::filesystem::rename(tmp, path);
+    WriteWhole(path, out.str());
 }
 
 CComboBox* g_pCombo = nullptr;
@@ -146,9 +157,7 @@ void ReportList()
     for (int i = 0; i < g_pCombo->GetCount(); ++i)
         out << g_pCombo->GetLBText(i) << "|" << g_pCombo->GetItemData(i) << (i == g_pCombo->GetCurSel() ? "*" : "")
             << "\n";
-    std::string tmp = path + ".list.tmp";
-    std::ofstream(tmp) << out.str();
-    std::filesystem::rename(tmp, path + ".list");
+    WriteWhole(path + ".list", out.str());
 }
 
 }  // namespace
