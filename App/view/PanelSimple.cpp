@@ -1,12 +1,17 @@
 #include "view/PanelSimple.h"
 
+#include <cstring>
 #include <ctime>
 
+#include "controls/BmpButton.h"
 #include "core/OrvnApp.h"
+#include "core/OrvnView.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/Time.h"
 #include "core/PathText.h"
 #include "platform/ui/MessageBox.h"
+#include "records/InfoHeater.h"
+#include "view/PanelInfo.h"
 
 CPanelSimple::CPanelSimple(UINT nIDTemplate) : CPanel(nIDTemplate)
 {
@@ -76,4 +81,57 @@ void CPanelSimple::OnBnClickedBtnLog()
     theApp.SetSettingInt(L"LastLogTime", static_cast<int>(static_cast<uint32_t>(GetUnixTime())));
     if (m_checkOpenFolder.GetCheck() == BST_CHECKED)
         theApp.OpenFolder(theApp.m_strModelLogFolder);
+}
+
+int CPanelSimple::ShowError(int nStringId)
+{
+    return PanelMessageBox(res::Resources::LoadString(nStringId), MB_OK | MB_ICONERROR);
+}
+
+int CPanelSimple::ReportReadError(int r, const char* pszTrace, int nStringId)
+{
+    theApp.m_TraceLog.Add(pszTrace, -1, r);
+    ShowError(r == -1 ? nStringId : 16025);
+    return r;
+}
+
+void CPanelSimple::LockOperations()
+{
+    if (theApp.m_pView)
+        theApp.m_pView->SetOperationLock(0);
+}
+
+void CPanelSimple::UpdateSetFace(CBmpButton& btnSet, int& nSetFace)
+{
+    const int face = IsModified() ? 17035 : 17033;
+    if (face == nSetFace)
+        return;
+    nSetFace = face;
+    btnSet.SetBitmaps(face, 17034, 4);
+    btnSet.Invalidate();
+}
+
+bool CPanelSimple::SendHeaterRecord(CInfoHeater& image, CInfoHeater& scratch, uint16_t wSentBits,
+                                    const char* pszTrace)
+{
+    const uint16_t bits = image.GetUInt16(0);
+    image.SetUInt16(0, wSentBits);
+    CUsbIf usb(theApp.m_nCurDevice);
+    if (!usb.SetHeaterInfo(image)) {
+        theApp.m_TraceLog.Add(pszTrace, -1, 0);
+        ShowError(11450);
+        return false;
+    }
+    image.SetUInt16(0, bits);
+    std::memcpy(scratch.GetData(), image.GetData(), 23);
+    return true;
+}
+
+int CPanelSimple::SaveAllLogs(vkeys::Family family)
+{
+    std::wstring prefix;
+    theApp.GetTimeStamp(prefix);
+    if (CPanelInfo::s_pfnSaveAllLogs(family, true, prefix) == 1)
+        return 1;
+    return theApp.CompressLog() ? 0 : 1;
 }

@@ -7,7 +7,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "view/Panel.h"
+#include "view/VirtualKeyTable.h"
 
+class CBmpButton;
 class CInfoHeater;
 class CLogStringPlotter;
 
@@ -44,6 +46,21 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void OnViewModeChange();
+
+    // Operations the family panels share.
+    int ShowError(int nStringId);
+    // A failed read: traced, and the error shown (nStringId when nothing came back, else the
+    // general one). Returns r.
+    int ReportReadError(int r, const char* pszTrace, int nStringId);
+    // Operations stay locked while the printer runs what was just started.
+    static void LockOperations();
+    // The Set button shows whether the controls hold unsent values.
+    void UpdateSetFace(CBmpButton& btnSet, int& nSetFace);
+    // Sends the heater record with wSentBits as its valid bits; on success the record keeps its
+    // own bits again and becomes the scratch copy too.
+    bool SendHeaterRecord(CInfoHeater& image, CInfoHeater& scratch, uint16_t wSentBits, const char* pszTrace);
+    // Every log of the printer at once, forced, under a time-stamped prefix; then the folder packed.
+    int SaveAllLogs(vkeys::Family family);
 
     CButton m_checkOpenFolder;
     CComboBox m_comboViewMode;

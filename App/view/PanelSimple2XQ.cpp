@@ -157,11 +157,7 @@ void CPanelSimple2XQ::OnShowWindow(BOOL bShow, UINT nStatus)
     CPanelSimple::OnShowWindow(bShow, nStatus);
     if (!bShow)
         return;
-    const bool celsius = theApp.m_nTempUnit != 0;
-    for (int h = 0; h < 3; ++h) {
-        m_staticUnit[h].SetWindowText(res::Resources::LoadString(celsius ? 16004 : 16005));
-        m_editHeater[h].SetLimitText(celsius ? 2 : 3);
-    }
+    m_heaterRows.ShowUnits(theApp.m_nTempUnit != 0, true);
     EnablePage(theApp.m_bOperationLock);
     GetViewModeList().SetCurSel(theApp.m_nViewMode);
     OnChangeStateToUpdate(1);
@@ -173,11 +169,6 @@ void CPanelSimple2XQ::OnShowWindow(BOOL bShow, UINT nStatus)
     std::memcpy(m_heaterScratch.GetData(), m_heaterBase.GetData(), 23);
     if (m_bXQ || m_bXQ2)
         LoadAdjustment();
-}
-
-int CPanelSimple2XQ::ShowError(int nStringId)
-{
-    return PanelMessageBox(res::Resources::LoadString(nStringId), MB_OK | MB_ICONERROR);
 }
 
 void CPanelSimple2XQ::OnChangeStateToUpdate(int bReady)
@@ -234,21 +225,9 @@ int CPanelSimple2XQ::OutputHeaterData()
     m_current.Clear();
     CUsbIf usb(theApp.m_nCurDevice);
     const int r = usb.GetCurrentInfo(m_current);
-    if (r != 0) {
-        theApp.m_TraceLog.Add("CPanelSimple2XQ::OutputHeaterData", -1, r);
-        ShowError(r == -1 ? 11449 : 16025);
-        if (r == -1)
-            return -1;
-    }
-    const bool celsius = theApp.m_nTempUnit != 0;
-    for (int h = 0; h < 3; ++h) {
-        const int v = m_current.GetUInt16(simple::kStatusSetPointXQ[h]);
-        const bool on = v != 0;
-        m_chkHeater[h].SetCheck(on ? BST_CHECKED : BST_UNCHECKED);
-        m_editHeater[h].EnableWindow(on);
-        m_spinHeater[h].EnableWindow(on);
-        m_spinHeater[h].SetPos(simple::ToDisplayTemperature(v, celsius));
-    }
+    if (r != 0 && ReportReadError(r, "CPanelSimple2XQ::OutputHeaterData", 11449) == -1)
+        return -1;
+    m_heaterRows.Fill(m_current, simple::kStatusSetPointXQ, theApp.m_nTempUnit != 0, false);
     const bool preheat = m_current.GetUInt8(45) == 1;
     m_picturePreheat.ShowWindow(preheat ? SW_SHOW : SW_HIDE);
     m_chkPreheat.SetCheck(preheat ? BST_CHECKED : BST_UNCHECKED);
@@ -258,18 +237,7 @@ int CPanelSimple2XQ::OutputHeaterData()
 void CPanelSimple2XQ::BuildHeaterRecord(CInfoHeaterXQ& image)
 {
     image.Clear();
-    CUsbIf usb(theApp.m_nCurDevice);
-    uint16_t bits = 0;
-    for (int h = 0; h < 3; ++h) {
-        if (m_chkHeater[h].GetCheck() != BST_CHECKED)
-            continue;
-        const int v = m_editHeater[h].GetInt();
-        if (v == 0)
-            continue;
-        bits |= simple::kHeaterBit[h];
-        image.SetUInt32(simple::kHeaterOffset[h], static_cast<uint32_t>(ToPrinterTemperature(usb, v)));
-    }
-    image.SetUInt16(0, bits);
+    m_heaterRows.Read(image, *this, CUsbIf(theApp.m_nCurDevice), true);
     image.SetUInt8(18, 0x04);
     image.SetUInt8(21, m_chkPreheat.GetCheck() == BST_CHECKED ? 1 : 0);
 }
@@ -277,24 +245,12 @@ void CPanelSimple2XQ::BuildHeaterRecord(CInfoHeaterXQ& image)
 bool CPanelSimple2XQ::IsModified()
 {
     BuildHeaterRecord(m_heaterScratch);
-    bool changed = m_heaterScratch.GetUInt16(0) != m_heaterBase.GetUInt16(0) ||
-                   m_heaterScratch.GetUInt8(21) != m_heaterBase.GetUInt8(21);
-    for (int off : simple::kHeaterOffset)
-        changed = changed || m_heaterScratch.GetUInt32(off) != m_heaterBase.GetUInt32(off);
-    if (changed)
+    if (simple::HeaterRows::Differs(m_heaterScratch, m_heaterBase, true))
         return true;
     return m_bXQ3 ? false : IsAdjustModified();
 }
 
-void CPanelSimple2XQ::UpdateSetButton()
-{
-    const int face = IsModified() ? 17035 : 17033;
-    if (face == m_nSetFace)
-        return;
-    m_nSetFace = face;
-    m_btnSet.SetBitmaps(face, 17034, 4);
-    m_btnSet.Invalidate();
-}
+void CPanelSimple2XQ::UpdateSetButton() { UpdateSetFace(m_btnSet, m_nSetFace); }
 
 void CPanelSimple2XQ::FocusDefaultButton()
 {
@@ -378,8 +334,7 @@ void CPanelSimple2XQ::OnBnClickedBtnPrtHedCln()
         return;
     CUsbIf usb(theApp.m_nCurDevice);
     if (usb.ExecMaintenanceXQ(20, static_cast<uint16_t>(mask))) {
-        if (theApp.m_pView)
-            theApp.m_pView->SetOperationLock(0);
+        LockOperations();
         return;
     }
     theApp.m_TraceLog.Add("CPanelSimple2XQ::OnBnClickedBtnPrtHedCln", -1, 0);
@@ -408,14 +363,7 @@ void CPanelSimple2XQ::OnBnClickedBtnUsrGud2()
     }
 }
 
-void CPanelSimple2XQ::OnHeaterCheck(int nHeater)
-{
-    const int state = m_chkHeater[nHeater].GetCheck();
-    if (state != BST_CHECKED && state != BST_UNCHECKED)
-        return;
-    m_editHeater[nHeater].EnableWindow(state == BST_CHECKED);
-    m_spinHeater[nHeater].EnableWindow(state == BST_CHECKED);
-}
+void CPanelSimple2XQ::OnHeaterCheck(int nHeater) { m_heaterRows.OnCheck(nHeater); }
 
 void CPanelSimple2XQ::OnPreheatCheck()
 {
@@ -432,16 +380,9 @@ void CPanelSimple2XQ::OnBnClickedBtnSet()
         return;
     }
     BuildHeaterRecord(m_heaterBase);
-    const uint16_t bits = m_heaterBase.GetUInt16(0);
-    m_heaterBase.SetUInt16(0, bits | 0x0E);
-    CUsbIf usb(theApp.m_nCurDevice);
-    if (!usb.SetHeaterInfo(m_heaterBase)) {
-        theApp.m_TraceLog.Add("CPanelSimple2XQ::OnBnClickedBtnSet", -1, 0);
-        ShowError(11450);
+    if (!SendHeaterRecord(m_heaterBase, m_heaterScratch, m_heaterBase.GetUInt16(0) | 0x0E,
+                          "CPanelSimple2XQ::OnBnClickedBtnSet"))
         return;
-    }
-    m_heaterBase.SetUInt16(0, bits);
-    std::memcpy(m_heaterScratch.GetData(), m_heaterBase.GetData(), 23);
     if (!m_bXQ3)
         SaveAdjustment();
 }
@@ -453,8 +394,7 @@ bool CPanelSimple2XQ::SendSpecialPrint(uint16_t wKind, uint8_t nParameter, const
     m_specialPrint.SetUInt8(2, nParameter);
     CUsbIf usb(theApp.m_nCurDevice);
     if (usb.ExecSpecialPrint(m_specialPrint)) {
-        if (theApp.m_pView)
-            theApp.m_pView->SetOperationLock(0);
+        LockOperations();
         return true;
     }
     theApp.m_TraceLog.Add(pszTrace, -1, 0);
@@ -462,12 +402,4 @@ bool CPanelSimple2XQ::SendSpecialPrint(uint16_t wKind, uint8_t nParameter, const
     return false;
 }
 
-// Every log of the printer at once, forced, under a time-stamped prefix; then the log folder packed.
-int CPanelSimple2XQ::SaveLogs(CLogStringPlotter*)
-{
-    std::wstring prefix;
-    theApp.GetTimeStamp(prefix);
-    if (CPanelInfo::s_pfnSaveAllLogs(vkeys::Family::XQ, true, prefix) == 1)
-        return 1;
-    return theApp.CompressLog() ? 0 : 1;
-}
+int CPanelSimple2XQ::SaveLogs(CLogStringPlotter*) { return SaveAllLogs(vkeys::Family::XQ); }

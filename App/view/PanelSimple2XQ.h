@@ -25,6 +25,7 @@
 #include "records/InfoMediaAdjXQ.h"
 #include "records/InfoOfflinePrintXQ.h"
 #include "records/InfoPrintArea.h"
+#include "view/HeaterRows.h"
 #include "view/PanelSimple.h"
 
 class CPanelSimple2XQ : public CPanelSimple {
@@ -77,7 +78,6 @@ public:
 
 protected:
     void OnShowWindow(BOOL bShow, UINT nStatus) override;
-    int ShowError(int nStringId);
     void ShowNotice(CColorStatic& notice, bool bDue);
     std::wstring PatternText() const;
     void LoadDialogsFromRecordA();
@@ -114,6 +114,7 @@ protected:
     CIntegerEditAllowInvalidVal m_editHeater[3];
     CIntegerSpinAllowInvalidVal m_spinHeater[3];
     CMyStatic m_staticUnit[3];
+    simple::HeaterRows m_heaterRows{m_chkHeater, m_editHeater, m_spinHeater, m_staticUnit};
     CBmpButton m_btnSet;
 
     // The adjustment group.

@@ -11,6 +11,7 @@
 #include "platform/ui/MessageBox.h"
 #include "records/PrintPatternCodes.h"
 #include "view/PanelSimple2XQ.h"
+#include "view/PanelSimpleXQ.h"
 
 namespace {
 
@@ -18,15 +19,9 @@ namespace {
 constexpr int kRowOffset[5][2] = {{8, 24}, {40, 56}, {72, 88}, {104, 120}, {136, 152}};
 constexpr int kModeOffset = 4, kFeedOffset = 6;
 
-std::wstring SelectedText(const CComboBox& combo)
-{
-    const int sel = combo.GetCurSel();
-    return sel == CB_ERR ? std::wstring() : orvn::FromUtf8(combo.GetLBText(sel));
-}
-
 }  // namespace
 
-std::wstring CPanelSimple2XQ::PatternText() const { return SelectedText(m_comboPattern); }
+std::wstring CPanelSimple2XQ::PatternText() const { return simple::SelectedText(m_comboPattern); }
 
 CDlgAdjValXQ* CPanelSimple2XQ::GetPatternDialog(int nIndex)
 {
@@ -65,12 +60,8 @@ int CPanelSimple2XQ::GetMediaAdjustValue()
     m_adjA.Clear();
     CUsbIf usb(theApp.m_nCurDevice);
     const int r = usb.GetMediaRegAdjParameter(m_adjA);
-    if (r != 0) {
-        theApp.m_TraceLog.Add("CPanelSimple2XQ::GetMediaAdjustValue", -1, r);
-        ShowError(r == -1 ? 12253 : 16025);
-        if (r == -1)
-            return -1;
-    }
+    if (r != 0 && ReportReadError(r, "CPanelSimple2XQ::GetMediaAdjustValue", 12253) == -1)
+        return -1;
     m_spinFeed.SetValue(static_cast<float>(m_adjA.GetInt16(kFeedOffset)) / 100.0f, 2, true);
     LoadDialogsFromRecordA();
     return r;
@@ -122,8 +113,7 @@ bool CPanelSimple2XQ::SendOfflinePrint(uint16_t wKind, const std::wstring& strMo
     m_offlinePrint.SetUInt16(14, 1);
     CUsbIf usb(theApp.m_nCurDevice);
     if (usb.ExecOfflinePrint(m_offlinePrint)) {
-        if (theApp.m_pView)
-            theApp.m_pView->SetOperationLock(0);
+        LockOperations();
         return true;
     }
     theApp.m_TraceLog.Add(pszTrace, -1, 0);
@@ -133,19 +123,19 @@ bool CPanelSimple2XQ::SendOfflinePrint(uint16_t wKind, const std::wstring& strMo
 
 void CPanelSimple2XQ::OnBnClickedBtnPrtSndSimple()
 {
-    SendOfflinePrint(25, SelectedText(m_comboPrintMode), PatternFromModeText(SelectedText(m_comboQuality)),
+    SendOfflinePrint(25, simple::SelectedText(m_comboPrintMode), PatternFromModeText(simple::SelectedText(m_comboQuality)),
                      "CPanelSimple2XQ::OnBnClickedBtnPrtSndSimple");
 }
 
 void CPanelSimple2XQ::OnBnClickedBtnPrtSndSingle()
 {
-    SendOfflinePrint(20, SelectedText(m_comboPrintMode), m_offlinePrint.LevelFromText(SelectedText(m_comboSmartPass)),
+    SendOfflinePrint(20, simple::SelectedText(m_comboPrintMode), m_offlinePrint.LevelFromText(simple::SelectedText(m_comboSmartPass)),
                      "CPanelSimple2XQ::OnBnClickedBtnPrtSndSingle");
 }
 
 void CPanelSimple2XQ::OnBnClickedBtnAutoFeedAdj()
 {
-    const std::wstring mode = SelectedText(m_comboAutoFeed);
+    const std::wstring mode = simple::SelectedText(m_comboAutoFeed);
     SendOfflinePrint(28, mode, m_offlinePrint.LevelFromText(mode), "CPanelSimple2XQ::OnBnClickedBtnAutoFeedAdj");
 }
 
@@ -158,7 +148,7 @@ void CPanelSimple2XQ::OnBnClickedBtnRndAdj()
 
 void CPanelSimple2XQ::OnBnClickedBtnAutoBiDirAdj()
 {
-    SendSpecialPrint(static_cast<uint16_t>(AutoBiDirModeFromTextXQ(SelectedText(m_comboAutoBiDir))), 0,
+    SendSpecialPrint(static_cast<uint16_t>(AutoBiDirModeFromTextXQ(simple::SelectedText(m_comboAutoBiDir))), 0,
                      "CPanelSimple2XQ::OnBnClickedBtnAutoBiDirAdj");
 }
 

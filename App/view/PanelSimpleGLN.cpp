@@ -24,12 +24,6 @@ constexpr int kPictureBmp[5] = {17001, 17018, 17019, 17012, 17007};
 constexpr int kRowOffset[4][2] = {{8, 20}, {32, 44}, {56, 68}, {80, 92}};
 constexpr int kModeOffset = 4, kFeedOffset = 6;
 
-void LockOperations()
-{
-    if (theApp.m_pView)
-        theApp.m_pView->SetOperationLock(0);
-}
-
 void ReadRow(const CInfoMediaAdjGLN& rec, int nOffset, int* pOut)
 {
     for (int i = 0; i < CDlgAdjValGLN::kRows; ++i)
@@ -40,12 +34,6 @@ void WriteRow(CInfoMediaAdjGLN& rec, int nOffset, const int16_t* pIn)
 {
     for (int i = 0; i < CDlgAdjValGLN::kRows; ++i)
         rec.SetUInt16(nOffset + 2 * i, static_cast<uint16_t>(pIn[i]));
-}
-
-std::wstring SelectedText(const CComboBox& combo)
-{
-    const int sel = combo.GetCurSel();
-    return sel == CB_ERR ? std::wstring() : orvn::FromUtf8(combo.GetLBText(sel));
 }
 
 }  // namespace
@@ -131,8 +119,7 @@ void CPanelSimpleGLN::OnShowWindow(BOOL bShow, UINT nStatus)
         m_heaterScratch.Clear();
     }
     std::memcpy(m_heaterScratch.GetData(), m_heaterBase.GetData(), 23);
-    for (int h = 0; h < 3; ++h)
-        m_staticUnit[h].SetWindowText(res::Resources::LoadString(theApp.m_nTempUnit != 0 ? 16004 : 16005));
+    m_heaterRows.ShowUnits(theApp.m_nTempUnit != 0, false);
 
     m_bAdjustRead = GetMediaAdjustValue() != -1;
     m_adjB = m_adjA;
@@ -161,32 +148,18 @@ void CPanelSimpleGLN::EnablePage(int bEnable)
     m_nEnabled = bEnable;
 }
 
-int CPanelSimpleGLN::ShowError(int nStringId)
-{
-    return PanelMessageBox(res::Resources::LoadString(nStringId), MB_OK | MB_ICONERROR);
-}
-
 int CPanelSimpleGLN::OutputHeaterData()
 {
     m_current.Clear();
     CUsbIf usb(theApp.m_nCurDevice);
     const int r = usb.GetCurrentInfo(m_current);
-    if (r != 0) {
-        theApp.m_TraceLog.Add("CPanelSimpleGLN::OutputHeaterData", -1, r);
-        ShowError(r == -1 ? 11449 : 16025);
-        if (r == -1)
-            return -1;
-    }
-    const bool celsius = theApp.m_nTempUnit != 0;
+    if (r != 0 && ReportReadError(r, "CPanelSimpleGLN::OutputHeaterData", 11449) == -1)
+        return -1;
+    m_heaterRows.Fill(m_current, simple::kStatusSetPointGLN, theApp.m_nTempUnit != 0, true);
     uint16_t bits = 0;
     for (int h = 0; h < 3; ++h) {
         const int v = m_current.GetUInt16(simple::kStatusSetPointGLN[h]);
-        const bool on = v != 0;
-        m_spinHeater[h].SetPos(on ? simple::ToDisplayTemperature(v, celsius) : 0);
-        m_chkHeater[h].SetCheck(on ? BST_CHECKED : BST_UNCHECKED);
-        m_editHeater[h].EnableWindow(on);
-        m_spinHeater[h].EnableWindow(on);
-        if (on)
+        if (v != 0)
             bits |= simple::kHeaterBit[h];
         m_heaterBase.SetUInt32(simple::kHeaterOffset[h], static_cast<uint32_t>(v));
     }
@@ -202,22 +175,12 @@ int CPanelSimpleGLN::OutputHeaterData()
 
 void CPanelSimpleGLN::ReadHeaterControls(CInfoHeater& image)
 {
-    CUsbIf usb(theApp.m_nCurDevice);
-    uint16_t bits = 0;
-    for (int h = 0; h < 3; ++h) {
-        if (m_chkHeater[h].GetCheck() != BST_CHECKED)
-            continue;
-        const int v = m_editHeater[h].GetInt();
-        if (v != 0)
-            bits |= simple::kHeaterBit[h];
-        image.SetUInt32(simple::kHeaterOffset[h], v != 0 ? static_cast<uint32_t>(ToPrinterTemperature(usb, v)) : 0);
-    }
-    image.SetUInt16(0, bits);
+    m_heaterRows.Read(image, *this, CUsbIf(theApp.m_nCurDevice), false);
     for (int off = 19; off <= 21; ++off)
         image.SetUInt8(off, 0);
 }
 
-std::wstring CPanelSimpleGLN::PatternText() const { return SelectedText(m_comboPattern); }
+std::wstring CPanelSimpleGLN::PatternText() const { return simple::SelectedText(m_comboPattern); }
 
 void CPanelSimpleGLN::ReadAdjustControls(CInfoMediaAdjGLN& image)
 {
@@ -247,12 +210,8 @@ int CPanelSimpleGLN::GetMediaAdjustValue()
     m_adjA.Clear();
     CUsbIf usb(theApp.m_nCurDevice);
     const int r = usb.GetMediaRegAdjParameter(m_adjA);
-    if (r != 0) {
-        theApp.m_TraceLog.Add("CPanelSimpleGLN::GetMediaAdjustValue", -1, r);
-        ShowError(r == -1 ? 12253 : 16025);
-        if (r == -1)
-            return -1;
-    }
+    if (r != 0 && ReportReadError(r, "CPanelSimpleGLN::GetMediaAdjustValue", 12253) == -1)
+        return -1;
     m_spinFeed.SetValue(static_cast<float>(m_adjA.GetInt16(kFeedOffset)) / 100.0f, 2, true);
     LoadDialogsFromRecordA();
     return r;
@@ -270,26 +229,14 @@ bool CPanelSimpleGLN::IsModified()
 {
     m_heaterScratch.Clear();
     ReadHeaterControls(m_heaterScratch);
-    if (m_heaterScratch.GetUInt16(0) != m_heaterBase.GetUInt16(0))
+    if (simple::HeaterRows::Differs(m_heaterScratch, m_heaterBase, false))
         return true;
-    for (int off : simple::kHeaterOffset) {
-        if (m_heaterScratch.GetUInt32(off) != m_heaterBase.GetUInt32(off))
-            return true;
-    }
     ReadAdjustControls(m_adjB);
     m_adjB.SetUInt16(kModeOffset, m_adjA.GetUInt16(kModeOffset));
     return std::memcmp(m_adjA.GetData(), m_adjB.GetData(), CInfoMediaAdjGLN::kSize) != 0;
 }
 
-void CPanelSimpleGLN::UpdateSetButton()
-{
-    const int face = IsModified() ? 17035 : 17033;
-    if (face == m_nSetFace)
-        return;
-    m_nSetFace = face;
-    m_btnSet.SetBitmaps(face, 17034, 4);
-    m_btnSet.Invalidate();
-}
+void CPanelSimpleGLN::UpdateSetButton() { UpdateSetFace(m_btnSet, m_nSetFace); }
 
 void CPanelSimpleGLN::FocusDefaultButton()
 {
@@ -360,14 +307,7 @@ void CPanelSimpleGLN::OnBnClickedBtnUsrGud()
     }
 }
 
-void CPanelSimpleGLN::OnHeaterCheck(int nHeater)
-{
-    const int state = m_chkHeater[nHeater].GetCheck();
-    if (state != BST_CHECKED && state != BST_UNCHECKED)
-        return;
-    m_editHeater[nHeater].EnableWindow(state == BST_CHECKED);
-    m_spinHeater[nHeater].EnableWindow(state == BST_CHECKED);
-}
+void CPanelSimpleGLN::OnHeaterCheck(int nHeater) { m_heaterRows.OnCheck(nHeater); }
 
 void CPanelSimpleGLN::OnBnClickedBtnSet()
 {
@@ -380,20 +320,13 @@ void CPanelSimpleGLN::OnBnClickedBtnSet()
     }
     m_heaterBase.Clear();
     ReadHeaterControls(m_heaterBase);
-    const uint16_t bits = m_heaterBase.GetUInt16(0);
-    m_heaterBase.SetUInt16(0, 0x0E);
-    CUsbIf usb(theApp.m_nCurDevice);
-    if (!usb.SetHeaterInfo(m_heaterBase)) {
-        theApp.m_TraceLog.Add("CPanelSimpleGLN::OnBnClickedBtnSet", -1, 0);
-        ShowError(11450);
+    if (!SendHeaterRecord(m_heaterBase, m_heaterScratch, 0x0E, "CPanelSimpleGLN::OnBnClickedBtnSet"))
         return;
-    }
-    m_heaterBase.SetUInt16(0, bits);
-    std::memcpy(m_heaterScratch.GetData(), m_heaterBase.GetData(), 23);
 
     const CInfoMediaAdjGLN previousB = m_adjB;
     m_adjB.Clear();
     ReadAdjustControls(m_adjA);
+    CUsbIf usb(theApp.m_nCurDevice);
     if (!usb.SetMediaRegAdjParameter(m_adjA)) {
         theApp.m_TraceLog.Add("CPanelSimpleGLN::OnBnClickedBtnSet", -1, 0);
         m_adjB = previousB;
@@ -409,10 +342,10 @@ void CPanelSimpleGLN::OnBnClickedBtnPrtSndSingle()
 {
     m_offlinePrint.Clear();
     m_offlinePrint.SetUInt16(0, 20);
-    m_offlinePrint.SetUInt32(2, static_cast<uint32_t>(m_offlinePrint.PrintModeFromText(SelectedText(m_comboPrintMode))));
+    m_offlinePrint.SetUInt32(2, static_cast<uint32_t>(m_offlinePrint.PrintModeFromText(simple::SelectedText(m_comboPrintMode))));
     m_offlinePrint.SetUInt16(6, 0x013F);
     m_offlinePrint.SetUInt8(8, 0);
-    m_offlinePrint.SetUInt8(9, static_cast<uint8_t>(m_offlinePrint.LevelFromText(SelectedText(m_comboSmartPass))));
+    m_offlinePrint.SetUInt8(9, static_cast<uint8_t>(m_offlinePrint.LevelFromText(simple::SelectedText(m_comboSmartPass))));
     m_offlinePrint.SetUInt32(10, 0x100);
     m_offlinePrint.SetUInt16(14, 1);
     CUsbIf usb(theApp.m_nCurDevice);
@@ -482,12 +415,4 @@ void CPanelSimpleGLN::OnSelChangePattern()
     }
 }
 
-// Every log of the printer at once, forced, under a time-stamped prefix; then the log folder packed.
-int CPanelSimpleGLN::SaveLogs(CLogStringPlotter*)
-{
-    std::wstring prefix;
-    theApp.GetTimeStamp(prefix);
-    if (CPanelInfo::s_pfnSaveAllLogs(vkeys::Family::GLN, true, prefix) == 1)
-        return 1;
-    return theApp.CompressLog() ? 0 : 1;
-}
+int CPanelSimpleGLN::SaveLogs(CLogStringPlotter*) { return SaveAllLogs(vkeys::Family::GLN); }

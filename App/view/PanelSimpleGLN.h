@@ -22,6 +22,7 @@
 #include "records/InfoMediaAdjGLN.h"
 #include "records/InfoOfflinePrintGLN.h"
 #include "records/InfoPrintArea.h"
+#include "view/HeaterRows.h"
 #include "view/PanelSimple.h"
 
 class CPanelSimpleGLN : public CPanelSimple {
@@ -60,7 +61,6 @@ public:
 
 protected:
     void OnShowWindow(BOOL bShow, UINT nStatus) override;
-    int ShowError(int nStringId);
     std::wstring PatternText() const;
     void LoadDialogsFromRecordA();
 
@@ -81,6 +81,7 @@ protected:
     CIntegerEditAllowInvalidVal m_editHeater[3];
     CIntegerSpinAllowInvalidVal m_spinHeater[3];
     CMyStatic m_staticUnit[3];
+    simple::HeaterRows m_heaterRows{m_chkHeater, m_editHeater, m_spinHeater, m_staticUnit};
     CMyCombo m_comboPrintMode;
     CMyCombo m_comboSmartPass;
     CMyCombo m_comboPattern;

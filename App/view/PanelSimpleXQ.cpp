@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/OrvnApp.h"
+#include "core/PathText.h"
 #include "view/PanelInfo.h"
 #include "core/OrvnView.h"
 #include "core/UsbIf.h"
@@ -47,6 +48,12 @@ BOOL simple::AttachPngPicture(CPanel& panel, CBmpStatic& picture, UINT nID, int 
     return TRUE;
 }
 
+std::wstring simple::SelectedText(const CComboBox& combo)
+{
+    const int sel = combo.GetCurSel();
+    return sel == CB_ERR ? std::wstring() : orvn::FromUtf8(combo.GetLBText(sel));
+}
+
 namespace {
 
 constexpr UINT kGuideIds[8] = {11406, 11407, 11408, 11454, 11455, 11456, 11414, 11419};
@@ -54,12 +61,6 @@ constexpr int kGuidePages[8][2] = {{21107, 21107}, {21108, 21110}, {21111, 21114
                                    {21120, 21129}, {21130, 21134}, {21135, 21142}, {21143, 21145}};
 constexpr UINT kPictureIds[9] = {11430, 11431, 11432, 11457, 11458, 11459, 11433, 11437, 0};
 constexpr int kPictureBmp[9] = {17001, 17018, 17019, 17022, 17023, 17024, 17012, 17026, 0};
-
-void LockOperations()
-{
-    if (theApp.m_pView)
-        theApp.m_pView->SetOperationLock(0);
-}
 
 }  // namespace
 
@@ -122,11 +123,7 @@ void CPanelSimpleXQ::OnShowWindow(BOOL bShow, UINT nStatus)
     CPanelSimple::OnShowWindow(bShow, nStatus);
     if (!bShow)
         return;
-    const bool celsius = theApp.m_nTempUnit != 0;
-    for (int h = 0; h < 3; ++h) {
-        m_staticUnit[h].SetWindowText(res::Resources::LoadString(celsius ? 16004 : 16005));
-        m_editHeater[h].SetLimitText(celsius ? 2 : 3);
-    }
+    m_heaterRows.ShowUnits(theApp.m_nTempUnit != 0, true);
     EnablePage(theApp.m_bOperationLock);
     GetViewModeList().SetCurSel(theApp.m_nViewMode);
     OnChangeStateToUpdate(1);
@@ -151,31 +148,14 @@ void CPanelSimpleXQ::EnablePage(int bEnable)
         p->EnableWindow(bEnable);
 }
 
-int CPanelSimpleXQ::ShowError(int nStringId)
-{
-    return PanelMessageBox(res::Resources::LoadString(nStringId), MB_OK | MB_ICONERROR);
-}
-
 int CPanelSimpleXQ::OutputHeaterData()
 {
     m_current.Clear();
     CUsbIf usb(theApp.m_nCurDevice);
     const int r = usb.GetCurrentInfo(m_current);
-    if (r != 0) {
-        theApp.m_TraceLog.Add("CPanelSimpleXQ::OutputHeaterData", -1, r);
-        ShowError(r == -1 ? 11449 : 16025);
-        if (r == -1)
-            return -1;
-    }
-    const bool celsius = theApp.m_nTempUnit != 0;
-    for (int h = 0; h < 3; ++h) {
-        const int v = m_current.GetUInt16(simple::kStatusSetPointXQ[h]);
-        const bool on = v != 0;
-        m_chkHeater[h].SetCheck(on ? BST_CHECKED : BST_UNCHECKED);
-        m_editHeater[h].EnableWindow(on);
-        m_spinHeater[h].EnableWindow(on);
-        m_spinHeater[h].SetPos(on ? simple::ToDisplayTemperature(v, celsius) : 0);
-    }
+    if (r != 0 && ReportReadError(r, "CPanelSimpleXQ::OutputHeaterData", 11449) == -1)
+        return -1;
+    m_heaterRows.Fill(m_current, simple::kStatusSetPointXQ, theApp.m_nTempUnit != 0, true);
     const bool preheat = m_current.GetUInt8(45) == 1;
     m_picturePreheat.ShowWindow(preheat ? SW_SHOW : SW_HIDE);
     m_chkPreheat.SetCheck(preheat ? BST_CHECKED : BST_UNCHECKED);
@@ -185,18 +165,7 @@ int CPanelSimpleXQ::OutputHeaterData()
 void CPanelSimpleXQ::BuildHeaterRecord(CInfoHeaterXQ& image)
 {
     image.Clear();
-    CUsbIf usb(theApp.m_nCurDevice);
-    uint16_t bits = 0;
-    for (int h = 0; h < 3; ++h) {
-        if (m_chkHeater[h].GetCheck() != BST_CHECKED)
-            continue;
-        const int v = m_editHeater[h].GetInt();
-        if (v == 0)
-            continue;
-        bits |= simple::kHeaterBit[h];
-        image.SetUInt32(simple::kHeaterOffset[h], static_cast<uint32_t>(ToPrinterTemperature(usb, v)));
-    }
-    image.SetUInt16(0, bits);
+    m_heaterRows.Read(image, *this, CUsbIf(theApp.m_nCurDevice), true);
     image.SetUInt8(18, 0x04);
     image.SetUInt8(21, m_chkPreheat.GetCheck() == BST_CHECKED ? 1 : 0);
 }
@@ -204,25 +173,10 @@ void CPanelSimpleXQ::BuildHeaterRecord(CInfoHeaterXQ& image)
 bool CPanelSimpleXQ::IsModified()
 {
     BuildHeaterRecord(m_heaterScratch);
-    if (m_heaterScratch.GetUInt16(0) != m_heaterBase.GetUInt16(0) ||
-        m_heaterScratch.GetUInt8(21) != m_heaterBase.GetUInt8(21))
-        return true;
-    for (int off : simple::kHeaterOffset) {
-        if (m_heaterScratch.GetUInt32(off) != m_heaterBase.GetUInt32(off))
-            return true;
-    }
-    return false;
+    return simple::HeaterRows::Differs(m_heaterScratch, m_heaterBase, true);
 }
 
-void CPanelSimpleXQ::UpdateSetButton()
-{
-    const int face = IsModified() ? 17035 : 17033;
-    if (face == m_nSetFace)
-        return;
-    m_nSetFace = face;
-    m_btnSet.SetBitmaps(face, 17034, 4);
-    m_btnSet.Invalidate();
-}
+void CPanelSimpleXQ::UpdateSetButton() { UpdateSetFace(m_btnSet, m_nSetFace); }
 
 void CPanelSimpleXQ::FocusDefaultButton()
 {
@@ -333,14 +287,7 @@ void CPanelSimpleXQ::OnBnClickedBtnUsrGud2()
     }
 }
 
-void CPanelSimpleXQ::OnHeaterCheck(int nHeater)
-{
-    const int state = m_chkHeater[nHeater].GetCheck();
-    if (state != BST_CHECKED && state != BST_UNCHECKED)
-        return;
-    m_editHeater[nHeater].EnableWindow(state == BST_CHECKED);
-    m_spinHeater[nHeater].EnableWindow(state == BST_CHECKED);
-}
+void CPanelSimpleXQ::OnHeaterCheck(int nHeater) { m_heaterRows.OnCheck(nHeater); }
 
 void CPanelSimpleXQ::OnPreheatCheck()
 {
@@ -357,16 +304,7 @@ void CPanelSimpleXQ::OnBnClickedBtnSet()
         return;
     }
     BuildHeaterRecord(m_heaterBase);
-    const uint16_t bits = m_heaterBase.GetUInt16(0);
-    m_heaterBase.SetUInt16(0, bits | 0x0E);
-    CUsbIf usb(theApp.m_nCurDevice);
-    if (!usb.SetHeaterInfo(m_heaterBase)) {
-        theApp.m_TraceLog.Add("CPanelSimpleXQ::OnBnClickedBtnSet", -1, 0);
-        ShowError(11450);
-        return;
-    }
-    m_heaterBase.SetUInt16(0, bits);
-    std::memcpy(m_heaterScratch.GetData(), m_heaterBase.GetData(), 23);
+    SendHeaterRecord(m_heaterBase, m_heaterScratch, m_heaterBase.GetUInt16(0) | 0x0E, "CPanelSimpleXQ::OnBnClickedBtnSet");
 }
 
 void CPanelSimpleXQ::ShowGuide(int nFirstPage, int nLastPage)
@@ -375,12 +313,4 @@ void CPanelSimpleXQ::ShowGuide(int nFirstPage, int nLastPage)
     dlg.DoModal();
 }
 
-// Every log of the printer at once, forced, under a time-stamped prefix; then the log folder packed.
-int CPanelSimpleXQ::SaveLogs(CLogStringPlotter*)
-{
-    std::wstring prefix;
-    theApp.GetTimeStamp(prefix);
-    if (CPanelInfo::s_pfnSaveAllLogs(vkeys::Family::XQ, true, prefix) == 1)
-        return 1;
-    return theApp.CompressLog() ? 0 : 1;
-}
+int CPanelSimpleXQ::SaveLogs(CLogStringPlotter*) { return SaveAllLogs(vkeys::Family::XQ); }

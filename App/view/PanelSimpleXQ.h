@@ -17,6 +17,7 @@
 #include "records/InfoCurrentXQ.h"
 #include "records/InfoHeater.h"
 #include "records/InfoPrintArea.h"
+#include "view/HeaterRows.h"
 #include "view/PanelSimple.h"
 
 namespace simple {
@@ -50,6 +51,8 @@ inline constexpr int kStrNotRead = 11499;
 // A picture static showing a PNG of the program's resources.
 // TRUE when the static is bound (also when the picture is missing).
 BOOL AttachPngPicture(CPanel& panel, CBmpStatic& picture, UINT nID, int nPngId);
+// The selected entry of a list, empty when none is.
+std::wstring SelectedText(const CComboBox& combo);
 
 }  // namespace simple
 
@@ -84,7 +87,6 @@ protected:
     void OnShowWindow(BOOL bShow, UINT nStatus) override;
     void ShowGuide(int nFirstPage, int nLastPage);
     int ManualStringId(bool bAdvanced) const;
-    int ShowError(int nStringId);
 
     CBmpButton m_btnGuide[8];
     CBmpButton m_btnCapClean;
@@ -103,6 +105,7 @@ protected:
     CIntegerEditAllowInvalidVal m_editHeater[3];
     CIntegerSpinAllowInvalidVal m_spinHeater[3];
     CMyStatic m_staticUnit[3];
+    simple::HeaterRows m_heaterRows{m_chkHeater, m_editHeater, m_spinHeater, m_staticUnit};
 
     CInfoCurrentXQ m_current;
     CInfoHeaterXQ m_heaterBase;

@@ -36,18 +36,6 @@ struct Snapshot {
     }
 };
 
-void LockOperations()
-{
-    if (theApp.m_pView)
-        theApp.m_pView->SetOperationLock(0);
-}
-
-std::wstring SelectedText(const CComboBox& combo)
-{
-    const int sel = combo.GetCurSel();
-    return sel == CB_ERR ? std::wstring() : orvn::FromUtf8(combo.GetLBText(sel));
-}
-
 }  // namespace
 
 CPanelSimpleZW::CPanelSimpleZW(UINT nIDTemplate) : CPanelSimple2XQ(nIDTemplate)
@@ -151,11 +139,7 @@ void CPanelSimpleZW::OnShowWindow(BOOL bShow, UINT nStatus)
     CPanelSimple::OnShowWindow(bShow, nStatus);
     if (!bShow)
         return;
-    const bool celsius = theApp.m_nTempUnit != 0;
-    for (int h = 0; h < 3; ++h) {
-        m_staticUnit[h].SetWindowText(res::Resources::LoadString(celsius ? 16004 : 16005));
-        m_editHeater[h].SetLimitText(celsius ? 2 : 3);
-    }
+    m_heaterRows.ShowUnits(theApp.m_nTempUnit != 0, true);
     EnablePage(theApp.m_bOperationLock);
     GetViewModeList().SetCurSel(theApp.m_nViewMode);
     OnChangeStateToUpdate(1);
@@ -281,21 +265,9 @@ int CPanelSimpleZW::OutputHeaterData()
     m_currentZW.Clear();
     CUsbIf usb(theApp.m_nCurDevice);
     const int r = usb.GetCurrentInfo(m_currentZW);
-    if (r != 0) {
-        theApp.m_TraceLog.Add("CPanelSimpleZW::OutputHeaterData", -1, r);
-        ShowError(r == -1 ? 11449 : 16025);
-        if (r == -1)
-            return -1;
-    }
-    const bool celsius = theApp.m_nTempUnit != 0;
-    for (int h = 0; h < 3; ++h) {
-        const int v = m_currentZW.GetUInt16(simple::kStatusSetPointXQ[h]);
-        const bool on = v != 0;
-        m_chkHeater[h].SetCheck(on ? BST_CHECKED : BST_UNCHECKED);
-        m_editHeater[h].EnableWindow(on);
-        m_spinHeater[h].EnableWindow(on);
-        m_spinHeater[h].SetPos(simple::ToDisplayTemperature(v, celsius));
-    }
+    if (r != 0 && ReportReadError(r, "CPanelSimpleZW::OutputHeaterData", 11449) == -1)
+        return -1;
+    m_heaterRows.Fill(m_currentZW, simple::kStatusSetPointXQ, theApp.m_nTempUnit != 0, false);
     UpdateAllCheck();
     const bool always = m_currentZW.GetUInt8(45) == 1;
     m_radioAlways.SetCheck(always ? BST_CHECKED : BST_UNCHECKED);
@@ -307,18 +279,7 @@ int CPanelSimpleZW::OutputHeaterData()
 void CPanelSimpleZW::BuildHeaterRecordZW(CInfoHeaterZW& image)
 {
     image.Clear();
-    CUsbIf usb(theApp.m_nCurDevice);
-    uint16_t bits = 0;
-    for (int h = 0; h < 3; ++h) {
-        if (m_chkHeater[h].GetCheck() != BST_CHECKED)
-            continue;
-        const int v = m_editHeater[h].GetInt();
-        if (v == 0)
-            continue;
-        bits |= simple::kHeaterBit[h];
-        image.SetUInt32(simple::kHeaterOffset[h], static_cast<uint32_t>(ToPrinterTemperature(usb, v)));
-    }
-    image.SetUInt16(0, bits);
+    m_heaterRows.Read(image, *this, CUsbIf(theApp.m_nCurDevice), true);
     image.SetUInt8(18, 0x04);
     image.SetUInt8(21, m_radioAlways.GetCheck() == BST_CHECKED ? 1 : 0);
 }
@@ -326,14 +287,7 @@ void CPanelSimpleZW::BuildHeaterRecordZW(CInfoHeaterZW& image)
 bool CPanelSimpleZW::IsModified()
 {
     BuildHeaterRecordZW(m_heaterScratchZW);
-    if (m_heaterScratchZW.GetUInt16(0) != m_heaterBaseZW.GetUInt16(0) ||
-        m_heaterScratchZW.GetUInt8(21) != m_heaterBaseZW.GetUInt8(21))
-        return true;
-    for (int off : simple::kHeaterOffset) {
-        if (m_heaterScratchZW.GetUInt32(off) != m_heaterBaseZW.GetUInt32(off))
-            return true;
-    }
-    return false;
+    return simple::HeaterRows::Differs(m_heaterScratchZW, m_heaterBaseZW, true);
 }
 
 void CPanelSimpleZW::UpdateAllCheck()
@@ -372,16 +326,8 @@ void CPanelSimpleZW::OnBnClickedBtnSet()
         return;
     }
     BuildHeaterRecordZW(m_heaterBaseZW);
-    const uint16_t bits = m_heaterBaseZW.GetUInt16(0);
-    m_heaterBaseZW.SetUInt16(0, bits | 0x0E);
-    CUsbIf usb(theApp.m_nCurDevice);
-    if (!usb.SetHeaterInfo(m_heaterBaseZW)) {
-        theApp.m_TraceLog.Add("CPanelSimpleZW::OnBnClickedBtnSet", -1, 0);
-        ShowError(11450);
-        return;
-    }
-    m_heaterBaseZW.SetUInt16(0, bits);
-    std::memcpy(m_heaterScratchZW.GetData(), m_heaterBaseZW.GetData(), 23);
+    SendHeaterRecord(m_heaterBaseZW, m_heaterScratchZW, m_heaterBaseZW.GetUInt16(0) | 0x0E,
+                     "CPanelSimpleZW::OnBnClickedBtnSet");
 }
 
 void CPanelSimpleZW::OnBnClickedBtnJobStart()
@@ -488,7 +434,7 @@ void CPanelSimpleZW::OnBnClickedBtnAutoPrtSnd()
     };
     static constexpr ModeText kModes[] = {{16204, 0}, {16205, 1}, {16206, 2}, {16207, 3},
                                             {16208, 4}, {16209, 5}, {16210, 6}};
-    const std::string text = orvn::ToUtf8(SelectedText(m_comboFeedMode));
+    const std::string text = orvn::ToUtf8(simple::SelectedText(m_comboFeedMode));
     uint32_t mode = 0;
     for (const ModeText& m : kModes) {
         if (res::Resources::LoadString(m.id) == text)
@@ -513,7 +459,7 @@ void CPanelSimpleZW::OnBnClickedBtnAutoPrtSnd()
 
 void CPanelSimpleZW::OnBnClickedBtnAutoRndAdj()
 {
-    const uint16_t kind = static_cast<uint16_t>(AutoBiDirModeFromTextZW(SelectedText(m_comboBiDirMode)));
+    const uint16_t kind = static_cast<uint16_t>(AutoBiDirModeFromTextZW(simple::SelectedText(m_comboBiDirMode)));
     m_specialPrintZW.Clear();
     m_specialPrintZW.SetUInt16(0, kind);
     CUsbIf usb(theApp.m_nCurDevice);
@@ -552,12 +498,4 @@ void CPanelSimpleZW::OnBnClickedBtnUsageLog()
     theApp.OpenFolder(folder);
 }
 
-// Every log of the printer at once, forced, under a time-stamped prefix; then the log folder packed.
-int CPanelSimpleZW::SaveLogs(CLogStringPlotter*)
-{
-    std::wstring prefix;
-    theApp.GetTimeStamp(prefix);
-    if (CPanelInfo::s_pfnSaveAllLogs(vkeys::Family::ZW, true, prefix) == 1)
-        return 1;
-    return theApp.CompressLog() ? 0 : 1;
-}
+int CPanelSimpleZW::SaveLogs(CLogStringPlotter*) { return SaveAllLogs(vkeys::Family::ZW); }
