@@ -111,6 +111,45 @@ void CPanelSimple::UpdateSetFace(CBmpButton& btnSet, int& nSetFace)
     btnSet.Invalidate();
 }
 
+bool CPanelSimple::HandOverToPrinter(bool bStarted, const char* pszTrace)
+{
+    if (bStarted)
+        LockOperations();
+    else
+        theApp.m_TraceLog.Add(pszTrace, -1, 0);
+    return bStarted;
+}
+
+void CPanelSimple::ShowManual(int nStringId, const char* pszTrace)
+{
+    if (theApp.ShowPdf(nStringId) != 1) {
+        theApp.m_TraceLog.Add(pszTrace, -1, 0);
+        ShowError(11444);
+    }
+}
+
+void CPanelSimple::ChangePattern(CComboBox& comboPattern, int& nPatternIndex, const std::function<bool()>& isModified,
+                                 const std::function<void()>& discard)
+{
+    const int sel = comboPattern.GetCurSel();
+    if (sel == nPatternIndex)
+        return;
+    if (!isModified()) {
+        nPatternIndex = sel;
+        return;
+    }
+    if (g_bMessageBoxShowing) {
+        comboPattern.SetCurSel(nPatternIndex);
+        return;
+    }
+    if (PanelMessageBox(res::Resources::LoadString(16012), MB_OKCANCEL | MB_ICONQUESTION) == IDOK) {
+        discard();
+        nPatternIndex = sel;
+    } else {
+        comboPattern.SetCurSel(nPatternIndex);
+    }
+}
+
 bool CPanelSimple::SendHeaterRecord(CInfoHeater& image, CInfoHeater& scratch, uint16_t wSentBits,
                                     const char* pszTrace)
 {

@@ -3,6 +3,8 @@
 // temperature conversion. The families add their buttons and set-points.
 #pragma once
 
+#include <functional>
+
 #include "core/UsbIf.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
@@ -54,6 +56,15 @@ protected:
     int ReportReadError(int r, const char* pszTrace, int nStringId);
     // Operations stay locked while the printer runs what was just started.
     static void LockOperations();
+    // A request that starts something on the printer: started, operations are locked; refused,
+    // it is traced for the caller to show its error. Returns bStarted.
+    bool HandOverToPrinter(bool bStarted, const char* pszTrace);
+    // Opens manual nStringId; a manual that does not open is traced and reported.
+    void ShowManual(int nStringId, const char* pszTrace);
+    // The pattern list of an adjustment group was changed away from nPatternIndex. Unsent values
+    // of the pattern left are asked about first: OK drops them (discard), Cancel goes back.
+    void ChangePattern(CComboBox& comboPattern, int& nPatternIndex, const std::function<bool()>& isModified,
+                       const std::function<void()>& discard);
     // The Set button shows whether the controls hold unsent values.
     void UpdateSetFace(CBmpButton& btnSet, int& nSetFace);
     // Sends the heater record with wSentBits as its valid bits; on success the record keeps its

@@ -333,12 +333,9 @@ void CPanelSimple2XQ::OnBnClickedBtnPrtHedCln()
     if (PanelMessageBox(res::Resources::LoadString(16013), MB_OKCANCEL | MB_ICONWARNING) != IDOK)
         return;
     CUsbIf usb(theApp.m_nCurDevice);
-    if (usb.ExecMaintenanceXQ(20, static_cast<uint16_t>(mask))) {
-        LockOperations();
-        return;
-    }
-    theApp.m_TraceLog.Add("CPanelSimple2XQ::OnBnClickedBtnPrtHedCln", -1, 0);
-    ShowMainteError(20);
+    if (!HandOverToPrinter(usb.ExecMaintenanceXQ(20, static_cast<uint16_t>(mask)),
+                           "CPanelSimple2XQ::OnBnClickedBtnPrtHedCln"))
+        ShowMainteError(20);
 }
 
 void CPanelSimple2XQ::OnBnClickedBtnExcNozPrt() { SendSpecialPrint(7, 4, "CPanelSimple2XQ::OnBnClickedBtnExcNozPrt"); }
@@ -347,20 +344,14 @@ void CPanelSimple2XQ::OnBnClickedBtnUsrGud()
 {
     const uint32_t cap = theApp.m_dwCapability;
     const int id = m_bXQ ? 16054 : (cap & 0x20000000u) ? 16086 : (cap & 0x40000000u) ? 16056 : 16039;
-    if (theApp.ShowPdf(id) != 1) {
-        theApp.m_TraceLog.Add("CPanelSimple2XQ::OnBnClickedBtnUsrGud", -1, 0);
-        ShowError(11444);
-    }
+    ShowManual(id, "CPanelSimple2XQ::OnBnClickedBtnUsrGud");
 }
 
 void CPanelSimple2XQ::OnBnClickedBtnUsrGud2()
 {
     const uint32_t cap = theApp.m_dwCapability;
     const int id = m_bXQ ? 16055 : (cap & 0x20000000u) ? 16087 : (cap & 0x40000000u) ? 16057 : 16040;
-    if (theApp.ShowPdf(id) != 1) {
-        theApp.m_TraceLog.Add("CPanelSimple2XQ::OnBnClickedBtnUsrGud2", -1, 0);
-        ShowError(11444);
-    }
+    ShowManual(id, "CPanelSimple2XQ::OnBnClickedBtnUsrGud2");
 }
 
 void CPanelSimple2XQ::OnHeaterCheck(int nHeater) { m_heaterRows.OnCheck(nHeater); }
@@ -393,11 +384,8 @@ bool CPanelSimple2XQ::SendSpecialPrint(uint16_t wKind, uint8_t nParameter, const
     m_specialPrint.SetUInt16(0, wKind);
     m_specialPrint.SetUInt8(2, nParameter);
     CUsbIf usb(theApp.m_nCurDevice);
-    if (usb.ExecSpecialPrint(m_specialPrint)) {
-        LockOperations();
+    if (HandOverToPrinter(usb.ExecSpecialPrint(m_specialPrint), pszTrace))
         return true;
-    }
-    theApp.m_TraceLog.Add(pszTrace, -1, 0);
     ShowSpecialPrintError(wKind);
     return false;
 }

@@ -13,6 +13,8 @@
 #include "view/PanelSimple2XQ.h"
 #include "view/PanelSimpleXQ.h"
 
+using simple::SelectedText;
+
 namespace {
 
 // Rows of the media-adjustment image: automatic, then patterns 1 to 4 (left, right).
@@ -21,7 +23,7 @@ constexpr int kModeOffset = 4, kFeedOffset = 6;
 
 }  // namespace
 
-std::wstring CPanelSimple2XQ::PatternText() const { return simple::SelectedText(m_comboPattern); }
+std::wstring CPanelSimple2XQ::PatternText() const { return SelectedText(m_comboPattern); }
 
 CDlgAdjValXQ* CPanelSimple2XQ::GetPatternDialog(int nIndex)
 {
@@ -112,30 +114,27 @@ bool CPanelSimple2XQ::SendOfflinePrint(uint16_t wKind, const std::wstring& strMo
     m_offlinePrint.SetUInt32(10, 0x100);
     m_offlinePrint.SetUInt16(14, 1);
     CUsbIf usb(theApp.m_nCurDevice);
-    if (usb.ExecOfflinePrint(m_offlinePrint)) {
-        LockOperations();
+    if (HandOverToPrinter(usb.ExecOfflinePrint(m_offlinePrint), pszTrace))
         return true;
-    }
-    theApp.m_TraceLog.Add(pszTrace, -1, 0);
     ShowPrintError(wKind);
     return false;
 }
 
 void CPanelSimple2XQ::OnBnClickedBtnPrtSndSimple()
 {
-    SendOfflinePrint(25, simple::SelectedText(m_comboPrintMode), PatternFromModeText(simple::SelectedText(m_comboQuality)),
+    SendOfflinePrint(25, SelectedText(m_comboPrintMode), PatternFromModeText(SelectedText(m_comboQuality)),
                      "CPanelSimple2XQ::OnBnClickedBtnPrtSndSimple");
 }
 
 void CPanelSimple2XQ::OnBnClickedBtnPrtSndSingle()
 {
-    SendOfflinePrint(20, simple::SelectedText(m_comboPrintMode), m_offlinePrint.LevelFromText(simple::SelectedText(m_comboSmartPass)),
+    SendOfflinePrint(20, SelectedText(m_comboPrintMode), m_offlinePrint.LevelFromText(SelectedText(m_comboSmartPass)),
                      "CPanelSimple2XQ::OnBnClickedBtnPrtSndSingle");
 }
 
 void CPanelSimple2XQ::OnBnClickedBtnAutoFeedAdj()
 {
-    const std::wstring mode = simple::SelectedText(m_comboAutoFeed);
+    const std::wstring mode = SelectedText(m_comboAutoFeed);
     SendOfflinePrint(28, mode, m_offlinePrint.LevelFromText(mode), "CPanelSimple2XQ::OnBnClickedBtnAutoFeedAdj");
 }
 
@@ -148,7 +147,7 @@ void CPanelSimple2XQ::OnBnClickedBtnRndAdj()
 
 void CPanelSimple2XQ::OnBnClickedBtnAutoBiDirAdj()
 {
-    SendSpecialPrint(static_cast<uint16_t>(AutoBiDirModeFromTextXQ(simple::SelectedText(m_comboAutoBiDir))), 0,
+    SendSpecialPrint(static_cast<uint16_t>(AutoBiDirModeFromTextXQ(SelectedText(m_comboAutoBiDir))), 0,
                      "CPanelSimple2XQ::OnBnClickedBtnAutoBiDirAdj");
 }
 
@@ -163,24 +162,9 @@ void CPanelSimple2XQ::OnBnClickedBtnAdjVal()
 
 void CPanelSimple2XQ::OnSelChangePattern()
 {
-    const int sel = m_comboPattern.GetCurSel();
     const bool blank = orvn::ToUtf8(PatternText()) == m_strBlank;
     m_btnPatternPrint.EnableWindow(!blank && m_nEnabled == 1);
     m_btnValueEntry.EnableWindow(!blank && m_nEnabled == 1);
-    if (sel == m_nPatternIndex)
-        return;
-    if (!IsAdjustModified()) {
-        m_nPatternIndex = sel;
-        return;
-    }
-    if (g_bMessageBoxShowing) {
-        m_comboPattern.SetCurSel(m_nPatternIndex);
-        return;
-    }
-    if (PanelMessageBox(res::Resources::LoadString(16012), MB_OKCANCEL | MB_ICONQUESTION) == IDOK) {
-        LoadDialogsFromRecordA();
-        m_nPatternIndex = sel;
-    } else {
-        m_comboPattern.SetCurSel(m_nPatternIndex);
-    }
+    ChangePattern(m_comboPattern, m_nPatternIndex, [this] { return IsAdjustModified(); },
+                  [this] { LoadDialogsFromRecordA(); });
 }

@@ -14,6 +14,8 @@
 #include "records/PrintPatternCodes.h"
 #include "view/PanelSimpleXQ.h"
 
+using simple::SelectedText;
+
 namespace {
 
 constexpr UINT kGuideIds[5] = {11406, 11407, 11408, 11414, 11419};
@@ -180,7 +182,7 @@ void CPanelSimpleGLN::ReadHeaterControls(CInfoHeater& image)
         image.SetUInt8(off, 0);
 }
 
-std::wstring CPanelSimpleGLN::PatternText() const { return simple::SelectedText(m_comboPattern); }
+std::wstring CPanelSimpleGLN::PatternText() const { return SelectedText(m_comboPattern); }
 
 void CPanelSimpleGLN::ReadAdjustControls(CInfoMediaAdjGLN& image)
 {
@@ -265,23 +267,15 @@ int CPanelSimpleGLN::DisplayLimitCapCleaning()
 void CPanelSimpleGLN::OnBnClickedBtnClnCapUnt()
 {
     CUsbIf usb(theApp.m_nCurDevice);
-    if (usb.ExecMaintenance(0)) {
-        LockOperations();
-        return;
-    }
-    theApp.m_TraceLog.Add("CPanelSimpleGLN::OnBnClickedBtnClnCapUnt", -1, 0);
-    ShowMainteError(0);
+    if (!HandOverToPrinter(usb.ExecMaintenance(0), "CPanelSimpleGLN::OnBnClickedBtnClnCapUnt"))
+        ShowMainteError(0);
 }
 
 void CPanelSimpleGLN::OnBnClickedBtnPrtHedCln()
 {
     CUsbIf usb(theApp.m_nCurDevice);
-    if (usb.ExecMaintenance(20)) {
-        LockOperations();
-        return;
-    }
-    theApp.m_TraceLog.Add("CPanelSimpleGLN::OnBnClickedBtnPrtHedCln", -1, 0);
-    ShowMainteError(20);
+    if (!HandOverToPrinter(usb.ExecMaintenance(20), "CPanelSimpleGLN::OnBnClickedBtnPrtHedCln"))
+        ShowMainteError(20);
 }
 
 void CPanelSimpleGLN::OnBnClickedBtnExcNozPrt()
@@ -290,21 +284,14 @@ void CPanelSimpleGLN::OnBnClickedBtnExcNozPrt()
     m_specialPrint.SetUInt16(0, 7);
     m_specialPrint.SetUInt8(2, 2);
     CUsbIf usb(theApp.m_nCurDevice);
-    if (usb.ExecSpecialPrint(m_specialPrint)) {
-        LockOperations();
-        return;
-    }
-    theApp.m_TraceLog.Add("CPanelSimpleGLN::OnBnClickedBtnExcNozPrt", -1, 0);
-    ShowSpecialPrintError(7);
+    if (!HandOverToPrinter(usb.ExecSpecialPrint(m_specialPrint), "CPanelSimpleGLN::OnBnClickedBtnExcNozPrt"))
+        ShowSpecialPrintError(7);
 }
 
 void CPanelSimpleGLN::OnBnClickedBtnUsrGud()
 {
     const int id = (theApp.m_dwCapability & 0x40000000u) && theApp.m_nLaguage != 1 ? 16063 : 16038;
-    if (theApp.ShowPdf(id) != 1) {
-        theApp.m_TraceLog.Add("CPanelSimpleGLN::OnBnClickedBtnUsrGud", -1, 0);
-        ShowError(11444);
-    }
+    ShowManual(id, "CPanelSimpleGLN::OnBnClickedBtnUsrGud");
 }
 
 void CPanelSimpleGLN::OnHeaterCheck(int nHeater) { m_heaterRows.OnCheck(nHeater); }
@@ -342,19 +329,15 @@ void CPanelSimpleGLN::OnBnClickedBtnPrtSndSingle()
 {
     m_offlinePrint.Clear();
     m_offlinePrint.SetUInt16(0, 20);
-    m_offlinePrint.SetUInt32(2, static_cast<uint32_t>(m_offlinePrint.PrintModeFromText(simple::SelectedText(m_comboPrintMode))));
+    m_offlinePrint.SetUInt32(2, static_cast<uint32_t>(m_offlinePrint.PrintModeFromText(SelectedText(m_comboPrintMode))));
     m_offlinePrint.SetUInt16(6, 0x013F);
     m_offlinePrint.SetUInt8(8, 0);
-    m_offlinePrint.SetUInt8(9, static_cast<uint8_t>(m_offlinePrint.LevelFromText(simple::SelectedText(m_comboSmartPass))));
+    m_offlinePrint.SetUInt8(9, static_cast<uint8_t>(m_offlinePrint.LevelFromText(SelectedText(m_comboSmartPass))));
     m_offlinePrint.SetUInt32(10, 0x100);
     m_offlinePrint.SetUInt16(14, 1);
     CUsbIf usb(theApp.m_nCurDevice);
-    if (usb.ExecOfflinePrint(m_offlinePrint)) {
-        LockOperations();
-        return;
-    }
-    theApp.m_TraceLog.Add("CPanelSimpleGLN::OnBnClickedBtnPrtSndSingle", -1, 0);
-    ShowPrintError(20);
+    if (!HandOverToPrinter(usb.ExecOfflinePrint(m_offlinePrint), "CPanelSimpleGLN::OnBnClickedBtnPrtSndSingle"))
+        ShowPrintError(20);
 }
 
 void CPanelSimpleGLN::OnBnClickedBtnRndAdj()
@@ -363,12 +346,8 @@ void CPanelSimpleGLN::OnBnClickedBtnRndAdj()
     m_specialPrint.SetUInt16(0, 13);
     m_specialPrint.SetUInt8(2, static_cast<uint8_t>(PatternFromBiDirTextGLN(PatternText())));
     CUsbIf usb(theApp.m_nCurDevice);
-    if (usb.ExecSpecialPrint(m_specialPrint)) {
-        LockOperations();
-        return;
-    }
-    theApp.m_TraceLog.Add("CPanelSimpleGLN::OnBnClickedBtnRndAdj", -1, 0);
-    ShowSpecialPrintError(13);
+    if (!HandOverToPrinter(usb.ExecSpecialPrint(m_specialPrint), "CPanelSimpleGLN::OnBnClickedBtnRndAdj"))
+        ShowSpecialPrintError(13);
 }
 
 CDlgAdjValGLN* CPanelSimpleGLN::GetPatternDialog(int nIndex)
@@ -393,26 +372,11 @@ void CPanelSimpleGLN::OnBnClickedBtnAdjVal()
 
 void CPanelSimpleGLN::OnSelChangePattern()
 {
-    const int sel = m_comboPattern.GetCurSel();
     const bool blank = orvn::ToUtf8(PatternText()) == m_strBlank;
     m_btnPatternPrint.EnableWindow(!blank && m_nEnabled == 1);
     m_btnValueEntry.EnableWindow(!blank && m_nEnabled == 1);
-    if (sel == m_nPatternIndex)
-        return;
-    if (!IsAdjustModified()) {
-        m_nPatternIndex = sel;
-        return;
-    }
-    if (g_bMessageBoxShowing) {
-        m_comboPattern.SetCurSel(m_nPatternIndex);
-        return;
-    }
-    if (PanelMessageBox(res::Resources::LoadString(16012), MB_OKCANCEL | MB_ICONQUESTION) == IDOK) {
-        LoadDialogsFromRecordA();
-        m_nPatternIndex = sel;
-    } else {
-        m_comboPattern.SetCurSel(m_nPatternIndex);
-    }
+    ChangePattern(m_comboPattern, m_nPatternIndex, [this] { return IsAdjustModified(); },
+                  [this] { LoadDialogsFromRecordA(); });
 }
 
 int CPanelSimpleGLN::SaveLogs(CLogStringPlotter*) { return SaveAllLogs(vkeys::Family::GLN); }

@@ -210,12 +210,8 @@ int CPanelSimpleXQ::DisplayLimitCapCleaning()
 void CPanelSimpleXQ::OnBnClickedBtnClnCapUnt()
 {
     CUsbIf usb(theApp.m_nCurDevice);
-    if (usb.ExecMaintenanceXQ(0, 0)) {
-        LockOperations();
-        return;
-    }
-    theApp.m_TraceLog.Add("CPanelSimpleXQ::OnBnClickedBtnClnCapUnt", -1, 0);
-    ShowMainteError(0);
+    if (!HandOverToPrinter(usb.ExecMaintenanceXQ(0, 0), "CPanelSimpleXQ::OnBnClickedBtnClnCapUnt"))
+        ShowMainteError(0);
 }
 
 void CPanelSimpleXQ::OnBnClickedBtnPrtHedCln()
@@ -232,12 +228,9 @@ void CPanelSimpleXQ::OnBnClickedBtnPrtHedCln()
     if (PanelMessageBox(res::Resources::LoadString(16013), MB_OKCANCEL | MB_ICONWARNING) != IDOK)
         return;
     CUsbIf usb(theApp.m_nCurDevice);
-    if (usb.ExecMaintenanceXQ(20, static_cast<uint16_t>(mask))) {
-        LockOperations();
-        return;
-    }
-    theApp.m_TraceLog.Add("CPanelSimpleXQ::OnBnClickedBtnPrtHedCln", -1, 0);
-    ShowMainteError(20);
+    if (!HandOverToPrinter(usb.ExecMaintenanceXQ(20, static_cast<uint16_t>(mask)),
+                           "CPanelSimpleXQ::OnBnClickedBtnPrtHedCln"))
+        ShowMainteError(20);
 }
 
 void CPanelSimpleXQ::OnBnClickedBtnExcNozPrt()
@@ -246,12 +239,8 @@ void CPanelSimpleXQ::OnBnClickedBtnExcNozPrt()
     m_specialPrint.SetUInt16(0, 7);
     m_specialPrint.SetUInt8(2, 4);
     CUsbIf usb(theApp.m_nCurDevice);
-    if (usb.ExecSpecialPrint(m_specialPrint)) {
-        LockOperations();
-        return;
-    }
-    theApp.m_TraceLog.Add("CPanelSimpleXQ::OnBnClickedBtnExcNozPrt", -1, 0);
-    ShowSpecialPrintError(7);
+    if (!HandOverToPrinter(usb.ExecSpecialPrint(m_specialPrint), "CPanelSimpleXQ::OnBnClickedBtnExcNozPrt"))
+        ShowSpecialPrintError(7);
 }
 
 int CPanelSimpleXQ::ManualStringId(bool bAdvanced) const
@@ -272,19 +261,15 @@ int CPanelSimpleXQ::ManualStringId(bool bAdvanced) const
 void CPanelSimpleXQ::OnBnClickedBtnUsrGud()
 {
     const int id = ManualStringId(false);
-    if (id != 0 && theApp.ShowPdf(id) != 1) {
-        theApp.m_TraceLog.Add("CPanelSimpleXQ::OnBnClickedBtnUsrGud", -1, 0);
-        ShowError(11444);
-    }
+    if (id != 0)
+        ShowManual(id, "CPanelSimpleXQ::OnBnClickedBtnUsrGud");
 }
 
 void CPanelSimpleXQ::OnBnClickedBtnUsrGud2()
 {
     const int id = ManualStringId(true);
-    if (id != 0 && theApp.ShowPdf(id) != 1) {
-        theApp.m_TraceLog.Add("CPanelSimpleXQ::OnBnClickedBtnUsrGud2", -1, 0);
-        ShowError(11444);
-    }
+    if (id != 0)
+        ShowManual(id, "CPanelSimpleXQ::OnBnClickedBtnUsrGud2");
 }
 
 void CPanelSimpleXQ::OnHeaterCheck(int nHeater) { m_heaterRows.OnCheck(nHeater); }
@@ -304,7 +289,8 @@ void CPanelSimpleXQ::OnBnClickedBtnSet()
         return;
     }
     BuildHeaterRecord(m_heaterBase);
-    SendHeaterRecord(m_heaterBase, m_heaterScratch, m_heaterBase.GetUInt16(0) | 0x0E, "CPanelSimpleXQ::OnBnClickedBtnSet");
+    SendHeaterRecord(m_heaterBase, m_heaterScratch, m_heaterBase.GetUInt16(0) | 0x0E,
+                     "CPanelSimpleXQ::OnBnClickedBtnSet");
 }
 
 void CPanelSimpleXQ::ShowGuide(int nFirstPage, int nLastPage)

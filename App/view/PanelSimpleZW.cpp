@@ -17,6 +17,8 @@
 #include "view/PanelInfo.h"
 #include "view/PanelSimpleXQ.h"
 
+using simple::SelectedText;
+
 namespace {
 
 constexpr COLORREF kNormalBack = 0xFFFFFF;
@@ -333,12 +335,8 @@ void CPanelSimpleZW::OnBnClickedBtnSet()
 void CPanelSimpleZW::OnBnClickedBtnJobStart()
 {
     CUsbIf usb(theApp.m_nCurDevice);
-    if (usb.ExecMaintenanceZW(90, 0)) {
-        LockOperations();
-        return;
-    }
-    theApp.m_TraceLog.Add("CPanelSimpleZW::OnBnClickedBtnJobStart", -1, 0);
-    ShowMainteError(90);
+    if (!HandOverToPrinter(usb.ExecMaintenanceZW(90, 0), "CPanelSimpleZW::OnBnClickedBtnJobStart"))
+        ShowMainteError(90);
 }
 
 void CPanelSimpleZW::OnBnClickedBtnGuidance()
@@ -372,24 +370,17 @@ void CPanelSimpleZW::OnBnClickedBtnPrtHedCln()
     if (PanelMessageBox(res::Resources::LoadString(16013), MB_OKCANCEL | MB_ICONWARNING) != IDOK)
         return;
     CUsbIf usb(theApp.m_nCurDevice);
-    if (usb.ExecMaintenanceZW(20, static_cast<uint16_t>(mask))) {
-        LockOperations();
-        return;
-    }
-    theApp.m_TraceLog.Add("CPanelSimpleZW::OnBnClickedBtnPrtHedCln", -1, 0);
-    ShowMainteError(20);
+    if (!HandOverToPrinter(usb.ExecMaintenanceZW(20, static_cast<uint16_t>(mask)),
+                           "CPanelSimpleZW::OnBnClickedBtnPrtHedCln"))
+        ShowMainteError(20);
 }
 
 void CPanelSimpleZW::OnBnClickedBtnExcNozPrt()
 {
     m_specialPrintZW.Clear();
     CUsbIf usb(theApp.m_nCurDevice);
-    if (usb.ExecSpecialPrint(m_specialPrintZW)) {
-        LockOperations();
-        return;
-    }
-    theApp.m_TraceLog.Add("CPanelSimpleZW::OnBnClickedBtnExcNozPrt", -1, 0);
-    ShowSpecialPrintError(0);
+    if (!HandOverToPrinter(usb.ExecSpecialPrint(m_specialPrintZW), "CPanelSimpleZW::OnBnClickedBtnExcNozPrt"))
+        ShowSpecialPrintError(0);
 }
 
 void CPanelSimpleZW::OnBnClickedBtnAutoNozzleMap()
@@ -409,20 +400,13 @@ void CPanelSimpleZW::OnBnClickedBtnAutoNozzleMap()
     m_offlinePrintZW.SetUInt32(10, 400);
     m_offlinePrintZW.SetUInt16(14, 1);
     CUsbIf usb(theApp.m_nCurDevice);
-    if (usb.ExecOfflinePrintZW(m_offlinePrintZW)) {
-        LockOperations();
-        return;
-    }
-    theApp.m_TraceLog.Add("CPanelSimpleZW::OnBnClickedBtnAutoNozzleMap", -1, 0);
-    ShowPrintError(101);
+    if (!HandOverToPrinter(usb.ExecOfflinePrintZW(m_offlinePrintZW), "CPanelSimpleZW::OnBnClickedBtnAutoNozzleMap"))
+        ShowPrintError(101);
 }
 
 void CPanelSimpleZW::OnBnClickedBtnUsrGud()
 {
-    if (theApp.ShowPdf(16078) != 1) {
-        theApp.m_TraceLog.Add("CPanelSimpleZW::OnBnClickedBtnUsrGud", -1, 0);
-        ShowError(11444);
-    }
+    ShowManual(16078, "CPanelSimpleZW::OnBnClickedBtnUsrGud");
 }
 
 void CPanelSimpleZW::OnBnClickedBtnAutoPrtSnd()
@@ -434,7 +418,7 @@ void CPanelSimpleZW::OnBnClickedBtnAutoPrtSnd()
     };
     static constexpr ModeText kModes[] = {{16204, 0}, {16205, 1}, {16206, 2}, {16207, 3},
                                             {16208, 4}, {16209, 5}, {16210, 6}};
-    const std::string text = orvn::ToUtf8(simple::SelectedText(m_comboFeedMode));
+    const std::string text = orvn::ToUtf8(SelectedText(m_comboFeedMode));
     uint32_t mode = 0;
     for (const ModeText& m : kModes) {
         if (res::Resources::LoadString(m.id) == text)
@@ -449,26 +433,18 @@ void CPanelSimpleZW::OnBnClickedBtnAutoPrtSnd()
     m_offlinePrintZW.SetUInt32(10, 0x100);
     m_offlinePrintZW.SetUInt16(14, 1);
     CUsbIf usb(theApp.m_nCurDevice);
-    if (usb.ExecOfflinePrintZW(m_offlinePrintZW)) {
-        LockOperations();
-        return;
-    }
-    theApp.m_TraceLog.Add("CPanelSimpleZW::OnBnClickedBtnAutoPrtSnd", -1, 0);
-    ShowPrintError(53);
+    if (!HandOverToPrinter(usb.ExecOfflinePrintZW(m_offlinePrintZW), "CPanelSimpleZW::OnBnClickedBtnAutoPrtSnd"))
+        ShowPrintError(53);
 }
 
 void CPanelSimpleZW::OnBnClickedBtnAutoRndAdj()
 {
-    const uint16_t kind = static_cast<uint16_t>(AutoBiDirModeFromTextZW(simple::SelectedText(m_comboBiDirMode)));
+    const uint16_t kind = static_cast<uint16_t>(AutoBiDirModeFromTextZW(SelectedText(m_comboBiDirMode)));
     m_specialPrintZW.Clear();
     m_specialPrintZW.SetUInt16(0, kind);
     CUsbIf usb(theApp.m_nCurDevice);
-    if (usb.ExecSpecialPrint(m_specialPrintZW)) {
-        LockOperations();
-        return;
-    }
-    theApp.m_TraceLog.Add("CPanelSimpleZW::OnBnClickedBtnAutoRndAdj", -1, 0);
-    ShowSpecialPrintError(kind);
+    if (!HandOverToPrinter(usb.ExecSpecialPrint(m_specialPrintZW), "CPanelSimpleZW::OnBnClickedBtnAutoRndAdj"))
+        ShowSpecialPrintError(kind);
 }
 
 void CPanelSimpleZW::OnBnClickedBtnUsageLog()
