@@ -1,5 +1,6 @@
 #include "view/HeaterRows.h"
 
+#include "core/OrvnApp.h"
 #include "platform/res/Resources.h"
 #include "view/PanelSimple.h"
 #include "view/PanelSimpleXQ.h"
@@ -47,6 +48,14 @@ void HeaterRows::Read(CInfoData& image, CPanelSimple& panel, const CUsbIf& usb, 
         image.SetUInt32(kHeaterOffset[h], v != 0 ? static_cast<uint32_t>(panel.ToPrinterTemperature(usb, v)) : 0);
     }
     image.SetUInt16(0, bits);
+}
+
+void HeaterRows::ReadWithMode(CInfoData& image, CPanelSimple& panel, bool bPreheatAlways)
+{
+    image.Clear();
+    Read(image, panel, CUsbIf(theApp.m_nCurDevice), true);
+    image.SetUInt8(18, 0x04);
+    image.SetUInt8(21, bPreheatAlways ? 1 : 0);
 }
 
 void HeaterRows::OnCheck(int nHeater)

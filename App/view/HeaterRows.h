@@ -29,6 +29,9 @@ public:
     // The valid bits (at 0) and the printer set-points of the checked rows. A checked row with 0
     // is left alone with bSkipZero, else written as 0; either way its bit stays clear.
     void Read(CInfoData& image, CPanelSimple& panel, const CUsbIf& usb, bool bSkipZero);
+    // The XQ and ZW record: cleared, the rows (a zero set-point left out), 0x04 at 18 and the
+    // preheat mode (1 always, 0 while printing) at 21.
+    void ReadWithMode(CInfoData& image, CPanelSimple& panel, bool bPreheatAlways);
     // The edit and spin follow the check box.
     void OnCheck(int nHeater);
     // The valid bits or a set-point differ; with bWithMode also the preheat mode byte.

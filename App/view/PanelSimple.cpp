@@ -83,6 +83,24 @@ void CPanelSimple::OnBnClickedBtnLog()
         theApp.OpenFolder(theApp.m_strModelLogFolder);
 }
 
+void CPanelSimple::ShowPageState()
+{
+    EnablePage(theApp.m_bOperationLock);
+    GetViewModeList().SetCurSel(theApp.m_nViewMode);
+    OnChangeStateToUpdate(1);
+}
+
+bool CPanelSimple::ReadHeaterBaseline(CInfoHeater& base, CInfoHeater& scratch, const std::function<void()>& build)
+{
+    base.Clear();
+    scratch.Clear();
+    const bool read = OutputHeaterData() != -1;
+    if (read)
+        build();
+    std::memcpy(scratch.GetData(), base.GetData(), 23);
+    return read;
+}
+
 int CPanelSimple::ShowError(int nStringId)
 {
     return PanelMessageBox(res::Resources::LoadString(nStringId), MB_OK | MB_ICONERROR);

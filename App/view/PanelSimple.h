@@ -50,6 +50,12 @@ protected:
     void OnViewModeChange();
 
     // Operations the family panels share.
+    // The page shown again: enabled after the operation lock, the view mode selected, the state read.
+    void ShowPageState();
+    // Reads the heater set-points from the printer (OutputHeaterData); when that worked, the record
+    // the controls would send (build) becomes the baseline, else it stays cleared. The scratch copy
+    // follows. Returns whether the set-points were read.
+    bool ReadHeaterBaseline(CInfoHeater& base, CInfoHeater& scratch, const std::function<void()>& build);
     int ShowError(int nStringId);
     // A failed read: traced, and the error shown (nStringId when nothing came back, else the
     // general one). Returns r.

@@ -4,8 +4,6 @@
 #include <cstring>
 
 #include "core/OrvnApp.h"
-#include "view/PanelInfo.h"
-#include "core/OrvnView.h"
 #include "core/PathText.h"
 #include "core/UsbIf.h"
 #include "dialogs/ColorMask.h"
@@ -158,15 +156,8 @@ void CPanelSimple2XQ::OnShowWindow(BOOL bShow, UINT nStatus)
     if (!bShow)
         return;
     m_heaterRows.ShowUnits(theApp.m_nTempUnit != 0, true);
-    EnablePage(theApp.m_bOperationLock);
-    GetViewModeList().SetCurSel(theApp.m_nViewMode);
-    OnChangeStateToUpdate(1);
-    m_heaterBase.Clear();
-    m_heaterScratch.Clear();
-    m_bHeaterRead = OutputHeaterData() != -1;
-    if (m_bHeaterRead)
-        BuildHeaterRecord(m_heaterBase);
-    std::memcpy(m_heaterScratch.GetData(), m_heaterBase.GetData(), 23);
+    ShowPageState();
+    m_bHeaterRead = ReadHeaterBaseline(m_heaterBase, m_heaterScratch, [this] { BuildHeaterRecord(m_heaterBase); });
     if (m_bXQ || m_bXQ2)
         LoadAdjustment();
 }
@@ -236,10 +227,7 @@ int CPanelSimple2XQ::OutputHeaterData()
 
 void CPanelSimple2XQ::BuildHeaterRecord(CInfoHeaterXQ& image)
 {
-    image.Clear();
-    m_heaterRows.Read(image, *this, CUsbIf(theApp.m_nCurDevice), true);
-    image.SetUInt8(18, 0x04);
-    image.SetUInt8(21, m_chkPreheat.GetCheck() == BST_CHECKED ? 1 : 0);
+    m_heaterRows.ReadWithMode(image, *this, m_chkPreheat.GetCheck() == BST_CHECKED);
 }
 
 bool CPanelSimple2XQ::IsModified()

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "core/OrvnApp.h"
-#include "core/OrvnView.h"
 #include "core/PathText.h"
 #include "core/UsbIf.h"
 #include "platform/res/Resources.h"

@@ -3,8 +3,6 @@
 #include <cstring>
 
 #include "core/OrvnApp.h"
-#include "view/PanelInfo.h"
-#include "core/OrvnView.h"
 #include "core/PathText.h"
 #include "core/UsbIf.h"
 #include "dialogs/DlgGidBmp.h"
@@ -109,9 +107,7 @@ void CPanelSimpleGLN::OnShowWindow(BOOL bShow, UINT nStatus)
     CPanelSimple::OnShowWindow(bShow, nStatus);
     if (!bShow)
         return;
-    EnablePage(theApp.m_bOperationLock);
-    GetViewModeList().SetCurSel(theApp.m_nViewMode);
-    OnChangeStateToUpdate(1);
+    ShowPageState();
 
     m_heaterBase.Clear();
     m_heaterScratch = m_heaterBase;

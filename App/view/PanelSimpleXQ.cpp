@@ -2,12 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
-#include "view/PanelInfo.h"
-#include "core/OrvnView.h"
 #include "core/UsbIf.h"
 #include "dialogs/ColorMask.h"
 #include "dialogs/DlgColorSelectXQ.h"
@@ -124,15 +121,8 @@ void CPanelSimpleXQ::OnShowWindow(BOOL bShow, UINT nStatus)
     if (!bShow)
         return;
     m_heaterRows.ShowUnits(theApp.m_nTempUnit != 0, true);
-    EnablePage(theApp.m_bOperationLock);
-    GetViewModeList().SetCurSel(theApp.m_nViewMode);
-    OnChangeStateToUpdate(1);
-    m_heaterBase.Clear();
-    m_heaterScratch = m_heaterBase;
-    m_bHeaterRead = OutputHeaterData() != -1;
-    if (m_bHeaterRead)
-        BuildHeaterRecord(m_heaterBase);
-    std::memcpy(m_heaterScratch.GetData(), m_heaterBase.GetData(), 23);
+    ShowPageState();
+    m_bHeaterRead = ReadHeaterBaseline(m_heaterBase, m_heaterScratch, [this] { BuildHeaterRecord(m_heaterBase); });
 }
 
 void CPanelSimpleXQ::OnChangeStateToUpdate(int bReady)
@@ -164,10 +154,7 @@ int CPanelSimpleXQ::OutputHeaterData()
 
 void CPanelSimpleXQ::BuildHeaterRecord(CInfoHeaterXQ& image)
 {
-    image.Clear();
-    m_heaterRows.Read(image, *this, CUsbIf(theApp.m_nCurDevice), true);
-    image.SetUInt8(18, 0x04);
-    image.SetUInt8(21, m_chkPreheat.GetCheck() == BST_CHECKED ? 1 : 0);
+    m_heaterRows.ReadWithMode(image, *this, m_chkPreheat.GetCheck() == BST_CHECKED);
 }
 
 bool CPanelSimpleXQ::IsModified()

@@ -142,15 +142,8 @@ void CPanelSimpleZW::OnShowWindow(BOOL bShow, UINT nStatus)
     if (!bShow)
         return;
     m_heaterRows.ShowUnits(theApp.m_nTempUnit != 0, true);
-    EnablePage(theApp.m_bOperationLock);
-    GetViewModeList().SetCurSel(theApp.m_nViewMode);
-    OnChangeStateToUpdate(1);
-    m_heaterBaseZW.Clear();
-    m_heaterScratchZW.Clear();
-    m_bHeaterRead = OutputHeaterData() != -1;
-    if (m_bHeaterRead)
-        BuildHeaterRecordZW(m_heaterBaseZW);
-    std::memcpy(m_heaterScratchZW.GetData(), m_heaterBaseZW.GetData(), 23);
+    ShowPageState();
+    m_bHeaterRead = ReadHeaterBaseline(m_heaterBaseZW, m_heaterScratchZW, [this] { BuildHeaterRecordZW(m_heaterBaseZW); });
     m_btnUsageLog.ShowWindow(SW_SHOW);
 }
 
@@ -280,10 +273,7 @@ int CPanelSimpleZW::OutputHeaterData()
 
 void CPanelSimpleZW::BuildHeaterRecordZW(CInfoHeaterZW& image)
 {
-    image.Clear();
-    m_heaterRows.Read(image, *this, CUsbIf(theApp.m_nCurDevice), true);
-    image.SetUInt8(18, 0x04);
-    image.SetUInt8(21, m_radioAlways.GetCheck() == BST_CHECKED ? 1 : 0);
+    m_heaterRows.ReadWithMode(image, *this, m_radioAlways.GetCheck() == BST_CHECKED);
 }
 
 bool CPanelSimpleZW::IsModified()
