@@ -168,6 +168,15 @@ void CPanelSimple::ChangePattern(CComboBox& comboPattern, int& nPatternIndex, co
     }
 }
 
+bool CPanelSimple::CanSetValues(bool bRead, const char* pszTrace)
+{
+    if (!bRead) {
+        theApp.m_TraceLog.Add(pszTrace, -1, 0);
+        ShowError(simple::kStrNotRead);
+    }
+    return bRead;
+}
+
 bool CPanelSimple::SendHeaterRecord(CInfoHeater& image, CInfoHeater& scratch, uint16_t wSentBits,
                                     const char* pszTrace)
 {

@@ -11,6 +11,11 @@
 #include "view/Panel.h"
 #include "view/VirtualKeyTable.h"
 
+namespace simple {
+// The string shown for a Set that would send values the panel could not read from the printer.
+inline constexpr int kStrNotRead = 11499;
+}  // namespace simple
+
 class CBmpButton;
 class CInfoHeater;
 class CLogStringPlotter;
@@ -73,6 +78,9 @@ protected:
                        const std::function<void()>& discard);
     // The Set button shows whether the controls hold unsent values.
     void UpdateSetFace(CBmpButton& btnSet, int& nSetFace);
+    // A Set is refused (traced and told) unless the values it would send were read from the
+    // printer first: unread ones would go out as "off" or zeros over the printer's own.
+    bool CanSetValues(bool bRead, const char* pszTrace);
     // Sends the heater record with wSentBits as its valid bits; on success the record keeps its
     // own bits again and becomes the scratch copy too.
     bool SendHeaterRecord(CInfoHeater& image, CInfoHeater& scratch, uint16_t wSentBits, const char* pszTrace);

@@ -352,12 +352,8 @@ void CPanelSimple2XQ::OnPreheatCheck()
 void CPanelSimple2XQ::OnBnClickedBtnSet()
 {
     CWaitCursor wait;
-    // Values that were never read would go out as "off" or zeros over the printer's own.
-    if (!m_bHeaterRead || (!m_bXQ3 && !m_bAdjustRead)) {
-        theApp.m_TraceLog.Add("CPanelSimple2XQ::OnBnClickedBtnSet", -1, 0);
-        ShowError(simple::kStrNotRead);
+    if (!CanSetValues(m_bHeaterRead && (m_bXQ3 || m_bAdjustRead), "CPanelSimple2XQ::OnBnClickedBtnSet"))
         return;
-    }
     BuildHeaterRecord(m_heaterBase);
     if (!SendHeaterRecord(m_heaterBase, m_heaterScratch, m_heaterBase.GetUInt16(0) | 0x0E,
                           "CPanelSimple2XQ::OnBnClickedBtnSet"))

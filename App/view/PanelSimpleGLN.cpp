@@ -295,12 +295,8 @@ void CPanelSimpleGLN::OnHeaterCheck(int nHeater) { m_heaterRows.OnCheck(nHeater)
 void CPanelSimpleGLN::OnBnClickedBtnSet()
 {
     CWaitCursor wait;
-    // A record that was never read would go out as zeros over the printer's values.
-    if (!m_bHeaterRead || !m_bAdjustRead) {
-        theApp.m_TraceLog.Add("CPanelSimpleGLN::OnBnClickedBtnSet", -1, 0);
-        ShowError(simple::kStrNotRead);
+    if (!CanSetValues(m_bHeaterRead && m_bAdjustRead, "CPanelSimpleGLN::OnBnClickedBtnSet"))
         return;
-    }
     m_heaterBase.Clear();
     ReadHeaterControls(m_heaterBase);
     if (!SendHeaterRecord(m_heaterBase, m_heaterScratch, 0x0E, "CPanelSimpleGLN::OnBnClickedBtnSet"))

@@ -269,12 +269,8 @@ void CPanelSimpleXQ::OnPreheatCheck()
 void CPanelSimpleXQ::OnBnClickedBtnSet()
 {
     CWaitCursor wait;
-    // Set-points that were never read would go out as "off" over the printer's own values.
-    if (!m_bHeaterRead) {
-        theApp.m_TraceLog.Add("CPanelSimpleXQ::OnBnClickedBtnSet", -1, 0);
-        ShowError(simple::kStrNotRead);
+    if (!CanSetValues(m_bHeaterRead, "CPanelSimpleXQ::OnBnClickedBtnSet"))
         return;
-    }
     BuildHeaterRecord(m_heaterBase);
     SendHeaterRecord(m_heaterBase, m_heaterScratch, m_heaterBase.GetUInt16(0) | 0x0E,
                      "CPanelSimpleXQ::OnBnClickedBtnSet");

@@ -312,11 +312,8 @@ void CPanelSimpleZW::OnModeRadio()
 void CPanelSimpleZW::OnBnClickedBtnSet()
 {
     CWaitCursor wait;
-    if (!m_bHeaterRead) {
-        theApp.m_TraceLog.Add("CPanelSimpleZW::OnBnClickedBtnSet", -1, 0);
-        ShowError(simple::kStrNotRead);
+    if (!CanSetValues(m_bHeaterRead, "CPanelSimpleZW::OnBnClickedBtnSet"))
         return;
-    }
     BuildHeaterRecordZW(m_heaterBaseZW);
     SendHeaterRecord(m_heaterBaseZW, m_heaterScratchZW, m_heaterBaseZW.GetUInt16(0) | 0x0E,
                      "CPanelSimpleZW::OnBnClickedBtnSet");
