@@ -5,6 +5,7 @@
 
 #include "controls/BmpButton.h"
 #include "core/OrvnApp.h"
+#include "dialogs/DlgColorSelect.h"
 #include "core/OrvnView.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/Time.h"
@@ -136,6 +137,24 @@ bool CPanelSimple::HandOverToPrinter(bool bStarted, const char* pszTrace)
     else
         theApp.m_TraceLog.Add(pszTrace, -1, 0);
     return bStarted;
+}
+
+bool CPanelSimple::AskHeads(CDlgColorSelect& dlg, int nCaptionId, int nMessageId, int& nMask)
+{
+    dlg.m_nColorCount = theApp.m_nInkColors;
+    dlg.m_nCaptionId = nCaptionId;
+    dlg.m_nMessageId = nMessageId;
+    if (dlg.DoModal() != IDOK)
+        return false;
+    nMask = dlg.m_nSelectMask;
+    return true;
+}
+
+bool CPanelSimple::ConfirmCleaning()
+{
+    if (g_bMessageBoxShowing)
+        return false;
+    return PanelMessageBox(res::Resources::LoadString(16013), MB_OKCANCEL | MB_ICONWARNING) == IDOK;
 }
 
 void CPanelSimple::ShowManual(int nStringId, const char* pszTrace)

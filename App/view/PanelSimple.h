@@ -17,6 +17,7 @@ inline constexpr int kStrNotRead = 11499;
 }  // namespace simple
 
 class CBmpButton;
+class CDlgColorSelect;
 class CInfoHeater;
 class CLogStringPlotter;
 
@@ -70,6 +71,11 @@ protected:
     // A request that starts something on the printer: started, operations are locked; refused,
     // it is traced for the caller to show its error. Returns bStarted.
     bool HandOverToPrinter(bool bStarted, const char* pszTrace);
+    // The head choice of a cleaning or print: the dialog asked for the printer's inks; OK gives its
+    // mask in nMask.
+    static bool AskHeads(CDlgColorSelect& dlg, int nCaptionId, int nMessageId, int& nMask);
+    // The warning before a head cleaning, OK to go on; never over a box that is already open.
+    bool ConfirmCleaning();
     // Opens manual nStringId; a manual that does not open is traced and reported.
     void ShowManual(int nStringId, const char* pszTrace);
     // The pattern list of an adjustment group was changed away from nPatternIndex. Unsent values

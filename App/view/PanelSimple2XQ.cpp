@@ -300,25 +300,15 @@ void CPanelSimple2XQ::OnBnClickedBtnPrtHedCln()
     int mask = 0;
     if (m_bXQ3 && m_bAllHeads) {
         CDlgColorAllXQ dlg;
-        dlg.m_nColorCount = theApp.m_nInkColors;
-        dlg.m_nCaptionId = 16152;
-        dlg.m_nMessageId = 16153;
-        if (dlg.DoModal() != IDOK)
+        if (!AskHeads(dlg, 16152, 16153, mask))
             return;
-        mask = dlg.m_nSelectMask;
     } else {
         CDlgColorSelectXQ dlg;
-        dlg.m_nColorCount = theApp.m_nInkColors;
-        dlg.m_nCaptionId = 16152;
-        dlg.m_nMessageId = 16153;
-        if (dlg.DoModal() != IDOK)
+        if (!AskHeads(dlg, 16152, 16153, mask))
             return;
-        mask = dlg.m_nSelectMask;
     }
     mask = ConvertColorMaskXQ(mask);
-    if (g_bMessageBoxShowing)
-        return;
-    if (PanelMessageBox(res::Resources::LoadString(16013), MB_OKCANCEL | MB_ICONWARNING) != IDOK)
+    if (!ConfirmCleaning())
         return;
     CUsbIf usb(theApp.m_nCurDevice);
     if (!HandOverToPrinter(usb.ExecMaintenanceXQ(20, static_cast<uint16_t>(mask)),

@@ -204,15 +204,11 @@ void CPanelSimpleXQ::OnBnClickedBtnClnCapUnt()
 void CPanelSimpleXQ::OnBnClickedBtnPrtHedCln()
 {
     CDlgColorSelectXQ dlg;
-    dlg.m_nColorCount = theApp.m_nInkColors;
-    dlg.m_nCaptionId = 16150;
-    dlg.m_nMessageId = 16151;
-    if (dlg.DoModal() != IDOK)
+    int mask = 0;
+    if (!AskHeads(dlg, 16150, 16151, mask))
         return;
-    const int mask = ConvertColorMaskXQ(dlg.m_nSelectMask);
-    if (g_bMessageBoxShowing)
-        return;
-    if (PanelMessageBox(res::Resources::LoadString(16013), MB_OKCANCEL | MB_ICONWARNING) != IDOK)
+    mask = ConvertColorMaskXQ(mask);
+    if (!ConfirmCleaning())
         return;
     CUsbIf usb(theApp.m_nCurDevice);
     if (!HandOverToPrinter(usb.ExecMaintenanceXQ(20, static_cast<uint16_t>(mask)),

@@ -336,25 +336,15 @@ void CPanelSimpleZW::OnBnClickedBtnPrtHedCln()
     int mask = 0;
     if (m_bAllHeads) {
         CDlgColorAllGrpZW dlg;
-        dlg.m_nColorCount = theApp.m_nInkColors;
-        dlg.m_nCaptionId = 16152;
-        dlg.m_nMessageId = 16154;
-        if (dlg.DoModal() != IDOK)
+        if (!AskHeads(dlg, 16152, 16154, mask))
             return;
-        mask = dlg.m_nSelectMask;
     } else {
         CDlgColorSelectGrpZW dlg;
-        dlg.m_nColorCount = theApp.m_nInkColors;
-        dlg.m_nCaptionId = 16152;
-        dlg.m_nMessageId = 16153;
-        if (dlg.DoModal() != IDOK)
+        if (!AskHeads(dlg, 16152, 16153, mask))
             return;
-        mask = dlg.m_nSelectMask;
     }
     mask = ConvertColorGroupMaskZW(mask);
-    if (g_bMessageBoxShowing)
-        return;
-    if (PanelMessageBox(res::Resources::LoadString(16013), MB_OKCANCEL | MB_ICONWARNING) != IDOK)
+    if (!ConfirmCleaning())
         return;
     CUsbIf usb(theApp.m_nCurDevice);
     if (!HandOverToPrinter(usb.ExecMaintenanceZW(20, static_cast<uint16_t>(mask)),
@@ -373,15 +363,13 @@ void CPanelSimpleZW::OnBnClickedBtnExcNozPrt()
 void CPanelSimpleZW::OnBnClickedBtnAutoNozzleMap()
 {
     CDlgColorSelectAutoNozzleMapZW dlg;
-    dlg.m_nColorCount = theApp.m_nInkColors;
-    dlg.m_nCaptionId = 16152;
-    dlg.m_nMessageId = 16153;
-    if (dlg.DoModal() != IDOK)
+    int mask = 0;
+    if (!AskHeads(dlg, 16152, 16153, mask))
         return;
     m_offlinePrintZW.Clear();
     m_offlinePrintZW.SetUInt16(0, 101);
     m_offlinePrintZW.SetUInt32(2, 3);
-    m_offlinePrintZW.SetUInt8(6, static_cast<uint8_t>(dlg.m_nSelectMask));
+    m_offlinePrintZW.SetUInt8(6, static_cast<uint8_t>(mask));
     m_offlinePrintZW.SetUInt16(7, 1);
     m_offlinePrintZW.SetUInt8(9, 1);
     m_offlinePrintZW.SetUInt32(10, 400);
