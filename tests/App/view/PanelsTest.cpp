@@ -936,7 +936,10 @@ TEST_F(ViewPanels, ARealPrinterIsNeverShownWithDemonstrationData)
 {
     for (const char* serial : {"XQ000001", "ZW000001"}) {
         UsePrinter(serial);
-        Sim(serial, {"silent", "2"});  // the first poll gets no answer
+        // The printer answers nothing yet: neither the first poll nor the reads the panels make when
+        // they are shown (which could otherwise use up a shorter silence before the poll comes).
+        Sim(serial, {"silent", "50"});
+        SimEnvironment::s_clock.FreeRun(false);  // and no later poll overtakes the first before we look
         Open();
         ASSERT_TRUE(Handled(1));
         EXPECT_EQ(Text(11244), "") << serial;
