@@ -10,6 +10,7 @@
 #include "dialogs/DlgColorAllGrpZW.h"
 #include "dialogs/DlgColorSelectBaseZW.h"
 #include "dialogs/DlgColorSelectGrpZW.h"
+#include "dialogs/DlgPrinterManualTab.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WaitCursor.h"
@@ -45,6 +46,10 @@ CPanelSimpleZW::CPanelSimpleZW(UINT nIDTemplate) : CPanelSimple2XQ(nIDTemplate)
     // The ZW panel has its own handlers on the shared ids.
     MapCommand(10517, BN_CLICKED, [this] { OnBnClickedBtnJobStart(); });
     MapCommand(11465, BN_CLICKED, [this] { OnBnClickedBtnGuidance(); });
+    MapCommand(11464, BN_CLICKED, [] {
+        CDlgPrinterManualZW dlg;
+        dlg.DoModal();
+    });
     MapCommand(11415, BN_CLICKED, [this] { OnBnClickedBtnPrtHedCln(); });
     MapCommand(11418, BN_CLICKED, [this] { OnBnClickedBtnExcNozPrt(); });
     MapCommand(13205, BN_CLICKED, [this] { OnBnClickedBtnAutoNozzleMap(); });
