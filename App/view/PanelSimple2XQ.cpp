@@ -9,6 +9,7 @@
 #include "dialogs/ColorMask.h"
 #include "dialogs/DlgColorAllXQ.h"
 #include "dialogs/DlgColorSelectXQ.h"
+#include "dialogs/DlgPrinterManualTab.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WaitCursor.h"
@@ -36,6 +37,16 @@ CPanelSimple2XQ::CPanelSimple2XQ(UINT nIDTemplate) : CPanelSimple(nIDTemplate)
     MapCommand(11410, BN_CLICKED, [this] { OnBnClickedBtnUsrGud(); });
     MapCommand(11453, BN_CLICKED, [this] { OnBnClickedBtnUsrGud2(); });
     MapCommand(11835, BN_CLICKED, [this] { OnPreheatCheck(); });
+    MapCommand(11464, BN_CLICKED, [] {
+        // The older models and the -2x models without the XQ3 unit use the movie-tile window instead.
+        const std::wstring& model = theApp.m_strCurDevice;
+        if (model == L"VRQKT-4300" || model == L"VRQKT-4100")
+            return;
+        if ((model == L"VRQKT-4300-2x" || model == L"VRQKT-4100-2x") && !(theApp.m_dwCapability & 0x20000000u))
+            return;
+        CDlgPrinterManualXQ3 dlg;
+        dlg.DoModal();
+    });
     for (int h = 0; h < 3; ++h)
         MapCommand(static_cast<int>(simple::kHeaterCheck[h]), BN_CLICKED, [this, h] { OnHeaterCheck(h); });
     MapCommand(11429, BN_CLICKED, [this] { OnBnClickedBtnSet(); });

@@ -74,4 +74,22 @@ TEST_F(PrinterManualTest, ZwChaptersFollowTheCapabilityAndItemsOpenTheirPdf)
     full.DestroyWindow();
 }
 
+TEST_F(PrinterManualTest, Xq3WindowUsesSixSlotsAndTheUnitTableOrder)
+{
+    theApp.m_dwCapability = 0;
+    CDlgPrinterManualXQ3 dlg;
+    ASSERT_TRUE(dlg.Create());
+    EXPECT_EQ(dlg.GetDlgItem(CDlgPrinterManualTab::kSlotButton[6]), nullptr);
+    EXPECT_TRUE(Shown(dlg, CDlgPrinterManualTab::kSlotButton[4]));
+    EXPECT_FALSE(Shown(dlg, CDlgPrinterManualTab::kSlotButton[5]));
+    EXPECT_TRUE(Shown(dlg, CDlgPrinterManualTab::kTabButton[5]));
+    Click(dlg, CDlgPrinterManualTab::kTabButton[2]);
+    EXPECT_EQ(dlg.GetDlgItemText(CDlgPrinterManualTab::kTitle), Text(38561));
+    EXPECT_TRUE(Shown(dlg, CDlgPrinterManualTab::kSlotButton[1]));
+    EXPECT_FALSE(Shown(dlg, CDlgPrinterManualTab::kSlotButton[2]));
+    ASSERT_NE(dlg.FindVisibleItem(1), nullptr);
+    EXPECT_EQ(dlg.FindVisibleItem(1)->nPdfId, 38682);
+    dlg.DestroyWindow();
+}
+
 }  // namespace
