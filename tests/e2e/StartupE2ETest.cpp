@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "E2eSupport.h"
+
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -24,16 +26,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool WaitFor(const std::function<bool()>& pred, int ms = 20000)
-{
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
-        if (pred())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return pred();
-}
+using e2e::WaitFor;
 
 std::string Read(const fs::path& p)
 {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "E2eSupport.h"
+
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -25,16 +27,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool WaitFor(const std::function<bool()>& pred, int ms = 20000)
-{
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
-        if (pred())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return pred();
-}
+using e2e::WaitFor;
 
 class ProgramWithPrinter : public ::testing::Test {
 protected:
@@ -62,21 +55,8 @@ protected:
     }
     pid_t Spawn(const std::string& program, std::vector<std::string> args, const std::vector<std::string>& env)
     {
-        std::vector<std::string> strings;
-        for (char** e = environ; *e; ++e)
-            if (std::string(*e).rfind("ORVANT_", 0) != 0)
-                strings.push_back(*e);
-        strings.insert(strings.end(), env.begin(), env.end());
-        std::vector<char*> envp, argv;
-        for (auto& s : strings)
-            envp.push_back(s.data());
-        envp.push_back(nullptr);
-        args.insert(args.begin(), program);
-        for (auto& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        pid_t pid = -1;
-        EXPECT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), envp.data()), 0);
+        pid_t pid = e2e::SpawnWithEnvironment(program, std::move(args), env);
+        EXPECT_NE(pid, -1) << program;
         pids.push_back(pid);
         return pid;
     }
