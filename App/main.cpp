@@ -1,32 +1,28 @@
 // Orvant: the application object does the work; main hands it the command line and the printer
 // discovery of the gateway.
-#include "core/OrvnApp.h"
-#include "core/UsbIf.h"
-
 #include <string>
 #include <vector>
 
+#include "core/OrvnApp.h"
+#include "core/UsbIf.h"
+
 namespace {
 
-int GetConnectPrinterList(SharedPrinterEntry* pEntries, int /*nMax: the gateway fills at most 16*/)
-{
+int GetConnectPrinterList(SharedPrinterEntry* pEntries, int /*nMax: the gateway fills at most 16*/) {
     CUsbIf usb;
     return usb.GetConnectPrinterList(pEntries);
 }
 
-bool ProbePrinter(SharedPrinterEntry& entry)
-{
+bool ProbePrinter(SharedPrinterEntry& entry) {
     CUsbIf usb(entry.deviceIndex);
     char model[sizeof entry.model + 1] = {};
-    for (size_t i = 0; i < sizeof entry.model && entry.model[i]; ++i)
-        model[i] = entry.model[i];
+    for (size_t i = 0; i < sizeof entry.model && entry.model[i]; ++i) model[i] = entry.model[i];
     return usb.ProbePrinter(model, entry, entry.deviceIndex);
 }
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     COrvnApp::s_pfnGetConnectPrinterList = &GetConnectPrinterList;
     COrvnApp::s_pfnProbePrinter = &ProbePrinter;
     theApp.SetArguments(std::vector<std::string>(argv + 1, argv + argc));

@@ -4,18 +4,15 @@
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 
-BOOL CBarStatic::BindOwnerDraw(CWnd* pParent, UINT nID)
-{
-    if (!CMyStatic::Attach(pParent, nID))
-        return FALSE;
+BOOL CBarStatic::BindOwnerDraw(CWnd* pParent, UINT nID) {
+    if (!CMyStatic::Attach(pParent, nID)) return FALSE;
     ModifyStyle(SS_TYPEMASK, SS_OWNERDRAW);
     return TRUE;
 }
 
-BOOL CBarStatic::Attach(CWnd* pParent, UINT nID, COLORREF clrBar, COLORREF clrBack, bool bFramed, bool bRounded)
-{
-    if (!BindOwnerDraw(pParent, nID))
-        return FALSE;
+BOOL CBarStatic::Attach(CWnd* pParent, UINT nID, COLORREF clrBar, COLORREF clrBack, bool bFramed,
+                        bool bRounded) {
+    if (!BindOwnerDraw(pParent, nID)) return FALSE;
     m_clrBar = clrBar;
     m_clrBack = clrBack;
     m_bFramed = bFramed;
@@ -23,82 +20,66 @@ BOOL CBarStatic::Attach(CWnd* pParent, UINT nID, COLORREF clrBar, COLORREF clrBa
     return TRUE;
 }
 
-BOOL CBarStatic::Attach(CWnd* pParent, UINT nID, COLORREF clrBar)
-{
-    if (!BindOwnerDraw(pParent, nID))
-        return FALSE;
+BOOL CBarStatic::Attach(CWnd* pParent, UINT nID, COLORREF clrBar) {
+    if (!BindOwnerDraw(pParent, nID)) return FALSE;
     m_clrBar = clrBar;
     return TRUE;
 }
 
-BOOL CBarStatic::Attach(CWnd* pParent, UINT nID, COLORREF clrBar, COLORREF clrBack)
-{
-    if (!BindOwnerDraw(pParent, nID))
-        return FALSE;
+BOOL CBarStatic::Attach(CWnd* pParent, UINT nID, COLORREF clrBar, COLORREF clrBack) {
+    if (!BindOwnerDraw(pParent, nID)) return FALSE;
     m_clrBar = clrBar;
     m_clrBack = clrBack;
     return TRUE;
 }
 
-BOOL CBarStatic::Attach(CWnd* pParent, UINT nID, COLORREF clrBar, COLORREF clrBack, COLORREF clrFrame)
-{
-    if (!BindOwnerDraw(pParent, nID))
-        return FALSE;
+BOOL CBarStatic::Attach(CWnd* pParent, UINT nID, COLORREF clrBar, COLORREF clrBack, COLORREF clrFrame) {
+    if (!BindOwnerDraw(pParent, nID)) return FALSE;
     m_clrBar = clrBar;
     m_clrBack = clrBack;
     m_clrFrame = clrFrame;
     return TRUE;
 }
 
-void CBarStatic::SetBarColor(COLORREF clrBar)
-{
-    m_clrBar = clrBar;
-}
+void CBarStatic::SetBarColor(COLORREF clrBar) { m_clrBar = clrBar; }
 
-void CBarStatic::SetColors(COLORREF clrBar, COLORREF clrBack)
-{
+void CBarStatic::SetColors(COLORREF clrBar, COLORREF clrBack) {
     m_clrBar = clrBar;
     m_clrBack = clrBack;
 }
 
-void CBarStatic::SetColors(COLORREF clrBar, COLORREF clrBack, COLORREF clrFrame)
-{
+void CBarStatic::SetColors(COLORREF clrBar, COLORREF clrBack, COLORREF clrFrame) {
     m_clrBar = clrBar;
     m_clrBack = clrBack;
     m_clrFrame = clrFrame;
 }
 
-void CBarStatic::SetLevel(int nPercent, int nDirection)
-{
+void CBarStatic::SetLevel(int nPercent, int nDirection) {
     m_nLevel = nPercent < 0 ? 0 : (nPercent > 100 ? 100 : nPercent);
     m_nDirection = nDirection;
     Invalidate(TRUE);
 }
 
-CRect CBarStatic::FilledRect(int W, int H, int p, int nDirection)
-{
+CRect CBarStatic::FilledRect(int W, int H, int p, int nDirection) {
     switch (nDirection) {
-    case 1:
-        return CRect(0, 0, W, H * p / 100);
-    case 2:
-        return CRect(0, 0, W * p / 100, H);
-    case 3:
-        return CRect(W - W * p / 100, 0, W, H);
-    default:
-        return CRect(0, H - H * p / 100, W, H);
+        case 1:
+            return CRect(0, 0, W, H * p / 100);
+        case 2:
+            return CRect(0, 0, W * p / 100, H);
+        case 3:
+            return CRect(W - W * p / 100, 0, W, H);
+        default:
+            return CRect(0, H - H * p / 100, W, H);
     }
 }
 
-void CBarStatic::Render(CDC* pDC, int W, int H) const
-{
+void CBarStatic::Render(CDC* pDC, int W, int H) const {
     pDC->FillSolidRect(CRect(0, 0, W, H), static_cast<COLORREF>(theApp.m_clrBackColor));
-    if (m_bRounded)
-        pDC->IntersectClipRoundRect(CRect(0, 0, W, H), 7, 7);
+    if (m_bRounded) pDC->IntersectClipRoundRect(CRect(0, 0, W, H), 7, 7);
     // The rest first, then the filled part over it.
     pDC->FillSolidRect(CRect(0, 0, W, H), m_clrBack);
     const CRect filled = FilledRect(W, H, m_nLevel, m_nDirection);
-    if (!filled.IsRectEmpty())
-        pDC->FillSolidRect(filled, m_clrBar);
+    if (!filled.IsRectEmpty()) pDC->FillSolidRect(filled, m_clrBar);
     if (m_bFramed) {
         pDC->SelectPen(m_clrFrame, 3);
         pDC->SelectNullBrush();
@@ -107,12 +88,10 @@ void CBarStatic::Render(CDC* pDC, int W, int H) const
     pDC->ResetClip();
 }
 
-void CBarStatic::DrawItem(LPDRAWITEMSTRUCT lpDIS)
-{
+void CBarStatic::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
     const int W = lpDIS->rcItem.Width();
     const int H = lpDIS->rcItem.Height();
-    if (W <= 0 || H <= 0)
-        return;
+    if (W <= 0 || H <= 0) return;
     CBitmap image;
     image.Create(W, H, m_clrBack);
     {
@@ -122,7 +101,4 @@ void CBarStatic::DrawItem(LPDRAWITEMSTRUCT lpDIS)
     lpDIS->pDC->CopyBitmap(image, lpDIS->rcItem.left, lpDIS->rcItem.top);
 }
 
-BOOL CBarStatic::OnEraseBkgnd(CDC* /*pDC*/)
-{
-    return TRUE;
-}
+BOOL CBarStatic::OnEraseBkgnd(CDC* /*pDC*/) { return TRUE; }

@@ -7,7 +7,8 @@
 class CBarStatic : public CMyStatic {
 public:
     using CMyStatic::Attach;
-    virtual BOOL Attach(CWnd* pParent, UINT nID, COLORREF clrBar, COLORREF clrBack, bool bFramed, bool bRounded);
+    virtual BOOL Attach(CWnd* pParent, UINT nID, COLORREF clrBar, COLORREF clrBack, bool bFramed,
+                        bool bRounded);
     virtual BOOL Attach(CWnd* pParent, UINT nID, COLORREF clrBar);
     virtual BOOL Attach(CWnd* pParent, UINT nID, COLORREF clrBar, COLORREF clrBack);
     virtual BOOL Attach(CWnd* pParent, UINT nID, COLORREF clrBar, COLORREF clrBack, COLORREF clrFrame);

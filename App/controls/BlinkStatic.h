@@ -8,7 +8,7 @@ class CBlinkStatic : public CColorStatic {
 public:
     using CColorStatic::Attach;
     virtual BOOL Attach(CWnd* pParent, UINT nID, UINT nPeriodMs, COLORREF clrText1, COLORREF clrBack1,
-        COLORREF clrText2, COLORREF clrBack2);
+                        COLORREF clrText2, COLORREF clrBack2);
     virtual void SetBlinkColors(COLORREF clrText1, COLORREF clrBack1, COLORREF clrText2, COLORREF clrBack2);
     // FALSE when the state is the current one, or when state 2 cannot start its timer.
     virtual BOOL SetBlinkState(int nState);

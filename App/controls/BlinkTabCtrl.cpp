@@ -10,13 +10,11 @@
 namespace {
 
 // At most 99 characters of a caption, as a 100-character buffer holds them.
-std::string CutCaption(const std::string& text)
-{
+std::string CutCaption(const std::string& text) {
     size_t chars = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            if (chars == 99)
-                return text.substr(0, i);
+            if (chars == 99) return text.substr(0, i);
             ++chars;
         }
     }
@@ -25,17 +23,14 @@ std::string CutCaption(const std::string& text)
 
 }  // namespace
 
-void CBlinkTabCtrl::SetTabAttention(int nTab, bool bOn)
-{
-    if (nTab < 0 || nTab >= GetItemCount() || nTab >= 32)
-        return;
+void CBlinkTabCtrl::SetTabAttention(int nTab, bool bOn) {
+    if (nTab < 0 || nTab >= GetItemCount() || nTab >= 32) return;
     const uint32_t bit = 1u << nTab;
     m_dwAttention = bOn ? (m_dwAttention | bit) : (m_dwAttention & ~bit);
     UpdateBlinking();
 }
 
-void CBlinkTabCtrl::UpdateBlinking()
-{
+void CBlinkTabCtrl::UpdateBlinking() {
     if (m_dwAttention != 0) {
         if (m_nBlinkTimer == 0) {
             m_bBlinkPhase = false;
@@ -51,51 +46,41 @@ void CBlinkTabCtrl::UpdateBlinking()
     }
 }
 
-void CBlinkTabCtrl::OnTimer(UINT_PTR /*nIDEvent*/)
-{
+void CBlinkTabCtrl::OnTimer(UINT_PTR /*nIDEvent*/) {
     m_bBlinkPhase = !m_bBlinkPhase;
     Invalidate(TRUE);
 }
 
-void CBlinkTabCtrl::OnDestroy()
-{
+void CBlinkTabCtrl::OnDestroy() {
     // The timer ends with the window.
     m_nBlinkTimer = 0;
     CMyTabCtrl::OnDestroy();
 }
 
-int CBlinkTabCtrl::SelectedTabPart(int nTab) const
-{
+int CBlinkTabCtrl::SelectedTabPart(int nTab) const {
     CRect rc;
-    if (!GetItemRect(nTab, &rc))
-        return TABP_TABITEM;
+    if (!GetItemRect(nTab, &rc)) return TABP_TABITEM;
     int minLeft = rc.left;
     int maxLeft = rc.left;
     const int n = GetItemCount();
     for (int i = 0; i < n; ++i) {
         CRect other;
-        if (i == nTab || !GetItemRect(i, &other) || other.top != rc.top)
-            continue;
+        if (i == nTab || !GetItemRect(i, &other) || other.top != rc.top) continue;
         minLeft = std::min(minLeft, other.left);
         maxLeft = std::max(maxLeft, other.left);
     }
     const bool first = rc.left == minLeft;
     const bool last = rc.left == maxLeft;
-    if (first && last)
-        return TABP_TABITEMBOTHEDGE;
-    if (first)
-        return TABP_TABITEMLEFTEDGE;
-    if (last)
-        return TABP_TABITEMRIGHTEDGE;
+    if (first && last) return TABP_TABITEMBOTHEDGE;
+    if (first) return TABP_TABITEMLEFTEDGE;
+    if (last) return TABP_TABITEMRIGHTEDGE;
     return TABP_TABITEM;
 }
 
-void CBlinkTabCtrl::DrawTab(bool bThemed, CDC* pDC, int nTab)
-{
+void CBlinkTabCtrl::DrawTab(bool bThemed, CDC* pDC, int nTab) {
     const bool selected = nTab == GetCurSel();
     CRect rc;
-    if (nTab < 0 || nTab >= GetItemCount() || !GetItemRect(nTab, &rc))
-        return;
+    if (nTab < 0 || nTab >= GetItemCount() || !GetItemRect(nTab, &rc)) return;
     const std::string caption = CutCaption(GetItemText(nTab));
     if (bThemed) {
         if (!selected) {
@@ -116,29 +101,24 @@ void CBlinkTabCtrl::DrawTab(bool bThemed, CDC* pDC, int nTab)
     }
     pDC->SetBkMode(TRANSPARENT);
     const int x = rc.left + (rc.Width() - (tw + sw + iw)) / 2;
-    if (images && nTab < images->GetImageCount())
-        images->Draw(pDC, nTab, CPoint(x, rc.top + 2));
+    if (images && nTab < images->GetImageCount()) images->Draw(pDC, nTab, CPoint(x, rc.top + 2));
     pDC->SetTextColor(GetSysColor(COLOR_BTNTEXT));
     pDC->TextOut(x + iw + sw, rc.top + 3, caption);
 }
 
-void CBlinkTabCtrl::DrawItem(LPDRAWITEMSTRUCT lpDIS)
-{
+void CBlinkTabCtrl::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
     DrawTab(false, lpDIS->pDC, static_cast<int>(lpDIS->itemID));
 }
 
-void CBlinkTabCtrl::OnPaint(CDC* pDC)
-{
+void CBlinkTabCtrl::OnPaint(CDC* pDC) {
     CRect client;
     GetClientRect(&client);
-    if (client.IsRectEmpty())
-        return;
+    if (client.IsRectEmpty()) return;
     CBitmap image;
     image.Create(client.Width(), client.Height(), GetSysColor(COLOR_BTNFACE));
     {
         CDC dc(image);
-        if (const CFont* font = GetFont())
-            dc.SelectFont(*font);
+        if (const CFont* font = GetFont()) dc.SelectFont(*font);
         dc.DrawThemeBackground(TABP_BODY, 0, client);
         CRect pane = client;
         AdjustRect(FALSE, &pane);
@@ -150,16 +130,11 @@ void CBlinkTabCtrl::OnPaint(CDC* pDC)
         const int sel = GetCurSel();
         const int n = GetItemCount();
         for (int i = 0; i < n; ++i) {
-            if (i != sel)
-                DrawTab(true, &dc, i);
+            if (i != sel) DrawTab(true, &dc, i);
         }
-        if (sel >= 0 && sel < n)
-            DrawTab(true, &dc, sel);
+        if (sel >= 0 && sel < n) DrawTab(true, &dc, sel);
     }
     pDC->CopyBitmap(image, 0, 0);
 }
 
-BOOL CBlinkTabCtrl::OnEraseBkgnd(CDC* /*pDC*/)
-{
-    return FALSE;
-}
+BOOL CBlinkTabCtrl::OnEraseBkgnd(CDC* /*pDC*/) { return FALSE; }

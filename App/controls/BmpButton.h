@@ -22,7 +22,7 @@ public:
     // Where the bitmap's left edge and the caption start go (tx 0 = no offset), as the face lays
     // them out for an item W wide and a bitmap bw wide.
     static void Layout(int nWidth, int nBitmapWidth, bool bCaption, bool bLeftStyle, int nPosition, int* pX,
-        int* pTextX);
+                       int* pTextX);
 
 protected:
     void DrawItem(LPDRAWITEMSTRUCT lpDIS) override;

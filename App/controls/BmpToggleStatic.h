@@ -10,7 +10,7 @@ public:
 
     using CBmpStatic::Attach;
     virtual BOOL Attach(CWnd* pParent, UINT nID, const int* pSeq0, const int* pSeq1, int nCount0, int nCount1,
-        UINT nPeriodMs);
+                        UINT nPeriodMs);
     // Copies the first count ids of each sequence (counts cut to 0..10).
     virtual BOOL SetSequences(const int* pSeq0, const int* pSeq1, int nCount0, int nCount1, UINT nPeriodMs);
     // 1 runs sequence 1, any other value sequence 0; a call with the current state restarts it.

@@ -4,18 +4,15 @@
 #include "core/OrvnApp.h"
 #include "platform/ui/DC.h"
 
-BOOL CButtonBmpVirtualPanel::Attach(CWnd* pParent, UINT nID, int nNormalId, int nDisabledId, int /*nUnused*/)
-{
-    if (!CMyButton::Attach(pParent, nID))
-        return FALSE;
+BOOL CButtonBmpVirtualPanel::Attach(CWnd* pParent, UINT nID, int nNormalId, int nDisabledId,
+                                    int /*nUnused*/) {
+    if (!CMyButton::Attach(pParent, nID)) return FALSE;
     SetBitmaps(nNormalId, nDisabledId);
     return TRUE;
 }
 
-BOOL CButtonBmpVirtualPanel::SetBitmaps(int nNormalId, int nDisabledId)
-{
-    if (!GetSafeHwnd())
-        return FALSE;
+BOOL CButtonBmpVirtualPanel::SetBitmaps(int nNormalId, int nDisabledId) {
+    if (!GetSafeHwnd()) return FALSE;
     CBitmap normal;
     CBitmap disabled;
     if (nNormalId <= 0 || nDisabledId <= 0 || !normal.LoadBitmap(static_cast<UINT>(nNormalId)) ||
@@ -32,8 +29,7 @@ BOOL CButtonBmpVirtualPanel::SetBitmaps(int nNormalId, int nDisabledId)
     return TRUE;
 }
 
-void CButtonBmpVirtualPanel::DrawItem(LPDRAWITEMSTRUCT lpDIS)
-{
+void CButtonBmpVirtualPanel::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
     CDC* dc = lpDIS->pDC;
     const CRect rc = lpDIS->rcItem;
     const bool disabled = (lpDIS->itemState & ODS_DISABLED) != 0;
@@ -47,7 +43,8 @@ void CButtonBmpVirtualPanel::DrawItem(LPDRAWITEMSTRUCT lpDIS)
                 const int x = face.left + (face.Width() - bmp.Width()) / 2 + 1;
                 const int y = face.top + (face.Height() - bmp.Height()) / 2;
                 dc->TransparentBlt(CRect(x, y, x + bmp.Width(), y + bmp.Height()), bmp,
-                    CRect(0, 0, bmp.Width(), bmp.Height()), static_cast<COLORREF>(theApp.m_clrTransparentColor));
+                                   CRect(0, 0, bmp.Width(), bmp.Height()),
+                                   static_cast<COLORREF>(theApp.m_clrTransparentColor));
             }
         }
     }
@@ -59,39 +56,31 @@ void CButtonBmpVirtualPanel::DrawItem(LPDRAWITEMSTRUCT lpDIS)
     }
 }
 
-void CButtonBmpVirtualPanel::OnMouseMove(UINT nFlags, CPoint point)
-{
+void CButtonBmpVirtualPanel::OnMouseMove(UINT nFlags, CPoint point) {
     TrackMouseEvent(TME_HOVER | TME_LEAVE, 1);
     CMyButton::OnMouseMove(nFlags, point);
 }
 
-void CButtonBmpVirtualPanel::OnMouseHover(UINT /*nFlags*/, CPoint /*point*/)
-{
+void CButtonBmpVirtualPanel::OnMouseHover(UINT /*nFlags*/, CPoint /*point*/) {
     m_bHover = true;
     Invalidate(TRUE);
 }
 
-void CButtonBmpVirtualPanel::OnMouseLeave()
-{
+void CButtonBmpVirtualPanel::OnMouseLeave() {
     m_bHover = false;
     Invalidate(TRUE);
 }
 
-void CButtonBmpVirtualPanel::OnLButtonDown(UINT nFlags, CPoint point)
-{
+void CButtonBmpVirtualPanel::OnLButtonDown(UINT nFlags, CPoint point) {
     if (CWnd* parent = GetParent())
         parent->PostMessage(WM_VPANEL_KEYDOWN, static_cast<WPARAM>(GetDlgCtrlID()), 0);
     CMyButton::OnLButtonDown(nFlags, point);
 }
 
-void CButtonBmpVirtualPanel::OnLButtonUp(UINT nFlags, CPoint point)
-{
+void CButtonBmpVirtualPanel::OnLButtonUp(UINT nFlags, CPoint point) {
     if (CWnd* parent = GetParent())
         parent->PostMessage(WM_VPANEL_KEYUP, static_cast<WPARAM>(GetDlgCtrlID()), 0);
     CMyButton::OnLButtonUp(nFlags, point);
 }
 
-void CButtonBmpVirtualPanel::OnLButtonDblClk(UINT nFlags, CPoint point)
-{
-    OnLButtonDown(nFlags, point);
-}
+void CButtonBmpVirtualPanel::OnLButtonDblClk(UINT nFlags, CPoint point) { OnLButtonDown(nFlags, point); }

@@ -1,78 +1,61 @@
 #include "controls/ColorStatic.h"
 
 #include "core/OrvnApp.h"
-
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Font.h"
 
-BOOL CColorStatic::BindColor(CWnd* pParent, UINT nID)
-{
-    if (!CMyStatic::Attach(pParent, nID))
-        return FALSE;
+BOOL CColorStatic::BindColor(CWnd* pParent, UINT nID) {
+    if (!CMyStatic::Attach(pParent, nID)) return FALSE;
     m_dwTemplateStyle = GetStyle();
     ModifyStyle(SS_TYPEMASK, SS_OWNERDRAW);
     return TRUE;
 }
 
-BOOL CColorStatic::Attach(CWnd* pParent, UINT nID)
-{
-    return BindColor(pParent, nID);
-}
+BOOL CColorStatic::Attach(CWnd* pParent, UINT nID) { return BindColor(pParent, nID); }
 
-BOOL CColorStatic::Attach(CWnd* pParent, UINT nID, COLORREF clrText, COLORREF clrBack)
-{
-    if (!BindColor(pParent, nID))
-        return FALSE;
+BOOL CColorStatic::Attach(CWnd* pParent, UINT nID, COLORREF clrText, COLORREF clrBack) {
+    if (!BindColor(pParent, nID)) return FALSE;
     SetColors(clrText, clrBack);
     SetFrame(clrBack, 0);
     return TRUE;
 }
 
-BOOL CColorStatic::Attach(CWnd* pParent, UINT nID, COLORREF clrText)
-{
-    if (!BindColor(pParent, nID))
-        return FALSE;
+BOOL CColorStatic::Attach(CWnd* pParent, UINT nID, COLORREF clrText) {
+    if (!BindColor(pParent, nID)) return FALSE;
     m_clrText = clrText;
     return TRUE;
 }
 
-void CColorStatic::SetColors(COLORREF clrText, COLORREF clrBack)
-{
+void CColorStatic::SetColors(COLORREF clrText, COLORREF clrBack) {
     m_clrText = clrText;
     m_clrBack = clrBack;
 }
 
-void CColorStatic::SetFrame(COLORREF clrFrame, int nWidth)
-{
+void CColorStatic::SetFrame(COLORREF clrFrame, int nWidth) {
     m_clrFrame = clrFrame;
     m_nFrameWidth = nWidth;
 }
 
-UINT CColorStatic::TextFormat(DWORD dwStyle)
-{
+UINT CColorStatic::TextFormat(DWORD dwStyle) {
     UINT format = DT_WORDBREAK;
     const DWORD type = dwStyle & SS_TYPEMASK;
     if (type == SS_CENTER)
         format |= DT_CENTER;
     else if (type == SS_RIGHT)
         format |= DT_RIGHT;
-    if (dwStyle & SS_CENTERIMAGE)
-        format |= DT_VCENTER;
+    if (dwStyle & SS_CENTERIMAGE) format |= DT_VCENTER;
     return format;
 }
 
-void CColorStatic::DrawItem(LPDRAWITEMSTRUCT lpDIS)
-{
+void CColorStatic::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
     const int W = lpDIS->rcItem.Width();
     const int H = lpDIS->rcItem.Height();
-    if (W <= 0 || H <= 0)
-        return;
+    if (W <= 0 || H <= 0) return;
     if (m_clrBack == static_cast<COLORREF>(theApp.m_clrTransparentColor)) {
         // The key colour as back colour: the text stands on whatever the parent shows there.
         CDC* dc = lpDIS->pDC;
-        if (const CFont* font = GetFont())
-            dc->SelectFont(*font);
+        if (const CFont* font = GetFont()) dc->SelectFont(*font);
         dc->SetTextColor(m_clrText);
         dc->SetBkMode(TRANSPARENT);
         CRect rcText = lpDIS->rcItem;
@@ -90,8 +73,7 @@ void CColorStatic::DrawItem(LPDRAWITEMSTRUCT lpDIS)
         CDC dc(image);
         const CRect rc(0, 0, W, H);
         dc.FillSolidRect(rc, m_clrBack);
-        if (const CFont* font = GetFont())
-            dc.SelectFont(*font);
+        if (const CFont* font = GetFont()) dc.SelectFont(*font);
         dc.SetTextColor(m_clrText);
         dc.SetBkColor(m_clrBack);
         dc.SetBkMode(TRANSPARENT);
@@ -106,7 +88,4 @@ void CColorStatic::DrawItem(LPDRAWITEMSTRUCT lpDIS)
     lpDIS->pDC->CopyBitmap(image, lpDIS->rcItem.left, lpDIS->rcItem.top);
 }
 
-BOOL CColorStatic::OnEraseBkgnd(CDC* /*pDC*/)
-{
-    return TRUE;
-}
+BOOL CColorStatic::OnEraseBkgnd(CDC* /*pDC*/) { return TRUE; }

@@ -3,65 +3,47 @@
 #include "controls/DecimalSpin.h"
 #include "platform/res/Resources.h"
 
-BOOL CDecimalEdit::Attach(CWnd* pParent, UINT nID, int nDecimals)
-{
+BOOL CDecimalEdit::Attach(CWnd* pParent, UINT nID, int nDecimals) {
     m_nDecimals = nDecimals;
     return CMyEdit::Attach(pParent, nID);
 }
 
-BOOL CDecimalEdit::Attach(CWnd*, UINT, int, float, float, float, BOOL)
-{
-    return FALSE;
-}
+BOOL CDecimalEdit::Attach(CWnd*, UINT, int, float, float, float, BOOL) { return FALSE; }
 
-BOOL CDecimalEdit::Attach(CWnd*, UINT, int, float, float, float)
-{
-    return FALSE;
-}
+BOOL CDecimalEdit::Attach(CWnd*, UINT, int, float, float, float) { return FALSE; }
 
-BOOL CDecimalEdit::Attach(CWnd* pParent, UINT nID, int nDecimals, float fValue, BOOL bEnable)
-{
-    if (!CDecimalEdit::Attach(pParent, nID, nDecimals, fValue))
-        return FALSE;
+BOOL CDecimalEdit::Attach(CWnd* pParent, UINT nID, int nDecimals, float fValue, BOOL bEnable) {
+    if (!CDecimalEdit::Attach(pParent, nID, nDecimals, fValue)) return FALSE;
     EnableWindow(bEnable);
     return TRUE;
 }
 
-BOOL CDecimalEdit::Attach(CWnd* pParent, UINT nID, int nDecimals, float fValue)
-{
-    if (!CMyEdit::Attach(pParent, nID))
-        return FALSE;
+BOOL CDecimalEdit::Attach(CWnd* pParent, UINT nID, int nDecimals, float fValue) {
+    if (!CMyEdit::Attach(pParent, nID)) return FALSE;
     m_nDecimals = nDecimals;
     SetText(CDecimalSpin::FormatValue(fValue, nDecimals));
     return TRUE;
 }
 
-BOOL CDecimalEdit::Attach(CWnd* pParent, UINT nID, int nDecimals, float fMin, float fMax)
-{
+BOOL CDecimalEdit::Attach(CWnd* pParent, UINT nID, int nDecimals, float fMin, float fMax) {
     m_fMin = fMin;
     m_fMax = fMax;
     m_nDecimals = nDecimals;
     return CMyEdit::Attach(pParent, nID);
 }
 
-bool CDecimalEdit::IsAcceptedChar(UINT c)
-{
+bool CDecimalEdit::IsAcceptedChar(UINT c) {
     // ASCII digits only: a full-width digit must not pass and then read as 0.
     return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '\b';
 }
 
-CDecimalSpin* CDecimalEdit::Spin() const
-{
-    return dynamic_cast<CDecimalSpin*>(GetWindow(GW_HWNDNEXT));
-}
+CDecimalSpin* CDecimalEdit::Spin() const { return dynamic_cast<CDecimalSpin*>(GetWindow(GW_HWNDNEXT)); }
 
-void CDecimalEdit::ShowTip(int nTextId)
-{
+void CDecimalEdit::ShowTip(int nTextId) {
     ShowBalloonTip(res::Resources::LoadString(16023), res::Resources::LoadString(nTextId), TTI_WARNING);
 }
 
-void CDecimalEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
-{
+void CDecimalEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
     m_bSyncOnChange = false;
     const std::string text = GetWindowText();
     int start = 0;
@@ -84,8 +66,7 @@ void CDecimalEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
     ShowTip(16022);
 }
 
-BOOL CDecimalEdit::OnReflectCommand(UINT code)
-{
+BOOL CDecimalEdit::OnReflectCommand(UINT code) {
     if (code == EN_CHANGE && m_bSyncOnChange) {
         m_bSyncOnChange = false;
         if (CDecimalSpin* spin = Spin())

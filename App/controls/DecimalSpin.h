@@ -11,7 +11,7 @@ public:
     using CMySpin::Attach;
     // 16-bit range from the converted limits, the position and the enable state.
     virtual BOOL Attach(CWnd* pParent, UINT nID, int nDecimals, float fLower, float fUpper, float fValue,
-        BOOL bEnable);
+                        BOOL bEnable);
     virtual BOOL Attach(CWnd* pParent, UINT nID, int nDecimals, float fLower, float fUpper, float fValue);
     // Binds; the two values are not applied.
     virtual BOOL Attach(CWnd* pParent, UINT nID, int nDecimals, float fUnused1, float fUnused2);

@@ -7,7 +7,8 @@
 class CFontStatic : public CColorStatic {
 public:
     using CColorStatic::Attach;
-    virtual BOOL Attach(CWnd* pParent, UINT nID, COLORREF clrText, COLORREF clrBack, int nHeight, int nWeight);
+    virtual BOOL Attach(CWnd* pParent, UINT nID, COLORREF clrText, COLORREF clrBack, int nHeight,
+                        int nWeight);
     virtual BOOL Attach(CWnd* pParent, UINT nID, COLORREF clrText, int nHeight, int nWeight);
     // Without a window nothing; else the new font replaces the control's own and is set (redraw).
     virtual void SetFont(int nHeight, int nWeight);

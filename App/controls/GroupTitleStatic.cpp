@@ -3,39 +3,31 @@
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 
-void CGroupTitleStatic::SetCaptionFont()
-{
+void CGroupTitleStatic::SetCaptionFont() {
     CFont font;
-    if (!font.CreateGuiFont(13, FW_DONTCARE))
-        return;
+    if (!font.CreateGuiFont(13, FW_DONTCARE)) return;
     m_font = font;
     CWnd::SetFont(&m_font, TRUE);
 }
 
-BOOL CGroupTitleStatic::Attach(CWnd* pParent, UINT nID)
-{
-    if (!CMyStatic::Attach(pParent, nID))
-        return FALSE;
+BOOL CGroupTitleStatic::Attach(CWnd* pParent, UINT nID) {
+    if (!CMyStatic::Attach(pParent, nID)) return FALSE;
     ModifyStyle(SS_TYPEMASK, WS_CLIPSIBLINGS | SS_OWNERDRAW);
     SetCaptionFont();
     return TRUE;
 }
 
-BOOL CGroupTitleStatic::Create(CWnd* pParent, const std::string& strCaption)
-{
-    if (!CreateHidden(pParent))
-        return FALSE;
+BOOL CGroupTitleStatic::Create(CWnd* pParent, const std::string& strCaption) {
+    if (!CreateHidden(pParent)) return FALSE;
     SetWindowText(strCaption);
     ModifyStyle(SS_TYPEMASK, WS_CLIPSIBLINGS | SS_OWNERDRAW);
     SetCaptionFont();
     return TRUE;
 }
 
-void CGroupTitleStatic::Render(CDC* pDC, int W, int H)
-{
+void CGroupTitleStatic::Render(CDC* pDC, int W, int H) {
     pDC->FillSolidRect(CRect(0, 0, W, H), RGB(255, 255, 255));
-    if (const CFont* font = GetFont())
-        pDC->SelectFont(*font);
+    if (const CFont* font = GetFont()) pDC->SelectFont(*font);
     const std::string caption = GetWindowText();
     CRect measure(0, 0, W, H);
     pDC->DrawText(caption, &measure, DT_CALCRECT);
@@ -51,12 +43,10 @@ void CGroupTitleStatic::Render(CDC* pDC, int W, int H)
     pDC->FillSolidRect(CRect(0, 4, 4, 4 + h), RGB(0, 0, 0));
 }
 
-void CGroupTitleStatic::DrawItem(LPDRAWITEMSTRUCT lpDIS)
-{
+void CGroupTitleStatic::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
     const int W = lpDIS->rcItem.Width();
     const int H = lpDIS->rcItem.Height();
-    if (W <= 0 || H <= 0)
-        return;
+    if (W <= 0 || H <= 0) return;
     CBitmap image;
     image.Create(W, H, RGB(255, 255, 255));
     {
@@ -66,7 +56,4 @@ void CGroupTitleStatic::DrawItem(LPDRAWITEMSTRUCT lpDIS)
     lpDIS->pDC->CopyBitmap(image, lpDIS->rcItem.left, lpDIS->rcItem.top);
 }
 
-BOOL CGroupTitleStatic::OnEraseBkgnd(CDC* /*pDC*/)
-{
-    return TRUE;
-}
+BOOL CGroupTitleStatic::OnEraseBkgnd(CDC* /*pDC*/) { return TRUE; }

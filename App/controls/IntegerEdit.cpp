@@ -3,8 +3,7 @@
 #include "platform/res/Resources.h"
 #include "platform/ui/SpinButtonCtrl.h"
 
-bool CIntegerEdit::FilterIntegerChar(UINT nChar, UINT nRepCnt, UINT nFlags)
-{
+bool CIntegerEdit::FilterIntegerChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
     m_bSyncOnChange = false;
     if (GetStyle() & ES_NUMBER) {
         CMyEdit::OnChar(nChar, nRepCnt, nFlags);
@@ -25,19 +24,16 @@ bool CIntegerEdit::FilterIntegerChar(UINT nChar, UINT nRepCnt, UINT nFlags)
     return false;
 }
 
-void CIntegerEdit::SyncSpinFromText()
-{
+void CIntegerEdit::SyncSpinFromText() {
     if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetWindow(GW_HWNDNEXT)))
         spin->SetPos32(TextToInt(GetWindowText()));
 }
 
-void CIntegerEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
-{
+void CIntegerEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
     FilterIntegerChar(nChar, nRepCnt, nFlags);
 }
 
-BOOL CIntegerEdit::OnReflectCommand(UINT code)
-{
+BOOL CIntegerEdit::OnReflectCommand(UINT code) {
     if (code == EN_CHANGE && m_bSyncOnChange) {
         m_bSyncOnChange = false;
         SyncSpinFromText();

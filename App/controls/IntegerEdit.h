@@ -8,8 +8,7 @@
 
 class CIntegerEdit : public CMyEdit {
 public:
-    void SetLimits(int nMin, int nMax)
-    {
+    void SetLimits(int nMin, int nMax) {
         m_nMin = nMin;
         m_nMax = nMax;
     }

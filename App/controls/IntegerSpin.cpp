@@ -2,28 +2,22 @@
 
 #include "controls/IntegerEdit.h"
 
-BOOL CIntegerSpin::Attach(CWnd* pParent, UINT nID, int nMin, int nMax, int nValue, BOOL bEnable)
-{
-    if (!BindSpin(pParent, nID))
-        return FALSE;
+BOOL CIntegerSpin::Attach(CWnd* pParent, UINT nID, int nMin, int nMax, int nValue, BOOL bEnable) {
+    if (!BindSpin(pParent, nID)) return FALSE;
     m_nMin = nMin;
     m_nMax = nMax;
     SetRange32(nMin, nMax);
     SetPos32(nValue);
-    if (auto* edit = dynamic_cast<CIntegerEdit*>(GetBuddy()))
-        edit->SetLimits(nMin, nMax);
+    if (auto* edit = dynamic_cast<CIntegerEdit*>(GetBuddy())) edit->SetLimits(nMin, nMax);
     EnableWindow(bEnable);
     return TRUE;
 }
 
-BOOL CIntegerSpin::OnReflectNotify(NMHDR* pNMHDR, LRESULT* pResult)
-{
-    if (pNMHDR->code != UDN_DELTAPOS)
-        return CMySpin::OnReflectNotify(pNMHDR, pResult);
+BOOL CIntegerSpin::OnReflectNotify(NMHDR* pNMHDR, LRESULT* pResult) {
+    if (pNMHDR->code != UDN_DELTAPOS) return CMySpin::OnReflectNotify(pNMHDR, pResult);
     auto* ud = reinterpret_cast<NMUPDOWN*>(pNMHDR);
     // A value typed below the minimum: the arrow goes to the minimum.
-    if (ud->iPos < m_nMin)
-        ud->iDelta = m_nMin - ud->iPos;
+    if (ud->iPos < m_nMin) ud->iDelta = m_nMin - ud->iPos;
     *pResult = 0;
     return TRUE;
 }

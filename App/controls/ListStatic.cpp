@@ -3,10 +3,8 @@
 #include "platform/ui/DC.h"
 
 BOOL CListStatic::Create(CWnd* pParent, int nRowHeight, const CFont* pFont, int nRows, int nColumns,
-    int nColumnGap, int nRowGap, bool bHeader)
-{
-    if (nRows < 0 || nColumns < 0 || !CreateHidden(pParent))
-        return FALSE;
+                         int nColumnGap, int nRowGap, bool bHeader) {
+    if (nRows < 0 || nColumns < 0 || !CreateHidden(pParent)) return FALSE;
     m_nRowHeight = nRowHeight;
     m_pFont = pFont;
     m_nRows = nRows;
@@ -21,16 +19,14 @@ BOOL CListStatic::Create(CWnd* pParent, int nRowHeight, const CFont* pFont, int 
     return TRUE;
 }
 
-int CListStatic::RowTop(int nRow) const
-{
+int CListStatic::RowTop(int nRow) const {
     int y = 0;
     for (int r = 0; r < nRow; ++r)
         y += (r == 0 && m_bHeader) ? 2 * (m_nRowGap + m_nRowHeight) : m_nRowGap + m_nRowHeight;
     return y;
 }
 
-CRect CListStatic::CellRect(int nRow, int nColumn, bool bHeaderFitsOneLine) const
-{
+CRect CListStatic::CellRect(int nRow, int nColumn, bool bHeaderFitsOneLine) const {
     int x = 0;
     for (int c = 0; c < nColumn && c < m_nColumns; ++c)
         x += m_pnColWidths[static_cast<size_t>(c)] + m_nColumnGap;
@@ -45,12 +41,9 @@ CRect CListStatic::CellRect(int nRow, int nColumn, bool bHeaderFitsOneLine) cons
     return CRect(x, y, x + w, y + m_nRowHeight);
 }
 
-void CListStatic::Render(CDC* pDC)
-{
-    if (!m_pstrCells)
-        return;
-    if (m_pFont)
-        pDC->SelectFont(*m_pFont);
+void CListStatic::Render(CDC* pDC) {
+    if (!m_pstrCells) return;
+    if (m_pFont) pDC->SelectFont(*m_pFont);
     pDC->SetTextColor(RGB(0, 0, 0));
     pDC->SetBkMode(TRANSPARENT);
     for (int r = 0; r < m_nRows; ++r) {
@@ -69,12 +62,6 @@ void CListStatic::Render(CDC* pDC)
     }
 }
 
-void CListStatic::DrawItem(LPDRAWITEMSTRUCT lpDIS)
-{
-    Render(lpDIS->pDC);
-}
+void CListStatic::DrawItem(LPDRAWITEMSTRUCT lpDIS) { Render(lpDIS->pDC); }
 
-BOOL CListStatic::OnEraseBkgnd(CDC* /*pDC*/)
-{
-    return TRUE;
-}
+BOOL CListStatic::OnEraseBkgnd(CDC* /*pDC*/) { return TRUE; }

@@ -13,8 +13,8 @@
 class CListStatic : public CMyStatic {
 public:
     // Called once per control; FALSE when the window cannot be created.
-    virtual BOOL Create(CWnd* pParent, int nRowHeight, const CFont* pFont, int nRows, int nColumns, int nColumnGap,
-        int nRowGap, bool bHeader);
+    virtual BOOL Create(CWnd* pParent, int nRowHeight, const CFont* pFont, int nRows, int nColumns,
+                        int nColumnGap, int nRowGap, bool bHeader);
 
     // The cell rectangle of row r and column c as it is drawn; bMeasuredOneLine tells whether a
     // header cell fits one line.

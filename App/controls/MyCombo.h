@@ -23,5 +23,6 @@ public:
     virtual int GetSelectedData();
 
 private:
-    BOOL InsertText(const char* pszTrace, UINT nStringId, int nIndex, bool bExplicitData, int nData, int nSelect);
+    BOOL InsertText(const char* pszTrace, UINT nStringId, int nIndex, bool bExplicitData, int nData,
+                    int nSelect);
 };

@@ -2,75 +2,54 @@
 
 #include <climits>
 
-BOOL CMyEdit::BindEdit(CWnd* pParent, UINT nID)
-{
-    if (!pParent || GetSafeHwnd())
-        return FALSE;
+BOOL CMyEdit::BindEdit(CWnd* pParent, UINT nID) {
+    if (!pParent || GetSafeHwnd()) return FALSE;
     return SubclassDlgItemOfClass(nID, pParent, "Edit");
 }
 
-BOOL CMyEdit::Attach(CWnd* pParent, UINT nID, int nLimit, BOOL bEnable)
-{
-    if (!CMyEdit::Attach(pParent, nID))
-        return FALSE;
+BOOL CMyEdit::Attach(CWnd* pParent, UINT nID, int nLimit, BOOL bEnable) {
+    if (!CMyEdit::Attach(pParent, nID)) return FALSE;
     SetLimitText(static_cast<UINT>(nLimit));
     EnableWindow(bEnable);
     return TRUE;
 }
 
-BOOL CMyEdit::Attach(CWnd* pParent, UINT nID, int nLimit)
-{
-    if (!CMyEdit::Attach(pParent, nID))
-        return FALSE;
+BOOL CMyEdit::Attach(CWnd* pParent, UINT nID, int nLimit) {
+    if (!CMyEdit::Attach(pParent, nID)) return FALSE;
     SetLimitText(static_cast<UINT>(nLimit));
     return TRUE;
 }
 
-BOOL CMyEdit::Attach(CWnd* pParent, UINT nID, bool bEnable)
-{
-    if (!CMyEdit::Attach(pParent, nID))
-        return FALSE;
+BOOL CMyEdit::Attach(CWnd* pParent, UINT nID, bool bEnable) {
+    if (!CMyEdit::Attach(pParent, nID)) return FALSE;
     EnableWindow(bEnable ? TRUE : FALSE);
     return TRUE;
 }
 
-BOOL CMyEdit::Attach(CWnd* pParent, UINT nID)
-{
-    return BindEdit(pParent, nID);
-}
+BOOL CMyEdit::Attach(CWnd* pParent, UINT nID) { return BindEdit(pParent, nID); }
 
-void CMyEdit::SetText(const std::string& strText)
-{
-    if (!GetSafeHwnd())
-        return;
+void CMyEdit::SetText(const std::string& strText) {
+    if (!GetSafeHwnd()) return;
     SetWindowText(strText);
     Invalidate(TRUE);
 }
 
-void CMyEdit::GetText(std::string& strText)
-{
-    if (GetSafeHwnd())
-        strText = GetWindowText();
+void CMyEdit::GetText(std::string& strText) {
+    if (GetSafeHwnd()) strText = GetWindowText();
 }
 
-int CMyEdit::GetInt()
-{
-    if (!GetSafeHwnd())
-        return 0;
+int CMyEdit::GetInt() {
+    if (!GetSafeHwnd()) return 0;
     return TextToInt(GetWindowText());
 }
 
-void CMyEdit::SetInt(int nValue)
-{
-    if (GetSafeHwnd())
-        SetText(std::to_string(nValue));
+void CMyEdit::SetInt(int nValue) {
+    if (GetSafeHwnd()) SetText(std::to_string(nValue));
 }
 
-int CMyEdit::TextToInt(const std::string& strText)
-{
+int CMyEdit::TextToInt(const std::string& strText) {
     size_t i = 0;
-    while (i < strText.size() && (strText[i] == ' ' || (strText[i] >= '\t' && strText[i] <= '\r')))
-        ++i;
+    while (i < strText.size() && (strText[i] == ' ' || (strText[i] >= '\t' && strText[i] <= '\r'))) ++i;
     bool negative = false;
     if (i < strText.size() && (strText[i] == '+' || strText[i] == '-')) {
         negative = strText[i] == '-';
@@ -82,11 +61,8 @@ int CMyEdit::TextToInt(const std::string& strText)
         if (value > static_cast<long long>(INT_MAX) + 1)
             value = static_cast<long long>(INT_MAX) + 1;  // saturate, never overflow
     }
-    if (negative)
-        value = -value;
-    if (value > INT_MAX)
-        return INT_MAX;
-    if (value < INT_MIN)
-        return INT_MIN;
+    if (negative) value = -value;
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
     return static_cast<int>(value);
 }

@@ -3,18 +3,15 @@
 #include "controls/ButtonFace.h"
 #include "platform/ui/DC.h"
 
-BOOL COwnerDrawButton::Attach(CWnd* pParent, UINT nID)
-{
-    if (!CMyButton::Attach(pParent, nID))
-        return FALSE;
+BOOL COwnerDrawButton::Attach(CWnd* pParent, UINT nID) {
+    if (!CMyButton::Attach(pParent, nID)) return FALSE;
     ModifyStyle(BS_TYPEMASK, BS_OWNERDRAW);
     return TRUE;
 }
 
 void COwnerDrawButton::DrawContent(LPDRAWITEMSTRUCT /*lpDIS*/) {}
 
-void COwnerDrawButton::DrawItem(LPDRAWITEMSTRUCT lpDIS)
-{
+void COwnerDrawButton::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
     if (lpDIS->itemAction & (ODA_DRAWENTIRE | ODA_SELECT)) {
         CRect face = lpDIS->rcItem;
         face.InflateRect(2, 2);
@@ -28,20 +25,17 @@ void COwnerDrawButton::DrawItem(LPDRAWITEMSTRUCT lpDIS)
     }
 }
 
-void COwnerDrawButton::OnMouseMove(UINT nFlags, CPoint point)
-{
+void COwnerDrawButton::OnMouseMove(UINT nFlags, CPoint point) {
     TrackMouseEvent(TME_HOVER | TME_LEAVE, 1);
     CMyButton::OnMouseMove(nFlags, point);
 }
 
-void COwnerDrawButton::OnMouseHover(UINT /*nFlags*/, CPoint /*point*/)
-{
+void COwnerDrawButton::OnMouseHover(UINT /*nFlags*/, CPoint /*point*/) {
     m_bHover = true;
     Invalidate(TRUE);
 }
 
-void COwnerDrawButton::OnMouseLeave()
-{
+void COwnerDrawButton::OnMouseLeave() {
     m_bHover = false;
     Invalidate(TRUE);
 }

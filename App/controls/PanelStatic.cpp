@@ -5,8 +5,7 @@
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 
-void CPanelStatic::Reset(COLORREF clrBack)
-{
+void CPanelStatic::Reset(COLORREF clrBack) {
     m_nCellCount = kMaxCells;
     m_nCursorPos = 0;
     m_clrBack = clrBack;
@@ -14,8 +13,7 @@ void CPanelStatic::Reset(COLORREF clrBack)
     m_bDisplayOn = false;
 }
 
-BOOL CPanelStatic::Attach(CWnd* pParent, UINT nID, COLORREF clrBack, int nMarginX, int nMarginY)
-{
+BOOL CPanelStatic::Attach(CWnd* pParent, UINT nID, COLORREF clrBack, int nMarginX, int nMarginY) {
     const BOOL bound = CMyStatic::Attach(pParent, nID);
     Reset(clrBack);
     m_nMarginX = nMarginX;
@@ -23,15 +21,13 @@ BOOL CPanelStatic::Attach(CWnd* pParent, UINT nID, COLORREF clrBack, int nMargin
     return bound;
 }
 
-BOOL CPanelStatic::Attach(CWnd* pParent, UINT nID, COLORREF clrBack)
-{
+BOOL CPanelStatic::Attach(CWnd* pParent, UINT nID, COLORREF clrBack) {
     const BOOL bound = CMyStatic::Attach(pParent, nID);
     Reset(clrBack);
     return bound;
 }
 
-void CPanelStatic::SetCells(const PanelCellBitmap* pCells, int nCursor, int nCount)
-{
+void CPanelStatic::SetCells(const PanelCellBitmap* pCells, int nCursor, int nCount) {
     m_bDisplayOn = true;
     m_nCursorPos = nCursor;
     m_nCellCount = nCount > kMaxCells ? kMaxCells : (nCount < 0 ? 0 : nCount);
@@ -41,20 +37,17 @@ void CPanelStatic::SetCells(const PanelCellBitmap* pCells, int nCursor, int nCou
     Invalidate(TRUE);
 }
 
-void CPanelStatic::HideCells()
-{
+void CPanelStatic::HideCells() {
     m_bDisplayOn = false;
     Invalidate(TRUE);
 }
 
-void CPanelStatic::ShowCells()
-{
+void CPanelStatic::ShowCells() {
     m_bDisplayOn = true;
     Invalidate(TRUE);
 }
 
-void CPanelStatic::Paint(CDC* pDC, int nWidth, int nHeight)
-{
+void CPanelStatic::Paint(CDC* pDC, int nWidth, int nHeight) {
     const int mx = m_nMarginX;
     const int my = m_nMarginY;
     // Always 20 cells per line, whatever the count.
@@ -67,8 +60,7 @@ void CPanelStatic::Paint(CDC* pDC, int nWidth, int nHeight)
     // a lit dot comes out black, an unlit one leaves the back colour.
     for (int i = 0; i < m_nCellCount; ++i) {
         BYTE rows[7];
-        for (int r = 0; r < 7; ++r)
-            rows[r] = static_cast<BYTE>(m_Cells[i].rows[r] & 0xFF);
+        for (int r = 0; r < 7; ++r) rows[r] = static_cast<BYTE>(m_Cells[i].rows[r] & 0xFF);
         const int x = mx + (i % 20) * cw;
         const int y = i < 20 ? my : nHeight / 2 + my;
         pDC->StretchMonoBits(rows, 8, 7, 1, CRect(x, y, x + cw, y + ch), SRCINVERT);
@@ -80,16 +72,13 @@ void CPanelStatic::Paint(CDC* pDC, int nWidth, int nHeight)
         const int y = p < 20 ? nHeight / 2 - my : nHeight - my;
         pDC->StretchMonoBits(&kBar, 8, 1, 1, CRect(x, y, x + cw, y + 2), SRCINVERT);
     }
-    if (!m_bDisplayOn)
-        pDC->BlendSolidRect(CRect(0, 0, nWidth, nHeight), m_clrBack, 127);
+    if (!m_bDisplayOn) pDC->BlendSolidRect(CRect(0, 0, nWidth, nHeight), m_clrBack, 127);
 }
 
-void CPanelStatic::OnPaint(CDC* pDC)
-{
+void CPanelStatic::OnPaint(CDC* pDC) {
     CRect rc;
     GetClientRect(&rc);
-    if (rc.IsRectEmpty())
-        return;
+    if (rc.IsRectEmpty()) return;
     CBitmap image;
     image.Create(rc.Width(), rc.Height(), m_clrBack);
     {
@@ -99,7 +88,4 @@ void CPanelStatic::OnPaint(CDC* pDC)
     pDC->CopyBitmap(image, 0, 0);
 }
 
-BOOL CPanelStatic::OnEraseBkgnd(CDC* /*pDC*/)
-{
-    return TRUE;
-}
+BOOL CPanelStatic::OnEraseBkgnd(CDC* /*pDC*/) { return TRUE; }

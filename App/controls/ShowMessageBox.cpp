@@ -16,26 +16,20 @@ public:
 
 }  // namespace
 
-int ShowMessageBox(const std::string& strText, UINT nType, UINT /*nHelpId*/)
-{
-    if (g_bMessageBoxShowing)
-        return -1;
+int ShowMessageBox(const std::string& strText, UINT nType, UINT /*nHelpId*/) {
+    if (g_bMessageBoxShowing) return -1;
     CBoxGuard guard;
     return AppMessageBox(strText, nType);
 }
 
-int ShowMessageBoxById(UINT nStringId, UINT nType)
-{
-    if (g_bMessageBoxShowing)
-        return -1;
+int ShowMessageBoxById(UINT nStringId, UINT nType) {
+    if (g_bMessageBoxShowing) return -1;
     CBoxGuard guard;
     return AppMessageBox(res::Resources::LoadString(static_cast<int>(nStringId)), nType);
 }
 
-int ShowWndMessageBox(CWnd* pOwner, const std::string& strText, const std::string& strCaption, UINT nType)
-{
-    if (g_bMessageBoxShowing || !pOwner || !pOwner->GetSafeHwnd())
-        return -1;
+int ShowWndMessageBox(CWnd* pOwner, const std::string& strText, const std::string& strCaption, UINT nType) {
+    if (g_bMessageBoxShowing || !pOwner || !pOwner->GetSafeHwnd()) return -1;
     CBoxGuard guard;
     return UiMessageBox(pOwner->GetSafeHwnd(), strText, strCaption, nType);
 }

@@ -2,10 +2,8 @@
 
 #include "platform/ui/DC.h"
 
-BOOL CThermoBarStatic::Attach(CWnd* pParent, UINT nID, COLORREF clr15, COLORREF clr30, int nMin, int nMax)
-{
-    if (!CMyStatic::Attach(pParent, nID))
-        return FALSE;
+BOOL CThermoBarStatic::Attach(CWnd* pParent, UINT nID, COLORREF clr15, COLORREF clr30, int nMin, int nMax) {
+    if (!CMyStatic::Attach(pParent, nID)) return FALSE;
     m_clr15 = clr15;
     m_clr30 = clr30;
     m_nMin = nMin;
@@ -14,15 +12,12 @@ BOOL CThermoBarStatic::Attach(CWnd* pParent, UINT nID, COLORREF clr15, COLORREF 
     return TRUE;
 }
 
-int CThermoBarStatic::MarkLeft(int nValue, int nWidth) const
-{
-    if (m_nSpan == 0)
-        return 0;
+int CThermoBarStatic::MarkLeft(int nValue, int nWidth) const {
+    if (m_nSpan == 0) return 0;
     return static_cast<int>(static_cast<long long>(nValue - m_nMin) * (nWidth - 10) / m_nSpan);
 }
 
-void CThermoBarStatic::Render(CDC* pDC, int W, int H) const
-{
+void CThermoBarStatic::Render(CDC* pDC, int W, int H) const {
     const struct {
         int value;
         COLORREF colour;
@@ -37,8 +32,7 @@ void CThermoBarStatic::Render(CDC* pDC, int W, int H) const
     }
 }
 
-void CThermoBarStatic::OnPaint(CDC* pDC)
-{
+void CThermoBarStatic::OnPaint(CDC* pDC) {
     // No background of its own: the marks go over what the parent shows there.
     CRect rc;
     GetClientRect(&rc);

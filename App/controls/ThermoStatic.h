@@ -8,7 +8,7 @@ class CThermoStatic : public CMyStatic {
 public:
     using CMyStatic::Attach;
     virtual BOOL Attach(CWnd* pParent, UINT nID, COLORREF clrPointer, COLORREF clrBack, int nMin, int nMax,
-        int nDirection);
+                        int nDirection);
     virtual void SetColors(COLORREF clrPointer, COLORREF clrBack);
     // Stores the range; the stored value is not clamped again. No repaint.
     virtual void SetRange(int nMin, int nMax);

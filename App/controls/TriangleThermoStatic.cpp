@@ -4,8 +4,7 @@
 
 #include "platform/ui/DC.h"
 
-void CTriangleThermoStatic::Render(CDC* pDC, int W, int H) const
-{
+void CTriangleThermoStatic::Render(CDC* pDC, int W, int H) const {
     pDC->FillSolidRect(CRect(0, 0, W, H), m_clrBack);
     const int c = PointerLeft(W) + 5;
     const int t = H / 6;

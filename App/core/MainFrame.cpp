@@ -3,18 +3,15 @@
 #include "core/OrvnApp.h"
 #include "core/OrvnView.h"
 
-void CMainFrame::OnClose()
-{
+void CMainFrame::OnClose() {
     if (theApp.m_bAskBeforeClose) {
         theApp.m_bAskBeforeClose = 0;
-        if (theApp.m_pView && theApp.m_pView->QueryLeaveCurrentPanel() != TRUE)
-            return;
+        if (theApp.m_pView && theApp.m_pView->QueryLeaveCurrentPanel() != TRUE) return;
     }
     CFrameWnd::OnClose();
 }
 
-void CMainFrame::OnDestroy()
-{
+void CMainFrame::OnDestroy() {
     WINDOWPLACEMENT wp;
     if (GetWindowPlacement(&wp)) {
         if (wp.showCmd == SW_SHOWMINIMIZED) {

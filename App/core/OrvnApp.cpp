@@ -1,6 +1,11 @@
 // COrvnApp: construction, the boot sequence, the shutdown and the last-resort exception filter.
 #include "core/OrvnApp.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+
 #include "core/MainFrame.h"
 #include "core/OrvnDoc.h"
 #include "core/OrvnView.h"
@@ -17,11 +22,6 @@
 #include "platform/sys/Time.h"
 #include "platform/ui/MessageBox.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <cwchar>
-
 COrvnApp theApp;
 int g_bMessageBoxShowing = 0;
 
@@ -35,18 +35,15 @@ char g_szCrashTracePath[1024];
 char g_szCrashBoxLog[1024];
 
 // A boot box: plain text with OK, shown only while no other box of the program is open.
-void BootBox(const std::wstring& text)
-{
-    if (g_bMessageBoxShowing)
-        return;
+void BootBox(const std::wstring& text) {
+    if (g_bMessageBoxShowing) return;
     g_bMessageBoxShowing = 1;
     AppMessageBox(orvn::ToUtf8(text), MB_OK);
     g_bMessageBoxShowing = 0;
 }
 
 // The last-resort handler: records its box, saves the trace log and lets the process end.
-void TopLevelExceptionFilter(int /*cause*/, void* /*context*/)
-{
+void TopLevelExceptionFilter(int /*cause*/, void* /*context*/) {
     // The box of the filter: with the message-box log set it is recorded there, as every box is.
     if (g_szCrashBoxLog[0]) {
         static const char kLine[] = "Orvant\tException Error.\n";
@@ -55,8 +52,7 @@ void TopLevelExceptionFilter(int /*cause*/, void* /*context*/)
     theApp.m_TraceLog.Save(std::string(g_szCrashTracePath));
 }
 
-void CopyBounded(char* dst, size_t size, const std::string& src)
-{
+void CopyBounded(char* dst, size_t size, const std::string& src) {
     size_t n = src.size() < size - 1 ? src.size() : size - 1;
     std::memcpy(dst, src.data(), n);
     dst[n] = '\0';
@@ -66,16 +62,13 @@ void CopyBounded(char* dst, size_t size, const std::string& src)
 
 COrvnApp::COrvnApp() = default;
 
-COrvnApp::~COrvnApp()
-{
-    if (m_pSharedList && m_hSharedMapping)
-        m_hSharedMapping->UnmapView();
+COrvnApp::~COrvnApp() {
+    if (m_pSharedList && m_hSharedMapping) m_hSharedMapping->UnmapView();
     delete m_hSharedMapping;
     delete m_pSharedMutex;
 }
 
-void CMyCommandLine::ParseParam(const wchar_t* pszParam, bool bFlag, bool bLast)
-{
+void CMyCommandLine::ParseParam(const wchar_t* pszParam, bool bFlag, bool bLast) {
     theApp.m_TraceLog.BootLog(L" param:%d,%d,%s\n", bFlag ? 1 : 0, bLast ? 1 : 0, pszParam);
     if (m_bNextIsHandle) {
         if (!bFlag) {
@@ -86,12 +79,10 @@ void CMyCommandLine::ParseParam(const wchar_t* pszParam, bool bFlag, bool bLast)
         m_bNextIsHandle = 0;
         return;
     }
-    if (bFlag && std::wcscmp(pszParam, L"Reboot") == 0)
-        m_bNextIsHandle = 1;
+    if (bFlag && std::wcscmp(pszParam, L"Reboot") == 0) m_bNextIsHandle = 1;
 }
 
-void CMyCommandLine::Parse(const std::vector<std::string>& args)
-{
+void CMyCommandLine::Parse(const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         bool flag = !a.empty() && (a[0] == '/' || a[0] == '-');
@@ -100,16 +91,13 @@ void CMyCommandLine::Parse(const std::vector<std::string>& args)
     }
 }
 
-bool COrvnApp::BootFail(const wchar_t* pszTrace, const std::wstring& strBox)
-{
-    if (pszTrace)
-        m_TraceLog.BootLog(L"%s", pszTrace);
+bool COrvnApp::BootFail(const wchar_t* pszTrace, const std::wstring& strBox) {
+    if (pszTrace) m_TraceLog.BootLog(L"%s", pszTrace);
     BootBox(strBox);
     return false;
 }
 
-BOOL COrvnApp::InitInstance()
-{
+BOOL COrvnApp::InitInstance() {
     m_TraceLog.BootLog(L"Start Boot sequence.\n\n");
 
     m_TraceLog.BootLog(L"Start set exception filter...\n");
@@ -144,8 +132,7 @@ BOOL COrvnApp::InitInstance()
     m_TraceLog.BootLog(L"...end.\n\n");
 
     m_TraceLog.BootLog(L"Start prepare share area...\n");
-    if (!PrepareShareArea(m_bFirstInstance, cmd))
-        return FALSE;
+    if (!PrepareShareArea(m_bFirstInstance, cmd)) return FALSE;
     m_TraceLog.BootLog(L"...end.\n\n");
 
     m_TraceLog.BootLog(L"Start read ORVN.INI...\n");
@@ -155,8 +142,7 @@ BOOL COrvnApp::InitInstance()
 
     m_TraceLog.BootLog(L"Start initial connect...\n");
     // Others post list changes to this thread: the port must be open before the entry is claimed.
-    if (m_port.Open(0))
-        m_nPortWatch = UiWatchDescriptor(m_port.GetFd(), [this] { OnThreadPortReadable(); });
+    if (m_port.Open(0)) m_nPortWatch = UiWatchDescriptor(m_port.GetFd(), [this] { OnThreadPortReadable(); });
     InitialConnect();
     if (m_nCurDevice == -1) {
         if (!m_bFirstInstance)
@@ -166,22 +152,22 @@ BOOL COrvnApp::InitInstance()
     } else if (!IsAddInInstalled(m_strCurDevice, m_dwCapability)) {
         return BootFail(L"ERROR add-in is not installed.\n", L"Add-in is not installed.");
     } else if (!m_bFirstInstance && !ReprobeOwnEntry()) {
-        return BootFail(nullptr, L"Unable to connect to the new printer. Restart all running Orvant instances.");
+        return BootFail(nullptr,
+                        L"Unable to connect to the new printer. Restart all running Orvant instances.");
     }
 
     if (m_bDemo) {
-        if (!RunDemoStart())
-            return FALSE;
+        if (!RunDemoStart()) return FALSE;
     } else if (!RunNormalLanguage()) {
         return FALSE;
     }
 
     ResetDataPath(m_strDataPath);
-    CopyBounded(g_szCrashTracePath, sizeof g_szCrashTracePath, orvn::ToUtf8(m_strLogFolder + L"TRACELOG.LOG"));
+    CopyBounded(g_szCrashTracePath, sizeof g_szCrashTracePath,
+                orvn::ToUtf8(m_strLogFolder + L"TRACELOG.LOG"));
     m_TraceLog.BootLog(L"...end.\n\n");
 
-    if (!SetupWindows(cmd))
-        return FALSE;
+    if (!SetupWindows(cmd)) return FALSE;
 
     m_TraceLog.BootLog(L"Start init TraceLog...\n");
     m_TraceLog.Init(m_nTraceLogCnt);
@@ -190,11 +176,9 @@ BOOL COrvnApp::InitInstance()
     return TRUE;
 }
 
-bool COrvnApp::PrepareShareArea(bool& bFirst, const CMyCommandLine& cmd)
-{
+bool COrvnApp::PrepareShareArea(bool& bFirst, const CMyCommandLine& cmd) {
     m_pSharedMutex = new CMutex(false, "OrvnSharedMutex");
-    if (!m_pSharedMutex->IsValid())
-        return BootFail(L"ERROR can't make mutex.\n", L"Can't make mutex.");
+    if (!m_pSharedMutex->IsValid()) return BootFail(L"ERROR can't make mutex.\n", L"Can't make mutex.");
     m_TraceLog.BootLog(L" mutex: 0x%p\n", static_cast<void*>(m_pSharedMutex));
     CSingleLock lock(m_pSharedMutex, true);
     m_hSharedMapping = new CSharedMemory;
@@ -202,7 +186,8 @@ bool COrvnApp::PrepareShareArea(bool& bFirst, const CMyCommandLine& cmd)
         lock.Unlock();
         return BootFail(L"ERROR can't make mapped file.\n", L"Can't make mapped file.");
     }
-    m_TraceLog.BootLog(L" mapped: 0x%08x\n", static_cast<unsigned>(reinterpret_cast<uintptr_t>(m_hSharedMapping)));
+    m_TraceLog.BootLog(L" mapped: 0x%08x\n",
+                       static_cast<unsigned>(reinterpret_cast<uintptr_t>(m_hSharedMapping)));
     bFirst = !m_hSharedMapping->AlreadyExists();
     m_TraceLog.BootLog(L" already: %d\n", bFirst ? 0 : 1);
     void* view = m_hSharedMapping->MapView();
@@ -233,10 +218,8 @@ bool COrvnApp::PrepareShareArea(bool& bFirst, const CMyCommandLine& cmd)
     return true;
 }
 
-bool COrvnApp::ReprobeOwnEntry()
-{
-    if (!s_pfnProbePrinter || m_nCurPrnIdx < 0)
-        return true;
+bool COrvnApp::ReprobeOwnEntry() {
+    if (!s_pfnProbePrinter || m_nCurPrnIdx < 0) return true;
     // The entry was filled by the first instance, possibly long ago. The probe writes into a local
     // copy, which replaces the shared entry only under the mutex.
     SharedPrinterEntry fresh;
@@ -245,18 +228,15 @@ bool COrvnApp::ReprobeOwnEntry()
         fresh = m_pSharedList->entries[m_nCurPrnIdx];
     }
     SharedPrinterEntry before = fresh;
-    if (!s_pfnProbePrinter(fresh))
-        return false;
-    if (std::memcmp(fresh.serial, before.serial, sizeof fresh.serial) != 0)
-        return false;
+    if (!s_pfnProbePrinter(fresh)) return false;
+    if (std::memcmp(fresh.serial, before.serial, sizeof fresh.serial) != 0) return false;
     CSingleLock lock(m_pSharedMutex, true);
     fresh.owner = m_pSharedList->entries[m_nCurPrnIdx].owner;
     m_pSharedList->entries[m_nCurPrnIdx] = fresh;
     return ClaimSharedEntry(m_nCurPrnIdx, nullptr);
 }
 
-bool COrvnApp::SetupWindows(const CMyCommandLine& cmd)
-{
+bool COrvnApp::SetupWindows(const CMyCommandLine& cmd) {
     m_TraceLog.BootLog(L"Start setup windows...\n");
     m_TraceLog.BootLog(L" init GDI++.\n");
     m_bGdiplusStarted = true;
@@ -272,8 +252,7 @@ bool COrvnApp::SetupWindows(const CMyCommandLine& cmd)
     std::memcpy(rc, m_rcFrame, sizeof rc);
     CRect rect(rc[0], rc[1], rc[2], rc[3]);
     std::string title = res::Resources::LoadString(57344);
-    if (title.empty())
-        title = "Orvant";
+    if (title.empty()) title = "Orvant";
     if (!frame->LoadFrame(title, rect, doc, view)) {
         return BootFail(L"ERROR can't process shell command.\n", L"Can't process shell command.");
     }
@@ -304,8 +283,7 @@ bool COrvnApp::SetupWindows(const CMyCommandLine& cmd)
     return true;
 }
 
-int COrvnApp::ExitInstance()
-{
+int COrvnApp::ExitInstance() {
     if (m_pSharedList && m_pSharedMutex) {
         {
             CSingleLock lock(m_pSharedMutex, true);
@@ -322,14 +300,12 @@ int COrvnApp::ExitInstance()
         delete m_pSharedMutex;
         m_pSharedMutex = nullptr;
     }
-    if (m_nPortWatch)
-        UiUnwatchDescriptor(m_nPortWatch);
+    if (m_nPortWatch) UiUnwatchDescriptor(m_nPortWatch);
     m_nPortWatch = 0;
     m_port.Close();
     m_bGdiplusStarted = false;
     // A run ended by a quit message still has its window: destroying it stores its state.
-    if (m_pFrameOwner && m_pFrameOwner->GetSafeHwnd())
-        m_pFrameOwner->DestroyWindow();
+    if (m_pFrameOwner && m_pFrameOwner->GetSafeHwnd()) m_pFrameOwner->DestroyWindow();
     // The view first: it is a child of the frame.
     m_pView = nullptr;
     m_pViewOwner.reset();
@@ -341,15 +317,14 @@ int COrvnApp::ExitInstance()
         SYSTEMTIME st{};
         GetLocalTime(st);
         wchar_t name[64];
-        std::swprintf(name, 64, L"TRACE_%04d%02d%02d%02d%02d%02d%03d.LOG", st.wYear, st.wMonth, st.wDay, st.wHour,
-            st.wMinute, st.wSecond, st.wMilliseconds);
+        std::swprintf(name, 64, L"TRACE_%04d%02d%02d%02d%02d%02d%03d.LOG", st.wYear, st.wMonth, st.wDay,
+                      st.wHour, st.wMinute, st.wSecond, st.wMilliseconds);
         m_TraceLog.Save(m_strLogFolder + name);
     }
     return CWinApp::ExitInstance();
 }
 
-BOOL COrvnApp::PreTranslateMessage(uint32_t nMessage)
-{
+BOOL COrvnApp::PreTranslateMessage(uint32_t nMessage) {
     if (nMessage == WM_PRINTER_LIST_CHANGED || nMessage == WM_INSTANCE_LEFT) {
         RefreshPrinterList();
         return TRUE;
@@ -357,30 +332,23 @@ BOOL COrvnApp::PreTranslateMessage(uint32_t nMessage)
     return FALSE;
 }
 
-void COrvnApp::OnThreadMessage(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (!PreTranslateMessage(message))
-        CWinApp::OnThreadMessage(message, wParam, lParam);
+void COrvnApp::OnThreadMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!PreTranslateMessage(message)) CWinApp::OnThreadMessage(message, wParam, lParam);
 }
 
-void COrvnApp::OnThreadPortReadable()
-{
+void COrvnApp::OnThreadPortReadable() {
     ThreadMessage msg;
     while (m_port.Receive(msg)) {
         PreTranslateMessage(msg.message);
     }
 }
 
-void COrvnApp::PostExitCommand()
-{
-    if (m_pMainWnd)
-        m_pMainWnd->PostMessage(WM_CLOSE);
+void COrvnApp::PostExitCommand() {
+    if (m_pMainWnd) m_pMainWnd->PostMessage(WM_CLOSE);
 }
 
-bool COrvnApp::GetMainWindowRect(int rc[4]) const
-{
-    if (!m_pMainWnd)
-        return false;
+bool COrvnApp::GetMainWindowRect(int rc[4]) const {
+    if (!m_pMainWnd) return false;
     CRect r;
     m_pMainWnd->GetWindowRect(&r);
     rc[0] = r.left;

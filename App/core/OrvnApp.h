@@ -16,14 +16,14 @@ struct UsbStatusRecord {
 };
 #endif
 
+#include <vector>
+
 #include "core/TraceLog.h"
 #include "platform/registry/RegKey.h"
 #include "platform/sys/CriticalSection.h"
 #include "platform/sys/Event.h"
 #include "platform/sys/ThreadMessagePort.h"
 #include "platform/ui/WinApp.h"
-
-#include <vector>
 
 class CBitmap;
 class CComboBox;
@@ -48,16 +48,16 @@ static_assert(sizeof(UnitStatusZW) == 16);
 // One entry of the list of attached printers in the shared memory "OrvnShared".
 #pragma pack(push, 1)
 struct SharedPrinterEntry {
-    uint32_t owner;        // UI thread identifier of the instance that uses the printer, 0 = free
-    int32_t deviceIndex;   // Tintlink device index
-    int32_t language;      // printer language
+    uint32_t owner;       // UI thread identifier of the instance that uses the printer, 0 = free
+    int32_t deviceIndex;  // Tintlink device index
+    int32_t language;     // printer language
     int32_t sizeUnit;
     int32_t tempUnit;
     int32_t inkColors;
     int32_t colorVariant;
     int32_t dateFormat;
-    char model[33];        // ANSI, NUL-terminated
-    char serial[9];        // ANSI, NUL-terminated
+    char model[33];  // ANSI, NUL-terminated
+    char serial[9];  // ANSI, NUL-terminated
     uint8_t reserved[2];
     uint32_t capability;
 };
@@ -266,7 +266,8 @@ public:
     void PlayNotifySound(const std::wstring& strEvent);
     // A picture of the program's own resources ("PNG" or a bitmap), scaled by the factors with each
     // size rounded up; bitmaps come back without alpha. Null when there is no such picture.
-    std::unique_ptr<CBitmap> LoadImageResource(unsigned nId, const std::wstring& strType, double dScaleX, double dScaleY);
+    std::unique_ptr<CBitmap> LoadImageResource(unsigned nId, const std::wstring& strType, double dScaleX,
+                                               double dScaleY);
     // Wide text to a code page, without terminator; empty (and traced) when nothing converts.
     std::string ConvertCharCode(const std::wstring& strText, uint32_t nCodePage);
 
@@ -279,7 +280,7 @@ public:
     int CompressLog();
     // The ZW usage-log archive in strFolder: the log folder and the two usage records.
     bool SaveClickChargeLog(const std::wstring& strFolder, const void* pJobLog, size_t nJobLog,
-        const void* pTotalLog, size_t nTotalLog);
+                            const void* pTotalLog, size_t nTotalLog);
 
     // The current printer's model and serial number as safe folder / section / file name parts.
     std::wstring SafeModel() const;

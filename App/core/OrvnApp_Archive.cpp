@@ -1,28 +1,25 @@
 // COrvnApp: the log archives.
-#include "core/OrvnApp.h"
+#include <ctime>
 
+#include "core/OrvnApp.h"
 #include "core/PathText.h"
 #include "core/ZipArchiveWriter.h"
 
-#include <ctime>
-
 namespace {
 
-std::wstring StampWithoutUnderscore(const COrvnApp& app)
-{
+std::wstring StampWithoutUnderscore(const COrvnApp& app) {
     std::wstring stamp;
     app.GetTimeStamp(stamp);
-    if (!stamp.empty() && stamp.back() == L'_')
-        stamp.pop_back();
+    if (!stamp.empty() && stamp.back() == L'_') stamp.pop_back();
     return stamp;
 }
 
 }  // namespace
 
-int COrvnApp::CompressLog()
-{
+int COrvnApp::CompressLog() {
     std::wstring model = SafeModel(), serial = SafeSerial();
-    std::wstring archive = m_strModelLogFolder + model + L"-" + serial + L"-" + StampWithoutUnderscore(*this) + L".zip";
+    std::wstring archive =
+        m_strModelLogFolder + model + L"-" + serial + L"-" + StampWithoutUnderscore(*this) + L".zip";
     ZipArchiveWriter zip;
     zip.AddExtension(".pdf");
     if (!zip.Open(archive) || !zip.AddFolder(m_strModelLogFolder + serial) || !zip.Close()) {
@@ -34,8 +31,7 @@ int COrvnApp::CompressLog()
 }
 
 bool COrvnApp::SaveClickChargeLog(const std::wstring& strFolder, const void* pJobLog, size_t nJobLog,
-    const void* pTotalLog, size_t nTotalLog)
-{
+                                  const void* pTotalLog, size_t nTotalLog) {
     std::wstring model = SafeModel(), serial = SafeSerial();
     std::wstring name = model + L"-" + serial + L"-ClickCharge-" + StampWithoutUnderscore(*this) + L".zip";
     std::string prefix = orvn::ToUtf8(serial);

@@ -1,14 +1,13 @@
 // COrvnApp: language and resource pack of a normal start, and the demonstration start.
-#include "core/OrvnApp.h"
+#include <cstdlib>
+#include <cstring>
 
+#include "core/OrvnApp.h"
 #include "core/PathText.h"
 #include "dialogs/DlgDemo.h"
 #include "dialogs/DlgDemoColor.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/MessageBox.h"
-
-#include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -43,52 +42,42 @@ struct InkChoice {
 };
 const InkChoice kInkChoices[] = {
     {11177, 7, 7, 0, 0}, {11178, 6, 6, 0, 0}, {11179, 6, 6, 0, 0x40000000u}, {11180, 7, 7, 0, 0x20000000u},
-    {11181, 6, 6, 0, 0}, {11182, 6, 6, 2, 0}, {11183, 8, 8, 0, 0}, {11184, 8, 4, 0, 0},
+    {11181, 6, 6, 0, 0}, {11182, 6, 6, 2, 0}, {11183, 8, 8, 0, 0},           {11184, 8, 4, 0, 0},
 };
 
-bool LoadPack(const std::wstring& path)
-{
-    return res::Resources::LoadLanguagePack(orvn::ToUtf8(path));
-}
+bool LoadPack(const std::wstring& path) { return res::Resources::LoadLanguagePack(orvn::ToUtf8(path)); }
 
 }  // namespace
 
-bool COrvnApp::IsRussianLocale() const
-{
+bool COrvnApp::IsRussianLocale() const {
     // The locale names of Russian and of the languages the Windows identifiers 0x046D, 0x0485 and
     // 0x0444 stand for (Bashkir, Sakha, Tatar).
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* v = std::getenv(var);
-        if (!v || !*v)
-            continue;
+        if (!v || !*v) continue;
         for (const char* prefix : {"ru", "ba", "sah", "tt"}) {
             size_t n = std::strlen(prefix);
-            if (std::strncmp(v, prefix, n) == 0 && (v[n] == '_' || v[n] == '.' || v[n] == '\0'))
-                return true;
+            if (std::strncmp(v, prefix, n) == 0 && (v[n] == '_' || v[n] == '.' || v[n] == '\0')) return true;
         }
         return false;
     }
     return false;
 }
 
-bool COrvnApp::SelectResourceDll()
-{
-    if (m_strCurDevice.empty())
-        return false;
+bool COrvnApp::SelectResourceDll() {
+    if (m_strCurDevice.empty()) return false;
     const wchar_t* code = (m_nLaguage >= 0 && m_nLaguage <= 7) ? kLangCodes[m_nLaguage] : L"ENG";
     m_strResourceDll = m_strDllFolder + L"Orvant_" + code + L".DLL";
     m_TraceLog.BootLog(L" DLL: %s\n", m_strResourceDll.c_str());
     return true;
 }
 
-bool COrvnApp::RunNormalLanguage()
-{
+bool COrvnApp::RunNormalLanguage() {
     // The language question of a Russian-locale system needs the language settings dialog, which
     // belongs to the dialogs; until it is there the setting stays at "follow the printer".
     if (!SelectResourceDll())
         return BootFail(L"ERROR can't select resouces.\n", L"Can't select resource DLL.");
-    if (m_nLaguage == 1)
-        return true;
+    if (m_nLaguage == 1) return true;
     if (!LoadPack(m_strResourceDll)) {
         m_TraceLog.BootLog(L"ERROR can't select connection.\n");
         return BootFail(nullptr, L"No resource DLL.\n" + m_strResourceDll + L"\nAbout to Exit.\n");
@@ -96,23 +85,19 @@ bool COrvnApp::RunNormalLanguage()
     return true;
 }
 
-bool COrvnApp::RunDemoStart()
-{
+bool COrvnApp::RunDemoStart() {
     CDlgDemo dlg;
-    if (dlg.DoModal() != IDOK)
-        return false;
+    if (dlg.DoModal() != IDOK) return false;
     const DemoModel* model = nullptr;
     for (const auto& m : kDemoModels)
-        if (m.nString == dlg.m_nModelId)
-            model = &m;
-    if (!model)
-        return false;
+        if (m.nString == dlg.m_nModelId) model = &m;
+    if (!model) return false;
     m_strCurDevice = model->pszModel;
-    if (model->nString == 11171)
-        m_dwCapability |= 0x20000000u;
+    if (model->nString == 11171) m_dwCapability |= 0x20000000u;
 
-    static const wchar_t* const kLibraries[8] = {L"Orvant_ENG.DLL", nullptr, L"Orvant_FRN.DLL", L"Orvant_ITL.DLL",
-        L"Orvant_GRM.DLL", L"Orvant_SPN.DLL", L"Orvant_PRT.DLL", L"Orvant_RUS.DLL"};
+    static const wchar_t* const kLibraries[8] = {L"Orvant_ENG.DLL", nullptr,           L"Orvant_FRN.DLL",
+                                                 L"Orvant_ITL.DLL", L"Orvant_GRM.DLL", L"Orvant_SPN.DLL",
+                                                 L"Orvant_PRT.DLL", L"Orvant_RUS.DLL"};
     int lang = (dlg.m_nLanguage >= 1 && dlg.m_nLanguage <= 7) ? dlg.m_nLanguage : 0;
     m_nLaguage = lang;
     if (lang != 1) {
@@ -127,15 +112,12 @@ bool COrvnApp::RunDemoStart()
     if (!IsAddInInstalled(m_strCurDevice, m_dwCapability)) {
         // The notice that the running program does not serve the chosen model (message 16032).
         std::string text = res::Resources::LoadString(16032);
-        if (text.empty())
-            text = "This model is not supported by the running program.";
-        if (g_bMessageBoxShowing)
-            return false;
+        if (text.empty()) text = "This model is not supported by the running program.";
+        if (g_bMessageBoxShowing) return false;
         g_bMessageBoxShowing = 1;
         int answer = AppMessageBox(text, MB_OKCANCEL | MB_ICONINFORMATION);
         g_bMessageBoxShowing = 0;
-        if (answer != IDOK)
-            return false;
+        if (answer != IDOK) return false;
     }
 
     m_strCurSerial = L"DEMO";
@@ -149,14 +131,11 @@ bool COrvnApp::RunDemoStart()
     }
     CDlgDemoColor color;
     color.m_nMode = model->nInkList;
-    if (color.DoModal() != IDOK)
-        return false;
+    if (color.DoModal() != IDOK) return false;
     const InkChoice* ink = nullptr;
     for (const auto& c : kInkChoices)
-        if (c.nString == color.m_nResultId)
-            ink = &c;
-    if (!ink)
-        return false;
+        if (c.nString == color.m_nResultId) ink = &c;
+    if (!ink) return false;
     m_nInkSlots = ink->nSlots;
     m_nInkColors = ink->nColors;
     m_nColorVariant = ink->nVariant;

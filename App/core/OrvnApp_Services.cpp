@@ -1,20 +1,18 @@
 // COrvnApp: date texts, model and family tests, status snapshots.
-#include "core/OrvnApp.h"
-
-#include "platform/sys/SingleLock.h"
-
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <cwchar>
 
+#include "core/OrvnApp.h"
+#include "platform/sys/SingleLock.h"
+
 namespace {
 
 const wchar_t* const kAddInVersionFormat = L"%d.%d.%d.%s";
 
-std::tm Broken(uint32_t t, bool local)
-{
+std::tm Broken(uint32_t t, bool local) {
     std::time_t tt = static_cast<std::time_t>(t);
     std::tm tmv{};
     if (local)
@@ -24,8 +22,7 @@ std::tm Broken(uint32_t t, bool local)
     return tmv;
 }
 
-std::wstring Printf(const wchar_t* format, ...)
-{
+std::wstring Printf(const wchar_t* format, ...) {
     wchar_t buf[64];
     va_list args;
     va_start(args, format);
@@ -34,41 +31,31 @@ std::wstring Printf(const wchar_t* format, ...)
     return n < 0 ? std::wstring() : std::wstring(buf, static_cast<size_t>(n));
 }
 
-std::wstring DateText(int order, uint32_t t, bool local)
-{
-    if (t == 0)
-        return order == 0 ? L"----/--/--" : L"--/--/----";
+std::wstring DateText(int order, uint32_t t, bool local) {
+    if (t == 0) return order == 0 ? L"----/--/--" : L"--/--/----";
     std::tm v = Broken(t, local);
     int y = v.tm_year + 1900, m = v.tm_mon + 1, d = v.tm_mday;
-    if (order == 0)
-        return Printf(L"%d/%02d/%02d", y, m, d);
-    if (order == 1)
-        return Printf(L"%02d/%02d/%d", m, d, y);
+    if (order == 0) return Printf(L"%d/%02d/%02d", y, m, d);
+    if (order == 1) return Printf(L"%02d/%02d/%d", m, d, y);
     return Printf(L"%02d/%02d/%d", d, m, y);
 }
 
-std::wstring DateTimeText(int order, uint32_t t, bool local, bool seconds)
-{
+std::wstring DateTimeText(int order, uint32_t t, bool local, bool seconds) {
     if (t == 0) {
         std::wstring s = order == 0 ? L"----/--/-- --:--" : L"--/--/---- --:--";
         return seconds ? s + L":--" : s;
     }
     std::tm v = Broken(t, local);
     std::wstring s = DateText(order, t, local) + Printf(L" %02d:%02d", v.tm_hour, v.tm_min);
-    if (seconds)
-        s += Printf(L":%02d", v.tm_sec);
+    if (seconds) s += Printf(L":%02d", v.tm_sec);
     return s;
 }
 
-bool Is2x(const std::wstring& model)
-{
-    return model == L"VRQKT-4300-2x" || model == L"VRQKT-4100-2x";
-}
+bool Is2x(const std::wstring& model) { return model == L"VRQKT-4300-2x" || model == L"VRQKT-4100-2x"; }
 
 }  // namespace
 
-void COrvnApp::GetTimeStamp(std::wstring& strOut) const
-{
+void COrvnApp::GetTimeStamp(std::wstring& strOut) const {
     std::time_t now = std::time(nullptr);
     std::tm v{};
     localtime_r(&now, &v);
@@ -77,38 +64,30 @@ void COrvnApp::GetTimeStamp(std::wstring& strOut) const
     strOut = buf;
 }
 
-int COrvnApp::GetDateFormat()
-{
-    if (IsModelGLN() || IsFamilyXQ())
-        return 0;
+int COrvnApp::GetDateFormat() {
+    if (IsModelGLN() || IsFamilyXQ()) return 0;
     int setting = GetSettingInt(L"DateFormat");
-    if (setting >= 0 && setting <= 2)
-        return setting;
+    if (setting >= 0 && setting <= 2) return setting;
     return m_nPrinterDateFormat;
 }
 
-void COrvnApp::FormatLocalDate(int nOrder, uint32_t tTime, std::wstring& strOut) const
-{
+void COrvnApp::FormatLocalDate(int nOrder, uint32_t tTime, std::wstring& strOut) const {
     strOut = DateText(nOrder, tTime, true);
 }
 
-void COrvnApp::FormatLocalDateTime(int nOrder, uint32_t tTime, std::wstring& strOut) const
-{
+void COrvnApp::FormatLocalDateTime(int nOrder, uint32_t tTime, std::wstring& strOut) const {
     strOut = DateTimeText(nOrder, tTime, true, false);
 }
 
-void COrvnApp::FormatDate(int nOrder, uint32_t tTime, std::wstring& strOut) const
-{
+void COrvnApp::FormatDate(int nOrder, uint32_t tTime, std::wstring& strOut) const {
     strOut = DateText(nOrder, tTime, false);
 }
 
-void COrvnApp::FormatDateTime(int nOrder, uint32_t tTime, bool bSeconds, std::wstring& strOut) const
-{
+void COrvnApp::FormatDateTime(int nOrder, uint32_t tTime, bool bSeconds, std::wstring& strOut) const {
     strOut = DateTimeText(nOrder, tTime, false, bSeconds);
 }
 
-void COrvnApp::FormatYearMonth(int nFlag, uint32_t tTime, std::wstring& strOut) const
-{
+void COrvnApp::FormatYearMonth(int nFlag, uint32_t tTime, std::wstring& strOut) const {
     if (tTime == 0) {
         strOut = nFlag == 0 ? L"----/--" : L"--/----";
         return;
@@ -118,65 +97,49 @@ void COrvnApp::FormatYearMonth(int nFlag, uint32_t tTime, std::wstring& strOut) 
                         : Printf(L"%02d/%d", v.tm_mon + 1, v.tm_year + 1900);
 }
 
-bool COrvnApp::IsModelGLN() const
-{
+bool COrvnApp::IsModelGLN() const {
     return m_strCurDevice == L"VRQKT-1500" || m_strCurDevice == L"VRQKT-1600";
 }
 
-bool COrvnApp::IsModelXQ() const
-{
+bool COrvnApp::IsModelXQ() const {
     return m_strCurDevice == L"VRQKT-4300" || m_strCurDevice == L"VRQKT-4100";
 }
 
-bool COrvnApp::IsModelXQ2() const
-{
-    return Is2x(m_strCurDevice) && (m_dwCapability & 0x20000000u) == 0;
-}
+bool COrvnApp::IsModelXQ2() const { return Is2x(m_strCurDevice) && (m_dwCapability & 0x20000000u) == 0; }
 
-bool COrvnApp::IsModelXQ3() const
-{
-    return Is2x(m_strCurDevice) && (m_dwCapability & 0x20000000u) != 0;
-}
+bool COrvnApp::IsModelXQ3() const { return Is2x(m_strCurDevice) && (m_dwCapability & 0x20000000u) != 0; }
 
-bool COrvnApp::IsFamilyXQ() const
-{
-    return IsModelXQ() || Is2x(m_strCurDevice);
-}
+bool COrvnApp::IsFamilyXQ() const { return IsModelXQ() || Is2x(m_strCurDevice); }
 
-std::wstring COrvnApp::AddInVersionText()
-{
-    return Printf(kAddInVersionFormat, 4, 2, 0, "0");
-}
+std::wstring COrvnApp::AddInVersionText() { return Printf(kAddInVersionFormat, 4, 2, 0, "0"); }
 
-bool COrvnApp::IsComponentInstalled(int nAccept, const std::wstring& strVersion) const
-{
+bool COrvnApp::IsComponentInstalled(int nAccept, const std::wstring& strVersion) const {
     return nAccept != 0 && strVersion == AddInVersionText();
 }
 
-bool COrvnApp::IsAddInInstalled(const std::wstring& strModel, uint32_t dwCapability) const
-{
+bool COrvnApp::IsAddInInstalled(const std::wstring& strModel, uint32_t dwCapability) const {
     if (strModel == L"VRQKT-4300" || strModel == L"VRQKT-4100")
         return IsComponentInstalled(m_nAcceptXR, m_strXRVersion);
     if (Is2x(strModel)) {
-        if (dwCapability & 0x20000000u)
-            return IsComponentInstalled(m_nAcceptXQ3, m_strXQ3Version);
+        if (dwCapability & 0x20000000u) return IsComponentInstalled(m_nAcceptXQ3, m_strXQ3Version);
         return IsComponentInstalled(m_nAcceptXR, m_strXRVersion);
     }
     if (strModel == L"VRQKT-1500" || strModel == L"VRQKT-1600")
         return IsComponentInstalled(m_nAcceptGL, m_strGLVersion);
-    if (strModel == L"VRQKT-2200")
-        return IsComponentInstalled(m_nAcceptZK, m_strZKVersion);
+    if (strModel == L"VRQKT-2200") return IsComponentInstalled(m_nAcceptZK, m_strZKVersion);
     return false;
 }
 
-int COrvnApp::GetModelPriority(const std::wstring& strModel) const
-{
-    static const wchar_t* const kGlnOrder[] = {L"VRQKT-1600", L"VRQKT-1500", L"VRQKT-2200", L"VRQKT-4100-2x",
-        L"VRQKT-4300-2x", L"VRQKT-4100", L"VRQKT-4300"};
-    static const wchar_t* const kXqOrder[] = {L"VRQKT-4100-2x", L"VRQKT-4300-2x", L"VRQKT-4100", L"VRQKT-4300",
-        L"VRQKT-2200", L"VRQKT-1600", L"VRQKT-1500"};
+int COrvnApp::GetModelPriority(const std::wstring& strModel) const {
+    static const wchar_t* const kGlnOrder[] = {L"VRQKT-1600",    L"VRQKT-1500",    L"VRQKT-2200",
+                                               L"VRQKT-4100-2x", L"VRQKT-4300-2x", L"VRQKT-4100",
+                                               L"VRQKT-4300"};
+    static const wchar_t* const kXqOrder[] = {L"VRQKT-4100-2x", L"VRQKT-4300-2x", L"VRQKT-4100",
+                                              L"VRQKT-4300",    L"VRQKT-2200",    L"VRQKT-1600",
+                                              L"VRQKT-1500"};
     static const wchar_t* const kOtherOrder[] = {L"VRQKT-2200", L"VRQKT-4100-2x", L"VRQKT-4300-2x",
-        L"VRQKT-4100", L"VRQKT-4300", L"VRQKT-1600", L"VRQKT-1500"};
+                                                 L"VRQKT-4100", L"VRQKT-4300",    L"VRQKT-1600",
+                                                 L"VRQKT-1500"};
     bool zw = IsComponentInstalled(m_nAcceptZK, m_strZKVersion);
     bool xq = IsComponentInstalled(m_nAcceptXR, m_strXRVersion);
     bool gl = IsComponentInstalled(m_nAcceptGL, m_strGLVersion);
@@ -186,15 +149,12 @@ int COrvnApp::GetModelPriority(const std::wstring& strModel) const
     else if (xq && !gl && !zw)
         order = kXqOrder;
     for (int i = 0; i < 7; ++i)
-        if (strModel == order[i])
-            return i;
+        if (strModel == order[i]) return i;
     return 255;
 }
 
-void COrvnApp::SetPrinterInfoCache(const uint8_t* pImage)
-{
-    if (!pImage)
-        return;
+void COrvnApp::SetPrinterInfoCache(const uint8_t* pImage) {
+    if (!pImage) return;
     PrinterInfoCache c{};
     std::memcpy(c.bytes + 0, pImage + 128, 15);
     std::memcpy(c.bytes + 16, pImage + 152, 2);
@@ -210,11 +170,9 @@ void COrvnApp::SetPrinterInfoCache(const uint8_t* pImage)
     m_PrinterInfoCache = c;
 }
 
-void COrvnApp::UpdateUnitStatusZW(const uint8_t* pImage, const UsbStatusRecord& status)
-{
+void COrvnApp::UpdateUnitStatusZW(const uint8_t* pImage, const UsbStatusRecord& status) {
     UnitStatusZW s{};
-    if (m_bDemo || (m_strCurDevice == L"VRQKT-2200" && (status.WARNING & 0x04) != 0))
-        s.bytes[0] = 1;
+    if (m_bDemo || (m_strCurDevice == L"VRQKT-2200" && (status.WARNING & 0x04) != 0)) s.bytes[0] = 1;
     if (pImage) {
         std::memcpy(s.bytes + 4, pImage + 160, 4);
         std::memcpy(s.bytes + 8, pImage + 164, 4);
@@ -227,14 +185,12 @@ void COrvnApp::UpdateUnitStatusZW(const uint8_t* pImage, const UsbStatusRecord& 
     m_UnitStatusZW = s;
 }
 
-void COrvnApp::GetUnitStatusZW(uint8_t* pOut16)
-{
+void COrvnApp::GetUnitStatusZW(uint8_t* pOut16) {
     CSingleLock lock(&m_csUnitStatus, true);
     std::memcpy(pOut16, m_UnitStatusZW.bytes, 16);
 }
 
-void COrvnApp::SetUnitStatusZW(const uint8_t* pIn16)
-{
+void COrvnApp::SetUnitStatusZW(const uint8_t* pIn16) {
     CSingleLock lock(&m_csUnitStatus, true);
     std::memcpy(m_UnitStatusZW.bytes, pIn16, 16);
 }

@@ -1,7 +1,15 @@
 // COrvnApp: the settings store ("Setting" and "Current" under the program key), protected strings,
 // "DeviceInfo.ini" and the data folders.
-#include "core/OrvnApp.h"
+#include <sys/stat.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <vector>
+
+#include "core/OrvnApp.h"
 #include "core/PathText.h"
 #include "platform/profile/PrivateProfile.h"
 #include "platform/protect/DataProtection.h"
@@ -9,28 +17,16 @@
 #include "platform/sys/Module.h"
 #include "platform/sys/SingleLock.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <ctime>
-#include <sys/stat.h>
-#include <vector>
-
 namespace {
 
 const char* const kSetting = "Setting";
 const char* const kCurrent = "Current";
 
-std::string Name(const std::wstring& name)
-{
-    return orvn::ToUtf8(name);
-}
+std::string Name(const std::wstring& name) { return orvn::ToUtf8(name); }
 
 // The optional entropy of the protected strings: the wide text "QV-TRELLIS" with its terminator, as
 // UTF-16LE (22 bytes).
-std::vector<uint8_t> ProtectEntropy()
-{
+std::vector<uint8_t> ProtectEntropy() {
     std::vector<uint8_t> e;
     for (char c : std::string("QV-TRELLIS")) {
         e.push_back(static_cast<uint8_t>(c));
@@ -41,8 +37,7 @@ std::vector<uint8_t> ProtectEntropy()
     return e;
 }
 
-std::vector<uint8_t> ToUtf16Z(const std::wstring& text)
-{
+std::vector<uint8_t> ToUtf16Z(const std::wstring& text) {
     std::vector<uint8_t> out;
     auto put = [&out](uint32_t u) {
         out.push_back(static_cast<uint8_t>(u & 0xFF));
@@ -62,13 +57,11 @@ std::vector<uint8_t> ToUtf16Z(const std::wstring& text)
     return out;
 }
 
-std::wstring FromUtf16Z(const std::vector<uint8_t>& bytes)
-{
+std::wstring FromUtf16Z(const std::vector<uint8_t>& bytes) {
     std::wstring out;
     for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
         uint32_t u = bytes[i] | (bytes[i + 1] << 8);
-        if (u == 0)
-            break;
+        if (u == 0) break;
         if (u >= 0xD800 && u <= 0xDBFF && i + 3 < bytes.size()) {
             uint32_t lo = bytes[i + 2] | (bytes[i + 3] << 8);
             if (lo >= 0xDC00 && lo <= 0xDFFF) {
@@ -82,35 +75,29 @@ std::wstring FromUtf16Z(const std::vector<uint8_t>& bytes)
     return out;
 }
 
-bool ParseInts(const std::wstring& text, int* out, int count)
-{
+bool ParseInts(const std::wstring& text, int* out, int count) {
     std::string s = orvn::ToUtf8(text);
     const char* p = s.c_str();
     for (int i = 0; i < count; ++i) {
         char* end = nullptr;
         errno = 0;
         long v = std::strtol(p, &end, 10);
-        if (end == p || errno != 0)
-            return false;
+        if (end == p || errno != 0) return false;
         out[i] = static_cast<int>(v);
         p = end;
         if (i + 1 < count) {
-            if (*p != ',')
-                return false;
+            if (*p != ',') return false;
             ++p;
         }
     }
     return true;
 }
 
-std::wstring DefaultDataRoot()
-{
+std::wstring DefaultDataRoot() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg == '/')
-        return orvn::FromUtf8(xdg) + L"/Orvant/";
+    if (xdg && *xdg == '/') return orvn::FromUtf8(xdg) + L"/Orvant/";
     const char* home = std::getenv("HOME");
-    if (home && *home == '/')
-        return orvn::FromUtf8(home) + L"/.local/share/Orvant/";
+    if (home && *home == '/') return orvn::FromUtf8(home) + L"/.local/share/Orvant/";
     return std::wstring();
 }
 
@@ -118,52 +105,41 @@ std::wstring DefaultDataRoot()
 
 // Opens the program key and one of its subkeys (created when missing); false when the program key
 // itself is missing, in which case readers give their defaults and writers do nothing.
-static bool OpenSubKey(CRegKey& key, const char* subKey)
-{
+static bool OpenSubKey(CRegKey& key, const char* subKey) {
     CRegKey program;
-    if (!program.Open(kOrvantKey))
-        return false;
+    if (!program.Open(kOrvantKey)) return false;
     return key.Create(program, subKey);
 }
 
-int COrvnApp::GetSettingInt(const std::wstring& strName)
-{
+int COrvnApp::GetSettingInt(const std::wstring& strName) {
     CSingleLock lock(&m_csRegistry, true);
     CRegKey key;
     uint32_t value = 0;
-    if (!OpenSubKey(key, kSetting) || !key.QueryDWORDValue(Name(strName), value))
-        return 0;
+    if (!OpenSubKey(key, kSetting) || !key.QueryDWORDValue(Name(strName), value)) return 0;
     return static_cast<int>(value);
 }
 
-void COrvnApp::SetSettingInt(const std::wstring& strName, int nValue)
-{
+void COrvnApp::SetSettingInt(const std::wstring& strName, int nValue) {
     CSingleLock lock(&m_csRegistry, true);
     CRegKey key;
-    if (OpenSubKey(key, kSetting))
-        key.SetDWORDValue(Name(strName), static_cast<uint32_t>(nValue));
+    if (OpenSubKey(key, kSetting)) key.SetDWORDValue(Name(strName), static_cast<uint32_t>(nValue));
 }
 
-std::wstring COrvnApp::GetSettingString(const std::wstring& strName)
-{
+std::wstring COrvnApp::GetSettingString(const std::wstring& strName) {
     CSingleLock lock(&m_csRegistry, true);
     CRegKey key;
     std::wstring value;
-    if (!OpenSubKey(key, kSetting) || !key.QueryStringValue(Name(strName), value))
-        return std::wstring();
+    if (!OpenSubKey(key, kSetting) || !key.QueryStringValue(Name(strName), value)) return std::wstring();
     return value;
 }
 
-void COrvnApp::SetSettingString(const std::wstring& strName, const std::wstring& strValue)
-{
+void COrvnApp::SetSettingString(const std::wstring& strName, const std::wstring& strValue) {
     CSingleLock lock(&m_csRegistry, true);
     CRegKey key;
-    if (OpenSubKey(key, kSetting))
-        key.SetStringValue(Name(strName), strValue);
+    if (OpenSubKey(key, kSetting)) key.SetStringValue(Name(strName), strValue);
 }
 
-std::wstring COrvnApp::GetProtectedString(const std::wstring& strName)
-{
+std::wstring COrvnApp::GetProtectedString(const std::wstring& strName) {
     CSingleLock lock(&m_csRegistry, true);
     CRegKey key;
     std::vector<uint8_t> blob;
@@ -171,30 +147,25 @@ std::wstring COrvnApp::GetProtectedString(const std::wstring& strName)
         return std::wstring();
     std::vector<uint8_t> plain;
     std::vector<uint8_t> entropy = ProtectEntropy();
-    if (!CryptUnprotectData(blob, entropy, plain))
-        return std::wstring();
+    if (!CryptUnprotectData(blob, entropy, plain)) return std::wstring();
     std::wstring text = FromUtf16Z(plain);
     std::fill(plain.begin(), plain.end(), 0);
     return text;
 }
 
-void COrvnApp::SetProtectedString(const std::wstring& strValue, const std::wstring& strName)
-{
+void COrvnApp::SetProtectedString(const std::wstring& strValue, const std::wstring& strName) {
     CSingleLock lock(&m_csRegistry, true);
     std::vector<uint8_t> plain = ToUtf16Z(strValue);
     std::vector<uint8_t> entropy = ProtectEntropy();
     std::vector<uint8_t> blob;
     bool sealed = CryptProtectData(plain, entropy, blob);
     std::fill(plain.begin(), plain.end(), 0);
-    if (!sealed)
-        return;
+    if (!sealed) return;
     CRegKey key;
-    if (OpenSubKey(key, kSetting))
-        key.SetBinaryValue(Name(strName), blob);
+    if (OpenSubKey(key, kSetting)) key.SetBinaryValue(Name(strName), blob);
 }
 
-std::unique_ptr<uint8_t[]> COrvnApp::GetHeaterTimerSetting(int& nSize)
-{
+std::unique_ptr<uint8_t[]> COrvnApp::GetHeaterTimerSetting(int& nSize) {
     nSize = 0;
     CSingleLock lock(&m_csRegistry, true);
     CRegKey key;
@@ -207,69 +178,55 @@ std::unique_ptr<uint8_t[]> COrvnApp::GetHeaterTimerSetting(int& nSize)
     return out;
 }
 
-void COrvnApp::SetHeaterTimerSetting(const uint8_t* pTable16)
-{
-    if (!pTable16)
-        return;
+void COrvnApp::SetHeaterTimerSetting(const uint8_t* pTable16) {
+    if (!pTable16) return;
     CSingleLock lock(&m_csRegistry, true);
     CRegKey key;
     if (OpenSubKey(key, kSetting))
         key.SetBinaryValue("HeaterTimerSetting", std::span<const uint8_t>(pTable16, 16));
 }
 
-uint32_t COrvnApp::GetSettingColor(const std::wstring& strName, uint32_t clrDefault)
-{
+uint32_t COrvnApp::GetSettingColor(const std::wstring& strName, uint32_t clrDefault) {
     std::wstring text = GetSettingString(strName);
     int rgb[3];
-    if (text.empty() || !ParseInts(text, rgb, 3))
-        return clrDefault;
+    if (text.empty() || !ParseInts(text, rgb, 3)) return clrDefault;
     return static_cast<uint32_t>((rgb[0] & 0xFF) | ((rgb[1] & 0xFF) << 8) | ((rgb[2] & 0xFF) << 16));
 }
 
-void COrvnApp::GetFrameRect(int rc[4])
-{
+void COrvnApp::GetFrameRect(int rc[4]) {
     std::wstring text = GetCurrentString(L"FrameRect");
     static const int kDefault[4] = {100, 100, 1240, 800};
-    if (text.empty() || !ParseInts(text, rc, 4))
-        std::memcpy(rc, kDefault, sizeof kDefault);
+    if (text.empty() || !ParseInts(text, rc, 4)) std::memcpy(rc, kDefault, sizeof kDefault);
 }
 
-int COrvnApp::GetCurrentInt(const std::wstring& strName, int nDefault)
-{
+int COrvnApp::GetCurrentInt(const std::wstring& strName, int nDefault) {
     CSingleLock lock(&m_csRegistry, true);
     CRegKey key;
     uint32_t value = 0;
-    if (!OpenSubKey(key, kCurrent) || !key.QueryDWORDValue(Name(strName), value))
-        return nDefault;
+    if (!OpenSubKey(key, kCurrent) || !key.QueryDWORDValue(Name(strName), value)) return nDefault;
     return static_cast<int>(value);
 }
 
-std::wstring COrvnApp::GetCurrentString(const std::wstring& strName)
-{
+std::wstring COrvnApp::GetCurrentString(const std::wstring& strName) {
     CSingleLock lock(&m_csRegistry, true);
     CRegKey key;
     std::wstring value;
-    if (!OpenSubKey(key, kCurrent) || !key.QueryStringValue(Name(strName), value))
-        return std::wstring();
+    if (!OpenSubKey(key, kCurrent) || !key.QueryStringValue(Name(strName), value)) return std::wstring();
     return value;
 }
 
-void COrvnApp::LoadSettings()
-{
+void COrvnApp::LoadSettings() {
     auto intOr = [this](const wchar_t* name, int def) {
         CSingleLock lock(&m_csRegistry, true);
         CRegKey key;
         uint32_t v = 0;
-        if (!OpenSubKey(key, kSetting) || !key.QueryDWORDValue(Name(name), v))
-            return def;
+        if (!OpenSubKey(key, kSetting) || !key.QueryDWORDValue(Name(name), v)) return def;
         return static_cast<int>(v);
     };
     m_strDataPath = GetSettingString(L"DataPath");
     // This system has no "root of the current drive": an empty setting means the user's data folder.
-    if (m_strDataPath.empty())
-        m_strDataPath = DefaultDataRoot();
-    if (m_strDataPath.empty() || m_strDataPath.back() != L'/')
-        m_strDataPath += L'/';
+    if (m_strDataPath.empty()) m_strDataPath = DefaultDataRoot();
+    if (m_strDataPath.empty() || m_strDataPath.back() != L'/') m_strDataPath += L'/';
     m_nDebug = intOr(L"Debug", 0);
     m_bIsBackColor = intOr(L"IsBackColor", 1);
     m_clrBackColor = GetSettingColor(L"BackColor", 0);
@@ -295,12 +252,10 @@ void COrvnApp::LoadSettings()
     GetFrameRect(m_rcFrame);
 }
 
-void COrvnApp::SaveCurrent()
-{
+void COrvnApp::SaveCurrent() {
     CSingleLock lock(&m_csRegistry, true);
     CRegKey key;
-    if (!OpenSubKey(key, kCurrent))
-        return;
+    if (!OpenSubKey(key, kCurrent)) return;
     key.SetStringValue("LastConnDevice", m_strCurDevice);
     key.SetStringValue("LastConnSerial", m_strCurSerial);
     key.SetDWORDValue("LastDemoModel", static_cast<uint32_t>(m_nDemoModelChoice));
@@ -314,84 +269,64 @@ void COrvnApp::SaveCurrent()
     }
 }
 
-std::wstring COrvnApp::SafeModel() const
-{
-    return orvn::SafePathComponent(m_strCurDevice);
-}
+std::wstring COrvnApp::SafeModel() const { return orvn::SafePathComponent(m_strCurDevice); }
 
-std::wstring COrvnApp::SafeSerial() const
-{
-    return orvn::SafePathComponent(m_strCurSerial);
-}
+std::wstring COrvnApp::SafeSerial() const { return orvn::SafePathComponent(m_strCurSerial); }
 
-std::wstring COrvnApp::ReadNickname(const std::wstring& strModel, const std::wstring& strSerial)
-{
+std::wstring COrvnApp::ReadNickname(const std::wstring& strModel, const std::wstring& strSerial) {
     // The section name comes from the printer; brackets and line breaks would address another section.
     std::wstring section = orvn::SafePathComponent(strModel) + L" " + orvn::SafePathComponent(strSerial);
     for (auto& c : section)
-        if (c == L'[' || c == L']' || c == L'=')
-            c = L'_';
+        if (c == L'[' || c == L']' || c == L'=') c = L'_';
     std::wstring name;
-    GetPrivateProfileString(section, L"Name", L"", name, 16, orvn::ToUtf8(m_strIniFolder + L"DeviceInfo.ini"));
+    GetPrivateProfileString(section, L"Name", L"", name, 16,
+                            orvn::ToUtf8(m_strIniFolder + L"DeviceInfo.ini"));
     return name;
 }
 
-int COrvnApp::GetNickname(wchar_t szName[16])
-{
+int COrvnApp::GetNickname(wchar_t szName[16]) {
     std::wstring name = ReadNickname(m_strCurDevice, m_strCurSerial);
-    if (name.size() > 15)
-        name.resize(15);
+    if (name.size() > 15) name.resize(15);
     std::wmemcpy(szName, name.c_str(), name.size() + 1);
     return static_cast<int>(name.size());
 }
 
-bool COrvnApp::SetNickname(const std::wstring& strName)
-{
+bool COrvnApp::SetNickname(const std::wstring& strName) {
     std::wstring section = SafeModel() + L" " + SafeSerial();
     for (auto& c : section)
-        if (c == L'[' || c == L']' || c == L'=')
-            c = L'_';
+        if (c == L'[' || c == L']' || c == L'=') c = L'_';
     std::wstring value = strName.substr(0, 15);
     for (auto& c : value)
-        if (c < 0x20)
-            c = L' ';
+        if (c < 0x20) c = L' ';
     return WritePrivateProfileString(section, std::wstring_view(L"Name"), std::wstring_view(value),
-        orvn::ToUtf8(m_strIniFolder + L"DeviceInfo.ini"));
+                                     orvn::ToUtf8(m_strIniFolder + L"DeviceInfo.ini"));
 }
 
-bool COrvnApp::CreateAllDirectory(const std::wstring& strPath)
-{
+bool COrvnApp::CreateAllDirectory(const std::wstring& strPath) {
     auto fail = [this]() {
         m_TraceLog.Add(L"COrvnApp::CreateAllDirectory", -1, 0);
         return false;
     };
-    if (strPath.empty())
-        return fail();
+    if (strPath.empty()) return fail();
     std::string path = orvn::ToUtf8(strPath);
-    if (path.back() != '/')
-        path += '/';
+    if (path.back() != '/') path += '/';
     // Every prefix up to a separator must be a folder; the root itself is taken as it is.
     for (size_t pos = path.find('/', 1); pos != std::string::npos; pos = path.find('/', pos + 1)) {
         std::string prefix = path.substr(0, pos);
-        if (prefix.empty())
-            continue;
+        if (prefix.empty()) continue;
         struct stat st {};
         if (::stat(prefix.c_str(), &st) == 0) {
-            if (!S_ISDIR(st.st_mode))
-                return fail();
+            if (!S_ISDIR(st.st_mode)) return fail();
             continue;
         }
-        if (::mkdir(prefix.c_str(), 0777) != 0 && errno != EEXIST)
-            return fail();
+        if (::mkdir(prefix.c_str(), 0777) != 0 && errno != EEXIST) return fail();
     }
     return true;
 }
 
-bool COrvnApp::CreateDataPath(const std::wstring& strRoot)
-{
+bool COrvnApp::CreateDataPath(const std::wstring& strRoot) {
     std::wstring root = strRoot;
-    if (root.empty() || root.back() != L'/')
-        root += L'/';
+    if (root.empty() || root.back() != L'/') root += L'/';
     std::wstring model = SafeModel(), serial = SafeSerial();
     if (!CreateAllDirectory(root + L"LOG/" + model + L"/" + serial + L"/") ||
         !CreateAllDirectory(root + L"MEDIA/" + model + L"/" + serial + L"/")) {
@@ -401,8 +336,7 @@ bool COrvnApp::CreateDataPath(const std::wstring& strRoot)
     return true;
 }
 
-void COrvnApp::ResetDataPath(const std::wstring& strRoot)
-{
+void COrvnApp::ResetDataPath(const std::wstring& strRoot) {
     std::wstring root = strRoot;
     if (!CreateDataPath(root)) {
         std::wstring module = orvn::FromUtf8(GetModuleFileName().string());
@@ -412,13 +346,10 @@ void COrvnApp::ResetDataPath(const std::wstring& strRoot)
             return;
         }
         root = module.substr(0, slash + 1) + L"Orvant/";
-        if (!CreateDataPath(root))
-            m_TraceLog.Add(L"COrvnApp::ResetDataPath", -1, 0);
+        if (!CreateDataPath(root)) m_TraceLog.Add(L"COrvnApp::ResetDataPath", -1, 0);
     }
-    if (root.empty() || root.back() != L'/')
-        root += L'/';
-    if (root != m_strDataPath)
-        m_strDataPath = root;
+    if (root.empty() || root.back() != L'/') root += L'/';
+    if (root != m_strDataPath) m_strDataPath = root;
     SetSettingString(L"DataPath", root);
     std::wstring model = SafeModel(), serial = SafeSerial();
     m_strModelLogFolder = root + L"LOG/" + model + L"/";

@@ -1,62 +1,49 @@
 // COrvnApp: the list of attached printers shared by all instances, the choice of this instance's
 // printer and the hand-over of a printer to a freshly started copy.
-#include "core/OrvnApp.h"
+#include <cstring>
+#include <string>
+#include <vector>
 
+#include "core/OrvnApp.h"
 #include "core/PathText.h"
 #include "platform/sys/Mutex.h"
 #include "platform/sys/Process.h"
 #include "platform/sys/SingleLock.h"
 #include "platform/sys/StartupEvent.h"
-#include "platform/sys/ThreadMessagePort.h"
 #include "platform/sys/Thread.h"
+#include "platform/sys/ThreadMessagePort.h"
 #include "platform/ui/ComboBox.h"
-
-#include <cstring>
-#include <string>
-#include <vector>
 
 namespace {
 
 // A printer-supplied ANSI field of the shared entry, read only up to its own size.
-std::wstring Field(const char* p, size_t size)
-{
-    return orvn::FromUtf8(std::string(p, strnlen(p, size)));
-}
+std::wstring Field(const char* p, size_t size) { return orvn::FromUtf8(std::string(p, strnlen(p, size))); }
 
 }  // namespace
 
-std::wstring COrvnApp::EntryModel(int i) const
-{
+std::wstring COrvnApp::EntryModel(int i) const {
     return Field(m_pSharedList->entries[i].model, sizeof m_pSharedList->entries[i].model);
 }
 
-std::wstring COrvnApp::EntrySerial(int i) const
-{
+std::wstring COrvnApp::EntrySerial(int i) const {
     return Field(m_pSharedList->entries[i].serial, sizeof m_pSharedList->entries[i].serial);
 }
 
-int COrvnApp::EntryCount() const
-{
-    if (!m_pSharedList)
-        return 0;
+int COrvnApp::EntryCount() const {
+    if (!m_pSharedList) return 0;
     int n = m_pSharedList->count;
     return n < 0 ? 0 : (n > 16 ? 16 : n);
 }
 
-bool COrvnApp::IsAddInInstalledForEntry(int nIndex)
-{
-    if (!m_pSharedList || !m_pSharedMutex)
-        return false;
+bool COrvnApp::IsAddInInstalledForEntry(int nIndex) {
+    if (!m_pSharedList || !m_pSharedMutex) return false;
     CSingleLock lock(m_pSharedMutex, true);
-    if (nIndex < 0 || nIndex >= EntryCount())
-        return false;
+    if (nIndex < 0 || nIndex >= EntryCount()) return false;
     return IsAddInInstalled(EntryModel(nIndex), m_pSharedList->entries[nIndex].capability);
 }
 
-void COrvnApp::InitialConnect()
-{
-    if (!m_pSharedList || !m_pSharedMutex)
-        return;
+void COrvnApp::InitialConnect() {
+    if (!m_pSharedList || !m_pSharedMutex) return;
     CSingleLock lock(m_pSharedMutex, true);
     const uint32_t self = GetCurrentThreadId();
     int own = -1, last = -1, bestPriority = 255;
@@ -66,8 +53,7 @@ void COrvnApp::InitialConnect()
         int index = -1;
         int priority = 255;
         std::wstring serial;
-        void Offer(int i, int p, const std::wstring& s)
-        {
+        void Offer(int i, int p, const std::wstring& s) {
             if (index == -1 || p < priority || (p == priority && s < serial)) {
                 index = i;
                 priority = p;
@@ -80,18 +66,16 @@ void COrvnApp::InitialConnect()
         const SharedPrinterEntry& e = m_pSharedList->entries[i];
         std::wstring model = EntryModel(i), serial = EntrySerial(i);
         int priority = GetModelPriority(model);
-        if (priority == 255)
-            continue;
-        m_TraceLog.BootLog(L" prn[%d] 0x%08x, %d, %d, %d, %d, %s, %s\n", i, e.owner, e.deviceIndex, e.language,
-            e.sizeUnit, e.tempUnit, model.c_str(), serial.c_str());
+        if (priority == 255) continue;
+        m_TraceLog.BootLog(L" prn[%d] 0x%08x, %d, %d, %d, %d, %s, %s\n", i, e.owner, e.deviceIndex,
+                           e.language, e.sizeUnit, e.tempUnit, model.c_str(), serial.c_str());
         if (e.owner == self) {
             own = i;
             bestPriority = priority;
             m_TraceLog.BootLog(L" it's mine\n");
             break;
         }
-        if (e.owner != 0 || last != -1)
-            continue;
+        if (e.owner != 0 || last != -1) continue;
         bool installed = IsAddInInstalled(model, e.capability);
         if (model == m_strLastConnDevice && serial == m_strLastConnSerial && installed) {
             last = i;
@@ -103,8 +87,7 @@ void COrvnApp::InitialConnect()
     }
     const Candidate& chosen = installedBest.index != -1 ? installedBest : otherBest;
     int best = chosen.index;
-    if (own == -1 && last == -1)
-        bestPriority = chosen.priority;
+    if (own == -1 && last == -1) bestPriority = chosen.priority;
     m_TraceLog.BootLog(L" fromProcess: %d\n", own);
     m_TraceLog.BootLog(L" fromIni: %d\n", last);
     m_TraceLog.BootLog(L" find_idx: %d\n", best);
@@ -113,14 +96,11 @@ void COrvnApp::InitialConnect()
         NotifyOtherInstances(WM_PRINTER_LIST_CHANGED);
 }
 
-bool COrvnApp::ClaimSharedEntry(int nIndex, int* pChanged)
-{
-    if (!m_pSharedList || !m_pSharedMutex)
-        return false;
+bool COrvnApp::ClaimSharedEntry(int nIndex, int* pChanged) {
+    if (!m_pSharedList || !m_pSharedMutex) return false;
     CSingleLock lock(m_pSharedMutex, true);
     int count = EntryCount();
-    if (nIndex < 0 || nIndex >= count)
-        return false;
+    if (nIndex < 0 || nIndex >= count) return false;
     SharedPrinterEntry& e = m_pSharedList->entries[nIndex];
     bool curValid = m_nCurPrnIdx >= 0 && m_nCurPrnIdx < count;
     if (pChanged) {
@@ -132,8 +112,7 @@ bool COrvnApp::ClaimSharedEntry(int nIndex, int* pChanged)
                 *pChanged = 0;
         }
     }
-    if (curValid)
-        m_pSharedList->entries[m_nCurPrnIdx].owner = 0;
+    if (curValid) m_pSharedList->entries[m_nCurPrnIdx].owner = 0;
     e.owner = GetCurrentThreadId();
 
     m_nCurDevice = e.deviceIndex;
@@ -161,41 +140,30 @@ bool COrvnApp::ClaimSharedEntry(int nIndex, int* pChanged)
     return true;
 }
 
-int COrvnApp::ClampInkSlots(int nSlots)
-{
-    return nSlots < 0 ? 0 : (nSlots > 8 ? 8 : nSlots);
-}
+int COrvnApp::ClampInkSlots(int nSlots) { return nSlots < 0 ? 0 : (nSlots > 8 ? 8 : nSlots); }
 
-void COrvnApp::NotifyOtherInstances(uint32_t nMessage)
-{
-    if (!m_pSharedList || !m_pSharedMutex)
-        return;
+void COrvnApp::NotifyOtherInstances(uint32_t nMessage) {
+    if (!m_pSharedList || !m_pSharedMutex) return;
     CSingleLock lock(m_pSharedMutex, true);
     const uint32_t self = GetCurrentThreadId();
     int count = EntryCount();
     for (int i = 0; i < count; ++i) {
         uint32_t owner = m_pSharedList->entries[i].owner;
-        if (owner != 0 && owner != self)
-            PostThreadMessage(owner, nMessage, 0, 0);
+        if (owner != 0 && owner != self) PostThreadMessage(owner, nMessage, 0, 0);
     }
 }
 
-bool COrvnApp::IsModelListedTwice(const std::wstring& strModel, int nDeviceIndex)
-{
-    if (!m_pSharedList || !m_pSharedMutex)
-        return false;
+bool COrvnApp::IsModelListedTwice(const std::wstring& strModel, int nDeviceIndex) {
+    if (!m_pSharedList || !m_pSharedMutex) return false;
     CSingleLock lock(m_pSharedMutex, true);
     int count = EntryCount();
     for (int i = 0; i < count; ++i)
-        if (m_pSharedList->entries[i].deviceIndex != nDeviceIndex && EntryModel(i) == strModel)
-            return true;
+        if (m_pSharedList->entries[i].deviceIndex != nDeviceIndex && EntryModel(i) == strModel) return true;
     return false;
 }
 
-void COrvnApp::RefreshPrinterList()
-{
-    if (!m_pPrinterCombo || !m_pSharedList || !m_pSharedMutex)
-        return;
+void COrvnApp::RefreshPrinterList() {
+    if (!m_pPrinterCombo || !m_pSharedList || !m_pSharedMutex) return;
     m_pPrinterCombo->ResetContent();
     int ownItem = -1;
     {
@@ -204,39 +172,29 @@ void COrvnApp::RefreshPrinterList()
         int count = EntryCount();
         for (int i = 0; i < count; ++i) {
             const SharedPrinterEntry& e = m_pSharedList->entries[i];
-            if (e.owner != 0 && e.owner != self)
-                continue;
+            if (e.owner != 0 && e.owner != self) continue;
             std::wstring model = EntryModel(i), serial = EntrySerial(i);
             std::wstring label = model;
-            if (IsModelListedTwice(model, e.deviceIndex))
-                label = model + L" " + serial;
+            if (IsModelListedTwice(model, e.deviceIndex)) label = model + L" " + serial;
             std::wstring nick = ReadNickname(model, serial);
-            if (nick.size() > 15)
-                nick.resize(15);
-            if (!nick.empty())
-                label = nick;
-            if (!IsAddInInstalled(model, e.capability))
-                label = L"? " + label;
+            if (nick.size() > 15) nick.resize(15);
+            if (!nick.empty()) label = nick;
+            if (!IsAddInInstalled(model, e.capability)) label = L"? " + label;
             int item = m_pPrinterCombo->AddString(orvn::ToUtf8(label));
-            if (item < 0)
-                continue;
+            if (item < 0) continue;
             m_pPrinterCombo->SetItemData(item, static_cast<DWORD_PTR>(i));
             // The own entry is selected by its index: two printers may carry the same label.
-            if (i == m_nCurPrnIdx)
-                ownItem = item;
+            if (i == m_nCurPrnIdx) ownItem = item;
         }
     }
-    if (ownItem >= 0)
-        m_pPrinterCombo->SetCurSel(ownItem);
+    if (ownItem >= 0) m_pPrinterCombo->SetCurSel(ownItem);
 }
 
-bool COrvnApp::SelectPrinter(int nIndex)
-{
+bool COrvnApp::SelectPrinter(int nIndex) {
     m_bAskBeforeClose = 0;
     int previous = m_nCurPrnIdx;
     int changed = 1;
-    if (!ClaimSharedEntry(nIndex, &changed))
-        return false;
+    if (!ClaimSharedEntry(nIndex, &changed)) return false;
     NotifyOtherInstances(WM_PRINTER_LIST_CHANGED);
     if (!changed) {
         UpdateWindowTitle();
@@ -255,10 +213,8 @@ bool COrvnApp::SelectPrinter(int nIndex)
     return started;
 }
 
-bool COrvnApp::RestartForPrinter()
-{
-    if (!m_pSharedList || !m_pSharedMutex)
-        return false;
+bool COrvnApp::RestartForPrinter() {
+    if (!m_pSharedList || !m_pSharedMutex) return false;
     StartupPlacement placement;
     int rc[4];
     if (GetMainWindowRect(rc)) {
@@ -275,8 +231,7 @@ bool COrvnApp::RestartForPrinter()
     int ownDevice = m_nCurDevice;
     {
         CSingleLock lock(m_pSharedMutex, true);
-        if (!event.Create())
-            return false;
+        if (!event.Create()) return false;
         int fd = event.GetHandleValue();
         std::vector<std::string> args = {"/Reboot", std::to_string(fd)};
         int fds[1] = {fd};
@@ -293,12 +248,12 @@ bool COrvnApp::RestartForPrinter()
         return false;
     }
     // Ends with the copy's signal, or unsignalled when the copy dies first.
-    if (event.Wait(INFINITE))
-        return true;
+    if (event.Wait(INFINITE)) return true;
     m_TraceLog.Add(L"COrvnApp::RestartForPrinter", -1, 1);
     // The copy is gone without taking the printer: the entry is ours again.
     CSingleLock lock(m_pSharedMutex, true);
-    if (ownIdx >= 0 && ownIdx < EntryCount() && m_pSharedList->entries[ownIdx].owner == copy.GetPrimaryThreadId()) {
+    if (ownIdx >= 0 && ownIdx < EntryCount() &&
+        m_pSharedList->entries[ownIdx].owner == copy.GetPrimaryThreadId()) {
         m_pSharedList->entries[ownIdx].owner = GetCurrentThreadId();
         m_nCurPrnIdx = ownIdx;
         m_nCurDevice = ownDevice;

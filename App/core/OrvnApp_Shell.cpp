@@ -1,6 +1,5 @@
 // COrvnApp: window title, documents, folders, sounds, code pages and the service password check.
 #include "core/OrvnApp.h"
-
 #include "core/PathText.h"
 #include "core/Sha256.h"
 #include "platform/res/Resources.h"
@@ -9,13 +8,10 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Shell.h"
 
-void COrvnApp::UpdateWindowTitle()
-{
-    if (!m_pMainWnd)
-        return;
+void COrvnApp::UpdateWindowTitle() {
+    if (!m_pMainWnd) return;
     std::string title = res::Resources::LoadString(57344);
-    if (title.empty())
-        title = "Orvant";
+    if (title.empty()) title = "Orvant";
     title += " - ";
     if (m_bDemo)
         title += "Demo";
@@ -25,83 +21,69 @@ void COrvnApp::UpdateWindowTitle()
     m_pMainWnd->SetWindowText(title);
 }
 
-int COrvnApp::ShowPdf(int nId)
-{
+int COrvnApp::ShowPdf(int nId) {
     std::optional<std::string> name = res::Resources::FindString(nId);
-    if (!name || name->empty())
-        return 0;
+    if (!name || name->empty()) return 0;
     // The name comes from a resource pack: it must stay a file of the PDF folder.
     if (name->find('/') != std::string::npos || *name == "." || *name == "..") {
         m_TraceLog.Add(L"COrvnApp::ShowPdf", -1, 0);
         return 0;
     }
-    if (ShellOpenDocument(orvn::ToUtf8(m_strPdfFolder) + *name))
-        return 1;
+    if (ShellOpenDocument(orvn::ToUtf8(m_strPdfFolder) + *name)) return 1;
     m_TraceLog.Add(L"COrvnApp::ShowPdf", -1, 0);
     return 0;
 }
 
-void COrvnApp::ShowPdf(CWnd* pParent, const std::wstring& strCaption, int nId)
-{
-    if (ShowPdf(nId))
-        return;
+void COrvnApp::ShowPdf(CWnd* pParent, const std::wstring& strCaption, int nId) {
+    if (ShowPdf(nId)) return;
     m_TraceLog.Add(L"COrvnApp::ShowPdf", -1, 0);
-    if (!pParent || g_bMessageBoxShowing)
-        return;
+    if (!pParent || g_bMessageBoxShowing) return;
     g_bMessageBoxShowing = 1;
     UiMessageBox(pParent->GetSafeHwnd(), res::Resources::LoadString(12614), orvn::ToUtf8(strCaption),
-        MB_OK | MB_ICONERROR);
+                 MB_OK | MB_ICONERROR);
     g_bMessageBoxShowing = 0;
 }
 
-bool COrvnApp::OpenFolder(const std::wstring& strPath)
-{
-    if (ShellOpenFolder(orvn::ToUtf8(strPath)))
-        return true;
+bool COrvnApp::OpenFolder(const std::wstring& strPath) {
+    if (ShellOpenFolder(orvn::ToUtf8(strPath))) return true;
     m_TraceLog.Add(L"COrvnApp::OpenFolder", -1, 0);
     return false;
 }
 
-std::wstring COrvnApp::BrowseForFolder(CWnd* pOwner)
-{
+std::wstring COrvnApp::BrowseForFolder(CWnd* pOwner) {
     return orvn::FromUtf8(::BrowseForFolder(pOwner, res::Resources::LoadString(14946)));
 }
 
-void COrvnApp::PlayNotifySound(const std::wstring& strEvent)
-{
+void COrvnApp::PlayNotifySound(const std::wstring& strEvent) {
     static const struct {
         const wchar_t* file;
         const wchar_t* on;
-    } kEvents[] = {{L"PrintEndFile", L"PrintEndOn"}, {L"CleaningEndFile", L"CleaningEndOn"},
-        {L"WarningFile", L"WarningOn"}, {L"ErrorFile", L"ErrorOn"}};
+    } kEvents[] = {{L"PrintEndFile", L"PrintEndOn"},
+                   {L"CleaningEndFile", L"CleaningEndOn"},
+                   {L"WarningFile", L"WarningOn"},
+                   {L"ErrorFile", L"ErrorOn"}};
     for (const auto& e : kEvents) {
-        if (strEvent != e.file)
-            continue;
-        if (GetSettingInt(e.on) != 1)
-            return;
+        if (strEvent != e.file) continue;
+        if (GetSettingInt(e.on) != 1) return;
         std::wstring name = GetSettingString(e.file);
         // A setting naming a path outside the sound folder plays the default sound instead.
-        if (name.find(L'/') != std::wstring::npos || name == L"..")
-            name.clear();
+        if (name.find(L'/') != std::wstring::npos || name == L"..") name.clear();
         PlayWaveFile(orvn::ToUtf8(name.empty() ? std::wstring() : m_strSoundFolder + name));
         return;
     }
 }
 
-std::unique_ptr<CBitmap> COrvnApp::LoadImageResource(unsigned nId, const std::wstring& strType, double dScaleX,
-    double dScaleY)
-{
+std::unique_ptr<CBitmap> COrvnApp::LoadImageResource(unsigned nId, const std::wstring& strType,
+                                                     double dScaleX, double dScaleY) {
     bool png = strType == L"PNG";
     auto bitmap = std::make_unique<CBitmap>();
     if (!bitmap->LoadImageResource(nId, png ? "PNG" : "BITMAP", dScaleX, dScaleY) || bitmap->IsNull())
         return nullptr;
-    if (!png)
-        *bitmap = bitmap->OnBackground(RGB(0, 0, 0));
+    if (!png) *bitmap = bitmap->OnBackground(RGB(0, 0, 0));
     return bitmap;
 }
 
-std::string COrvnApp::ConvertCharCode(const std::wstring& strText, uint32_t nCodePage)
-{
+std::string COrvnApp::ConvertCharCode(const std::wstring& strText, uint32_t nCodePage) {
     std::string out;
     if (strText.empty() || !WideCharToMultiByte(nCodePage, strText, out) || out.empty()) {
         m_TraceLog.Add(L"COrvnApp::ConvertCharCode", -1, strText.empty() ? 0 : 87);
@@ -110,7 +92,6 @@ std::string COrvnApp::ConvertCharCode(const std::wstring& strText, uint32_t nCod
     return out;
 }
 
-bool COrvnApp::CheckServicePassword(const std::wstring& strTyped) const
-{
+bool COrvnApp::CheckServicePassword(const std::wstring& strTyped) const {
     return orvn::VerifyPasswordHash(m_strServicePassword, strTyped);
 }

@@ -3,5 +3,4 @@
 
 #include "platform/ui/Document.h"
 
-class COrvnDoc : public CDocument {
-};
+class COrvnDoc : public CDocument {};

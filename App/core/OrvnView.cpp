@@ -15,8 +15,10 @@
 
 // The family simple panels come with their own area; until all four are in the tree the view shows a
 // simple panel with the common controls only.
-#if __has_include("view/PanelSimpleGLN.h") && __has_include("view/PanelSimpleXQ.h") && \
-    __has_include("view/PanelSimple2XQ.h") && __has_include("view/PanelSimpleZW.h")
+#if __has_include("view/PanelSimpleGLN.h") && __has_include(                                \
+                                                  "view/PanelSimpleXQ.h") &&                \
+                                                  __has_include("view/PanelSimple2XQ.h") && \
+                                                                __has_include("view/PanelSimpleZW.h")
 #define ORVN_FAMILY_SIMPLE_PANELS 1
 #include "view/PanelSimple2XQ.h"
 #include "view/PanelSimpleGLN.h"
@@ -39,10 +41,8 @@ using CPanelSimpleZW = CPanelSimpleCommon;
 
 COrvnView::COrvnView() : CFormView(IDD) {}
 
-COrvnView::~COrvnView()
-{
-    if (theApp.m_pView == this)
-        theApp.m_pView = nullptr;
+COrvnView::~COrvnView() {
+    if (theApp.m_pView == this) theApp.m_pView = nullptr;
     // The status panel first: its polling thread ends before anything it could reach goes.
     delete m_pPanelInfo;
     m_pPanelInfo = nullptr;
@@ -54,30 +54,29 @@ COrvnView::~COrvnView()
     m_pPanelMainte = nullptr;
 }
 
-void COrvnView::CreatePanels()
-{
+void COrvnView::CreatePanels() {
     switch (m_choice.family) {
-    case PanelChoice::XQ:
-        m_pPanelInfo = new CPanelInfoXQ();
-        if (m_choice.bSimple2XQ)
-            m_pPanelSimple = new CPanelSimple2XQ(m_choice.nSimpleTemplate);
-        else
-            m_pPanelSimple = new CPanelSimpleXQ(m_choice.nSimpleTemplate);
-        m_pPanelDetail = new CPanelDetailXQ();
-        m_pPanelMainte = new CPanelMainteXQ();
-        break;
-    case PanelChoice::ZW:
-        m_pPanelInfo = new CPanelInfoZW();
-        m_pPanelSimple = new CPanelSimpleZW(m_choice.nSimpleTemplate);
-        m_pPanelDetail = new CPanelDetailZW();
-        m_pPanelMainte = new CPanelMainteZW();
-        break;
-    case PanelChoice::GLN:
-        m_pPanelInfo = new CPanelInfoGLN();
-        m_pPanelSimple = new CPanelSimpleGLN(m_choice.nSimpleTemplate);
-        m_pPanelDetail = new CPanelDetailGLN();
-        m_pPanelMainte = new CPanelMainteGLN();
-        break;
+        case PanelChoice::XQ:
+            m_pPanelInfo = new CPanelInfoXQ();
+            if (m_choice.bSimple2XQ)
+                m_pPanelSimple = new CPanelSimple2XQ(m_choice.nSimpleTemplate);
+            else
+                m_pPanelSimple = new CPanelSimpleXQ(m_choice.nSimpleTemplate);
+            m_pPanelDetail = new CPanelDetailXQ();
+            m_pPanelMainte = new CPanelMainteXQ();
+            break;
+        case PanelChoice::ZW:
+            m_pPanelInfo = new CPanelInfoZW();
+            m_pPanelSimple = new CPanelSimpleZW(m_choice.nSimpleTemplate);
+            m_pPanelDetail = new CPanelDetailZW();
+            m_pPanelMainte = new CPanelMainteZW();
+            break;
+        case PanelChoice::GLN:
+            m_pPanelInfo = new CPanelInfoGLN();
+            m_pPanelSimple = new CPanelSimpleGLN(m_choice.nSimpleTemplate);
+            m_pPanelDetail = new CPanelDetailGLN();
+            m_pPanelMainte = new CPanelMainteGLN();
+            break;
     }
     if (m_choice.bSimpleFirst) {
         m_pPanelSimple->Create(m_choice.nSimpleTemplate, this);
@@ -100,8 +99,7 @@ void COrvnView::CreatePanels()
     }
 }
 
-PanelChoice COrvnView::ChoosePanels(const std::wstring& strModel, uint32_t dwCapability)
-{
+PanelChoice COrvnView::ChoosePanels(const std::wstring& strModel, uint32_t dwCapability) {
     PanelChoice c{};
     bool is2x = strModel == L"VRQKT-4100-2x" || strModel == L"VRQKT-4300-2x";
     if (is2x || strModel == L"VRQKT-4100" || strModel == L"VRQKT-4300") {
@@ -125,12 +123,10 @@ PanelChoice COrvnView::ChoosePanels(const std::wstring& strModel, uint32_t dwCap
     return c;
 }
 
-void COrvnView::OnInitialUpdate()
-{
+void COrvnView::OnInitialUpdate() {
     CFormView::OnInitialUpdate();
     ModifyStyle(0, WS_CLIPCHILDREN);
-    if (theApp.m_bIsBackColor)
-        m_brushBack.CreateSolidBrush(theApp.m_clrBackColor);
+    if (theApp.m_bIsBackColor) m_brushBack.CreateSolidBrush(theApp.m_clrBackColor);
     theApp.m_pView = nullptr;
     // The family's panels are created from these templates, as children of the view: the status
     // panel at (0, 0), the right-hand panels beside it at y = 10.
@@ -140,8 +136,7 @@ void COrvnView::OnInitialUpdate()
     theApp.m_pView = this;
 }
 
-BOOL COrvnView::OnEraseBkgnd(CDC* pDC)
-{
+BOOL COrvnView::OnEraseBkgnd(CDC* pDC) {
     if (!m_brushBack.IsNull() && pDC) {
         pDC->FillRect(pDC->GetClipBox(), m_brushBack);
         return TRUE;
@@ -149,18 +144,14 @@ BOOL COrvnView::OnEraseBkgnd(CDC* pDC)
     return CFormView::OnEraseBkgnd(pDC);
 }
 
-BOOL COrvnView::SwitchPanel(int nMode)
-{
-    if (theApp.m_bPrinterBusy)
-        return FALSE;
-    if (nMode < 0 || nMode > 2)
-        return FALSE;
+BOOL COrvnView::SwitchPanel(int nMode) {
+    if (theApp.m_bPrinterBusy) return FALSE;
+    if (nMode < 0 || nMode > 2) return FALSE;
     theApp.m_nViewMode = nMode;
     auto* simple = static_cast<CPanelSimple*>(m_pPanelSimple);
     auto* detail = static_cast<CPanelDetail*>(m_pPanelDetail);
     auto* mainte = static_cast<CPanelDetail*>(m_pPanelMainte);
-    if (!simple || !detail || !mainte)
-        return TRUE;
+    if (!simple || !detail || !mainte) return TRUE;
     if (nMode == 0) {
         detail->ShowWindow(SW_HIDE);
         mainte->ShowWindow(SW_HIDE);
@@ -180,108 +171,78 @@ BOOL COrvnView::SwitchPanel(int nMode)
     return TRUE;
 }
 
-void COrvnView::EnableServiceMode()
-{
+void COrvnView::EnableServiceMode() {
     theApp.m_bServiceMode = 1;
     for (CPanel* p : {m_pPanelInfo, m_pPanelSimple, m_pPanelDetail, m_pPanelMainte})
-        if (p)
-            p->OnServiceModeEntered();
+        if (p) p->OnServiceModeEntered();
 }
 
-void COrvnView::UnlockTrafficSignMode()
-{
+void COrvnView::UnlockTrafficSignMode() {
     theApp.TrafficSignModeUnlocked = 1;
     for (CPanel* p : {m_pPanelSimple, m_pPanelDetail, m_pPanelMainte})
-        if (p)
-            p->OnTrafficSignModeUnlocked();
+        if (p) p->OnTrafficSignModeUnlocked();
 }
 
-BOOL COrvnView::NotifyTrafficSignModeChanged()
-{
+BOOL COrvnView::NotifyTrafficSignModeChanged() {
     for (CPanel* p : {m_pPanelInfo, m_pPanelSimple, m_pPanelDetail, m_pPanelMainte})
-        if (p)
-            p->OnTrafficSignModeChanged();
+        if (p) p->OnTrafficSignModeChanged();
     return TRUE;
 }
 
-CPanel* COrvnView::VisibleRightPanel() const
-{
-    if (theApp.m_nViewMode == 0)
-        return m_pPanelSimple;
-    if (theApp.m_nViewMode == 1)
-        return m_pPanelDetail;
+CPanel* COrvnView::VisibleRightPanel() const {
+    if (theApp.m_nViewMode == 0) return m_pPanelSimple;
+    if (theApp.m_nViewMode == 1) return m_pPanelDetail;
     return m_pPanelMainte;
 }
 
-BOOL COrvnView::QueryLeaveCurrentPanel()
-{
+BOOL COrvnView::QueryLeaveCurrentPanel() {
     CPanel* p = VisibleRightPanel();
     return p ? p->CanLeavePage() : TRUE;
 }
 
-void COrvnView::SetOperationLock(int nState)
-{
-    if (nState == theApp.m_bOperationLock)
-        return;
+void COrvnView::SetOperationLock(int nState) {
+    if (nState == theApp.m_bOperationLock) return;
     theApp.m_bOperationLock = nState;
     for (CPanel* p : {VisibleRightPanel(), m_pPanelInfo}) {
-        if (!p)
-            continue;
+        if (!p) continue;
         p->EnablePage(nState);
         p->OnChangeStateToUpdate(nState);
     }
 }
 
-BOOL COrvnView::RefreshAllTabAttention()
-{
-    if (theApp.m_bPrinterBusy)
-        return FALSE;
+BOOL COrvnView::RefreshAllTabAttention() {
+    if (theApp.m_bPrinterBusy) return FALSE;
     bool ok = true;
     for (CPanel* p : {m_pPanelSimple, m_pPanelDetail, m_pPanelMainte})
-        if (p && !p->RefreshTabAttention())
-            ok = false;
+        if (p && !p->RefreshTabAttention()) ok = false;
     return ok ? TRUE : FALSE;
 }
 
-void COrvnView::ForwardBusyChange()
-{
+void COrvnView::ForwardBusyChange() {
     for (CPanel* p : {m_pPanelSimple, m_pPanelDetail, m_pPanelMainte})
-        if (p)
-            p->OnBusyStateChanged();
+        if (p) p->OnBusyStateChanged();
 }
 
-void COrvnView::ForwardOnlineState(int nFlag)
-{
-    if (m_pPanelSimple)
-        static_cast<CPanelSimple*>(m_pPanelSimple)->OnOnlineStateChanged(nFlag);
+void COrvnView::ForwardOnlineState(int nFlag) {
+    if (m_pPanelSimple) static_cast<CPanelSimple*>(m_pPanelSimple)->OnOnlineStateChanged(nFlag);
     for (CPanel* p : {m_pPanelDetail, m_pPanelMainte})
-        if (p)
-            static_cast<CPanelDetail*>(p)->OnOnlineStateChanged(nFlag);
+        if (p) static_cast<CPanelDetail*>(p)->OnOnlineStateChanged(nFlag);
 }
 
-void COrvnView::ForwardStatusChangeA()
-{
-    if (m_pPanelSimple)
-        static_cast<CPanelSimple*>(m_pPanelSimple)->OnStatusChangeA();
+void COrvnView::ForwardStatusChangeA() {
+    if (m_pPanelSimple) static_cast<CPanelSimple*>(m_pPanelSimple)->OnStatusChangeA();
     for (CPanel* p : {m_pPanelDetail, m_pPanelMainte})
-        if (p)
-            static_cast<CPanelDetail*>(p)->OnStatusChangeA();
+        if (p) static_cast<CPanelDetail*>(p)->OnStatusChangeA();
 }
 
-void COrvnView::ForwardStatusChangeB()
-{
-    if (m_pPanelSimple)
-        static_cast<CPanelSimple*>(m_pPanelSimple)->OnStatusChangeB();
+void COrvnView::ForwardStatusChangeB() {
+    if (m_pPanelSimple) static_cast<CPanelSimple*>(m_pPanelSimple)->OnStatusChangeB();
     for (CPanel* p : {m_pPanelDetail, m_pPanelMainte})
-        if (p)
-            static_cast<CPanelDetail*>(p)->OnStatusChangeB();
+        if (p) static_cast<CPanelDetail*>(p)->OnStatusChangeB();
 }
 
-void COrvnView::ForwardStatusChangeC()
-{
-    if (m_pPanelSimple)
-        static_cast<CPanelSimple*>(m_pPanelSimple)->OnStatusChangeC();
+void COrvnView::ForwardStatusChangeC() {
+    if (m_pPanelSimple) static_cast<CPanelSimple*>(m_pPanelSimple)->OnStatusChangeC();
     for (CPanel* p : {m_pPanelDetail, m_pPanelMainte})
-        if (p)
-            static_cast<CPanelDetail*>(p)->OnStatusChangeC();
+        if (p) static_cast<CPanelDetail*>(p)->OnStatusChangeC();
 }

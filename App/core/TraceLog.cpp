@@ -22,8 +22,8 @@ TraceTime LocalNow() {
     const std::time_t secs = static_cast<std::time_t>(ms / 1000);
     std::tm tm{};
     localtime_r(&secs, &tm);
-    return TraceTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
-                     tm.tm_min,         tm.tm_sec,     static_cast<int>(ms % 1000)};
+    return TraceTime{tm.tm_year + 1900,          tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
+                     static_cast<int>(ms % 1000)};
 }
 
 CTraceLog::NowFunction g_pfnNow = &LocalNow;
@@ -107,11 +107,21 @@ std::wstring TranslateFormat(const wchar_t* f) {
         while (*f && std::wcschr(L"-+ #0123456789.*hlLqjzt", *f)) out += *f++;
         if (!*f) break;
         switch (*f) {
-            case L's': out += L"ls"; break;
-            case L'c': out += L"lc"; break;
-            case L'S': out += L's'; break;
-            case L'C': out += L'c'; break;
-            default: out += *f; break;
+            case L's':
+                out += L"ls";
+                break;
+            case L'c':
+                out += L"lc";
+                break;
+            case L'S':
+                out += L's';
+                break;
+            case L'C':
+                out += L'c';
+                break;
+            default:
+                out += *f;
+                break;
         }
     }
     return out;
@@ -187,12 +197,15 @@ void CTraceLog::Add(const char* pszName, int nValue1, int nValue2) {
     Add(name, nValue1, nValue2);
 }
 
-bool CTraceLog::Save(const std::wstring& strPath) { return Save(WideToUtf8(strPath.c_str(), static_cast<int>(strPath.size()))); }
+bool CTraceLog::Save(const std::wstring& strPath) {
+    return Save(WideToUtf8(strPath.c_str(), static_cast<int>(strPath.size())));
+}
 
 bool CTraceLog::Save(const std::string& strPath) {
     // Appended, other writers denied while it is written; any failure leaves the ring as it was.
     CDenyWriteFile file;
-    if (!file.Open(std::filesystem::path(strPath), CDenyWriteFile::Mode::OpenAlways) || !file.SeekToEnd()) return false;
+    if (!file.Open(std::filesystem::path(strPath), CDenyWriteFile::Mode::OpenAlways) || !file.SeekToEnd())
+        return false;
     const std::string text = FormatSave();
     const bool ok = file.Write(text.data(), text.size()) && file.Flush();
     file.Close();
@@ -231,17 +244,19 @@ std::string CTraceLog::FormatRecord(const TraceRecord& record) {
     CopyName(name, record.szName);
     const std::string strName = Utf16ToUtf8(name);
     char head[64];
-    std::snprintf(head, sizeof head, "%04d/%02d/%2d %02d:%02d:%02d.%-3d,", t.nYear, t.nMonth, t.nDay,
-                  t.nHour, t.nMinute, t.nSecond, t.nMilliseconds);
+    std::snprintf(head, sizeof head, "%04d/%02d/%2d %02d:%02d:%02d.%-3d,", t.nYear, t.nMonth, t.nDay, t.nHour,
+                  t.nMinute, t.nSecond, t.nMilliseconds);
     char tail[32];
     std::snprintf(tail, sizeof tail, ",%d,%d\n", record.nValue1, record.nValue2);
     return head + strName + tail;
 }
 
 void CTraceLog::TimeToFileTime(const TraceTime& t, uint32_t& dwLow, uint32_t& dwHigh) {
-    const int64_t days = DaysFromCivil(t.nYear, static_cast<unsigned>(t.nMonth), static_cast<unsigned>(t.nDay));
+    const int64_t days =
+        DaysFromCivil(t.nYear, static_cast<unsigned>(t.nMonth), static_cast<unsigned>(t.nDay));
     const int64_t secs = days * 86400 + t.nHour * 3600 + t.nMinute * 60 + t.nSecond + kEpochDelta;
-    const uint64_t ticks = static_cast<uint64_t>(secs) * 10000000ULL + static_cast<uint64_t>(t.nMilliseconds) * 10000ULL;
+    const uint64_t ticks =
+        static_cast<uint64_t>(secs) * 10000000ULL + static_cast<uint64_t>(t.nMilliseconds) * 10000ULL;
     dwLow = static_cast<uint32_t>(ticks);
     dwHigh = static_cast<uint32_t>(ticks >> 32);
 }

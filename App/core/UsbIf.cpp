@@ -50,7 +50,8 @@ void Trace(const char* pszOperation, int nSite, int nValue) {
 
 }  // namespace
 
-CUsbIf::CUsbIf() : m_nDevice(-1), m_nSizeUnit(1), m_nTempUnit(1), m_nOpenHandle(-1), m_Status{}, m_nReplyLength(0) {}
+CUsbIf::CUsbIf()
+    : m_nDevice(-1), m_nSizeUnit(1), m_nTempUnit(1), m_nOpenHandle(-1), m_Status{}, m_nReplyLength(0) {}
 
 CUsbIf::CUsbIf(int nDevice) : CUsbIf() {
     m_nDevice = nDevice;
@@ -95,7 +96,8 @@ int CUsbIf::ReadRecord(const char* pszOperation, int nSite, CInfoData& record, G
     Attempts(pszOperation, nSite, [&] {
         return OpenCallClose([&](int32_t h) {
             m_nReplyLength = 0;
-            if (getter(h, record.GetData(), record.GetSize(), &m_nReplyLength, &m_Status) != 1 || !Ready(m_Status)) {
+            if (getter(h, record.GetData(), record.GetSize(), &m_nReplyLength, &m_Status) != 1 ||
+                !Ready(m_Status)) {
                 return false;
             }
             nResult = record.Check();
@@ -111,7 +113,8 @@ bool CUsbIf::ReadLog(const char* pszOperation, int nSite, CInfoData& record, Get
     return Attempts(pszOperation, nSite, [&] {
         return OpenCallClose([&](int32_t h) {
             m_nReplyLength = 0;
-            return getter(h, record.GetData(), record.GetSize(), &m_nReplyLength, &m_Status) == 1 && Ready(m_Status);
+            return getter(h, record.GetData(), record.GetSize(), &m_nReplyLength, &m_Status) == 1 &&
+                   Ready(m_Status);
         });
     });
 }
@@ -151,7 +154,9 @@ int CUsbIf::GetCurrentInfo(CInfoCurrent& record) {
     }
     return ReadRecord("GetCurrentInfo", 817, record, &pcUSB_GetCurrent);
 }
-int CUsbIf::GetPrinterInfo(CInfoPrinter& r) { return ReadRecord("GetPrinterInfo", 852, r, &pcUSB_GetPrinterInfo); }
+int CUsbIf::GetPrinterInfo(CInfoPrinter& r) {
+    return ReadRecord("GetPrinterInfo", 852, r, &pcUSB_GetPrinterInfo);
+}
 int CUsbIf::GetInkInfo(CInfoInk& r) { return ReadRecord("GetInkInfo", 887, r, &pcUSB_GetInkInfo); }
 int CUsbIf::GetHeadInfo(CInfoHead& r) { return ReadRecord("GetHeadInfo", 922, r, &pcUSB_GetHeadInfo); }
 int CUsbIf::GetSensorInfo(CInfoSensor& r) { return ReadRecord("GetSensorInfo", 957, r, &pcUSB_GetSensor); }
@@ -162,7 +167,9 @@ int CUsbIf::GetReviseParameter(CInfoAdjust& r) {
 int CUsbIf::GetMediaRegAdjParameter(CInfoMediaAdj& r) {
     return ReadRecord("GetMediaRegAdjParameter", 1063, r, &pcUSB_GetMediaRegAdjParameter);
 }
-int CUsbIf::GetInkHistory(CInfoInkHis& r) { return ReadRecord("GetInkHistory", 1098, r, &pcUSB_GetUseTotalParameter); }
+int CUsbIf::GetInkHistory(CInfoInkHis& r) {
+    return ReadRecord("GetInkHistory", 1098, r, &pcUSB_GetUseTotalParameter);
+}
 
 // ---- log reads ----
 
@@ -202,7 +209,9 @@ bool CUsbIf::GetClickChargeTotalLog(CInfoClickChargeTotalLog& r) {
 // ---- record writes ----
 
 bool CUsbIf::SetHeadInfo(CInfoSetHead& r) { return WriteRecord("SetHeadInfo", 1505, r, &pcUSB_SetHeadInfo); }
-bool CUsbIf::SetHeadProduct(CInfoPrductHead& r) { return WriteRecord("SetHeadProduct", 1536, r, &pcUSB_SetHeadProduct); }
+bool CUsbIf::SetHeadProduct(CInfoPrductHead& r) {
+    return WriteRecord("SetHeadProduct", 1536, r, &pcUSB_SetHeadProduct);
+}
 bool CUsbIf::SetMediaInfo(CInfoMedia& r) { return WriteRecord("SetMediaInfo", 1567, r, &pcUSB_SetPaperInfo); }
 bool CUsbIf::SetReviseParameter(CInfoAdjust& r) {
     return WriteRecord("SetReviseParameter", 1598, r, &pcUSB_SetReviseParameter);
@@ -228,7 +237,8 @@ Params ParamsFrom(CInfoData& record) {
 bool CUsbIf::SetHeaterInfo(CInfoHeater& record) {
     const HeaterParams params = ParamsFrom<HeaterParams>(record);
     const int32_t nLength = std::min<int32_t>(record.GetSize(), static_cast<int32_t>(sizeof params.bytes));
-    return Command("SetHeaterInfo", 1474, [&] { return pcUSBLibHeater(m_nDevice, &params, nLength, &m_Status); });
+    return Command("SetHeaterInfo", 1474,
+                   [&] { return pcUSBLibHeater(m_nDevice, &params, nLength, &m_Status); });
 }
 bool CUsbIf::ExecMaintenance(uint16_t wCode) {
     return Command("ExecMaintenance", 1666, [&] { return pcUSBLibMaintenance(m_nDevice, wCode, &m_Status); });
@@ -247,14 +257,16 @@ bool CUsbIf::ExecOfflinePrint(CInfoOfflinePrint& record) {
 }
 bool CUsbIf::ExecOfflinePrintZW(CInfoOfflinePrint& record) {
     const OfflinePrintParams params = ParamsFrom<OfflinePrintParams>(record);
-    return Command("ExecOfflinePrintZW", 1793, [&] { return pcUSBLibOfflineZK(m_nDevice, &params, &m_Status); });
+    return Command("ExecOfflinePrintZW", 1793,
+                   [&] { return pcUSBLibOfflineZK(m_nDevice, &params, &m_Status); });
 }
 bool CUsbIf::ExecSpecialPrint(CInfoSpecialPrint& record) {
     const SpecialPrintParams params = ParamsFrom<SpecialPrintParams>(record);
     return Command("ExecSpecialPrint", 1825, [&] { return pcUSBLibSpecial(m_nDevice, &params, &m_Status); });
 }
 bool CUsbIf::ExecInformationPrint() {
-    return Command("ExecInformationPrint", 1854, [&] { return pcUSBLibInformation(m_nDevice, 3, &m_Status); });
+    return Command("ExecInformationPrint", 1854,
+                   [&] { return pcUSBLibInformation(m_nDevice, 3, &m_Status); });
 }
 bool CUsbIf::NoticeKeyInfo(uint16_t wKeyCode) {
     return Command("NoticeKeyInfo", 1882, [&] { return pcUSBLibKeyInfo(m_nDevice, wKeyCode, &m_Status); });
@@ -282,7 +294,8 @@ bool CUsbIf::GetBulkData(std::vector<uint8_t>& vData, uint16_t wKind) {
     vData.clear();
     for (;;) {
         page.Clear();
-        if (!ReadBulkPage(page.GetData(), page.GetSize(), wKind, static_cast<uint32_t>(vData.size()))) return false;
+        if (!ReadBulkPage(page.GetData(), page.GetSize(), wKind, static_cast<uint32_t>(vData.size())))
+            return false;
         const int32_t nPageTotal = page.GetTotalSize();
         if (nPageTotal <= 0 || nPageTotal > kMaxBulkObject) return false;
         if (vData.empty()) {
@@ -298,7 +311,8 @@ bool CUsbIf::GetBulkData(std::vector<uint8_t>& vData, uint16_t wKind) {
         }
         const int32_t nChunk = page.GetChunkSize();
         // The chunk must lie inside the page and inside what the printer actually sent.
-        if (nChunk <= 0 || nChunk > CInfoBulkDataBuffer::kChunkCapacity || nChunk > m_nReplyLength - 12) return false;
+        if (nChunk <= 0 || nChunk > CInfoBulkDataBuffer::kChunkCapacity || nChunk > m_nReplyLength - 12)
+            return false;
         if (static_cast<int64_t>(vData.size()) + nChunk > nTotal) return false;
         vData.insert(vData.end(), page.GetChunk(), page.GetChunk() + nChunk);
         if (static_cast<int64_t>(vData.size()) >= nTotal) return true;
@@ -350,13 +364,14 @@ bool CUsbIf::GetUsbInfo(UsbInfo& info) {
                 }
                 std::vector<uint8_t> buffer(static_cast<size_t>(size / unit * unit));
                 n = 0;
-                if (getter(h, buffer.empty() ? nullptr : buffer.data(), static_cast<int32_t>(buffer.size()), &n,
-                           &m_Status) != 1) {
+                if (getter(h, buffer.empty() ? nullptr : buffer.data(), static_cast<int32_t>(buffer.size()),
+                           &n, &m_Status) != 1) {
                     bAll = false;
                     return {};
                 }
                 m_nReplyLength += n;
-                buffer.resize(static_cast<size_t>(std::clamp<int32_t>(n, 0, static_cast<int32_t>(buffer.size())) / unit * unit));
+                buffer.resize(static_cast<size_t>(
+                    std::clamp<int32_t>(n, 0, static_cast<int32_t>(buffer.size())) / unit * unit));
                 return buffer;
             };
             const std::vector<uint8_t> endpoints = list(&pcUSB_GetEndpointDescriptor, 7);

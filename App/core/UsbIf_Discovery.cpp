@@ -18,8 +18,8 @@ struct SupportedModel {
     char cFamily;  // 'G' GLN, 'Q' XQ, 'P' plain XQ (capability word first), 'Z' ZW
 };
 constexpr SupportedModel kModels[] = {
-    {"VRQKT-1600", 'G'},    {"VRQKT-1500", 'G'}, {"VRQKT-4100-2x", 'Q'}, {"VRQKT-4300-2x", 'Q'},
-    {"VRQKT-4100", 'P'},    {"VRQKT-4300", 'P'}, {"VRQKT-2200", 'Z'},
+    {"VRQKT-1600", 'G'}, {"VRQKT-1500", 'G'}, {"VRQKT-4100-2x", 'Q'}, {"VRQKT-4300-2x", 'Q'},
+    {"VRQKT-4100", 'P'}, {"VRQKT-4300", 'P'}, {"VRQKT-2200", 'Z'},
 };
 
 const SupportedModel* FindModel(const char* pszProduct) {
@@ -82,8 +82,10 @@ bool CUsbIf::ProbePrinter(const char* pszProduct, SharedPrinterEntry& entry, int
     const SupportedModel* pModel = FindModel(pszProduct);
     if (!pModel) return false;
     switch (pModel->cFamily) {
-        case 'G': return ProbeGLN(entry, pszProduct, nDevice);
-        case 'Q': return ProbeXQ(entry, pszProduct, nDevice);
+        case 'G':
+            return ProbeGLN(entry, pszProduct, nDevice);
+        case 'Q':
+            return ProbeXQ(entry, pszProduct, nDevice);
         case 'P': {
             const int nSaved = m_nDevice;
             m_nDevice = nDevice;
@@ -91,7 +93,8 @@ bool CUsbIf::ProbePrinter(const char* pszProduct, SharedPrinterEntry& entry, int
             m_nDevice = nSaved;
             return bWord && ProbeXQ(entry, pszProduct, nDevice);
         }
-        case 'Z': return ProbeZW(entry, pszProduct, nDevice);
+        case 'Z':
+            return ProbeZW(entry, pszProduct, nDevice);
     }
     return false;
 }
@@ -117,7 +120,8 @@ bool CUsbIf::ProbeFamily(SharedPrinterEntry& entry, const char* pszProduct, int 
     }
     const int32_t nRead = pcUSB_GetPrinterInfo(h, info, kPrinterInfoSize, &m_nReplyLength, &m_Status);
     pcUSB_Close(h);
-    if (nRead != 1 || !(m_Status.DEVICE_STATUS & TINTLINK_DS_READY) || !pszProduct || !pszProduct[0] || info[12] == 0) {
+    if (nRead != 1 || !(m_Status.DEVICE_STATUS & TINTLINK_DS_READY) || !pszProduct || !pszProduct[0] ||
+        info[12] == 0) {
         return false;
     }
 

@@ -1,7 +1,5 @@
 #include "core/ZipArchiveWriter.h"
 
-#include "core/PathText.h"
-
 #include <zip.h>
 #include <zlib.h>
 
@@ -16,12 +14,13 @@
 #include <system_error>
 #include <vector>
 
+#include "core/PathText.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-zip_fileinfo EntryInfo()
-{
+zip_fileinfo EntryInfo() {
     zip_fileinfo info{};
     std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -35,26 +34,22 @@ zip_fileinfo EntryInfo()
     return info;
 }
 
-bool IsAscii(const std::string& s)
-{
+bool IsAscii(const std::string& s) {
     for (unsigned char c : s)
-        if (c >= 0x80)
-            return false;
+        if (c >= 0x80) return false;
     return true;
 }
 
-std::string JoinEntry(const std::string& prefix, const std::string& name)
-{
-    if (prefix.empty())
-        return name;
+std::string JoinEntry(const std::string& prefix, const std::string& name) {
+    if (prefix.empty()) return name;
     return prefix + "/" + name;
 }
 
 // Raw deflate of a whole buffer at the default level.
-bool Deflate(const void* data, size_t size, std::vector<uint8_t>& out)
-{
+bool Deflate(const void* data, size_t size, std::vector<uint8_t>& out) {
     z_stream zs{};
-    if (deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY) != Z_OK)
+    if (deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY) !=
+        Z_OK)
         return false;
     out.resize(deflateBound(&zs, static_cast<uLong>(size)));
     zs.next_in = static_cast<Bytef*>(const_cast<void*>(data));
@@ -70,39 +65,31 @@ bool Deflate(const void* data, size_t size, std::vector<uint8_t>& out)
 // The traditional PKWARE stream cipher that every ZIP reader understands.
 class ZipCrypto {
 public:
-    ZipCrypto(const std::string& password, uint32_t crc) : m_crc(crc)
-    {
-        for (unsigned char c : password)
-            Update(c);
+    ZipCrypto(const std::string& password, uint32_t crc) : m_crc(crc) {
+        for (unsigned char c : password) Update(c);
     }
 
-    std::vector<uint8_t> Encrypt(const std::vector<uint8_t>& plain)
-    {
+    std::vector<uint8_t> Encrypt(const std::vector<uint8_t>& plain) {
         std::vector<uint8_t> out;
         out.reserve(plain.size() + 12);
         std::random_device rd;
         uint8_t header[12];
-        for (int i = 0; i < 10; ++i)
-            header[i] = static_cast<uint8_t>(rd());
+        for (int i = 0; i < 10; ++i) header[i] = static_cast<uint8_t>(rd());
         header[10] = static_cast<uint8_t>(m_crc >> 16);
         header[11] = static_cast<uint8_t>(m_crc >> 24);
-        for (uint8_t b : header)
-            out.push_back(EncodeByte(b));
-        for (uint8_t b : plain)
-            out.push_back(EncodeByte(b));
+        for (uint8_t b : header) out.push_back(EncodeByte(b));
+        for (uint8_t b : plain) out.push_back(EncodeByte(b));
         return out;
     }
 
 private:
     static uint32_t Crc(uint32_t crc, uint8_t b) { return kTable[(crc ^ b) & 0xFF] ^ (crc >> 8); }
-    void Update(uint8_t c)
-    {
+    void Update(uint8_t c) {
         m_k0 = Crc(m_k0, c);
         m_k1 = (m_k1 + (m_k0 & 0xFF)) * 134775813u + 1;
         m_k2 = Crc(m_k2, static_cast<uint8_t>(m_k1 >> 24));
     }
-    uint8_t EncodeByte(uint8_t plain)
-    {
+    uint8_t EncodeByte(uint8_t plain) {
         uint32_t t = (m_k2 | 2) & 0xFFFF;
         auto key = static_cast<uint8_t>((t * (t ^ 1)) >> 8);
         Update(plain);
@@ -118,13 +105,9 @@ private:
 
 ZipArchiveWriter::ZipArchiveWriter() : m_extensions{".BIN", ".CSV"} {}
 
-ZipArchiveWriter::~ZipArchiveWriter()
-{
-    Abandon();
-}
+ZipArchiveWriter::~ZipArchiveWriter() { Abandon(); }
 
-bool ZipArchiveWriter::Open(const std::wstring& path)
-{
+bool ZipArchiveWriter::Open(const std::wstring& path) {
     Abandon();
     m_path = orvn::ToUtf8(path);
     m_partPath = m_path + ".part";
@@ -133,10 +116,8 @@ bool ZipArchiveWriter::Open(const std::wstring& path)
     return m_archive != nullptr;
 }
 
-bool ZipArchiveWriter::Close()
-{
-    if (!m_archive)
-        return false;
+bool ZipArchiveWriter::Close() {
+    if (!m_archive) return false;
     int rc = zipClose(m_archive, nullptr);
     m_archive = nullptr;
     if (rc != ZIP_OK || m_failed) {
@@ -150,50 +131,40 @@ bool ZipArchiveWriter::Close()
     return true;
 }
 
-void ZipArchiveWriter::Abandon()
-{
-    if (!m_archive)
-        return;
+void ZipArchiveWriter::Abandon() {
+    if (!m_archive) return;
     zipClose(m_archive, nullptr);
     m_archive = nullptr;
     std::remove(m_partPath.c_str());
 }
 
-bool ZipArchiveWriter::IsIncluded(const std::string& entryName) const
-{
+bool ZipArchiveWriter::IsIncluded(const std::string& entryName) const {
     size_t slash = entryName.find_last_of("/\\");
     size_t start = slash == std::string::npos ? 0 : slash + 1;
     size_t dot = entryName.rfind('.');
-    if (dot == std::string::npos || dot < start)
-        return false;
+    if (dot == std::string::npos || dot < start) return false;
     return m_extensions.count(entryName.substr(dot)) != 0;
 }
 
-int ZipArchiveWriter::OpenEntry(const std::string& entryName, uint32_t crc)
-{
+int ZipArchiveWriter::OpenEntry(const std::string& entryName, uint32_t crc) {
     // The packaged minizip's own encryption writes headers that no reader accepts, so encrypted
     // entries are deflated and encrypted here and handed to minizip as raw data.
     (void)crc;
     return OpenRawEntry(entryName, !m_password.empty());
 }
 
-int ZipArchiveWriter::OpenRawEntry(const std::string& entryName, bool encrypted)
-{
-    if (!m_archive)
-        return ZIP_PARAMERROR;
+int ZipArchiveWriter::OpenRawEntry(const std::string& entryName, bool encrypted) {
+    if (!m_archive) return ZIP_PARAMERROR;
     zip_fileinfo info = EntryInfo();
     uLong flags = IsAscii(entryName) ? 0 : (1u << 11);  // names are UTF-8
-    if (encrypted)
-        flags |= 1u;
+    if (encrypted) flags |= 1u;
     return zipOpenNewFileInZip4_64(m_archive, entryName.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
-        Z_DEFLATED, Z_DEFAULT_COMPRESSION, encrypted ? 1 : 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
-        nullptr, 0, 0, flags, 1);
+                                   Z_DEFLATED, Z_DEFAULT_COMPRESSION, encrypted ? 1 : 0, -MAX_WBITS,
+                                   DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0, 0, flags, 1);
 }
 
-bool ZipArchiveWriter::WriteEntry(const std::string& entryName, const void* data, size_t size)
-{
-    if (!m_password.empty())
-        return WriteEncryptedEntry(entryName, data, size);
+bool ZipArchiveWriter::WriteEntry(const std::string& entryName, const void* data, size_t size) {
+    if (!m_password.empty()) return WriteEncryptedEntry(entryName, data, size);
     bool ok = OpenEntry(entryName, 0) == ZIP_OK;
     const auto* p = static_cast<const char*>(data);
     size_t left = size;
@@ -203,15 +174,12 @@ bool ZipArchiveWriter::WriteEntry(const std::string& entryName, const void* data
         p += chunk;
         left -= chunk;
     }
-    if (zipCloseFileInZip(m_archive) != ZIP_OK)
-        ok = false;
-    if (!ok)
-        m_failed = true;
+    if (zipCloseFileInZip(m_archive) != ZIP_OK) ok = false;
+    if (!ok) m_failed = true;
     return ok;
 }
 
-bool ZipArchiveWriter::WriteEncryptedEntry(const std::string& entryName, const void* data, size_t size)
-{
+bool ZipArchiveWriter::WriteEncryptedEntry(const std::string& entryName, const void* data, size_t size) {
     uint32_t crc = static_cast<uint32_t>(crc32_z(0L, static_cast<const Bytef*>(data), size));
     std::vector<uint8_t> packed;
     if (!Deflate(data, size, packed)) {
@@ -220,35 +188,26 @@ bool ZipArchiveWriter::WriteEncryptedEntry(const std::string& entryName, const v
     }
     std::vector<uint8_t> out = ZipCrypto(m_password, crc).Encrypt(packed);
     bool ok = OpenEntry(entryName, crc) == ZIP_OK;
-    if (ok)
-        ok = zipWriteInFileInZip(m_archive, out.data(), static_cast<unsigned>(out.size())) == ZIP_OK;
-    if (zipCloseFileInZipRaw64(m_archive, size, crc) != ZIP_OK)
-        ok = false;
-    if (!ok)
-        m_failed = true;
+    if (ok) ok = zipWriteInFileInZip(m_archive, out.data(), static_cast<unsigned>(out.size())) == ZIP_OK;
+    if (zipCloseFileInZipRaw64(m_archive, size, crc) != ZIP_OK) ok = false;
+    if (!ok) m_failed = true;
     return ok;
 }
 
-bool ZipArchiveWriter::AddFolder(const std::wstring& folder)
-{
+bool ZipArchiveWriter::AddFolder(const std::wstring& folder) {
     std::error_code ec;
     fs::path p(orvn::ToUtf8(folder));
-    if (!fs::is_directory(p, ec))
-        return false;
+    if (!fs::is_directory(p, ec)) return false;
     std::string name = p.filename().string();
-    if (name.empty())
-        name = p.parent_path().filename().string();
+    if (name.empty()) name = p.parent_path().filename().string();
     return AddFolderTree(folder, name);
 }
 
-bool ZipArchiveWriter::AddFolderTree(const std::wstring& folder, const std::string& prefix)
-{
-    if (!m_archive)
-        return false;
+bool ZipArchiveWriter::AddFolderTree(const std::wstring& folder, const std::string& prefix) {
+    if (!m_archive) return false;
     std::error_code ec;
     fs::directory_iterator it(orvn::ToUtf8(folder), ec);
-    if (ec)
-        return false;
+    if (ec) return false;
     // Folder entries hold no data and are never encrypted.
     if (OpenRawEntry(prefix + "/", false) != ZIP_OK) {
         m_failed = true;
@@ -258,8 +217,7 @@ bool ZipArchiveWriter::AddFolderTree(const std::wstring& folder, const std::stri
     // Sorted, so that the same folder always gives the same archive.
     std::vector<fs::directory_entry> items;
     for (; it != fs::directory_iterator(); it.increment(ec)) {
-        if (ec)
-            return false;
+        if (ec) return false;
         items.push_back(*it);
     }
     std::sort(items.begin(), items.end());
@@ -267,37 +225,29 @@ bool ZipArchiveWriter::AddFolderTree(const std::wstring& folder, const std::stri
         std::string name = item.path().filename().string();
         std::wstring full = orvn::FromUtf8(item.path().string());
         bool ok = item.is_directory(ec) ? AddFolderTree(full, prefix + "/" + name) : AddFile(full, prefix);
-        if (!ok)
-            return false;
+        if (!ok) return false;
     }
     return true;
 }
 
-bool ZipArchiveWriter::AddFile(const std::wstring& path, const std::string& prefix)
-{
+bool ZipArchiveWriter::AddFile(const std::wstring& path, const std::string& prefix) {
     std::string p = orvn::ToUtf8(path);
     std::error_code ec;
-    if (fs::is_directory(p, ec))
-        return false;
+    if (fs::is_directory(p, ec)) return false;
     std::ifstream in(p, std::ios::binary);
-    if (!in)
-        return false;
+    if (!in) return false;
     std::string name = fs::path(p).filename().string();
     std::string entry = JoinEntry(prefix, name);
-    if (!IsIncluded(entry))
-        return true;
+    if (!IsIncluded(entry)) return true;
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return false;
+    if (in.bad()) return false;
     return WriteEntry(entry, bytes.data(), bytes.size());
 }
 
-bool ZipArchiveWriter::AddBuffer(const std::wstring& name, const std::string& prefix, const void* data, size_t size)
-{
+bool ZipArchiveWriter::AddBuffer(const std::wstring& name, const std::string& prefix, const void* data,
+                                 size_t size) {
     std::string entry = JoinEntry(prefix, orvn::ToUtf8(name));
-    if (!IsIncluded(entry))
-        return true;
-    if (!m_archive || (!data && size > 0))
-        return false;
+    if (!IsIncluded(entry)) return true;
+    if (!m_archive || (!data && size > 0)) return false;
     return WriteEntry(entry, data, size);
 }

@@ -2,25 +2,21 @@
 
 #include "platform/ui/DC.h"
 
-BOOL CColorSwatch::Attach(UINT nID, CWnd* pParent, COLORREF clrText, COLORREF clrBack)
-{
+BOOL CColorSwatch::Attach(UINT nID, CWnd* pParent, COLORREF clrText, COLORREF clrBack) {
     m_clrText = clrText;
     m_clrBack = clrBack;
-    if (GetSafeHwnd() == nullptr && !SubclassDlgItem(nID, pParent))
-        return FALSE;
+    if (GetSafeHwnd() == nullptr && !SubclassDlgItem(nID, pParent)) return FALSE;
     Invalidate();
     return TRUE;
 }
 
-void CColorSwatch::SetFrame(COLORREF clrFrame, int nWidth)
-{
+void CColorSwatch::SetFrame(COLORREF clrFrame, int nWidth) {
     m_clrFrame = clrFrame;
     m_nFrameWidth = nWidth;
     Invalidate();
 }
 
-void CColorSwatch::DrawItem(LPDRAWITEMSTRUCT lpDIS)
-{
+void CColorSwatch::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
     CDC* pDC = lpDIS->pDC;
     CRect rc = lpDIS->rcItem;
     pDC->FillSolidRect(rc, m_clrBack);

@@ -10,46 +10,52 @@ constexpr AdjValRow kRowsGLN[CDlgAdjValGLN::kRows] = {
     {3, 14203, 14209, 14215, 14219}, {5, 14201, 14207, 14213, 14217}, {4, 14202, 14208, 14214, 14218}};
 
 constexpr AdjValSwatch kSwatchGLN[CDlgAdjValGLN::kRows] = {
-    {11110, 16100, 0x000000, 0x00FFFF}, {11111, 16101, 0x000000, 0x0000FF}, {11112, 16102, 0xFFFFFF, 0xFF0000},
-    {11113, 16103, 0xFFFFFF, 0x000000}, {11114, 16105, 0x000000, 0xFF00FF}, {11115, 16104, 0x000000, 0xFFFF00}};
+    {11110, 16100, 0x000000, 0x00FFFF}, {11111, 16101, 0x000000, 0x0000FF},
+    {11112, 16102, 0xFFFFFF, 0xFF0000}, {11113, 16103, 0xFFFFFF, 0x000000},
+    {11114, 16105, 0x000000, 0xFF00FF}, {11115, 16104, 0x000000, 0xFFFF00}};
 
 // Colour variant 2 has two other inks in the light-colour columns.
 constexpr AdjValSwatch kSwatchGLN2[CDlgAdjValGLN::kRows] = {
-    {11110, 16100, 0x000000, 0x00FFFF}, {11111, 16101, 0x000000, 0x0000FF}, {11112, 16102, 0xFFFFFF, 0xFF0000},
-    {11113, 16103, 0xFFFFFF, 0x000000}, {11114, 16108, 0xFFFFFF, 0xFF32FF}, {11115, 16109, 0x000000, 0x00FFFF}};
+    {11110, 16100, 0x000000, 0x00FFFF}, {11111, 16101, 0x000000, 0x0000FF},
+    {11112, 16102, 0xFFFFFF, 0xFF0000}, {11113, 16103, 0xFFFFFF, 0x000000},
+    {11114, 16108, 0xFFFFFF, 0xFF32FF}, {11115, 16109, 0x000000, 0x00FFFF}};
 
 }  // namespace
 
 CDlgAdjValGLN::CDlgAdjValGLN() : CDlgAdjustValue(14200) {}
 
-BOOL CDlgAdjValGLN::OnInitDialog()
-{
+BOOL CDlgAdjValGLN::OnInitDialog() {
     CDialog::OnInitDialog();
     const bool variant2 = theApp.m_nColorVariant == 2;
     SetupRows(kRowsGLN, variant2 ? kSwatchGLN2 : kSwatchGLN, m_nValueL, m_nValueR);
     for (size_t i = 0; i < kRows; ++i) {
         const int label = (variant2 ? kSwatchGLN2 : kSwatchGLN)[i].nLabel;
-        if (label == 16108 || label == 16109)
-            m_swatch[i].SetFrame(0xFFFFFF, 1);
+        if (label == 16108 || label == 16109) m_swatch[i].SetFrame(0xFFFFFF, 1);
     }
     return TRUE;
 }
 
-void CDlgAdjValGLN::OnOK()
-{
+void CDlgAdjValGLN::OnOK() {
     ReadRows(kRowsGLN, m_nValueL, m_nValueR);
     EndDialog(IDOK);
 }
 
-void CDlgAdjValGLN::GetValues(int16_t* pL, int16_t* pR) const
-{
+void CDlgAdjValGLN::GetValues(int16_t* pL, int16_t* pR) const {
     for (int i = 0; i < kRows; ++i) {
         pL[i] = ToPrinterValue(m_nValueL[i]);
         pR[i] = ToPrinterValue(m_nValueR[i]);
     }
 }
 
-void CDlgAdjValAutoGLN::GetPatternCaption(std::string& strCaption) { strCaption = res::Resources::LoadString(14226); }
-void CDlgAdjVal1GLN::GetPatternCaption(std::string& strCaption) { strCaption = res::Resources::LoadString(14227); }
-void CDlgAdjVal2GLN::GetPatternCaption(std::string& strCaption) { strCaption = res::Resources::LoadString(14228); }
-void CDlgAdjVal3GLN::GetPatternCaption(std::string& strCaption) { strCaption = res::Resources::LoadString(14229); }
+void CDlgAdjValAutoGLN::GetPatternCaption(std::string& strCaption) {
+    strCaption = res::Resources::LoadString(14226);
+}
+void CDlgAdjVal1GLN::GetPatternCaption(std::string& strCaption) {
+    strCaption = res::Resources::LoadString(14227);
+}
+void CDlgAdjVal2GLN::GetPatternCaption(std::string& strCaption) {
+    strCaption = res::Resources::LoadString(14228);
+}
+void CDlgAdjVal3GLN::GetPatternCaption(std::string& strCaption) {
+    strCaption = res::Resources::LoadString(14229);
+}

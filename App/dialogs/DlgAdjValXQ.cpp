@@ -11,48 +11,56 @@ constexpr AdjValRow kRowsXQ[CDlgAdjValXQ::kRows] = {
     {3, 14234, 14236, 14235, 14237}, {7, 14230, 14231, 14232, 14233}};
 
 constexpr AdjValSwatch kSwatchXQ[CDlgAdjValXQ::kRows] = {
-    {11110, 16100, 0x000000, 0x00FFFF}, {11111, 16101, 0x000000, 0x0000FF}, {11112, 16102, 0xFFFFFF, 0xFF0000},
-    {11113, 16103, 0xFFFFFF, 0x000000}, {11114, 16105, 0x000000, 0xFF00FF}, {11115, 16104, 0x000000, 0xFFFF00},
+    {11110, 16100, 0x000000, 0x00FFFF}, {11111, 16101, 0x000000, 0x0000FF},
+    {11112, 16102, 0xFFFFFF, 0xFF0000}, {11113, 16103, 0xFFFFFF, 0x000000},
+    {11114, 16105, 0x000000, 0xFF00FF}, {11115, 16104, 0x000000, 0xFFFF00},
     {11116, 16106, 0x000000, 0x5F5F5F}, {11117, 16107, 0x000000, 0xB4B4B4}};
 
 // Four inks: two heads per colour, labelled by channel.
 constexpr AdjValSwatch kSwatchXQ4[CDlgAdjValXQ::kRows] = {
-    {11110, 16110, 0x000000, 0x00FFFF}, {11111, 16116, 0x000000, 0x0000FF}, {11112, 16112, 0xFFFFFF, 0xFF0000},
-    {11113, 16114, 0xFFFFFF, 0x000000}, {11114, 16111, 0x000000, 0x0000FF}, {11115, 16115, 0xFFFFFF, 0xFF0000},
+    {11110, 16110, 0x000000, 0x00FFFF}, {11111, 16116, 0x000000, 0x0000FF},
+    {11112, 16112, 0xFFFFFF, 0xFF0000}, {11113, 16114, 0xFFFFFF, 0x000000},
+    {11114, 16111, 0x000000, 0x0000FF}, {11115, 16115, 0xFFFFFF, 0xFF0000},
     {11116, 16113, 0xFFFFFF, 0x000000}, {11117, 16117, 0x000000, 0x00FFFF}};
 
 }  // namespace
 
 CDlgAdjValXQ::CDlgAdjValXQ() : CDlgAdjustValue(14239) {}
 
-BOOL CDlgAdjValXQ::OnInitDialog()
-{
+BOOL CDlgAdjValXQ::OnInitDialog() {
     CDialog::OnInitDialog();
     const AdjValSwatch* swatches = theApp.m_nInkColors == 4 ? kSwatchXQ4 : kSwatchXQ;
     SetupRows(kRowsXQ, std::span<const AdjValSwatch>(swatches, kRows), m_nValueL, m_nValueR);
     for (size_t i = 0; i < kRows; ++i) {
-        if (swatches[i].clrBack == 0xB4B4B4)
-            m_swatch[i].SetFrame(0x000000, 1);
+        if (swatches[i].clrBack == 0xB4B4B4) m_swatch[i].SetFrame(0x000000, 1);
     }
     return TRUE;
 }
 
-void CDlgAdjValXQ::OnOK()
-{
+void CDlgAdjValXQ::OnOK() {
     ReadRows(kRowsXQ, m_nValueL, m_nValueR);
     EndDialog(IDOK);
 }
 
-void CDlgAdjValXQ::GetValues(int16_t* pL, int16_t* pR) const
-{
+void CDlgAdjValXQ::GetValues(int16_t* pL, int16_t* pR) const {
     for (int i = 0; i < kRows; ++i) {
         pL[i] = ToPrinterValue(m_nValueL[i]);
         pR[i] = ToPrinterValue(m_nValueR[i]);
     }
 }
 
-void CDlgAdjValAutoXQ::GetPatternCaption(std::string& strCaption) { strCaption = res::Resources::LoadString(14226); }
-void CDlgAdjVal1XQ::GetPatternCaption(std::string& strCaption) { strCaption = res::Resources::LoadString(14227); }
-void CDlgAdjVal2XQ::GetPatternCaption(std::string& strCaption) { strCaption = res::Resources::LoadString(14228); }
-void CDlgAdjVal3XQ::GetPatternCaption(std::string& strCaption) { strCaption = res::Resources::LoadString(14229); }
-void CDlgAdjVal4XQ::GetPatternCaption(std::string& strCaption) { strCaption = res::Resources::LoadString(14238); }
+void CDlgAdjValAutoXQ::GetPatternCaption(std::string& strCaption) {
+    strCaption = res::Resources::LoadString(14226);
+}
+void CDlgAdjVal1XQ::GetPatternCaption(std::string& strCaption) {
+    strCaption = res::Resources::LoadString(14227);
+}
+void CDlgAdjVal2XQ::GetPatternCaption(std::string& strCaption) {
+    strCaption = res::Resources::LoadString(14228);
+}
+void CDlgAdjVal3XQ::GetPatternCaption(std::string& strCaption) {
+    strCaption = res::Resources::LoadString(14229);
+}
+void CDlgAdjVal4XQ::GetPatternCaption(std::string& strCaption) {
+    strCaption = res::Resources::LoadString(14238);
+}

@@ -11,44 +11,42 @@ constexpr AdjValRow kRowsZW[CDlgAdjValZW::kRows] = {
     {6, 14234, 14236, 14235, 14237}};
 
 constexpr AdjValSwatch kSwatchZW[CDlgAdjValZW::kRows] = {
-    {11115, 16104, 0x000000, 0xFFFF00}, {11114, 16105, 0x000000, 0xFF00FF}, {11112, 16102, 0xFFFFFF, 0xFF0000},
-    {11110, 16100, 0x000000, 0x00FFFF}, {11113, 16103, 0xFFFFFF, 0x000000}, {11111, 16101, 0x000000, 0x0000FF},
+    {11115, 16104, 0x000000, 0xFFFF00}, {11114, 16105, 0x000000, 0xFF00FF},
+    {11112, 16102, 0xFFFFFF, 0xFF0000}, {11110, 16100, 0x000000, 0x00FFFF},
+    {11113, 16103, 0xFFFFFF, 0x000000}, {11111, 16101, 0x000000, 0x0000FF},
     {11116, 16106, 0x000000, 0x5F5F5F}};
 
 }  // namespace
 
 CDlgAdjValZW::CDlgAdjValZW(int nCaptionId) : CDlgAdjustValue(14240), m_nCaptionId(nCaptionId) {}
 
-void CDlgAdjValZW::SetValues(const int16_t* pL, const int16_t* pR)
-{
+void CDlgAdjValZW::SetValues(const int16_t* pL, const int16_t* pR) {
     for (int i = 0; i < kRows; ++i) {
         m_nValueL[i] = ToDisplayValue(pL[i]);
         m_nValueR[i] = ToDisplayValue(pR[i]);
     }
 }
 
-void CDlgAdjValZW::GetValues(int16_t* pL, int16_t* pR) const
-{
+void CDlgAdjValZW::GetValues(int16_t* pL, int16_t* pR) const {
     for (int i = 0; i < kRows; ++i) {
         pL[i] = ToPrinterValue(m_nValueL[i]);
         pR[i] = ToPrinterValue(m_nValueR[i]);
     }
 }
 
-void CDlgAdjValZW::GetPatternCaption(std::string& strCaption) { strCaption = res::Resources::LoadString(m_nCaptionId); }
+void CDlgAdjValZW::GetPatternCaption(std::string& strCaption) {
+    strCaption = res::Resources::LoadString(m_nCaptionId);
+}
 
-BOOL CDlgAdjValZW::OnInitDialog()
-{
+BOOL CDlgAdjValZW::OnInitDialog() {
     CDialog::OnInitDialog();
     SetupRows(kRowsZW, kSwatchZW, m_nValueL, m_nValueR);
     // Six inks: the Gy column is hidden; its values still pass through.
-    if (theApp.m_nInkColors == 6)
-        HideRow(6);
+    if (theApp.m_nInkColors == 6) HideRow(6);
     return TRUE;
 }
 
-void CDlgAdjValZW::OnOK()
-{
+void CDlgAdjValZW::OnOK() {
     ReadRows(kRowsZW, m_nValueL, m_nValueR);
     EndDialog(IDOK);
 }

@@ -4,12 +4,10 @@
 
 CDlgColorAllGrpZW::CDlgColorAllGrpZW() : CDlgColorSelect(11029, 7, 16152, 16154) {}
 
-BOOL CDlgColorAllGrpZW::OnInitDialog()
-{
+BOOL CDlgColorAllGrpZW::OnInitDialog() {
     CDlgColorSelect::OnInitDialog();
     SetupSwatchesZW(m_swatch);
-    if (m_nColorCount == 6)
-        m_swatch[6].ShowWindow(SW_HIDE);
+    if (m_nColorCount == 6) m_swatch[6].ShowWindow(SW_HIDE);
     const int groups[3] = {colorsel::kGroupLight, colorsel::kGroupCYK, colorsel::kGroupM};
     for (size_t i = 0; i < m_chkGroup.size(); ++i) {
         if (m_chkGroup[i].SubclassDlgItem(static_cast<UINT>(groups[i]), this))
@@ -19,8 +17,7 @@ BOOL CDlgColorAllGrpZW::OnInitDialog()
     return TRUE;
 }
 
-void CDlgColorAllGrpZW::OnOK()
-{
+void CDlgColorAllGrpZW::OnOK() {
     m_nSelectMask = colorsel::GroupMaskZW(true, true, true, m_nColorCount);
     EndDialog(IDOK);
 }

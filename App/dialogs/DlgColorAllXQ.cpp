@@ -6,8 +6,7 @@ constexpr UINT kBoxXQ[8] = {11155, 11153, 11154, 11152, 11156, 11157, 11158, 111
 
 CDlgColorAllXQ::CDlgColorAllXQ() : CDlgColorSelect(11030, 8, 16150, 16151) {}
 
-BOOL CDlgColorAllXQ::OnInitDialog()
-{
+BOOL CDlgColorAllXQ::OnInitDialog() {
     CDlgColorSelect::OnInitDialog();
     SetupSwatchesXQ(m_swatch);
     for (size_t i = 0; i < m_chkColor.size(); ++i) {
@@ -21,8 +20,7 @@ BOOL CDlgColorAllXQ::OnInitDialog()
     return TRUE;
 }
 
-void CDlgColorAllXQ::OnOK()
-{
+void CDlgColorAllXQ::OnOK() {
     m_nSelectMask = 0xFF;
     EndDialog(IDOK);
 }

@@ -5,47 +5,36 @@
 #include "platform/ui/WinApp.h"
 
 CDlgColorSelect::CDlgColorSelect(UINT nIDTemplate, int nColorCount, int nCaptionId, int nMessageId)
-    : CDialog(nIDTemplate), m_nColorCount(nColorCount), m_nCaptionId(nCaptionId), m_nMessageId(nMessageId)
-{
-}
+    : CDialog(nIDTemplate), m_nColorCount(nColorCount), m_nCaptionId(nCaptionId), m_nMessageId(nMessageId) {}
 
-BOOL CDlgColorSelect::OnInitDialog()
-{
+BOOL CDlgColorSelect::OnInitDialog() {
     CDialog::OnInitDialog();
     m_btnOK.SubclassDlgItem(IDOK, this);
     m_btnCancel.SubclassDlgItem(IDCANCEL, this);
     return TRUE;
 }
 
-void CDlgColorSelect::NotifyShown()
-{
-    if (!s_onShown)
-        return;
+void CDlgColorSelect::NotifyShown() {
+    if (!s_onShown) return;
     const HWND hWnd = GetSafeHwnd();
     UiPost([this, hWnd] {
         // A copy, so the hook may replace itself.
         auto hook = s_onShown;
-        if (CWnd::IsWindow(hWnd) && hook)
-            hook(*this);
+        if (CWnd::IsWindow(hWnd) && hook) hook(*this);
     });
 }
 
-void CDlgColorSelect::SetTexts(int nInstructionId)
-{
+void CDlgColorSelect::SetTexts(int nInstructionId) {
     NotifyShown();
     SetWindowText(res::Resources::LoadString(m_nCaptionId));
-    if (nInstructionId != 0)
-        SetDlgItemText(nInstructionId, res::Resources::LoadString(m_nMessageId));
+    if (nInstructionId != 0) SetDlgItemText(nInstructionId, res::Resources::LoadString(m_nMessageId));
 }
 
 void CDlgColorSelect::SetupSwatch(CColorSwatch& swatch, UINT nID, int nLabelId, COLORREF clrText,
-                                  COLORREF clrBack)
-{
-    if (!swatch.Attach(nID, this, clrText, clrBack))
-        return;
+                                  COLORREF clrBack) {
+    if (!swatch.Attach(nID, this, clrText, clrBack)) return;
     swatch.SetWindowText(res::Resources::LoadString(nLabelId));
-    if (clrBack == RGB(180, 180, 180))
-        swatch.SetFrame(RGB(0, 0, 0), 1);
+    if (clrBack == RGB(180, 180, 180)) swatch.SetFrame(RGB(0, 0, 0), 1);
 }
 
 namespace {
@@ -81,15 +70,14 @@ constexpr SwatchRow kSwatchZW[7] = {
 
 }  // namespace
 
-void CDlgColorSelect::SetupSwatchesXQ(std::array<CColorSwatch, 8>& swatches)
-{
+void CDlgColorSelect::SetupSwatchesXQ(std::array<CColorSwatch, 8>& swatches) {
     const SwatchRow* rows = theApp.m_nInkColors == 4 ? kSwatchXQ4 : kSwatchXQ;
     for (size_t i = 0; i < swatches.size(); ++i)
         SetupSwatch(swatches[i], rows[i].nID, rows[i].nLabel, rows[i].clrText, rows[i].clrBack);
 }
 
-void CDlgColorSelect::SetupSwatchesZW(std::array<CColorSwatch, 7>& swatches)
-{
+void CDlgColorSelect::SetupSwatchesZW(std::array<CColorSwatch, 7>& swatches) {
     for (size_t i = 0; i < swatches.size(); ++i)
-        SetupSwatch(swatches[i], kSwatchZW[i].nID, kSwatchZW[i].nLabel, kSwatchZW[i].clrText, kSwatchZW[i].clrBack);
+        SetupSwatch(swatches[i], kSwatchZW[i].nID, kSwatchZW[i].nLabel, kSwatchZW[i].clrText,
+                    kSwatchZW[i].clrBack);
 }

@@ -20,22 +20,18 @@ constexpr UINT kAllLabel = 11194;
 
 }  // namespace
 
-CDlgColorSelectBaseZW::CDlgColorSelectBaseZW() : CDlgColorSelect(11196, 7, 16150, 16151)
-{
+CDlgColorSelectBaseZW::CDlgColorSelectBaseZW() : CDlgColorSelect(11196, 7, 16150, 16151) {
     MapCommand(colorsel::kAllBox, BN_CLICKED, [this] { OnBnClickedChkAll(); });
     for (const HeadBox& h : kHeadsZW)
         MapCommand(static_cast<int>(h.nID), BN_CLICKED, [this] { OnBnClickedChkColor(); });
 }
 
-BOOL CDlgColorSelectBaseZW::OnInitDialog()
-{
+BOOL CDlgColorSelectBaseZW::OnInitDialog() {
     CDlgColorSelect::OnInitDialog();
     SetupSwatchesZW(m_swatch);
-    if (m_chkAll.SubclassDlgItem(colorsel::kAllBox, this))
-        m_chkAll.SetCheck(BST_CHECKED);
+    if (m_chkAll.SubclassDlgItem(colorsel::kAllBox, this)) m_chkAll.SetCheck(BST_CHECKED);
     for (size_t i = 0; i < m_chkColor.size(); ++i) {
-        if (m_chkColor[i].SubclassDlgItem(kHeadsZW[i].nID, this))
-            m_chkColor[i].SetCheck(BST_CHECKED);
+        if (m_chkColor[i].SubclassDlgItem(kHeadsZW[i].nID, this)) m_chkColor[i].SetCheck(BST_CHECKED);
     }
     if (m_nColorCount == 6) {
         m_swatch[kGyIndex].ShowWindow(SW_HIDE);
@@ -45,37 +41,30 @@ BOOL CDlgColorSelectBaseZW::OnInitDialog()
     return TRUE;
 }
 
-int CDlgColorSelectBaseZW::CountTicked(int n) const
-{
+int CDlgColorSelectBaseZW::CountTicked(int n) const {
     int count = 0;
     for (int i = 0; i < std::min(n, 7); ++i) {
-        if (m_chkColor[static_cast<size_t>(i)].GetCheck() == BST_CHECKED)
-            ++count;
+        if (m_chkColor[static_cast<size_t>(i)].GetCheck() == BST_CHECKED) ++count;
     }
     return count;
 }
 
-bool CDlgColorSelectBaseZW::IsTicked(int nBit) const
-{
+bool CDlgColorSelectBaseZW::IsTicked(int nBit) const {
     for (size_t i = 0; i < m_chkColor.size(); ++i) {
-        if (kHeadsZW[i].nBit == nBit)
-            return m_chkColor[i].GetCheck() == BST_CHECKED;
+        if (kHeadsZW[i].nBit == nBit) return m_chkColor[i].GetCheck() == BST_CHECKED;
     }
     return false;
 }
 
-void CDlgColorSelectBaseZW::OnBnClickedChkAll()
-{
+void CDlgColorSelectBaseZW::OnBnClickedChkAll() {
     const int state = m_chkAll.GetCheck() == BST_CHECKED ? BST_CHECKED : BST_UNCHECKED;
-    for (CButton& box : m_chkColor)
-        box.SetCheck(state);
+    for (CButton& box : m_chkColor) box.SetCheck(state);
     UpdateSelectionState();
 }
 
 void CDlgColorSelectBaseZW::OnBnClickedChkColor() { UpdateSelectionState(); }
 
-void CDlgColorSelectBaseZW::UpdateSelectionState()
-{
+void CDlgColorSelectBaseZW::UpdateSelectionState() {
     // A hidden Gy box does not count on a six-ink printer.
     const int count = CountTicked(m_nColorCount == 6 ? 6 : 7);
     const bool all = (m_nColorCount == 6 || m_nColorCount == 7) && count == m_nColorCount;
@@ -83,36 +72,30 @@ void CDlgColorSelectBaseZW::UpdateSelectionState()
     m_btnOK.EnableWindow(count != 0 && IsSelectionValid());
 }
 
-void CDlgColorSelectBaseZW::OnOK()
-{
+void CDlgColorSelectBaseZW::OnOK() {
     int mask = 0;
     const int n = std::clamp(theApp.m_nInkColors, 0, 7);
     for (int i = 0; i < n; ++i) {
-        if (m_chkColor[static_cast<size_t>(i)].GetCheck() == BST_CHECKED)
-            mask |= kHeadsZW[i].nBit;
+        if (m_chkColor[static_cast<size_t>(i)].GetCheck() == BST_CHECKED) mask |= kHeadsZW[i].nBit;
     }
     m_nSelectMask = mask;
     EndDialog(IDOK);
 }
 
-bool CDlgColorSelectInkOpeZW::IsSelectionValid()
-{
-    const int cyk = (IsTicked(colorsel::C) ? 1 : 0) + (IsTicked(colorsel::Y) ? 1 : 0) + (IsTicked(colorsel::K) ? 1 : 0);
+bool CDlgColorSelectInkOpeZW::IsSelectionValid() {
+    const int cyk =
+        (IsTicked(colorsel::C) ? 1 : 0) + (IsTicked(colorsel::Y) ? 1 : 0) + (IsTicked(colorsel::K) ? 1 : 0);
     return cyk != 2;
 }
 
-bool CDlgColorSelectHeadWipePosAdjZW::IsSelectionValid()
-{
-    if (theApp.m_nInkColors <= 0)
-        return false;
+bool CDlgColorSelectHeadWipePosAdjZW::IsSelectionValid() {
+    if (theApp.m_nInkColors <= 0) return false;
     return CountTicked(theApp.m_nInkColors) == 1;
 }
 
-BOOL CDlgColorSelectHeadWipePosAdjZW::OnInitDialog()
-{
+BOOL CDlgColorSelectHeadWipePosAdjZW::OnInitDialog() {
     CDlgColorSelectBaseZW::OnInitDialog();
-    if (CWnd* pLabel = GetDlgItem(static_cast<int>(kAllLabel)))
-        pLabel->ShowWindow(SW_HIDE);
+    if (CWnd* pLabel = GetDlgItem(static_cast<int>(kAllLabel))) pLabel->ShowWindow(SW_HIDE);
     m_chkAll.ShowWindow(SW_HIDE);
     m_chkAll.SetCheck(BST_UNCHECKED);
     OnBnClickedChkAll();

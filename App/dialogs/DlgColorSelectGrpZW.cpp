@@ -5,33 +5,24 @@ constexpr int kGroups[3] = {colorsel::kGroupLight, colorsel::kGroupCYK, colorsel
 constexpr size_t kGyIndex = 6;
 }  // namespace
 
-int colorsel::GroupMaskZW(bool bLight, bool bCYK, bool bM, int nColorCount)
-{
+int colorsel::GroupMaskZW(bool bLight, bool bCYK, bool bM, int nColorCount) {
     int mask = 0;
-    if (bLight)
-        mask |= Lc | Lm;
-    if (bCYK)
-        mask |= C | Y | K;
-    if (bM)
-        mask |= nColorCount == 7 ? (M | Gy) : M;
+    if (bLight) mask |= Lc | Lm;
+    if (bCYK) mask |= C | Y | K;
+    if (bM) mask |= nColorCount == 7 ? (M | Gy) : M;
     return mask;
 }
 
-CDlgColorSelectGrpZW::CDlgColorSelectGrpZW() : CDlgColorSelect(11195, 7, 16150, 16151)
-{
+CDlgColorSelectGrpZW::CDlgColorSelectGrpZW() : CDlgColorSelect(11195, 7, 16150, 16151) {
     MapCommand(colorsel::kAllBox, BN_CLICKED, [this] { OnBnClickedChkAll(); });
-    for (int id : kGroups)
-        MapCommand(id, BN_CLICKED, [this] { OnBnClickedChkGroup(); });
+    for (int id : kGroups) MapCommand(id, BN_CLICKED, [this] { OnBnClickedChkGroup(); });
 }
 
-BOOL CDlgColorSelectGrpZW::OnInitDialog()
-{
+BOOL CDlgColorSelectGrpZW::OnInitDialog() {
     CDlgColorSelect::OnInitDialog();
     SetupSwatchesZW(m_swatch);
-    if (m_nColorCount == 6)
-        m_swatch[kGyIndex].ShowWindow(SW_HIDE);
-    if (m_chkAll.SubclassDlgItem(colorsel::kAllBox, this))
-        m_chkAll.SetCheck(BST_CHECKED);
+    if (m_nColorCount == 6) m_swatch[kGyIndex].ShowWindow(SW_HIDE);
+    if (m_chkAll.SubclassDlgItem(colorsel::kAllBox, this)) m_chkAll.SetCheck(BST_CHECKED);
     for (size_t i = 0; i < m_chkGroup.size(); ++i) {
         if (m_chkGroup[i].SubclassDlgItem(static_cast<UINT>(kGroups[i]), this))
             m_chkGroup[i].SetCheck(BST_CHECKED);
@@ -40,25 +31,20 @@ BOOL CDlgColorSelectGrpZW::OnInitDialog()
     return TRUE;
 }
 
-void CDlgColorSelectGrpZW::OnBnClickedChkAll()
-{
+void CDlgColorSelectGrpZW::OnBnClickedChkAll() {
     const bool all = m_chkAll.GetCheck() == BST_CHECKED;
-    for (CButton& box : m_chkGroup)
-        box.SetCheck(all ? BST_CHECKED : BST_UNCHECKED);
+    for (CButton& box : m_chkGroup) box.SetCheck(all ? BST_CHECKED : BST_UNCHECKED);
     m_btnOK.EnableWindow(all);
 }
 
-void CDlgColorSelectGrpZW::OnBnClickedChkGroup()
-{
+void CDlgColorSelectGrpZW::OnBnClickedChkGroup() {
     int ticked = 0;
-    for (CButton& box : m_chkGroup)
-        ticked += box.GetCheck() == BST_CHECKED ? 1 : 0;
+    for (CButton& box : m_chkGroup) ticked += box.GetCheck() == BST_CHECKED ? 1 : 0;
     m_chkAll.SetCheck(ticked == 3 ? BST_CHECKED : BST_UNCHECKED);
     m_btnOK.EnableWindow(ticked > 0);
 }
 
-void CDlgColorSelectGrpZW::OnOK()
-{
+void CDlgColorSelectGrpZW::OnOK() {
     m_nSelectMask = colorsel::GroupMaskZW(m_chkGroup[0].GetCheck() == BST_CHECKED,
                                           m_chkGroup[1].GetCheck() == BST_CHECKED,
                                           m_chkGroup[2].GetCheck() == BST_CHECKED, m_nColorCount);

@@ -20,15 +20,13 @@ const int CDlgDemo::kModelIds[10] = {11160, 11171, 11161, 11162, 11163, 11164, 1
 
 CDlgDemo::CDlgDemo(CWnd* pParent) : CDialog(IDD, pParent) {}
 
-BOOL CDlgDemo::OnInitDialog()
-{
+BOOL CDlgDemo::OnInitDialog() {
     CDialog::OnInitDialog();
     m_cmbLanguage.SubclassDlgItem(IDC_LANGUAGE, this);
     m_cmbModel.SubclassDlgItem(IDC_MODEL, this);
     for (const auto& l : kLanguages) {
         int item = m_cmbLanguage.AddString(res::Resources::LoadString(l.nString));
-        if (item >= 0)
-            m_cmbLanguage.SetItemData(item, static_cast<DWORD_PTR>(l.nData));
+        if (item >= 0) m_cmbLanguage.SetItemData(item, static_cast<DWORD_PTR>(l.nData));
     }
     FillModelList();
     if (theApp.m_nLastDemoModel >= 0 && theApp.m_nLastDemoModel < m_cmbModel.GetCount())
@@ -45,19 +43,16 @@ BOOL CDlgDemo::OnInitDialog()
     return TRUE;
 }
 
-void CDlgDemo::FillModelList()
-{
+void CDlgDemo::FillModelList() {
     m_cmbModel.ResetContent();
     for (int id : kModelIds) {
         int item = m_cmbModel.AddString(res::Resources::LoadString(id));
-        if (item >= 0)
-            m_cmbModel.SetItemData(item, static_cast<DWORD_PTR>(id));
+        if (item >= 0) m_cmbModel.SetItemData(item, static_cast<DWORD_PTR>(id));
     }
     m_cmbModel.SetCurSel(0);
 }
 
-void CDlgDemo::OnOK()
-{
+void CDlgDemo::OnOK() {
     m_nLanguage = 0;
     m_nModelId = 11168;
     m_strModel = res::Resources::LoadString(11168);
@@ -67,8 +62,7 @@ void CDlgDemo::OnOK()
         m_strModel = res::Resources::LoadString(m_nModelId);
     }
     int lang = m_cmbLanguage.GetCurSel();
-    if (lang >= 0)
-        m_nLanguage = static_cast<int>(m_cmbLanguage.GetItemData(lang));
+    if (lang >= 0) m_nLanguage = static_cast<int>(m_cmbLanguage.GetItemData(lang));
     theApp.m_nDemoModelChoice = model >= 0 ? model : 0;
     theApp.m_nDemoLangChoice = m_nLanguage;
     CDialog::OnOK();

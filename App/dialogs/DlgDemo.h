@@ -1,11 +1,11 @@
 // The demonstration start: which printer model to imitate and in which language to run.
 #pragma once
 
+#include <string>
+
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Dialog.h"
-
-#include <string>
 
 class CDlgDemo : public CDialog {
 public:

@@ -15,8 +15,7 @@ const ModeList kModes[3] = {{11185, 11181, 2}, {11186, 11183, 2}, {11186, 11177,
 
 CDlgDemoColor::CDlgDemoColor(CWnd* pParent) : CDialog(IDD, pParent) {}
 
-BOOL CDlgDemoColor::OnInitDialog()
-{
+BOOL CDlgDemoColor::OnInitDialog() {
     CDialog::OnInitDialog();
     m_lblList.SubclassDlgItem(IDC_LABEL, this);
     m_cmbList.SubclassDlgItem(IDC_LIST, this);
@@ -24,8 +23,7 @@ BOOL CDlgDemoColor::OnInitDialog()
         const ModeList& m = kModes[m_nMode];
         m_lblList.SetWindowText(res::Resources::LoadString(m.nLabel));
         m_nFirstId = m.nFirst;
-        for (int i = 0; i < m.nCount; ++i)
-            m_cmbList.AddString(res::Resources::LoadString(m.nFirst + i));
+        for (int i = 0; i < m.nCount; ++i) m_cmbList.AddString(res::Resources::LoadString(m.nFirst + i));
     }
     m_cmbList.SetCurSel(0);
     m_btnOK.SubclassDlgItem(IDOK, this);
@@ -33,8 +31,7 @@ BOOL CDlgDemoColor::OnInitDialog()
     return TRUE;
 }
 
-void CDlgDemoColor::OnOK()
-{
+void CDlgDemoColor::OnOK() {
     int sel = m_cmbList.GetCurSel();
     if (sel >= 0) {
         m_strResult = m_cmbList.GetLBText(sel);

@@ -1,12 +1,12 @@
 // The demonstration start's ink or colour variant of the chosen model.
 #pragma once
 
+#include <string>
+
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Static.h"
-
-#include <string>
 
 class CDlgDemoColor : public CDialog {
 public:

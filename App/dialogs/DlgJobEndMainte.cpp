@@ -8,8 +8,7 @@
 #include "dialogs/PanelText.h"
 #include "platform/res/Resources.h"
 
-CDlgJobEndMainte::CDlgJobEndMainte() : CDialog(38251), m_panel(std::make_unique<CPanelStatic>())
-{
+CDlgJobEndMainte::CDlgJobEndMainte() : CDialog(38251), m_panel(std::make_unique<CPanelStatic>()) {
     MapCommand(38257, BN_CLICKED, [this] { OnBnClickedBtnSheetMountCleaning(); });
     MapCommand(38258, BN_CLICKED, [this] { OnBnClickedBtnGuidance(38350); });
     MapCommand(38259, BN_CLICKED, [this] { OnBnClickedBtnGuidance(38351); });
@@ -17,8 +16,7 @@ CDlgJobEndMainte::CDlgJobEndMainte() : CDialog(38251), m_panel(std::make_unique<
 
 CDlgJobEndMainte::~CDlgJobEndMainte() = default;
 
-BOOL CDlgJobEndMainte::OnInitDialog()
-{
+BOOL CDlgJobEndMainte::OnInitDialog() {
     CDialog::OnInitDialog();
     RenderPanelText(38313, *m_panel, this, 38329);
     m_picture.Attach(this, 38330, 38331);
@@ -38,14 +36,11 @@ BOOL CDlgJobEndMainte::OnInitDialog()
     return TRUE;
 }
 
-void CDlgJobEndMainte::OnTimer(UINT_PTR nIDEvent)
-{
-    if (nIDEvent == 1)
-        UpdateDueState();
+void CDlgJobEndMainte::OnTimer(UINT_PTR nIDEvent) {
+    if (nIDEvent == 1) UpdateDueState();
 }
 
-void CDlgJobEndMainte::OnDestroy()
-{
+void CDlgJobEndMainte::OnDestroy() {
     if (m_nTimerId != 0) {
         KillTimer(m_nTimerId);
         m_nTimerId = 0;
@@ -53,8 +48,7 @@ void CDlgJobEndMainte::OnDestroy()
     CDialog::OnDestroy();
 }
 
-void CDlgJobEndMainte::UpdateDueState()
-{
+void CDlgJobEndMainte::UpdateDueState() {
     const bool due = theApp.m_PrinterInfoCache.bytes[4] != 0;
     m_btnCleaning.EnableWindow(due && m_bControlsEnabled != 0);
     if (due)
@@ -63,19 +57,16 @@ void CDlgJobEndMainte::UpdateDueState()
         m_panel->HideCells();
 }
 
-void CDlgJobEndMainte::OnBnClickedBtnSheetMountCleaning()
-{
+void CDlgJobEndMainte::OnBnClickedBtnSheetMountCleaning() {
     CUsbIf usb(theApp.m_nCurDevice);
     if (usb.ExecMaintenanceXQ(6, 0)) {
-        if (theApp.m_pView)
-            theApp.m_pView->SetOperationLock(0);
+        if (theApp.m_pView) theApp.m_pView->SetOperationLock(0);
         return;
     }
     theApp.m_TraceLog.Add("CDlgJobEndMainte::OnBnClickedBtnSheetMountCleaning", -1, 0);
     ShowRequestError(this, m_strTitle, 16027, 6);
 }
 
-void CDlgJobEndMainte::OnBnClickedBtnGuidance(int nPdfId)
-{
+void CDlgJobEndMainte::OnBnClickedBtnGuidance(int nPdfId) {
     theApp.ShowPdf(this, orvn::FromUtf8(m_strTitle), nPdfId);
 }

@@ -40,47 +40,40 @@ constexpr MenuEntry kMenu[CDlgJobStartMainte::kMenuEntries] = {
 constexpr UINT kLabels[18] = {38290, 38291, 38292, 38293, 38288, 38289, 38276, 38277, 38278,
                               38279, 38280, 38281, 38282, 38283, 38284, 38285, 38286, 38287};
 
-CColorStatic* FindLabel(CColorStatic* pLabels, UINT nID)
-{
+CColorStatic* FindLabel(CColorStatic* pLabels, UINT nID) {
     for (int i = 0; i < 18; ++i) {
-        if (kLabels[i] == nID)
-            return &pLabels[i];
+        if (kLabels[i] == nID) return &pLabels[i];
     }
     return nullptr;
 }
 
 }  // namespace
 
-CDlgJobStartMainte::CDlgJobStartMainte() : CDialog(38250)
-{
+CDlgJobStartMainte::CDlgJobStartMainte() : CDialog(38250) {
     MapCommand(38254, BN_CLICKED, [this] { OnBnClickedBtnStartMainte(); });
     MapCommand(38255, BN_CLICKED, [this] { OnBnClickedBtnCleaning(); });
     MapCommand(38256, BN_CLICKED, [this] { OnBnClickedBtnExcNozzlePrint(); });
     for (int i = 0; i < kMenuEntries; ++i)
-        MapCommand(static_cast<int>(kMenu[i].nGuidance), BN_CLICKED, [this, i] { OnBnClickedBtnGuidance(i); });
-    for (auto& p : m_panel)
-        p = std::make_unique<CPanelStatic>();
+        MapCommand(static_cast<int>(kMenu[i].nGuidance), BN_CLICKED,
+                   [this, i] { OnBnClickedBtnGuidance(i); });
+    for (auto& p : m_panel) p = std::make_unique<CPanelStatic>();
 }
 
 CDlgJobStartMainte::~CDlgJobStartMainte() = default;
 
-BOOL CDlgJobStartMainte::OnInitDialog()
-{
+BOOL CDlgJobStartMainte::OnInitDialog() {
     CDialog::OnInitDialog();
     for (int i = 0; i < kMenuEntries; ++i)
         RenderPanelText(kMenu[i].nText, *m_panel[i], this, kMenu[i].nPanel);
     m_btnStartMainte.Attach(this, 38254, 17009, 0, 4);
-    for (int i = 0; i < kMenuEntries; ++i)
-        m_btnGuidance[i].Attach(this, kMenu[i].nGuidance, 38500, 0, 4);
+    for (int i = 0; i < kMenuEntries; ++i) m_btnGuidance[i].Attach(this, kMenu[i].nGuidance, 38500, 0, 4);
     m_btnCleaning.Attach(this, 38255, 17027, 0, 4);
     m_btnNozzlePrint.Attach(this, 38256, 17002, 0, 4);
-    for (int i = 0; i < 18; ++i)
-        m_label[i].Attach(this, kLabels[i], RGB(0, 0, 0), RGB(255, 255, 255));
+    for (int i = 0; i < 18; ++i) m_label[i].Attach(this, kLabels[i], RGB(0, 0, 0), RGB(255, 255, 255));
     if (CColorStatic* p = FindLabel(m_label, 38293))
         p->SetWindowText(res::Resources::LoadString(38332) + res::Resources::LoadString(38333));
     if (!theApp.IsAddInInstalled(theApp.m_strCurDevice, theApp.m_dwCapability)) {
-        for (CBmpButton& b : m_btnGuidance)
-            b.EnableWindow(FALSE);
+        for (CBmpButton& b : m_btnGuidance) b.EnableWindow(FALSE);
     }
     m_strTitle = res::Resources::LoadString(38252);
     UpdateDueState();
@@ -88,14 +81,11 @@ BOOL CDlgJobStartMainte::OnInitDialog()
     return TRUE;
 }
 
-void CDlgJobStartMainte::OnTimer(UINT_PTR nIDEvent)
-{
-    if (nIDEvent == 1)
-        UpdateDueState();
+void CDlgJobStartMainte::OnTimer(UINT_PTR nIDEvent) {
+    if (nIDEvent == 1) UpdateDueState();
 }
 
-void CDlgJobStartMainte::OnDestroy()
-{
+void CDlgJobStartMainte::OnDestroy() {
     if (m_nTimerId != 0) {
         KillTimer(m_nTimerId);
         m_nTimerId = 0;
@@ -103,13 +93,11 @@ void CDlgJobStartMainte::OnDestroy()
     CDialog::OnDestroy();
 }
 
-void CDlgJobStartMainte::UpdateDueState()
-{
+void CDlgJobStartMainte::UpdateDueState() {
     PrinterInfoCache cache;
     std::memcpy(&cache, &theApp.m_PrinterInfoCache, sizeof cache);
     for (int i = 0; i < kMenuEntries; ++i) {
-        if (kMenu[i].nDueByte == -1)
-            continue;
+        if (kMenu[i].nDueByte == -1) continue;
         const bool due = kMenu[i].nDueByte == -2 || cache.bytes[kMenu[i].nDueByte] != 0;
         if (due)
             m_panel[i]->ShowCells();
@@ -128,68 +116,59 @@ void CDlgJobStartMainte::UpdateDueState()
     m_btnNozzlePrint.EnableWindow(m_bControlsEnabled != 0);
 }
 
-void CDlgJobStartMainte::OnBnClickedBtnStartMainte()
-{
+void CDlgJobStartMainte::OnBnClickedBtnStartMainte() {
     CUsbIf usb(theApp.m_nCurDevice);
     if (usb.ExecMaintenanceXQ(70, 0)) {
-        if (theApp.m_pView)
-            theApp.m_pView->SetOperationLock(0);
+        if (theApp.m_pView) theApp.m_pView->SetOperationLock(0);
         return;
     }
     theApp.m_TraceLog.Add("CDlgJobStartMainte::OnBnClickedBtnStartMainte", -1, 0);
     ShowRequestError(this, m_strTitle, 16027, 70);
 }
 
-void CDlgJobStartMainte::OnBnClickedBtnCleaning()
-{
+void CDlgJobStartMainte::OnBnClickedBtnCleaning() {
     int mask = 0;
     if (m_bSelectHeads != 0) {
         CDlgColorSelectXQ dlg;
         dlg.m_nColorCount = theApp.m_nInkColors;
         dlg.m_nCaptionId = 16152;
         dlg.m_nMessageId = 16153;
-        if (dlg.DoModal() != IDOK)
-            return;
+        if (dlg.DoModal() != IDOK) return;
         mask = dlg.m_nSelectMask;
     } else {
         CDlgColorAllXQ dlg;
         dlg.m_nColorCount = theApp.m_nInkColors;
         dlg.m_nCaptionId = 16152;
         dlg.m_nMessageId = 16153;
-        if (dlg.DoModal() != IDOK)
-            return;
+        if (dlg.DoModal() != IDOK) return;
         mask = dlg.m_nSelectMask;
     }
-    if (g_bMessageBoxShowing)
-        return;
-    if (ShowWndMessageBox(this, res::Resources::LoadString(16013), m_strTitle, MB_OKCANCEL | MB_ICONWARNING) != IDOK)
+    if (g_bMessageBoxShowing) return;
+    if (ShowWndMessageBox(this, res::Resources::LoadString(16013), m_strTitle,
+                          MB_OKCANCEL | MB_ICONWARNING) != IDOK)
         return;
     CUsbIf usb(theApp.m_nCurDevice);
     if (usb.ExecMaintenanceXQ(20, static_cast<uint16_t>(ConvertColorMaskXQ(mask)))) {
-        if (theApp.m_pView)
-            theApp.m_pView->SetOperationLock(0);
+        if (theApp.m_pView) theApp.m_pView->SetOperationLock(0);
         return;
     }
     theApp.m_TraceLog.Add("CDlgJobStartMainte::OnBnClickedBtnCleaning", -1, 0);
     ShowRequestError(this, m_strTitle, 16027, 20);
 }
 
-void CDlgJobStartMainte::OnBnClickedBtnExcNozzlePrint()
-{
+void CDlgJobStartMainte::OnBnClickedBtnExcNozzlePrint() {
     CInfoSpecialPrintXQ rec;
     rec.SetUInt16(0, 7);
     rec.SetUInt8(2, 4);
     CUsbIf usb(theApp.m_nCurDevice);
     if (usb.ExecSpecialPrint(rec)) {
-        if (theApp.m_pView)
-            theApp.m_pView->SetOperationLock(0);
+        if (theApp.m_pView) theApp.m_pView->SetOperationLock(0);
         return;
     }
     theApp.m_TraceLog.Add("CDlgJobStartMainte::OnBnClickedBtnExcNozzlePrint", -1, 0);
     ShowRequestError(this, m_strTitle, 16029, 7);
 }
 
-void CDlgJobStartMainte::OnBnClickedBtnGuidance(int nEntry)
-{
+void CDlgJobStartMainte::OnBnClickedBtnGuidance(int nEntry) {
     theApp.ShowPdf(this, orvn::FromUtf8(m_strTitle), kMenu[nEntry].nPdf);
 }

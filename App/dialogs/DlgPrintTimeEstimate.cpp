@@ -19,15 +19,14 @@ struct ModeColumns {
     double allowance4Seven;
 };
 
-constexpr ModeColumns kModes[7] = {
-    {1234.72, 3, 504, 240.6, 203.6}, {1234.72, 4, 502, 240.6, 203.6}, {1234.72, 6, 501, 240.6, 203.6},
-    {823.15, 6, 501, 171.5, 134.5},  {823.15, 9, 501, 171.5, 134.5},  {617.36, 12, 501, 156.3, 119.3},
-    {493.89, 15, 504, 149.3, 112.3}};
+constexpr ModeColumns kModes[7] = {{1234.72, 3, 504, 240.6, 203.6}, {1234.72, 4, 502, 240.6, 203.6},
+                                   {1234.72, 6, 501, 240.6, 203.6}, {823.15, 6, 501, 171.5, 134.5},
+                                   {823.15, 9, 501, 171.5, 134.5},  {617.36, 12, 501, 156.3, 119.3},
+                                   {493.89, 15, 504, 149.3, 112.3}};
 
 constexpr double kMinTravelWidth = 609.6;  // mm; the carriage never turns on a narrower travel
 
-std::string Format2(double v)
-{
+std::string Format2(double v) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.2f", v);
     return buf;
@@ -35,10 +34,8 @@ std::string Format2(double v)
 
 }  // namespace
 
-std::optional<PrintTimeModeParams> PrintTimeParams(int nInkColors, int nMode)
-{
-    if ((nInkColors != 6 && nInkColors != 7) || nMode < 0 || nMode > 6)
-        return std::nullopt;
+std::optional<PrintTimeModeParams> PrintTimeParams(int nInkColors, int nMode) {
+    if ((nInkColors != 6 && nInkColors != 7) || nMode < 0 || nMode > 6) return std::nullopt;
     const ModeColumns& m = kModes[nMode];
     PrintTimeModeParams p{};
     p.speed = m.speed;
@@ -58,8 +55,7 @@ std::optional<PrintTimeModeParams> PrintTimeParams(int nInkColors, int nMode)
     return p;
 }
 
-PassTiming ComputePassTiming(const PrintTimeModeParams& row, double dWidthMm)
-{
+PassTiming ComputePassTiming(const PrintTimeModeParams& row, double dWidthMm) {
     PassTiming t{};
     t.ta = (row.speed / 1000.0) / (9.8 * row.accel);
     t.da = 1000.0 * (0.5 * row.accel * 9.8) * t.ta * t.ta;
@@ -75,12 +71,10 @@ PassTiming ComputePassTiming(const PrintTimeModeParams& row, double dWidthMm)
 }
 
 std::optional<PrintTimeResult> EstimatePrintTime(double dWidth, double dLength, bool bMetric, int nMode,
-                                                 bool bBidirectional, int nInkColors)
-{
+                                                 bool bBidirectional, int nInkColors) {
     const auto row = PrintTimeParams(nInkColors, nMode);
     const auto row0 = PrintTimeParams(nInkColors, 0);
-    if (!row || !row0)
-        return std::nullopt;
+    if (!row || !row0) return std::nullopt;
     PrintTimeResult r{};
     r.width = bMetric ? dWidth * 1000.0 : dWidth * 25.4;
     r.length = bMetric ? dLength * 1000.0 : dLength * 0.3048 * 1000.0;
@@ -95,13 +89,11 @@ std::optional<PrintTimeResult> EstimatePrintTime(double dWidth, double dLength, 
     r.productivity = r.areaPerPass * r.passesPerHour / 1000000.0;
     r.passes = std::trunc(r.length / p1.feed) + row->passes;
     r.hours = r.passes / r.passesPerHour;
-    if (!bMetric)
-        r.productivity = r.productivity / 0.3048 / 0.3048;
+    if (!bMetric) r.productivity = r.productivity / 0.3048 / 0.3048;
     return r;
 }
 
-CDlgPrintTimeEstimate::CDlgPrintTimeEstimate() : CDialog(15922)
-{
+CDlgPrintTimeEstimate::CDlgPrintTimeEstimate() : CDialog(15922) {
     MapCommand(kCalc, BN_CLICKED, [this] { OnBnClickedBtnCalc(); });
     MapNotify(kWidthSpin, UDN_DELTAPOS,
               [this](NMHDR* p, LRESULT* r) { OnDeltaPos(m_editWidth, m_spinWidth, p, r); });
@@ -109,8 +101,7 @@ CDlgPrintTimeEstimate::CDlgPrintTimeEstimate() : CDialog(15922)
               [this](NMHDR* p, LRESULT* r) { OnDeltaPos(m_editLength, m_spinLength, p, r); });
 }
 
-BOOL CDlgPrintTimeEstimate::OnInitDialog()
-{
+BOOL CDlgPrintTimeEstimate::OnInitDialog() {
     CDialog::OnInitDialog();
     const bool metric = theApp.m_nSizeUnit != 0;
     m_editWidth.SubclassDlgItem(kWidthEdit, this);
@@ -153,35 +144,33 @@ BOOL CDlgPrintTimeEstimate::OnInitDialog()
     return TRUE;
 }
 
-double CDlgPrintTimeEstimate::ReadValue(CEdit& edit, CSpinButtonCtrl& spin)
-{
+double CDlgPrintTimeEstimate::ReadValue(CEdit& edit, CSpinButtonCtrl& spin) {
     const std::string text = edit.GetWindowText();
     errno = 0;
     char* end = nullptr;
     double v = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() || errno == ERANGE || !std::isfinite(v))
-        v = 0.0;
+    if (end == text.c_str() || errno == ERANGE || !std::isfinite(v)) v = 0.0;
     int lo = 0, hi = 0;
     spin.GetRange32(lo, hi);
-    const int hundredths = std::clamp(static_cast<int>(std::lround(std::clamp(v * 100.0, -1e9, 1e9))), lo, hi);
+    const int hundredths =
+        std::clamp(static_cast<int>(std::lround(std::clamp(v * 100.0, -1e9, 1e9))), lo, hi);
     spin.SetPos32(hundredths);
     edit.SetWindowText(Format2(hundredths / 100.0));
     return hundredths / 100.0;
 }
 
-void CDlgPrintTimeEstimate::OnDeltaPos(CEdit& edit, CSpinButtonCtrl& spin, NMHDR* pNMHDR, LRESULT* pResult)
-{
+void CDlgPrintTimeEstimate::OnDeltaPos(CEdit& edit, CSpinButtonCtrl& spin, NMHDR* pNMHDR, LRESULT* pResult) {
     auto* pUD = reinterpret_cast<NMUPDOWN*>(pNMHDR);
     int lo = 0, hi = 0;
     spin.GetRange32(lo, hi);
-    const int pos = std::clamp(static_cast<int>(std::lround(ReadValue(edit, spin) * 100.0)) + pUD->iDelta, lo, hi);
+    const int pos =
+        std::clamp(static_cast<int>(std::lround(ReadValue(edit, spin) * 100.0)) + pUD->iDelta, lo, hi);
     spin.SetPos32(pos);
     edit.SetWindowText(Format2(pos / 100.0));
     *pResult = 1;  // the position is set here
 }
 
-void CDlgPrintTimeEstimate::OnBnClickedBtnCalc()
-{
+void CDlgPrintTimeEstimate::OnBnClickedBtnCalc() {
     const double w = ReadValue(m_editWidth, m_spinWidth);
     const double l = ReadValue(m_editLength, m_spinLength);
     const int sel = m_comboMode.GetCurSel();

@@ -15,17 +15,17 @@
 #include "platform/ui/Static.h"
 
 struct PrintTimeModeParams {
-    double speed;        // carriage speed, mm/s
-    double accel;        // in units of 9.8 m/s²
-    double cruiseSpeed;  // mm/s
+    double speed;                                           // carriage speed, mm/s
+    double accel;                                           // in units of 9.8 m/s²
+    double cruiseSpeed;                                     // mm/s
     double allowance1, allowance2, allowance3, allowance4;  // added to the width, mm
-    uint32_t passes;     // passes per swath
-    double rate;         // divisor of the fixed time 400 / rate, s
+    uint32_t passes;                                        // passes per swath
+    double rate;                                            // divisor of the fixed time 400 / rate, s
     double printExtra1;
     double returnExtra1;
     double printExtra2;
     double returnExtra2;
-    uint32_t nozzles;    // per head, for the swath
+    uint32_t nozzles;  // per head, for the swath
 };
 
 struct PassTiming {
@@ -59,7 +59,8 @@ public:
     void OnBnClickedBtnCalc();
 
     static constexpr int kWidthEdit = 15930, kLengthEdit = 15921, kWidthSpin = 15933, kLengthSpin = 15920;
-    static constexpr int kModeCombo = 15923, kDirectionCombo = 15924, kProductivity = 15926, kPrintTime = 15925;
+    static constexpr int kModeCombo = 15923, kDirectionCombo = 15924, kProductivity = 15926,
+                         kPrintTime = 15925;
     static constexpr int kWidthUnit = 15928, kLengthUnit = 15927, kProductivityUnit = 15931, kCalc = 15929;
 
 protected:

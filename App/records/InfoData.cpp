@@ -113,8 +113,12 @@ void CInfoData::ChkStringSet(int o, int nLength, bool bKana, const char* pszKind
     }
 }
 
-void CInfoData::ChkStringAlpha(int o, int nLength) { ChkStringSet(o, nLength, false, "CInfoData::ChkStringAlpha"); }
-void CInfoData::ChkStringKana(int o, int nLength) { ChkStringSet(o, nLength, true, "CInfoData::ChkStringKana"); }
+void CInfoData::ChkStringAlpha(int o, int nLength) {
+    ChkStringSet(o, nLength, false, "CInfoData::ChkStringAlpha");
+}
+void CInfoData::ChkStringKana(int o, int nLength) {
+    ChkStringSet(o, nLength, true, "CInfoData::ChkStringKana");
+}
 
 void CInfoData::RunChecks(std::initializer_list<FieldCheck> checks) {
     RunChecks(std::span<const FieldCheck>(checks.begin(), checks.size()));
@@ -123,13 +127,27 @@ void CInfoData::RunChecks(std::initializer_list<FieldCheck> checks) {
 void CInfoData::RunChecks(std::span<const FieldCheck> checks) {
     for (const FieldCheck& c : checks) {
         switch (c.kind) {
-            case Kind::Char: ChkCharMinMax(c.nOffset, c.nMin, c.nMax); break;
-            case Kind::Short: ChkShortMinMax(c.nOffset, c.nMin, c.nMax); break;
-            case Kind::Int: ChkIntMinMax(c.nOffset, c.nMin, c.nMax); break;
-            case Kind::Long: ChkLongMinMax(c.nOffset, c.nMin, c.nMax); break;
-            case Kind::ShortInclZero: ChkShortMinMaxInclZero(c.nOffset, c.nMin, c.nMax); break;
-            case Kind::StringAlpha: ChkStringAlpha(c.nOffset, c.nMin); break;
-            case Kind::StringKana: ChkStringKana(c.nOffset, c.nMin); break;
+            case Kind::Char:
+                ChkCharMinMax(c.nOffset, c.nMin, c.nMax);
+                break;
+            case Kind::Short:
+                ChkShortMinMax(c.nOffset, c.nMin, c.nMax);
+                break;
+            case Kind::Int:
+                ChkIntMinMax(c.nOffset, c.nMin, c.nMax);
+                break;
+            case Kind::Long:
+                ChkLongMinMax(c.nOffset, c.nMin, c.nMax);
+                break;
+            case Kind::ShortInclZero:
+                ChkShortMinMaxInclZero(c.nOffset, c.nMin, c.nMax);
+                break;
+            case Kind::StringAlpha:
+                ChkStringAlpha(c.nOffset, c.nMin);
+                break;
+            case Kind::StringKana:
+                ChkStringKana(c.nOffset, c.nMin);
+                break;
         }
     }
 }

@@ -40,12 +40,14 @@ void CInfoHead::FormatSerialNumber(int nEntry, std::wstring& strOut, CInfoHead& 
     gmtime_r(&made, &tm);
     // The four letters arrive as a host-order word whose big-endian bytes spell them.
     const uint32_t w = record.GetUInt32(e + 4);
-    const char letters[4] = {static_cast<char>(w >> 24), static_cast<char>(w >> 16), static_cast<char>(w >> 8),
-                             static_cast<char>(w)};
+    const char letters[4] = {static_cast<char>(w >> 24), static_cast<char>(w >> 16),
+                             static_cast<char>(w >> 8), static_cast<char>(w)};
     strOut = FormatHeadSerialParts((tm.tm_year + 1900) % 10, tm.tm_mon + 1, letters, record.GetUInt32(e + 8));
 }
 
-void CInfoHead::FormatColorsXQ(uint16_t wBits, std::wstring& strOut) { strOut = FormatHeadColors(wBits, 8, false); }
+void CInfoHead::FormatColorsXQ(uint16_t wBits, std::wstring& strOut) {
+    strOut = FormatHeadColors(wBits, 8, false);
+}
 
 void CInfoHead::FormatColorsZW(int nEntry, CInfoHead& record, std::wstring& strOut) {
     strOut.clear();

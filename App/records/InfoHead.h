@@ -31,7 +31,7 @@ struct HeadColorText {
     int nStringId;
 };
 inline constexpr HeadColorText kHeadColorTexts[8] = {
-    {0x01, 16103}, {0x02, 16102}, {0x04, 16101}, {0x08, 16100},
+    {0x01, 16103}, {0x02, 16102}, {0x04, 16101},  {0x08, 16100},
     {0x10, 16104}, {0x20, 16105}, {0x400, 16106}, {0x800, 16107},
 };
 // Joins the texts of the set bits (the first nColors of the table); with bBlankSeparated each text is

@@ -14,7 +14,9 @@ void CInfoHeadLog::FormatSerialNumber(CInfoHeadLog& record, int nEntry, std::wst
     strOut = FormatHeadSerialParts((wDate >> 9) % 10, (wDate >> 5) & 0xF, letters, record.GetUInt32(e + 8));
 }
 
-void CInfoHeadLog::FormatColors(uint16_t wBits, std::wstring& strOut) { strOut = FormatHeadColors(wBits, 8, false); }
+void CInfoHeadLog::FormatColors(uint16_t wBits, std::wstring& strOut) {
+    strOut = FormatHeadColors(wBits, 8, false);
+}
 
 void CInfoHeadLogXQ::ToHostOrder(CInfoHeadLog& record) {
     ConvertLogEntries(record, {4, kEntrySize, kEntries, {0, 6, 16, 18, 20, 22}, {8, 12}});

@@ -7,7 +7,7 @@
 #include "records/InfoData.h"
 
 struct LogEntryLayout {
-    int nFirst;       // image offset of entry 0
+    int nFirst;  // image offset of entry 0
     int nEntrySize;
     int nEntries;
     std::initializer_list<int> words;   // offsets of the 16-bit fields in an entry

@@ -4,19 +4,19 @@ int CInfoMediaGLN::CheckSlot(int nSlot) {
     m_nCorrect = 0;
     const int s = SlotOffset(nSlot);
     if (s < 0) return 0;
-    ChkStringKana(s + 0, 6);      // Name
-    ChkCharMinMax(s + 6, 0, 1);   // Registration
-    ChkCharMinMax(s + 7, 0, 1);   // FeedPriority
-    ChkShortMinMax(s + 8, 9700, 10300);  // FeedRevise
-    ChkCharMinMax(s + 12, 0, 1);  // PrintPriority
-    ChkCharMinMax(s + 13, 0, 3);  // PrintMode
-    ChkCharMinMax(s + 14, 0, 1);  // PrintDir
-    ChkCharMinMax(s + 15, 0, 1);  // Density
-    ChkCharMinMax(s + 16, 0, 4);  // TrainingMode
-    for (int o = 17; o <= 23; ++o) ChkCharMinMax(s + o, 0, 1);  // EdgeGuard ... HeatPriority
+    ChkStringKana(s + 0, 6);                                             // Name
+    ChkCharMinMax(s + 6, 0, 1);                                          // Registration
+    ChkCharMinMax(s + 7, 0, 1);                                          // FeedPriority
+    ChkShortMinMax(s + 8, 9700, 10300);                                  // FeedRevise
+    ChkCharMinMax(s + 12, 0, 1);                                         // PrintPriority
+    ChkCharMinMax(s + 13, 0, 3);                                         // PrintMode
+    ChkCharMinMax(s + 14, 0, 1);                                         // PrintDir
+    ChkCharMinMax(s + 15, 0, 1);                                         // Density
+    ChkCharMinMax(s + 16, 0, 4);                                         // TrainingMode
+    for (int o = 17; o <= 23; ++o) ChkCharMinMax(s + o, 0, 1);           // EdgeGuard ... HeatPriority
     for (int o : {24, 26, 28}) ChkShortMinMaxInclZero(s + o, 135, 495);  // After-, Print-, PreHeater
-    ChkCharMinMax(s + 30, 0, 1);  // ColorStripe
-    ChkCharMinMax(s + 31, 0, 1);  // HeadHeight
+    ChkCharMinMax(s + 30, 0, 1);                                         // ColorStripe
+    ChkCharMinMax(s + 31, 0, 1);                                         // HeadHeight
     for (int h = 0; h < 6; ++h) {
         for (int r = 0; r < 6; ++r) ChkShortMinMax(s + 32 + 12 * r + 2 * h, -120, 120);  // BiDirPos
     }

@@ -15,11 +15,11 @@ int CInfoMediaXQ::CheckSlot(int nSlot) {
     } else {
         ChkCharMinMax(s + 9, 0, 1);  // Density
     }
-    ChkLongMinMax(s + 12, -1, 999000);            // RestLength
-    ChkShortMinMax(s + 16, 9700, 10600);          // FeedRevise
-    ChkShortMinMaxInclZero(s + 18, 135, 630);     // AfterHeater
-    ChkShortMinMaxInclZero(s + 20, 135, 495);     // PrintHeater
-    ChkShortMinMaxInclZero(s + 22, 135, 495);     // PreHeater
+    ChkLongMinMax(s + 12, -1, 999000);         // RestLength
+    ChkShortMinMax(s + 16, 9700, 10600);       // FeedRevise
+    ChkShortMinMaxInclZero(s + 18, 135, 630);  // AfterHeater
+    ChkShortMinMaxInclZero(s + 20, 135, 495);  // PrintHeater
+    ChkShortMinMaxInclZero(s + 22, 135, 495);  // PreHeater
     for (int h = 0; h < 8; ++h) {
         for (int r = 0; r < 8; ++r) ChkShortMinMax(s + 24 + 16 * r + 2 * h, -256, 255);  // BiDirVal
     }
@@ -31,12 +31,12 @@ int CInfoMediaXQ::CheckSlot(int nSlot) {
     } else {
         ChkShortMinMax(s + 190, -30, 100);
     }
-    ChkCharMinMax(s + 224, 0, 1);  // DetectRollEndMode
+    ChkCharMinMax(s + 224, 0, 1);             // DetectRollEndMode
     if (!bXQ3) ChkCharMinMax(s + 240, 0, 1);  // PrintPriority
-    ChkCharMinMax(s + 241, 0, 1);  // FeedRevisePriority
-    ChkCharMinMax(s + 242, 0, 1);  // HeaterPriority
+    ChkCharMinMax(s + 241, 0, 1);             // FeedRevisePriority
+    ChkCharMinMax(s + 242, 0, 1);             // HeaterPriority
     if (!bXQ3) ChkCharMinMax(s + 244, 0, 1);  // PrintDir
-    ChkCharMinMax(s + 246, 0, 1);  // EdgeGuard
+    ChkCharMinMax(s + 246, 0, 1);             // EdgeGuard
     if (AppCapabilityLevel() > 1) {
         ChkCharMinMax(s + 247, 0, 5);  // FeedMode
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "records/InfoMedia.h"
 
 class CInfoMediaXQ : public CInfoImage<CInfoMedia, 5128> {

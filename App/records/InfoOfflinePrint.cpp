@@ -2,4 +2,6 @@
 
 #include "records/RecordText.h"
 
-bool CInfoOfflinePrint::DirectionFromText(const std::wstring& strText) { return IsRecordText(strText, 13105); }
+bool CInfoOfflinePrint::DirectionFromText(const std::wstring& strText) {
+    return IsRecordText(strText, 13105);
+}

@@ -11,6 +11,6 @@ class CInfoOfflinePrint : public CInfoData {
 public:
     virtual int32_t PrintModeFromText(const std::wstring& strText) = 0;  // 0 when no text matches
     virtual int LevelFromText(const std::wstring& strText) = 0;
-    virtual bool DirectionFromText(const std::wstring& strText);  // bidirectional
+    virtual bool DirectionFromText(const std::wstring& strText);    // bidirectional
     virtual bool DensityFromText(const std::wstring& strText) = 0;  // high density
 };

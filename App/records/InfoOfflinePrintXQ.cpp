@@ -22,4 +22,6 @@ int CInfoOfflinePrintXQ::LevelFromText(const std::wstring& strText) {
     return CodeFromText(strText, kLevels);
 }
 
-bool CInfoOfflinePrintXQ::DensityFromText(const std::wstring& strText) { return IsRecordText(strText, 13108); }
+bool CInfoOfflinePrintXQ::DensityFromText(const std::wstring& strText) {
+    return IsRecordText(strText, 13108);
+}

@@ -4,12 +4,15 @@
 
 int32_t CInfoOfflinePrintZW::PrintModeFromText(const std::wstring& strText) {
     // Each mode but the two fastest has a high-density twin with the same code.
-    static constexpr TextCode kModes[] = {{16190, 0}, {16191, 1}, {16192, 2}, {16193, 2}, {16194, 3}, {16195, 3},
-                                          {16196, 4}, {16197, 4}, {16198, 5}, {16199, 5}, {16200, 6}, {16201, 6}};
+    static constexpr TextCode kModes[] = {{16190, 0}, {16191, 1}, {16192, 2}, {16193, 2},
+                                          {16194, 3}, {16195, 3}, {16196, 4}, {16197, 4},
+                                          {16198, 5}, {16199, 5}, {16200, 6}, {16201, 6}};
     return CodeFromText(strText, kModes);
 }
 
-int CInfoOfflinePrintZW::LevelFromText(const std::wstring& strText) { return IsRecordText(strText, 16203) ? 1 : 0; }
+int CInfoOfflinePrintZW::LevelFromText(const std::wstring& strText) {
+    return IsRecordText(strText, 16203) ? 1 : 0;
+}
 
 bool CInfoOfflinePrintZW::DensityFromText(const std::wstring& strText) {
     for (int id : {16193, 16195, 16197, 16199, 16201}) {

@@ -35,9 +35,15 @@ std::wstring HexList(const uint8_t* p, int nCount, int nWidth) {
     for (int i = 0; i < nCount; ++i) {
         const uint8_t* e = p + i * nWidth;
         switch (nWidth) {
-            case 1: std::swprintf(item, 16, L" 0x%02X", static_cast<unsigned>(*e)); break;
-            case 2: std::swprintf(item, 16, L" 0x%04X", static_cast<unsigned>(Load<uint16_t>(e))); break;
-            default: std::swprintf(item, 16, L" 0x%08X", static_cast<unsigned>(Load<uint32_t>(e))); break;
+            case 1:
+                std::swprintf(item, 16, L" 0x%02X", static_cast<unsigned>(*e));
+                break;
+            case 2:
+                std::swprintf(item, 16, L" 0x%04X", static_cast<unsigned>(Load<uint16_t>(e)));
+                break;
+            default:
+                std::swprintf(item, 16, L" 0x%08X", static_cast<unsigned>(Load<uint32_t>(e)));
+                break;
         }
         out += item;
     }
@@ -82,8 +88,8 @@ std::wstring FormatIniTime(uint32_t dwSeconds) {
     std::tm tm{};
     localtime_r(&t, &tm);
     wchar_t text[48];
-    std::swprintf(text, 48, L"%04d/%02d/%02d  %02d:%02d:%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
-                  tm.tm_min, tm.tm_sec);
+    std::swprintf(text, 48, L"%04d/%02d/%02d  %02d:%02d:%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
+                  tm.tm_hour, tm.tm_min, tm.tm_sec);
     return text;
 }
 
@@ -103,13 +109,15 @@ uint32_t ParseIniTime(const std::wstring& strText) {
     return static_cast<uint32_t>(static_cast<uint64_t>(t));
 }
 
-CStructIniCnv::CStructIniCnv(const IniFieldDef* pTable, int nFieldCount) : m_pTable(pTable), m_nFieldCount(nFieldCount) {}
+CStructIniCnv::CStructIniCnv(const IniFieldDef* pTable, int nFieldCount)
+    : m_pTable(pTable), m_nFieldCount(nFieldCount) {}
 
 bool CStructIniCnv::Fits(const IniFieldDef& row, int nWidth) const {
     return row.nPosition >= 0 && nWidth >= 0 && row.nPosition + nWidth <= GetBufferSize();
 }
 
-bool CStructIniCnv::WriteValue(const IniFieldDef& row, const std::wstring& strValue, const char* pszWriter, int nTraced) {
+bool CStructIniCnv::WriteValue(const IniFieldDef& row, const std::wstring& strValue, const char* pszWriter,
+                               int nTraced) {
     if (m_pIniFile->WriteString(m_strSection, std::wstring_view(row.pszKey), std::wstring_view(strValue))) {
         if (!m_pszFirstWriter) {
             m_pszFirstWriter = pszWriter;
@@ -146,15 +154,18 @@ bool CStructIniCnv::SetTypeSTR(const IniFieldDef& row) {
 }
 bool CStructIniCnv::SetTypeHEX(const IniFieldDef& row) {
     if (!Fits(row, row.nCount)) return true;
-    return WriteValue(row, HexList(GetBuffer() + row.nPosition, row.nCount, 1), "CStructIniCnv::SetTypeHEX", row.nCount);
+    return WriteValue(row, HexList(GetBuffer() + row.nPosition, row.nCount, 1), "CStructIniCnv::SetTypeHEX",
+                      row.nCount);
 }
 bool CStructIniCnv::SetTypeHEXM(const IniFieldDef& row) {
     if (!Fits(row, row.nCount * 2)) return true;
-    return WriteValue(row, HexList(GetBuffer() + row.nPosition, row.nCount, 2), "CStructIniCnv::SetTypeHEXM", row.nCount);
+    return WriteValue(row, HexList(GetBuffer() + row.nPosition, row.nCount, 2), "CStructIniCnv::SetTypeHEXM",
+                      row.nCount);
 }
 bool CStructIniCnv::SetTypeHEXL(const IniFieldDef& row) {
     if (!Fits(row, row.nCount * 4)) return true;
-    return WriteValue(row, HexList(GetBuffer() + row.nPosition, row.nCount, 4), "CStructIniCnv::SetTypeHEXL", row.nCount);
+    return WriteValue(row, HexList(GetBuffer() + row.nPosition, row.nCount, 4), "CStructIniCnv::SetTypeHEXL",
+                      row.nCount);
 }
 bool CStructIniCnv::SetTypeTIME(const IniFieldDef& row) {
     if (!Fits(row, 4)) return true;
@@ -163,7 +174,8 @@ bool CStructIniCnv::SetTypeTIME(const IniFieldDef& row) {
 }
 bool CStructIniCnv::SetUSB_Status(const IniFieldDef& row) {
     if (!Fits(row, 2)) return true;
-    return WriteValue(row, Dec(Load<uint16_t>(GetBuffer() + row.nPosition)), "CStructIniCnv::SetUSB_Status", 0);
+    return WriteValue(row, Dec(Load<uint16_t>(GetBuffer() + row.nPosition)), "CStructIniCnv::SetUSB_Status",
+                      0);
 }
 bool CStructIniCnv::SetUSB_Busy(const IniFieldDef& row) {
     if (!Fits(row, 2)) return true;
@@ -171,7 +183,8 @@ bool CStructIniCnv::SetUSB_Busy(const IniFieldDef& row) {
 }
 bool CStructIniCnv::SetUSB_Warning(const IniFieldDef& row) {
     if (!Fits(row, 2)) return true;
-    return WriteValue(row, Dec(Load<uint16_t>(GetBuffer() + row.nPosition)), "CStructIniCnv::SetUSB_Warning", 0);
+    return WriteValue(row, Dec(Load<uint16_t>(GetBuffer() + row.nPosition)), "CStructIniCnv::SetUSB_Warning",
+                      0);
 }
 
 bool CStructIniCnv::SaveFile() {
@@ -203,18 +216,41 @@ int CStructIniCnv::WriteRows(const IniFieldDef* pTable, int nRows) {
         const IniFieldDef& row = pTable[i];
         bool bOk = true;
         switch (row.nType) {
-            case TYPE_UIS: bOk = SetTypeUIS(row); break;
-            case TYPE_UIM: bOk = SetTypeUIM(row); break;
-            case TYPE_UIL: bOk = SetTypeUIL(row); break;
-            case TYPE_STR: bOk = SetTypeSTR(row); break;
-            case TYPE_HEX: bOk = SetTypeHEX(row); break;
-            case TYPE_HEXM: bOk = SetTypeHEXM(row); break;
-            case TYPE_HEXL: bOk = SetTypeHEXL(row); break;
-            case TYPE_TIME: bOk = SetTypeTIME(row); break;
-            case TYPE_USB_STATUS: bOk = SetUSB_Status(row); break;
-            case TYPE_USB_BUSY: bOk = SetUSB_Busy(row); break;
-            case TYPE_USB_WARNING: bOk = SetUSB_Warning(row); break;
-            default: break;  // an unknown type is skipped
+            case TYPE_UIS:
+                bOk = SetTypeUIS(row);
+                break;
+            case TYPE_UIM:
+                bOk = SetTypeUIM(row);
+                break;
+            case TYPE_UIL:
+                bOk = SetTypeUIL(row);
+                break;
+            case TYPE_STR:
+                bOk = SetTypeSTR(row);
+                break;
+            case TYPE_HEX:
+                bOk = SetTypeHEX(row);
+                break;
+            case TYPE_HEXM:
+                bOk = SetTypeHEXM(row);
+                break;
+            case TYPE_HEXL:
+                bOk = SetTypeHEXL(row);
+                break;
+            case TYPE_TIME:
+                bOk = SetTypeTIME(row);
+                break;
+            case TYPE_USB_STATUS:
+                bOk = SetUSB_Status(row);
+                break;
+            case TYPE_USB_BUSY:
+                bOk = SetUSB_Busy(row);
+                break;
+            case TYPE_USB_WARNING:
+                bOk = SetUSB_Warning(row);
+                break;
+            default:
+                break;  // an unknown type is skipped
         }
         if (!bOk) break;
     }
@@ -242,7 +278,8 @@ void CStructIniCnv::ReadRows(const IniFieldDef* pTable, int nRows) {
                 pos = value.find_first_not_of(L' ', pos);
                 if (pos == std::wstring::npos) break;
                 const size_t end = value.find(L' ', pos);
-                const std::wstring token = Trim(value.substr(pos, end == std::wstring::npos ? end : end - pos));
+                const std::wstring token =
+                    Trim(value.substr(pos, end == std::wstring::npos ? end : end - pos));
                 pos = end;
                 const uint32_t v = ParseToken(token);
                 uint8_t* e = buffer + row.nPosition + nFilled * nWidth;
@@ -272,16 +309,24 @@ void CStructIniCnv::ReadRows(const IniFieldDef* pTable, int nRows) {
                 if (const size_t semi = text.find(L';'); semi != std::wstring::npos) text.resize(semi);
                 std::string bytes;
                 if (!WideCharToMultiByte(CP_ACP, Trim(text), bytes)) bytes.clear();
-                std::memcpy(buffer + row.nPosition, bytes.data(), std::min(bytes.size(), static_cast<size_t>(row.nCount)));
+                std::memcpy(buffer + row.nPosition, bytes.data(),
+                            std::min(bytes.size(), static_cast<size_t>(row.nCount)));
                 break;
             }
-            case TYPE_HEX: readList(1); break;
-            case TYPE_HEXM: readList(2); break;
-            case TYPE_HEXL: readList(4); break;
+            case TYPE_HEX:
+                readList(1);
+                break;
+            case TYPE_HEXM:
+                readList(2);
+                break;
+            case TYPE_HEXL:
+                readList(4);
+                break;
             case TYPE_TIME:
                 if (Fits(row, 4)) Store<uint32_t>(buffer + row.nPosition, ParseIniTime(readText()));
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 }

@@ -1,7 +1,7 @@
 // Conversion between one media slot and one INI section. A static field table per family names
 // every exported field of a slot (key, type, place); the converter walks it and writes or reads one
-// key per row. The file is read once and written once per export or import, of one slot or all. The INI files are a format users keep and exchange: section names, keys, key order
-// and value formats are fixed.
+// key per row. The file is read once and written once per export or import, of one slot or all. The INI files
+// are a format users keep and exchange: section names, keys, key order and value formats are fixed.
 #pragma once
 
 #include <cstdint>

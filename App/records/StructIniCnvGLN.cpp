@@ -40,8 +40,8 @@ const CIniFieldTable& Table() {
         for (int set = 1; set <= 3; ++set) {
             for (int side = 0; side < 2; ++side) {
                 for (int head = 1; head <= 6; ++head) {
-                    t.AddOwned(std::wstring(L"BiDirPos") + (side ? L"R" : L"L") + std::to_wstring(set) + L"_" +
-                                   std::to_wstring(head),
+                    t.AddOwned(std::wstring(L"BiDirPos") + (side ? L"R" : L"L") + std::to_wstring(set) +
+                                   L"_" + std::to_wstring(head),
                                C::TYPE_UIM, 32 + 24 * (set - 1) + 12 * side + 2 * (head - 1));
                 }
             }

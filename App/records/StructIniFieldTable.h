@@ -32,8 +32,9 @@ inline void AddBiDirValRows(CIniFieldTable& t) {
     for (int set = 1; set <= 4; ++set) {
         for (int side = 0; side < 2; ++side) {
             for (int n = 1; n <= 8; ++n) {
-                t.AddOwned(L"BiDirVal" + std::to_wstring(set) + (side ? L"R" : L"L") + L"_" + std::to_wstring(n),
-                           CStructIniCnv::TYPE_UIM, 24 + 32 * (set - 1) + 16 * side + 2 * (n - 1));
+                t.AddOwned(
+                    L"BiDirVal" + std::to_wstring(set) + (side ? L"R" : L"L") + L"_" + std::to_wstring(n),
+                    CStructIniCnv::TYPE_UIM, 24 + 32 * (set - 1) + 16 * side + 2 * (n - 1));
             }
         }
     }

@@ -2,24 +2,20 @@
 
 CDlgLargePanel* LargePanelInstance = nullptr;
 
-BOOL CDlgLargePanel::OnInitDialog()
-{
+BOOL CDlgLargePanel::OnInitDialog() {
     CDlgModeless::OnInitDialog();
     m_panel.Attach(this, 11191, RGB(180, 215, 0), 18, 18);
     return TRUE;
 }
 
-void CDlgLargePanel::OnCancel()
-{
+void CDlgLargePanel::OnCancel() {
     CDlgLargePanel* pPanel = LargePanelInstance;
     LargePanelInstance = nullptr;
     // The window's end deletes the object.
-    if (pPanel)
-        pPanel->DestroyWindow();
+    if (pPanel) pPanel->DestroyWindow();
 }
 
-void CDlgLargePanel::ShowLargePanel()
-{
+void CDlgLargePanel::ShowLargePanel() {
     if (!LargePanelInstance) {
         auto* pPanel = new CDlgLargePanel();
         if (!pPanel->Create(nullptr)) {
@@ -31,15 +27,11 @@ void CDlgLargePanel::ShowLargePanel()
     LargePanelInstance->SetForegroundWindow();
 }
 
-void CDlgLargePanel::FlashLargePanel()
-{
-    if (LargePanelInstance)
-        LargePanelInstance->FlashWindow(TRUE);
+void CDlgLargePanel::FlashLargePanel() {
+    if (LargePanelInstance) LargePanelInstance->FlashWindow(TRUE);
 }
 
-void CDlgLargePanel::PostNcDestroy()
-{
-    if (LargePanelInstance == this)
-        LargePanelInstance = nullptr;
+void CDlgLargePanel::PostNcDestroy() {
+    if (LargePanelInstance == this) LargePanelInstance = nullptr;
     CDlgModeless::PostNcDestroy();
 }

@@ -2,8 +2,7 @@
 
 #include "core/PathText.h"
 
-void CDlgPassword::OnOK()
-{
+void CDlgPassword::OnOK() {
     m_strPassword = orvn::FromUtf8(GetDlgItemText(11051));
     CDialog::OnOK();
 }

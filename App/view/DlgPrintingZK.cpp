@@ -1,9 +1,7 @@
 #include "view/DlgPrintingZK.h"
 
-BOOL CDlgPrintingZK::SetImages(const int* pIds, int nCount)
-{
-    if (!pIds || nCount <= 0)
-        return FALSE;
+BOOL CDlgPrintingZK::SetImages(const int* pIds, int nCount) {
+    if (!pIds || nCount <= 0) return FALSE;
     m_vImages.assign(pIds, pIds + nCount);
     return TRUE;
 }

@@ -18,8 +18,8 @@ namespace simple {
 
 class HeaterRows {
 public:
-    HeaterRows(CMyCheck (&chk)[3], CIntegerEditAllowInvalidVal (&edit)[3], CIntegerSpinAllowInvalidVal (&spin)[3],
-               CMyStatic (&unit)[3]);
+    HeaterRows(CMyCheck (&chk)[3], CIntegerEditAllowInvalidVal (&edit)[3],
+               CIntegerSpinAllowInvalidVal (&spin)[3], CMyStatic (&unit)[3]);
 
     // The unit texts; with bLimitEdit also the edits' length, two digits for Celsius, three else.
     void ShowUnits(bool bCelsius, bool bLimitEdit);

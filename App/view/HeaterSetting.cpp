@@ -10,13 +10,10 @@ bool HeaterSetting::SetForceHeaterOn() { return Force(1); }
 
 bool HeaterSetting::SetForceHeaterOff() { return Force(0); }
 
-bool HeaterSetting::Force(int nOperation)
-{
+bool HeaterSetting::Force(int nOperation) {
     CUsbIf value(theApp.m_nCurDevice);
-    if (value.GetCurrentInfo(Current()) < 0)
-        return false;
-    if (Current().GetUInt8(OperationOffset()) == nOperation)
-        return true;
+    if (value.GetCurrentInfo(Current()) < 0) return false;
+    if (Current().GetUInt8(OperationOffset()) == nOperation) return true;
     // Only the heater operation is marked present, so the printer keeps every other setting.
     CInfoHeater& heater = Heater();
     heater.Clear();
@@ -29,11 +26,8 @@ bool HeaterSetting::Force(int nOperation)
     return true;
 }
 
-std::unique_ptr<HeaterSetting> HeaterSetting::ForModel(const std::wstring& strModel)
-{
-    if (strModel == L"VRQKT-2200")
-        return std::make_unique<HeaterSettingZW>();
-    if (strModel == L"VRQKT-1500" || strModel == L"VRQKT-1600")
-        return std::make_unique<HeaterSettingGLN>();
+std::unique_ptr<HeaterSetting> HeaterSetting::ForModel(const std::wstring& strModel) {
+    if (strModel == L"VRQKT-2200") return std::make_unique<HeaterSettingZW>();
+    if (strModel == L"VRQKT-1500" || strModel == L"VRQKT-1600") return std::make_unique<HeaterSettingGLN>();
     return std::make_unique<HeaterSettingXQ>();
 }

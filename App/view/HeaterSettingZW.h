@@ -10,8 +10,7 @@ protected:
     CInfoCurrent& Current() override { return m_current; }
     CInfoHeater& Heater() override { return m_heater; }
     int OperationOffset() const override { return 45; }
-    const char* TraceName(bool bOn) const override
-    {
+    const char* TraceName(bool bOn) const override {
         return bOn ? "HeaterSettingZW::SetForceHeaterOn" : "HeaterSettingZW::SetForceHeaterOff";
     }
 

@@ -4,16 +4,13 @@
 #include "res/view_ids.h"
 #include "view/Panel.h"
 
-BOOL CPage::Create(UINT nIDTemplate, CWnd* pParentWnd)
-{
+BOOL CPage::Create(UINT nIDTemplate, CWnd* pParentWnd) {
     m_nRequestedTemplate = nIDTemplate;
     if (res::Resources::FindDialog(static_cast<int>(nIDTemplate)))
         return CDialog::Create(nIDTemplate, pParentWnd);
     return CDialog::Create(IDD_VIEW_EMPTY_PAGE, pParentWnd);
 }
 
-void CPage::NotifyPanel()
-{
-    if (m_pOwnerPanel)
-        m_pOwnerPanel->UpdateTabAttention();
+void CPage::NotifyPanel() {
+    if (m_pOwnerPanel) m_pOwnerPanel->UpdateTabAttention();
 }

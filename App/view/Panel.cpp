@@ -2,39 +2,34 @@
 
 #include <cstdio>
 
+#include "controls/ShowMessageBox.h"
 #include "core/OrvnApp.h"
 #include "core/OrvnView.h"
 #include "platform/res/Resources.h"
-#include "controls/ShowMessageBox.h"
-#include "platform/ui/MessageBox.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/MessageBox.h"
 #include "view/Page.h"
 #include "view/PageFactory.h"
 #include "view/PanelPageTable.h"
 
-CPanel::CPanel(UINT nIDTemplate) : CDialog(nIDTemplate)
-{
-    if (theApp.m_bIsBackColor)
-        m_brushBack.CreateSolidBrush(theApp.m_clrBackColor);
+CPanel::CPanel(UINT nIDTemplate) : CDialog(nIDTemplate) {
+    if (theApp.m_bIsBackColor) m_brushBack.CreateSolidBrush(theApp.m_clrBackColor);
 }
 
 CPanel::~CPanel() = default;
 
-BOOL CPanel::OnInitDialog()
-{
+BOOL CPanel::OnInitDialog() {
     CDialog::OnInitDialog();
     ModifyStyle(0, WS_CLIPCHILDREN);
     m_strMsgCaption = res::Resources::LoadString(57344);
     return TRUE;
 }
 
-int CPanel::PanelMessageBox(const std::string& text, UINT nType)
-{
+int CPanel::PanelMessageBox(const std::string& text, UINT nType) {
     return ShowWndMessageBox(this, text, m_strMsgCaption, nType);
 }
 
-void CPanel::ShowJobError(UINT nStringId, uint16_t wCode)
-{
+void CPanel::ShowJobError(UINT nStringId, uint16_t wCode) {
     char code[16];
     std::snprintf(code, sizeof code, "%u", static_cast<unsigned>(wCode));
     PanelMessageBox(res::Resources::LoadString(static_cast<int>(nStringId)) + code, MB_OK | MB_ICONERROR);
@@ -45,51 +40,41 @@ void CPanel::ShowPrintError(uint16_t wCode) { ShowJobError(16028, wCode); }
 void CPanel::ShowSpecialPrintError(uint16_t wCode) { ShowJobError(16029, wCode); }
 void CPanel::ShowInformationPrintError(uint16_t wCode) { ShowJobError(16030, wCode); }
 
-int CPanel::SwitchView(int nMode)
-{
-    if (!theApp.m_pView)
-        return 0;
+int CPanel::SwitchView(int nMode) {
+    if (!theApp.m_pView) return 0;
     return theApp.m_pView->SwitchPanel(nMode);
 }
 
-void CPanel::SetupTabs(int nTabCtrlId, int nPageCount)
-{
-    if (!m_tabCtrl.Attach(this, static_cast<UINT>(nTabCtrlId)))
-        return;
+void CPanel::SetupTabs(int nTabCtrlId, int nPageCount) {
+    if (!m_tabCtrl.Attach(this, static_cast<UINT>(nTabCtrlId))) return;
     m_nCurPage = -1;
-    for (CPage*& p : m_pPages)
-        p = nullptr;
+    for (CPage*& p : m_pPages) p = nullptr;
     m_nTabCtrlId = nTabCtrlId;
     m_nPageCount = nPageCount < 0 ? 0 : (nPageCount > kMaxPages ? kMaxPages : nPageCount);
     m_imageList.Create(16, 16);
     m_tabCtrl.SetImageList(&m_imageList);
 }
 
-BOOL CPanel::LoadPngResource(UINT nId, CBitmap& bitmap)
-{
+BOOL CPanel::LoadPngResource(UINT nId, CBitmap& bitmap) {
     CBitmap png;
-    if (!png.LoadImageResource(nId, "PNG") || png.IsNull())
-        return FALSE;
+    if (!png.LoadImageResource(nId, "PNG") || png.IsNull()) return FALSE;
     bitmap = png;
     return TRUE;
 }
 
-void CPanel::AddTab(int nIndex, UINT nCaptionId, UINT nPngId)
-{
+void CPanel::AddTab(int nIndex, UINT nCaptionId, UINT nPngId) {
     CBitmap png;
     int nImage = -1;
     if (LoadPngResource(nPngId, png)) {
         CBitmap onWhite = png.OnBackground(RGB(255, 255, 255));
-        if (onWhite.Width() != 16 || onWhite.Height() != 16)
-            onWhite = onWhite.Scaled(16, 16);
+        if (onWhite.Width() != 16 || onWhite.Height() != 16) onWhite = onWhite.Scaled(16, 16);
         int added = m_imageList.Add(onWhite, RGB(255, 255, 255));
         nImage = added >= 0 ? nIndex : -1;
     }
     m_tabCtrl.InsertItem(nIndex, res::Resources::LoadString(static_cast<int>(nCaptionId)), nImage);
 }
 
-void CPanel::LayoutPages(CRect rcPage)
-{
+void CPanel::LayoutPages(CRect rcPage) {
     CRect rcTab;
     m_tabCtrl.GetItemRect(0, &rcTab);
     int rows = m_tabCtrl.GetRowCount();
@@ -101,58 +86,45 @@ void CPanel::LayoutPages(CRect rcPage)
     MoveWindow(0, 0, w, height, FALSE);
     rcPage.OffsetRect(f, h);
     for (int i = 0; i < m_nPageCount; ++i) {
-        if (!m_pPages[i])
-            continue;
+        if (!m_pPages[i]) continue;
         m_pPages[i]->MoveWindow(rcPage, FALSE);
         m_pPages[i]->SetOwnerPanel(this);
     }
 }
 
-BOOL CPanel::CanLeavePage()
-{
+BOOL CPanel::CanLeavePage() {
     if (HasCurrentPage() && m_pPages[m_nCurPage] && m_pPages[m_nCurPage]->IsModified() && !theApp.m_bDemo)
         return PanelMessageBox(res::Resources::LoadString(16012), MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
     return TRUE;
 }
 
-void CPanel::UpdateCurrentPage()
-{
-    if (HasCurrentPage() && m_pPages[m_nCurPage])
-        m_pPages[m_nCurPage]->UpdateSetButton();
+void CPanel::UpdateCurrentPage() {
+    if (HasCurrentPage() && m_pPages[m_nCurPage]) m_pPages[m_nCurPage]->UpdateSetButton();
 }
 
-void CPanel::OnChangeStateToUpdate(int bReady)
-{
+void CPanel::OnChangeStateToUpdate(int bReady) {
     if (HasCurrentPage() && m_pPages[m_nCurPage] && bReady && CanRefreshPage())
         m_pPages[m_nCurPage]->RefreshPage();
 }
 
-void CPanel::EnablePage(int bEnable)
-{
-    if (HasCurrentPage() && m_pPages[m_nCurPage])
-        m_pPages[m_nCurPage]->EnableControls(bEnable);
+void CPanel::EnablePage(int bEnable) {
+    if (HasCurrentPage() && m_pPages[m_nCurPage]) m_pPages[m_nCurPage]->EnableControls(bEnable);
 }
 
-void CPanel::OnBusyStateChanged()
-{
-    if (HasCurrentPage() && m_pPages[m_nCurPage])
-        m_pPages[m_nCurPage]->OnBusyStateChanged();
+void CPanel::OnBusyStateChanged() {
+    if (HasCurrentPage() && m_pPages[m_nCurPage]) m_pPages[m_nCurPage]->OnBusyStateChanged();
 }
 
-void CPanel::OnTabSelChange()
-{
+void CPanel::OnTabSelChange() {
     int sel = m_tabCtrl.GetCurSel();
-    if (sel == m_nCurPage)
-        return;
+    if (sel == m_nCurPage) return;
     if (theApp.m_bPrinterBusy || !CanLeavePage()) {
         m_tabCtrl.SetCurSel(m_nCurPage);
         return;
     }
-    if (sel < 0 || sel >= m_nPageCount)
-        return;
+    if (sel < 0 || sel >= m_nPageCount) return;
     for (int i = 0; i < m_nPageCount; ++i) {
-        if (!m_pPages[i])
-            continue;
+        if (!m_pPages[i]) continue;
         if (i == sel) {
             m_pPages[i]->ShowWindow(SW_SHOW);
             m_pPages[i]->Invalidate();
@@ -165,12 +137,10 @@ void CPanel::OnTabSelChange()
     m_nCurPage = sel;
 }
 
-bool CPanel::RefreshTabAttention()
-{
+bool CPanel::RefreshTabAttention() {
     bool ok = true;
     for (int i = 0; i < m_nPageCount; ++i) {
-        if (!m_pPages[i])
-            continue;
+        if (!m_pPages[i]) continue;
         if (!m_pPages[i]->RefreshState()) {
             ok = false;
             continue;
@@ -180,28 +150,23 @@ bool CPanel::RefreshTabAttention()
     return ok;
 }
 
-void CPanel::UpdateTabAttention()
-{
+void CPanel::UpdateTabAttention() {
     for (int i = 0; i < m_nPageCount; ++i)
-        if (m_pPages[i])
-            m_tabCtrl.SetTabAttention(i, m_pPages[i]->NeedsAttention());
+        if (m_pPages[i]) m_tabCtrl.SetTabAttention(i, m_pPages[i]->NeedsAttention());
 }
 
-void CPanel::CreateTabPages(bool bMainte)
-{
+void CPanel::CreateTabPages(bool bMainte) {
     auto group = CPanelPageTable::GroupOf(theApp.m_strCurDevice, theApp.m_dwCapability);
     auto entries = CPanelPageTable::Pages(group, theApp.m_dwCapability, bMainte);
     CPage* pInfo = nullptr;
     int n = 0;
     for (const PanelPageSpec& entry : entries) {
-        if (n >= m_nPageCount || n >= kMaxPages)
-            break;
+        if (n >= m_nPageCount || n >= kMaxPages) break;
         auto page = CPageFactory::Make(entry.kind, CPanelPageTable::FamilyOf(group), bMainte);
         page->Create(entry.nTemplate, &m_tabCtrl);
         page->ShowWindow(SW_HIDE);
         m_pPages[n] = page.get();
-        if (entry.kind == PageKind::PrinterInfo)
-            pInfo = page.get();
+        if (entry.kind == PageKind::PrinterInfo) pInfo = page.get();
         m_vPageKinds.push_back(static_cast<int>(entry.kind));
         m_vOwnedPages.push_back(std::move(page));
         ++n;
@@ -215,18 +180,14 @@ void CPanel::CreateTabPages(bool bMainte)
     }
 }
 
-CPage* CPanel::PageOfKind(int nKind) const
-{
+CPage* CPanel::PageOfKind(int nKind) const {
     for (size_t i = 0; i < m_vPageKinds.size(); ++i)
-        if (m_vPageKinds[i] == nKind)
-            return m_pPages[i];
+        if (m_vPageKinds[i] == nKind) return m_pPages[i];
     return nullptr;
 }
 
-void CPanel::ActivateTab(int nTab)
-{
-    if (nTab >= m_nPageCount || !m_pPages[nTab])
-        return;
+void CPanel::ActivateTab(int nTab) {
+    if (nTab >= m_nPageCount || !m_pPages[nTab]) return;
     m_pPages[nTab]->ShowWindow(SW_HIDE);
     m_pPages[nTab]->ShowWindow(SW_SHOW);
     OnTabSelChange();
@@ -239,25 +200,19 @@ void CPanel::ActivateTab(int nTab)
         m_pPages[nTab]->ShowWindow(SW_HIDE);  // the shown page may not be left: keep it alone in view
 }
 
-int CPanel::SwitchViewAsking(int nMode, bool bUnsaved)
-{
+int CPanel::SwitchViewAsking(int nMode, bool bUnsaved) {
     bool ok = true;
     if (nMode != theApp.m_nViewMode && bUnsaved && !theApp.m_bDemo)
         ok = PanelMessageBox(res::Resources::LoadString(16012), MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
-    if (!theApp.m_bPrinterBusy && ok && theApp.m_pView)
-        return theApp.m_pView->SwitchPanel(nMode);
+    if (!theApp.m_bPrinterBusy && ok && theApp.m_pView) return theApp.m_pView->SwitchPanel(nMode);
     return 0;
 }
 
-void CPanel::AddMainteModeEntry(CPage* pInfoPage)
-{
-    if (!pInfoPage)
-        return;
+void CPanel::AddMainteModeEntry(CPage* pInfoPage) {
+    if (!pInfoPage) return;
     auto* combo = dynamic_cast<CComboBox*>(pInfoPage->GetDlgItem(14017));
-    if (!combo)
-        return;
+    if (!combo) return;
     // Entered once; a second entry of the service password adds nothing.
-    if (combo->GetCount() < 3)
-        combo->InsertString(2, res::Resources::LoadString(16003));
+    if (combo->GetCount() < 3) combo->InsertString(2, res::Resources::LoadString(16003));
     combo->SetCurSel(theApp.m_nViewMode);
 }

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "controls/BlinkTabCtrl.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/Brush.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ImageList.h"
-#include "controls/BlinkTabCtrl.h"
 
 class CPage;
 

@@ -9,108 +9,79 @@ namespace {
 constexpr int kMaintePage = 2;
 }
 
-BOOL CPanelDetail::OnInitDialog()
-{
+BOOL CPanelDetail::OnInitDialog() {
     CPanel::OnInitDialog();
     const int nTab = IsMaintenancePanel() ? 11033 : kTabCtrlId;
     SetupTabs(nTab, GetPageCount());
     MapNotify(nTab, TCN_SELCHANGE, [this](NMHDR*, LRESULT* pResult) {
         OnTabSelChange();
-        if (pResult)
-            *pResult = 0;
+        if (pResult) *pResult = 0;
     });
     return CreateContents();
 }
 
-bool CPanelDetail::IsZW() const
-{
-    return CPanelPageTable::GroupOf(theApp.m_strCurDevice, theApp.m_dwCapability) == CPanelPageTable::Group::ZW;
+bool CPanelDetail::IsZW() const {
+    return CPanelPageTable::GroupOf(theApp.m_strCurDevice, theApp.m_dwCapability) ==
+           CPanelPageTable::Group::ZW;
 }
 
-bool CPanelDetail::IsGLN() const
-{
-    return CPanelPageTable::GroupOf(theApp.m_strCurDevice, theApp.m_dwCapability) == CPanelPageTable::Group::GLN;
+bool CPanelDetail::IsGLN() const {
+    return CPanelPageTable::GroupOf(theApp.m_strCurDevice, theApp.m_dwCapability) ==
+           CPanelPageTable::Group::GLN;
 }
 
-BOOL CPanelDetail::CreateContents()
-{
+BOOL CPanelDetail::CreateContents() {
     CreateTabPages(IsMaintenancePanel());
     return TRUE;
 }
 
-void CPanelDetail::ActivateMainteTab()
-{
-    ActivateTab(kMaintePage);
-}
+void CPanelDetail::ActivateMainteTab() { ActivateTab(kMaintePage); }
 
-int CPanelDetail::SwitchView(int nMode)
-{
-    return SwitchViewAsking(nMode, HasUnsavedSettings());
-}
+int CPanelDetail::SwitchView(int nMode) { return SwitchViewAsking(nMode, HasUnsavedSettings()); }
 
-bool CPanelDetail::HasUnsavedSettings()
-{
+bool CPanelDetail::HasUnsavedSettings() {
     CPage* p = PageOfKind(static_cast<int>(PageKind::PrinterInfo));
     return p && p->IsModified();
 }
 
-void CPanelDetail::OnServiceModeEntered()
-{
+void CPanelDetail::OnServiceModeEntered() {
     AddMainteModeEntry(PageOfKind(static_cast<int>(PageKind::PrinterInfo)));
 }
 
-void CPanelDetail::OnTrafficSignModeUnlocked()
-{
-    if (!IsZW())
-        return;
+void CPanelDetail::OnTrafficSignModeUnlocked() {
+    if (!IsZW()) return;
     if (CPage* p = PageOfKind(static_cast<int>(PageKind::PrinterInfo))) {
         for (int id : {14197, 14198})
-            if (CWnd* w = p->GetDlgItem(id))
-                w->ShowWindow(SW_SHOW);
+            if (CWnd* w = p->GetDlgItem(id)) w->ShowWindow(SW_SHOW);
     }
 }
 
-void CPanelDetail::OnTrafficSignModeChanged()
-{
-    if (!IsZW())
-        return;
+void CPanelDetail::OnTrafficSignModeChanged() {
+    if (!IsZW()) return;
     if (CPage* p = PageOfKind(static_cast<int>(PageKind::PrinterInfo)))
         p->CheckDlgButton(14198, theApp.TrafficSignModeOn != 0 ? BST_CHECKED : BST_UNCHECKED);
     // Media, then heater; the maintenance panel goes on with the sensor and actuator pages.
     for (PageKind k : {PageKind::Media, PageKind::Heater, PageKind::Sensor, PageKind::Actuator})
-        if (CPage* p = PageOfKind(static_cast<int>(k)))
-            p->OnTrafficSignModeChanged();
+        if (CPage* p = PageOfKind(static_cast<int>(k))) p->OnTrafficSignModeChanged();
 }
 
-void CPanelDetail::OnOnlineStateChanged(int bOnline)
-{
-    if (IsGLN())
-        return;
-    if (CPage* p = PageOfKind(static_cast<int>(PageKind::Mainte)))
-        p->OnOnlineStateChanged(bOnline);
+void CPanelDetail::OnOnlineStateChanged(int bOnline) {
+    if (IsGLN()) return;
+    if (CPage* p = PageOfKind(static_cast<int>(PageKind::Mainte))) p->OnOnlineStateChanged(bOnline);
 }
 
-void CPanelDetail::OnStatusChangeA()
-{
-    if (IsGLN())
-        return;
-    if (CPage* p = PageOfKind(static_cast<int>(PageKind::Mainte)))
-        p->OnStatusChangeA();
+void CPanelDetail::OnStatusChangeA() {
+    if (IsGLN()) return;
+    if (CPage* p = PageOfKind(static_cast<int>(PageKind::Mainte))) p->OnStatusChangeA();
 }
 
-void CPanelDetail::OnStatusChangeB()
-{
-    if (IsGLN())
-        return;
-    if (CPage* p = PageOfKind(static_cast<int>(PageKind::Mainte)))
-        p->OnStatusChangeB();
+void CPanelDetail::OnStatusChangeB() {
+    if (IsGLN()) return;
+    if (CPage* p = PageOfKind(static_cast<int>(PageKind::Mainte))) p->OnStatusChangeB();
 }
 
-void CPanelDetail::OnStatusChangeC()
-{
+void CPanelDetail::OnStatusChangeC() {
     // The ZW detail panel's maintenance page has no third warning text.
-    if (IsGLN() || (IsZW() && !IsMaintenancePanel()))
-        return;
-    if (CPage* p = PageOfKind(static_cast<int>(PageKind::Mainte)))
-        p->OnStatusChangeC();
+    if (IsGLN() || (IsZW() && !IsMaintenancePanel())) return;
+    if (CPage* p = PageOfKind(static_cast<int>(PageKind::Mainte))) p->OnStatusChangeC();
 }

@@ -2,6 +2,11 @@
 
 #include <cstring>
 
+#include "controls/ButtonBmpVirtualPanel.h"
+#include "controls/ButtonVirtualPanel.h"
+#include "controls/FontStatic.h"
+#include "controls/ShowMessageBox.h"
+#include "controls/TriangleThermoStatic.h"
 #include "core/OrvnApp.h"
 #include "core/OrvnView.h"
 #include "platform/res/Resources.h"
@@ -12,11 +17,6 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Shell.h"
 #include "records/InfoCurrent.h"
-#include "controls/ButtonBmpVirtualPanel.h"
-#include "controls/ButtonVirtualPanel.h"
-#include "controls/FontStatic.h"
-#include "controls/ShowMessageBox.h"
-#include "controls/TriangleThermoStatic.h"
 #include "view/DlgLargePanel.h"
 #include "view/DlgPassword.h"
 #include "view/RemoteMessage.h"
@@ -24,10 +24,8 @@
 
 namespace {
 
-int DefaultSaveAllLogs(vkeys::Family, bool bForce, const std::wstring&)
-{
-    if (theApp.m_bDemo && !bForce)
-        return 0;
+int DefaultSaveAllLogs(vkeys::Family, bool bForce, const std::wstring&) {
+    if (theApp.m_bDemo && !bForce) return 0;
     // Nothing can save the printer's logs yet: report the save as failed, so "LastLogTime" stays.
     theApp.m_TraceLog.Add("CPanelInfo::SaveLogsDaily", -1, 1);
     return 1;
@@ -37,8 +35,7 @@ int DefaultSaveAllLogs(vkeys::Family, bool bForce, const std::wstring&)
 
 CPanelInfo::SaveAllLogsFn CPanelInfo::s_pfnSaveAllLogs = &DefaultSaveAllLogs;
 
-CPanelInfo::CPanelInfo(UINT nIDTemplate) : CPanel(nIDTemplate)
-{
+CPanelInfo::CPanelInfo(UINT nIDTemplate) : CPanel(nIDTemplate) {
     m_dwLockTick = GetTickCount();
     m_tLockTime = GetUnixTime();
     MapMessage(WM_STATUS_UPDATE, [this](WPARAM, LPARAM) { return OnStatusUpdate(); });
@@ -48,23 +45,19 @@ CPanelInfo::CPanelInfo(UINT nIDTemplate) : CPanel(nIDTemplate)
     MapCommand(11203, CBN_SELCHANGE, [this] { OnPrinterSelChange(); });
 }
 
-CPanelInfo::~CPanelInfo()
-{
+CPanelInfo::~CPanelInfo() {
     // The thread reads and writes this object: it must be gone before the object is.
     StopStatusPoll();
     m_heaterTimer.Stop();
 }
 
-BOOL CPanelInfo::OnInitDialog()
-{
+BOOL CPanelInfo::OnInitDialog() {
     CPanel::OnInitDialog();
     m_comboPrinter.SubclassDlgItem(11203, this);
-    static const int kPictures[][2] = {{11330, 11353}, {11332, 11386}, {11333, 11356}, {11334, 11367},
-                                       {11335, 11351}, {11208, 11352}};
-    for (const auto& p : kPictures)
-        SetPicture(p[0], p[1]);
-    if (m_staticStatus.Attach(this, 11302, 0xFFFFFF, theApp.m_clrBackColor))
-        m_staticStatus.SetWindowText("");
+    static const int kPictures[][2] = {{11330, 11353}, {11332, 11386}, {11333, 11356},
+                                       {11334, 11367}, {11335, 11351}, {11208, 11352}};
+    for (const auto& p : kPictures) SetPicture(p[0], p[1]);
+    if (m_staticStatus.Attach(this, 11302, 0xFFFFFF, theApp.m_clrBackColor)) m_staticStatus.SetWindowText("");
     BOOL result = CreateContents();
     if (m_staticVersion.Attach(this, 11245, 0xFFFFFF, theApp.m_clrBackColor)) {
         char text[32];
@@ -79,8 +72,7 @@ BOOL CPanelInfo::OnInitDialog()
     return result;
 }
 
-void CPanelInfo::OnDestroy()
-{
+void CPanelInfo::OnDestroy() {
     StopStatusPoll();
     m_heaterTimer.Stop();
     theApp.m_pPrinterCombo = nullptr;
@@ -89,111 +81,88 @@ void CPanelInfo::OnDestroy()
 
 // ---- display helpers ----
 
-CBmpIndStatic* CPanelInfo::GetLamp(int nId) const
-{
+CBmpIndStatic* CPanelInfo::GetLamp(int nId) const {
     auto it = m_lamps.find(nId);
     return it == m_lamps.end() ? nullptr : it->second.get();
 }
 
-CBarStatic* CPanelInfo::GetBar(int nId) const
-{
+CBarStatic* CPanelInfo::GetBar(int nId) const {
     auto it = m_bars.find(nId);
     return it == m_bars.end() ? nullptr : it->second.get();
 }
 
-int CPanelInfo::GetPicture(int nId) const
-{
+int CPanelInfo::GetPicture(int nId) const {
     auto it = m_pictures.find(nId);
     return it == m_pictures.end() ? 0 : it->second;
 }
 
-void CPanelInfo::BindLamp(int nId, int nOnBitmap, int nOffBitmap, UINT nPeriod)
-{
-    if (!GetDlgItem(nId))
-        return;
+void CPanelInfo::BindLamp(int nId, int nOnBitmap, int nOffBitmap, UINT nPeriod) {
+    if (!GetDlgItem(nId)) return;
     auto lamp = std::make_unique<CBmpIndStatic>();
     if (lamp->Attach(this, static_cast<UINT>(nId), nOnBitmap, nOffBitmap, nPeriod))
         m_lamps[nId] = std::move(lamp);
 }
 
-void CPanelInfo::BindBar(int nId, COLORREF clrBar, bool bFrame)
-{
-    if (!GetDlgItem(nId))
-        return;
+void CPanelInfo::BindBar(int nId, COLORREF clrBar, bool bFrame) {
+    if (!GetDlgItem(nId)) return;
     auto bar = std::make_unique<CBarStatic>();
     BOOL ok = bFrame ? bar->Attach(this, static_cast<UINT>(nId), clrBar, RGB(0, 0, 0), RGB(255, 255, 255))
                      : bar->Attach(this, static_cast<UINT>(nId), clrBar, RGB(0, 0, 0));
-    if (ok)
-        m_bars[nId] = std::move(bar);
+    if (ok) m_bars[nId] = std::move(bar);
 }
 
-void CPanelInfo::BindKeys()
-{
+void CPanelInfo::BindKeys() {
     int n = 0;
     const int* ids = vkeys::KeyIds(m_family, &n);
     // The five cross keys show pictures (normal, disabled); the others their caption.
-    static const int kCross[][3] = {{11306, 11375, 11380}, {11307, 11377, 11382}, {11308, 11378, 11383},
-                                    {11309, 11376, 11381}, {11310, 11379, 11384}};
+    static const int kCross[][3] = {{11306, 11375, 11380},
+                                    {11307, 11377, 11382},
+                                    {11308, 11378, 11383},
+                                    {11309, 11376, 11381},
+                                    {11310, 11379, 11384}};
     for (int i = 0; i < n; ++i) {
-        if (!GetDlgItem(ids[i]))
-            continue;
+        if (!GetDlgItem(ids[i])) continue;
         std::unique_ptr<CMyButton> key;
         for (const auto& c : kCross) {
-            if (c[0] != ids[i])
-                continue;
+            if (c[0] != ids[i]) continue;
             auto bmp = std::make_unique<CButtonBmpVirtualPanel>();
-            if (bmp->Attach(this, static_cast<UINT>(ids[i]), c[1], c[2], 0))
-                key = std::move(bmp);
+            if (bmp->Attach(this, static_cast<UINT>(ids[i]), c[1], c[2], 0)) key = std::move(bmp);
         }
         if (!key) {
             auto plain = std::make_unique<CButtonVirtualPanel>();
-            if (plain->Attach(this, static_cast<UINT>(ids[i])))
-                key = std::move(plain);
+            if (plain->Attach(this, static_cast<UINT>(ids[i]))) key = std::move(plain);
         }
-        if (key)
-            m_keys[ids[i]] = std::move(key);
+        if (key) m_keys[ids[i]] = std::move(key);
     }
 }
 
-CColorStatic* CPanelInfo::GetColorText(int nId) const
-{
+CColorStatic* CPanelInfo::GetColorText(int nId) const {
     auto it = m_texts.find(nId);
     return it == m_texts.end() ? nullptr : it->second.get();
 }
 
-CThermoStatic* CPanelInfo::GetThermo(int nId) const
-{
+CThermoStatic* CPanelInfo::GetThermo(int nId) const {
     auto it = m_thermos.find(nId);
     return it == m_thermos.end() ? nullptr : it->second.get();
 }
 
-void CPanelInfo::BindWhiteText(int nId)
-{
-    BindColorText(nId, 0xFFFFFF, theApp.m_clrBackColor);
-}
+void CPanelInfo::BindWhiteText(int nId) { BindColorText(nId, 0xFFFFFF, theApp.m_clrBackColor); }
 
-void CPanelInfo::BindColorText(int nId, COLORREF clrText, COLORREF clrBack)
-{
-    if (!GetDlgItem(nId))
-        return;
+void CPanelInfo::BindColorText(int nId, COLORREF clrText, COLORREF clrBack) {
+    if (!GetDlgItem(nId)) return;
     auto text = std::make_unique<CColorStatic>();
-    if (text->Attach(this, static_cast<UINT>(nId), clrText, clrBack))
-        m_texts[nId] = std::move(text);
+    if (text->Attach(this, static_cast<UINT>(nId), clrText, clrBack)) m_texts[nId] = std::move(text);
 }
 
-void CPanelInfo::BindFontText(int nId, COLORREF clrText, COLORREF clrBack, int nHeight, int nWeight)
-{
-    if (!GetDlgItem(nId))
-        return;
+void CPanelInfo::BindFontText(int nId, COLORREF clrText, COLORREF clrBack, int nHeight, int nWeight) {
+    if (!GetDlgItem(nId)) return;
     auto text = std::make_unique<CFontStatic>();
     if (text->Attach(this, static_cast<UINT>(nId), clrText, clrBack, nHeight, nWeight))
         m_texts[nId] = std::move(text);
 }
 
-void CPanelInfo::BindThermo(int nId, int nDirection, bool bTriangle)
-{
-    if (!theApp.m_bIsBackColor || !GetDlgItem(nId))
-        return;
+void CPanelInfo::BindThermo(int nId, int nDirection, bool bTriangle) {
+    if (!theApp.m_bIsBackColor || !GetDlgItem(nId)) return;
     std::unique_ptr<CThermoStatic> thermo =
         bTriangle ? std::make_unique<CTriangleThermoStatic>() : std::make_unique<CThermoStatic>();
     if (!thermo->Attach(this, static_cast<UINT>(nId), 0x0000FF, theApp.m_clrBackColor, 0, 50, nDirection))
@@ -203,54 +172,41 @@ void CPanelInfo::BindThermo(int nId, int nDirection, bool bTriangle)
     m_thermos[nId] = std::move(thermo);
 }
 
-void CPanelInfo::SetThermo(int nId, int nValue)
-{
-    if (CThermoStatic* t = GetThermo(nId))
-        t->SetValue(nValue);
+void CPanelInfo::SetThermo(int nId, int nValue) {
+    if (CThermoStatic* t = GetThermo(nId)) t->SetValue(nValue);
 }
 
-void CPanelInfo::SetPicture(int nId, int nBitmapId)
-{
-    if (!GetDlgItem(nId))
-        return;
+void CPanelInfo::SetPicture(int nId, int nBitmapId) {
+    if (!GetDlgItem(nId)) return;
     m_pictures[nId] = nBitmapId;
     auto& st = m_statics[nId];
     if (!st) {
         st = std::make_unique<CBmpStatic>();
-        if (!st->Attach(this, static_cast<UINT>(nId), nBitmapId))
-            st.reset();
+        if (!st->Attach(this, static_cast<UINT>(nId), nBitmapId)) st.reset();
         return;
     }
     st->SetBitmap(nBitmapId);
 }
 
-void CPanelInfo::SetText(int nId, const std::string& text)
-{
-    if (GetDlgItemText(nId) != text)
-        SetDlgItemText(nId, text);
+void CPanelInfo::SetText(int nId, const std::string& text) {
+    if (GetDlgItemText(nId) != text) SetDlgItemText(nId, text);
 }
 
-void CPanelInfo::ShowCtrl(int nId, bool bShow)
-{
-    if (CWnd* w = GetDlgItem(nId))
-        w->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+void CPanelInfo::ShowCtrl(int nId, bool bShow) {
+    if (CWnd* w = GetDlgItem(nId)) w->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
 }
 
-int CPanelInfo::GetLampState(int nId) const
-{
+int CPanelInfo::GetLampState(int nId) const {
     auto it = m_lampStates.find(nId);
     return it == m_lampStates.end() ? -1 : it->second;
 }
 
-void CPanelInfo::SetLamp(int nId, int nState)
-{
+void CPanelInfo::SetLamp(int nId, int nState) {
     m_lampStates[nId] = nState;
-    if (CBmpIndStatic* l = GetLamp(nId))
-        l->SetState(nState);
+    if (CBmpIndStatic* l = GetLamp(nId)) l->SetState(nState);
 }
 
-void CPanelInfo::SetMediaPicture(int nBitmapId)
-{
+void CPanelInfo::SetMediaPicture(int nBitmapId) {
     m_pictures[11211] = nBitmapId;
     if (CBmpIndStatic* l = GetLamp(11211)) {
         l->SetBitmaps(nBitmapId, nBitmapId, 500);
@@ -258,22 +214,17 @@ void CPanelInfo::SetMediaPicture(int nBitmapId)
     }
 }
 
-void CPanelInfo::SetBar(int nId, int nLevel)
-{
-    if (CBarStatic* b = GetBar(nId))
-        b->SetLevel(nLevel, 0);
+void CPanelInfo::SetBar(int nId, int nLevel) {
+    if (CBarStatic* b = GetBar(nId)) b->SetLevel(nLevel, 0);
 }
 
-void CPanelInfo::MirrorStep(const CInfoCurrent& record, const CUsbIf& value, int nBase)
-{
+void CPanelInfo::MirrorStep(const CInfoCurrent& record, const CUsbIf& value, int nBase) {
     const uint8_t* d = record.GetData();
     const uint8_t page = d[nBase];
     const int cursor = d[nBase + 1];
     int n = static_cast<int>(d[nBase + 2]) - 1;
-    if (n < 0)
-        n = 0;
-    if (n > CPanelStatic::kMaxCells)
-        n = CPanelStatic::kMaxCells;
+    if (n < 0) n = 0;
+    if (n > CPanelStatic::kMaxCells) n = CPanelStatic::kMaxCells;
     PanelCellBitmap cells[CPanelStatic::kMaxCells] = {};
     for (int i = 0; i < n; ++i) {
         uint16_t rows[7] = {};
@@ -283,25 +234,20 @@ void CPanelInfo::MirrorStep(const CInfoCurrent& record, const CUsbIf& value, int
     std::memcpy(m_mirrorCells, cells, sizeof cells);
     // The cursor byte as an unsigned number: 40 and more (0xFF: none) lies outside the cells.
     m_mirror.SetCells(cells, cursor, n);
-    if (!LargePanelInstance)
-        return;
+    if (!LargePanelInstance) return;
     LargePanelInstance->m_panel.SetCells(cells, cursor, n);
     if (IsNewError(value) || NewWarningBit(value)) {
-        if (LargePanelInstance->m_bForegroundOnError)
-            LargePanelInstance->SetForegroundWindow();
+        if (LargePanelInstance->m_bForegroundOnError) LargePanelInstance->SetForegroundWindow();
         CDlgLargePanel::FlashLargePanel();
     }
 }
 
-void CPanelInfo::DimMirror()
-{
+void CPanelInfo::DimMirror() {
     m_mirror.HideCells();
-    if (LargePanelInstance)
-        LargePanelInstance->m_panel.HideCells();
+    if (LargePanelInstance) LargePanelInstance->m_panel.HideCells();
 }
 
-void CPanelInfo::FeedRemoteMessage()
-{
+void CPanelInfo::FeedRemoteMessage() {
     RemoteMessage& msg = GetRemoteMessage();
     std::memcpy(msg.m_Record.data(), PollRecord().GetData(), msg.m_Record.size());
     msg.m_PrevStatus = msg.m_CurStatus;
@@ -311,38 +257,30 @@ void CPanelInfo::FeedRemoteMessage()
 
 // ---- virtual keys ----
 
-void CPanelInfo::EnableVirtualKeys(bool bEnable)
-{
-    for (auto& [id, key] : m_keys)
-        key->EnableCtrl(bEnable);
+void CPanelInfo::EnableVirtualKeys(bool bEnable) {
+    for (auto& [id, key] : m_keys) key->EnableCtrl(bEnable);
 }
 
-LRESULT CPanelInfo::DownRcv(int nId)
-{
+LRESULT CPanelInfo::DownRcv(int nId) {
     int code = vkeys::KeyCode(m_family, nId);
-    if (code < 0)
-        return 1;
+    if (code < 0) return 1;
     CUsbIf value(theApp.m_nCurDevice);
     if (!value.NoticeKeyInfo(static_cast<uint16_t>(code | 0x8000)))
         theApp.m_TraceLog.Add(m_pszDownName, -1, 0);
     return 1;
 }
 
-LRESULT CPanelInfo::UpRcv(int nId)
-{
+LRESULT CPanelInfo::UpRcv(int nId) {
     int code = vkeys::KeyCode(m_family, nId);
-    if (code < 0)
-        return 1;
+    if (code < 0) return 1;
     CUsbIf value(theApp.m_nCurDevice);
-    if (!value.NoticeKeyInfo(static_cast<uint16_t>(code)))
-        theApp.m_TraceLog.Add(m_pszUpName, -1, 0);
+    if (!value.NoticeKeyInfo(static_cast<uint16_t>(code))) theApp.m_TraceLog.Add(m_pszUpName, -1, 0);
     return 1;
 }
 
 // ---- the poll result ----
 
-LRESULT CPanelInfo::OnStatusUpdate()
-{
+LRESULT CPanelInfo::OnStatusUpdate() {
     CUsbIf value(theApp.m_nCurDevice);
     bool ok = false;
     bool printing = false;
@@ -350,9 +288,9 @@ LRESULT CPanelInfo::OnStatusUpdate()
         theApp.m_LastPollStatus = value.m_Status;
         ok = true;
         m_bLastPollOk = true;
-        if (m_bPolledOnce)
-            CheckNotifications(value);
-        if ((!theApp.m_bDemo && value.m_Status.WARNING != m_PrevPoll.m_Status.WARNING) || IsTabRefreshForced())
+        if (m_bPolledOnce) CheckNotifications(value);
+        if ((!theApp.m_bDemo && value.m_Status.WARNING != m_PrevPoll.m_Status.WARNING) ||
+            IsTabRefreshForced())
             m_bTabRefreshNeeded = true;
         m_PrevPoll = value;
         m_bPolledOnce = true;
@@ -395,31 +333,25 @@ LRESULT CPanelInfo::OnStatusUpdate()
         CPanel* right = theApp.m_nViewMode == 0   ? pView->m_pPanelSimple
                         : theApp.m_nViewMode == 1 ? pView->m_pPanelDetail
                                                   : pView->m_pPanelMainte;
-        if (right)
-            right->UpdateCurrentPage();
+        if (right) right->UpdateCurrentPage();
     }
-    if (ok && pView && m_bTabRefreshNeeded && pView->RefreshAllTabAttention())
-        m_bTabRefreshNeeded = false;
+    if (ok && pView && m_bTabRefreshNeeded && pView->RefreshAllTabAttention()) m_bTabRefreshNeeded = false;
     ++m_nStatusUpdates;
     m_evStatusProcessed.SetEvent();
     return 0;
 }
 
-void CPanelInfo::CheckNotifications(const CUsbIf& value)
-{
+void CPanelInfo::CheckNotifications(const CUsbIf& value) {
     RemoteMessage& msg = GetRemoteMessage();
-    if (IsPrintEnd(value))
-        theApp.PlayNotifySound(L"PrintEndFile");
-    if (IsPrintEndMail(value))
-        msg.SendPrintEndMail();
+    if (IsPrintEnd(value)) theApp.PlayNotifySound(L"PrintEndFile");
+    if (IsPrintEndMail(value)) msg.SendPrintEndMail();
     const std::wstring& model = theApp.m_strCurDevice;
     if (model != L"VRQKT-1500" && model != L"VRQKT-1600" && !theApp.IsFamilyXQ()) {
         if (IsCleaningEnd(value)) {
             theApp.PlayNotifySound(L"CleaningEndFile");
             msg.SendCleaningEndMail();
         }
-        if (IsProgressMail(value))
-            msg.SendProgressMail();
+        if (IsProgressMail(value)) msg.SendProgressMail();
     }
     if (NewWarningBit(value)) {
         theApp.PlayNotifySound(L"WarningFile");
@@ -433,73 +365,52 @@ void CPanelInfo::CheckNotifications(const CUsbIf& value)
     theApp.m_bBusyCode = value.HasBusyFlag() ? 1 : 0;
 }
 
-bool CPanelInfo::IsPrintEnd(const CUsbIf& value)
-{
+bool CPanelInfo::IsPrintEnd(const CUsbIf& value) {
     return (theApp.m_bDemo || !(value.m_Status.DEVICE_STATUS & 0x02)) && theApp.m_bPrinterBusy == 1;
 }
 
-bool CPanelInfo::IsPrintEndMail(const CUsbIf& value)
-{
+bool CPanelInfo::IsPrintEndMail(const CUsbIf& value) {
     return (theApp.m_bDemo || !(value.m_Status.DEVICE_STATUS & 0x02)) && theApp.m_bPrinterBusy != 0 &&
            (theApp.m_bDemo || !(m_PrevPoll.m_Status.DEVICE_STATUS & 0x04));
 }
 
-bool CPanelInfo::IsCleaningEnd(const CUsbIf& value)
-{
+bool CPanelInfo::IsCleaningEnd(const CUsbIf& value) {
     return !value.HasBusyFlag() && theApp.m_bBusyCode == 1;
 }
 
-bool CPanelInfo::IsProgressMail(const CUsbIf&)
-{
-    return false;
-}
+bool CPanelInfo::IsProgressMail(const CUsbIf&) { return false; }
 
-bool CPanelInfo::NewWarningBit(const CUsbIf& value)
-{
-    if (theApp.m_bDemo)
-        return false;
+bool CPanelInfo::NewWarningBit(const CUsbIf& value) {
+    if (theApp.m_bDemo) return false;
     return (value.m_Status.WARNING & ~m_PrevPoll.m_Status.WARNING) != 0;
 }
 
-bool CPanelInfo::IsNewError(const CUsbIf& value)
-{
-    if (theApp.m_bDemo)
-        return false;
+bool CPanelInfo::IsNewError(const CUsbIf& value) {
+    if (theApp.m_bDemo) return false;
     const UsbStatusRecord& n = value.m_Status;
     const UsbStatusRecord& p = m_PrevPoll.m_Status;
-    if ((n.DEVICE_STATUS & 0x10) && !(p.DEVICE_STATUS & 0x10))
-        return true;
-    if (n.DEVICE_STATUS & 0x10)
-        return false;
-    if (n.COR1 != 0)
-        return n.COR1 != p.COR1;
+    if ((n.DEVICE_STATUS & 0x10) && !(p.DEVICE_STATUS & 0x10)) return true;
+    if (n.DEVICE_STATUS & 0x10) return false;
+    if (n.COR1 != 0) return n.COR1 != p.COR1;
     return n.COR2 != 0 && n.COR2 != p.COR2;
 }
 
-void CPanelInfo::RefreshPrinterList()
-{
-    theApp.RefreshPrinterList();
+void CPanelInfo::RefreshPrinterList() { theApp.RefreshPrinterList(); }
+
+void CPanelInfo::OnChangeStateToUpdate(int bReady) {
+    if (bReady) CheckDailyLogSave(false);
 }
 
-void CPanelInfo::OnChangeStateToUpdate(int bReady)
-{
-    if (bReady)
-        CheckDailyLogSave(false);
-}
-
-void CPanelInfo::EnablePage(int)
-{
+void CPanelInfo::EnablePage(int) {
     m_dwLockTick = GetTickCount();
     m_tLockTime = GetUnixTime();
 }
 
-void CPanelInfo::CheckDailyLogSave(bool bForce)
-{
+void CPanelInfo::CheckDailyLogSave(bool bForce) {
     const int64_t now = GetUnixTime();
     if (!bForce) {
         const int64_t since = now - m_tLastDailyCheck;
-        if (since < 0 || since < 86400)
-            return;
+        if (since < 0 || since < 86400) return;
     }
     m_tLastDailyCheck = now;
     if (SaveLogsDaily())
@@ -508,15 +419,11 @@ void CPanelInfo::CheckDailyLogSave(bool bForce)
 
 // ---- the service mode, the printer combo, colours ----
 
-void CPanelInfo::OnVersionClick()
-{
-    if (GetKeyState(VK_CONTROL) >= 0)
-        return;
-    if (theApp.m_bServiceMode)
-        return;
+void CPanelInfo::OnVersionClick() {
+    if (GetKeyState(VK_CONTROL) >= 0) return;
+    if (theApp.m_bServiceMode) return;
     CDlgPassword dlg(this);
-    if (dlg.DoModal() != IDOK)
-        return;
+    if (dlg.DoModal() != IDOK) return;
     if (theApp.CheckServicePassword(dlg.m_strPassword)) {
         if (theApp.m_pView) {
             theApp.m_pView->EnableServiceMode();
@@ -527,11 +434,9 @@ void CPanelInfo::OnVersionClick()
     ShowMessageBoxById(16011, MB_OK);
 }
 
-void CPanelInfo::OnPrinterSelChange()
-{
+void CPanelInfo::OnPrinterSelChange() {
     int index = m_comboPrinter.GetCurSel();
-    if (index < 0)
-        return;
+    if (index < 0) return;
     if (theApp.m_bHandOverRunning || (theApp.m_pView && !theApp.m_pView->QueryLeaveCurrentPanel())) {
         m_comboPrinter.SetCurSel(m_nComboSel);
         return;
@@ -544,12 +449,10 @@ void CPanelInfo::OnPrinterSelChange()
         return;
     }
     m_nComboSel = index;
-    if (!theApp.m_bHandOverRunning)
-        theApp.SelectPrinter(entry);
+    if (!theApp.m_bHandOverRunning) theApp.SelectPrinter(entry);
 }
 
-const CBrush* CPanelInfo::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
-{
+const CBrush* CPanelInfo::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
     static const CBrush kMirrorBrush(RGB(180, 215, 0));
     if (nCtlColor == CTLCOLOR_STATIC || nCtlColor == CTLCOLOR_BTN) {
         if (pWnd && pWnd->GetDlgCtrlID() == 11304) {
@@ -563,7 +466,6 @@ const CBrush* CPanelInfo::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
         }
         return nullptr;
     }
-    if (nCtlColor == CTLCOLOR_DLG && !m_brushBack.IsNull())
-        return &m_brushBack;
+    if (nCtlColor == CTLCOLOR_DLG && !m_brushBack.IsNull()) return &m_brushBack;
     return CPanel::OnCtlColor(pDC, pWnd, nCtlColor);
 }

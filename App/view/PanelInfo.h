@@ -11,10 +11,6 @@
 #include <string>
 #include <thread>
 
-#include "core/UsbIf.h"
-#include "platform/sys/Event.h"
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/Static.h"
 #include "controls/BarStatic.h"
 #include "controls/BmpIndStatic.h"
 #include "controls/BmpStatic.h"
@@ -22,6 +18,10 @@
 #include "controls/MyButton.h"
 #include "controls/PanelStatic.h"
 #include "controls/ThermoStatic.h"
+#include "core/UsbIf.h"
+#include "platform/sys/Event.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Static.h"
 #include "view/HeaterTimer.h"
 #include "view/Panel.h"
 #include "view/VirtualKeyTable.h"

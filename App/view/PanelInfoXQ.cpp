@@ -9,7 +9,6 @@
 
 namespace {
 
-
 struct InkSlot {
     int text, bar;
     COLORREF colour8, colour4;
@@ -24,8 +23,7 @@ constexpr int kVirtualPictures[] = {11315, 11316, 11317};
 
 }  // namespace
 
-CPanelInfoXQ::CPanelInfoXQ(UINT nIDTemplate) : CPanelInfo(nIDTemplate)
-{
+CPanelInfoXQ::CPanelInfoXQ(UINT nIDTemplate) : CPanelInfo(nIDTemplate) {
     m_family = vkeys::Family::XQ;
     m_pszDownName = "CPanelInfoXQ::DownRcv";
     m_pszUpName = "CPanelInfoXQ::UpRcv";
@@ -33,8 +31,7 @@ CPanelInfoXQ::CPanelInfoXQ(UINT nIDTemplate) : CPanelInfo(nIDTemplate)
     MapMessage(WM_OPEN_PRINTER_USAGE, [this](WPARAM, LPARAM) { return OnOpenPrinterUsage(); });
 }
 
-BOOL CPanelInfoXQ::CreateContents()
-{
+BOOL CPanelInfoXQ::CreateContents() {
     BindLamp(11207, 11357, 11358, 500);
     BindLamp(11206, 11359, 11361, 500);
     BindLamp(11209, 11360, 11361, 500);
@@ -42,16 +39,12 @@ BOOL CPanelInfoXQ::CreateContents()
     BindLamp(11204, 11359, 11361, 500);
     BindLamp(11211, 11363, 11364, 500);
     BindFontText(11210, 0xFFFFFF, theApp.m_clrBackColor, 14, 600);
-    for (int id : {11212, 11214, 11213, 11215})
-        BindWhiteText(id);
-    for (const InkSlot& s : kInk)
-        BindWhiteText(s.text);
+    for (int id : {11212, 11214, 11213, 11215}) BindWhiteText(id);
+    for (const InkSlot& s : kInk) BindWhiteText(s.text);
     const bool four = theApp.m_nInkColors == 4;
-    for (const InkSlot& s : kInk)
-        BindBar(s.bar, four ? s.colour4 : s.colour8, false);
+    for (const InkSlot& s : kInk) BindBar(s.bar, four ? s.colour4 : s.colour8, false);
     SetPicture(11301, four ? 11371 : 11370);
-    for (int id : kVirtualPictures)
-        SetPicture(id, id == 11315 ? 11385 : (id == 11316 ? 11387 : 11388));
+    for (int id : kVirtualPictures) SetPicture(id, id == 11315 ? 11385 : (id == 11316 ? 11387 : 11388));
     m_mirror.Attach(this, 11304, RGB(180, 215, 0));
     BindLamp(11305, 11374, 11373, 500);
     BindKeys();
@@ -61,11 +54,9 @@ BOOL CPanelInfoXQ::CreateContents()
         ShowCtrl(11304, false);
         ShowCtrl(11305, false);
     }
-    for (int id : {11235, 11233, 11238, 11236})
-        BindWhiteText(id);
+    for (int id : {11235, 11233, 11238, 11236}) BindWhiteText(id);
     // The middle heater's texts stand on a dark grey field.
-    for (int id : {11234, 11237})
-        BindColorText(id, 0xFFFFFF, 0x323232);
+    for (int id : {11234, 11237}) BindColorText(id, 0xFFFFFF, 0x323232);
     BindLamp(11246, 11362, -1, 500);
     BindThermo(11243, 1, false);
     BindThermo(11242, 0, false);
@@ -83,23 +74,19 @@ BOOL CPanelInfoXQ::CreateContents()
     return 1;
 }
 
-int CPanelInfoXQ::SaveLogsDaily()
-{
+int CPanelInfoXQ::SaveLogsDaily() {
     std::wstring prefix;
     theApp.GetTimeStamp(prefix);
     return s_pfnSaveAllLogs(vkeys::Family::XQ, false, prefix) != 1;
 }
 
-BOOL CPanelInfoXQ::UpdateFromPoll(CUsbIf& value, bool)
-{
-    if (theApp.m_bDemo && GetKeyState(VK_MENU) < 0)
-        return FALSE;
+BOOL CPanelInfoXQ::UpdateFromPoll(CUsbIf& value, bool) {
+    if (theApp.m_bDemo && GetKeyState(VK_MENU) < 0) return FALSE;
     value = m_PollUsbIf;
     COrvnView* pView = theApp.m_pView;
     const bool levels = (theApp.m_dwCapability & 0x00FFFFFFu) != 0;
     if (m_nPollResult < 0) {
-        if (GetLampState(11305) == 1)
-            EnableVirtualKeys(false);
+        if (GetLampState(11305) == 1) EnableVirtualKeys(false);
         if (levels && m_bOnlineReported && pView) {
             pView->ForwardOnlineState(FALSE);
             m_bOnlineReported = false;
@@ -144,8 +131,7 @@ BOOL CPanelInfoXQ::UpdateFromPoll(CUsbIf& value, bool)
     return TRUE;
 }
 
-void CPanelInfoXQ::UpdateDisplay(const CInfoCurrent& record, const CUsbIf& value)
-{
+void CPanelInfoXQ::UpdateDisplay(const CInfoCurrent& record, const CUsbIf& value) {
     using namespace statustext;
     MirrorStep(record, value, 55);
     SetLamp(11207, LampState(record.GetUInt8(6)));
@@ -182,12 +168,9 @@ void CPanelInfoXQ::UpdateDisplay(const CInfoCurrent& record, const CUsbIf& value
     Invalidate(TRUE);
 }
 
-void CPanelInfoXQ::ShowVirtualPanel(bool bShow)
-{
-    for (int id : kVirtualPictures)
-        ShowCtrl(id, bShow);
-    for (auto& [id, key] : m_keys)
-        key->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+void CPanelInfoXQ::ShowVirtualPanel(bool bShow) {
+    for (int id : kVirtualPictures) ShowCtrl(id, bShow);
+    for (auto& [id, key] : m_keys) key->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
     for (const InkSlot& s : kInk) {
         ShowCtrl(s.text, !bShow);
         ShowCtrl(s.bar, !bShow);
@@ -195,28 +178,23 @@ void CPanelInfoXQ::ShowVirtualPanel(bool bShow)
     ShowCtrl(11301, !bShow);
 }
 
-void CPanelInfoXQ::OnPanelToggle()
-{
+void CPanelInfoXQ::OnPanelToggle() {
     int state = GetLampState(11305) == 1 ? 0 : 1;
     SetLamp(11305, state);
     ShowVirtualPanel(state == 1);
 }
 
-void CPanelInfoXQ::OnShowWindow(BOOL bShow, UINT nStatus)
-{
+void CPanelInfoXQ::OnShowWindow(BOOL bShow, UINT nStatus) {
     CPanelInfo::OnShowWindow(bShow, nStatus);
-    if (bShow)
-        PostMessage(WM_OPEN_PRINTER_USAGE);
+    if (bShow) PostMessage(WM_OPEN_PRINTER_USAGE);
 }
 
-LRESULT CPanelInfoXQ::OnOpenPrinterUsage()
-{
+LRESULT CPanelInfoXQ::OnOpenPrinterUsage() {
     // The printer-usage window comes with the dialogs; until then there is nothing to offer.
     return 0;
 }
 
-void CPanelInfoXQ::ShowPrintingDialog()
-{
+void CPanelInfoXQ::ShowPrintingDialog() {
     m_pPrintingDlg = new CDlgPrinting_Rev1(this);
     if (!m_pPrintingDlg->Create(this)) {
         delete m_pPrintingDlg;
@@ -224,8 +202,7 @@ void CPanelInfoXQ::ShowPrintingDialog()
         return;
     }
     if (theApp.m_bDemo) {
-        if (GetLampState(11305) == 1)
-            m_pPrintingDlg->SetState(1);
+        if (GetLampState(11305) == 1) m_pPrintingDlg->SetState(1);
     } else if ((theApp.m_dwCapability & 0x00FFFFFFu) != 0) {
         const int a2 = static_cast<int8_t>(static_cast<uint8_t>(m_nLastA2));
         m_pPrintingDlg->SetState(a2 < 60 && a2 != -1 ? 1 : 0);
@@ -233,14 +210,9 @@ void CPanelInfoXQ::ShowPrintingDialog()
     m_pPrintingDlg->ShowWindow(SW_SHOW);
 }
 
-void CPanelInfoXQ::ClosePrintingDialog()
-{
-    if (m_pPrintingDlg)
-        m_pPrintingDlg->DestroyWindow();
+void CPanelInfoXQ::ClosePrintingDialog() {
+    if (m_pPrintingDlg) m_pPrintingDlg->DestroyWindow();
     m_pPrintingDlg = nullptr;
 }
 
-int CPanelInfoXQ::GetPrintingDialogState() const
-{
-    return m_pPrintingDlg ? m_pPrintingDlg->GetState() : -1;
-}
+int CPanelInfoXQ::GetPrintingDialogState() const { return m_pPrintingDlg ? m_pPrintingDlg->GetState() : -1; }

@@ -21,7 +21,6 @@
 
 namespace {
 
-
 struct InkSlot {
     int text7, text6, bar7, bar6;
     COLORREF colour;
@@ -42,18 +41,14 @@ constexpr int kKeyPictures[] = {11315, 11316, 11317, 11267, 11268, 11269, 11270}
 constexpr int kStatusFields[] = {11210, 11211, 11212, 11214, 11213, 11215, 11347, 11348, 11327, 11328};
 constexpr int kTemperatures[] = {11235, 11238, 11234, 11237, 11233, 11236, 11246, 11331};
 
-const char* const kMenuFiles[8] = {"menu.pdf", "menu_en.pdf", "menu_ja.pdf", "menu_fr.pdf",
+const char* const kMenuFiles[8] = {"menu.pdf",    "menu_en.pdf", "menu_ja.pdf", "menu_fr.pdf",
                                    "menu_it.pdf", "menu_de.pdf", "menu_es.pdf", "menu_pt.pdf"};
 
-bool Printing(uint16_t ds)
-{
-    return (ds & 0x02) && !(ds & 0x04);
-}
+bool Printing(uint16_t ds) { return (ds & 0x02) && !(ds & 0x04); }
 
 }  // namespace
 
-CPanelInfoZW::CPanelInfoZW() : CPanelInfoXQ(IDD)
-{
+CPanelInfoZW::CPanelInfoZW() : CPanelInfoXQ(IDD) {
     m_family = vkeys::Family::ZW;
     m_pszDownName = "CPanelInfoZW::DownRcv";
     m_pszUpName = "CPanelInfoZW::UpRcv";
@@ -63,8 +58,7 @@ CPanelInfoZW::CPanelInfoZW() : CPanelInfoXQ(IDD)
     MapCommand(11275, BN_CLICKED, [this] { OnPrintTimeEstimate(); });
 }
 
-BOOL CPanelInfoZW::CreateContents()
-{
+BOOL CPanelInfoZW::CreateContents() {
     if (theApp.m_bIsBackColor) {
         BindWhiteText(11271);
         BindWhiteText(11272);
@@ -80,21 +74,19 @@ BOOL CPanelInfoZW::CreateContents()
     BindLamp(11207, 11359, 11361, 500);
     BindFontText(11210, 0xFFFFFF, theApp.m_clrBackColor, 14, 600);
     SetPicture(11211, 11343);
-    for (int id : {11347, 11348, 11212, 11214, 11213, 11215})
-        BindWhiteText(id);
-    for (int id : {11327, 11328})
-        BindColorText(id, 0x000000, 0x999999);
+    for (int id : {11347, 11348, 11212, 11214, 11213, 11215}) BindWhiteText(id);
+    for (int id : {11327, 11328}) BindColorText(id, 0x000000, 0x999999);
     SetPicture(17116, 17139);
     m_bSixColourSet = theApp.m_nInkColors == 6;
     for (const InkSlot& s : kInk) {
         BindBar(m_bSixColourSet ? s.bar6 : s.bar7, s.colour, false);
-        for (int id : {s.text7, s.bar7, s.cart7, s.label7, s.drop7, s.text6, s.bar6, s.cart6, s.label6, s.drop6}) {
-            bool inUse = m_bSixColourSet ? (id == s.text6 || id == s.bar6 || id == s.cart6 || id == s.label6 ||
-                                            id == s.drop6)
-                                         : (id == s.text7 || id == s.bar7 || id == s.cart7 || id == s.label7 ||
-                                            id == s.drop7);
-            if (!inUse)
-                ShowCtrl(id, false);
+        for (int id :
+             {s.text7, s.bar7, s.cart7, s.label7, s.drop7, s.text6, s.bar6, s.cart6, s.label6, s.drop6}) {
+            bool inUse =
+                m_bSixColourSet
+                    ? (id == s.text6 || id == s.bar6 || id == s.cart6 || id == s.label6 || id == s.drop6)
+                    : (id == s.text7 || id == s.bar7 || id == s.cart7 || id == s.label7 || id == s.drop7);
+            if (!inUse) ShowCtrl(id, false);
         }
         BindWhiteText(m_bSixColourSet ? s.text6 : s.text7);
         SetPicture(m_bSixColourSet ? s.cart6 : s.cart7, 17138);
@@ -108,8 +100,7 @@ BOOL CPanelInfoZW::CreateContents()
     SetPicture(11268, 11283);
     SetPicture(11269, 11284);
     SetPicture(11270, 11289);
-    for (int id : {11235, 11234, 11233, 11238, 11237, 11236})
-        BindWhiteText(id);
+    for (int id : {11235, 11234, 11233, 11238, 11237, 11236}) BindWhiteText(id);
     BindLamp(11246, 11341, -1, 500);
     BindThermo(11243, 1, true);
     BindWhiteText(11244);
@@ -127,8 +118,7 @@ BOOL CPanelInfoZW::CreateContents()
         }
         return rc;
     };
-    for (int i = 0; i < 6; ++i)
-        m_rcBlocks[i] = rectOf(kBlockIds[i]);
+    for (int i = 0; i < 6; ++i) m_rcBlocks[i] = rectOf(kBlockIds[i]);
     const CRect place1 = rectOf(10340), place2 = rectOf(10341);
     m_ptShiftBottle = CPoint(place1.left - m_rcBlocks[0].left, place1.top - m_rcBlocks[0].top);
     m_ptShiftThermo = CPoint(place2.left - m_rcBlocks[2].left, place2.top - m_rcBlocks[2].top);
@@ -145,54 +135,42 @@ BOOL CPanelInfoZW::CreateContents()
     return 1;
 }
 
-bool CPanelInfoZW::TrafficSignShown() const
-{
-    return (theApp.m_dwCapability & 0x10000000u) || (theApp.TrafficSignModeUnlocked && theApp.TrafficSignModeOn);
+bool CPanelInfoZW::TrafficSignShown() const {
+    return (theApp.m_dwCapability & 0x10000000u) ||
+           (theApp.TrafficSignModeUnlocked && theApp.TrafficSignModeOn);
 }
 
-void CPanelInfoZW::OnTrafficSignModeChanged()
-{
-    ShowVirtualPanel(IsDlgButtonChecked(11249) == BST_CHECKED);
-}
+void CPanelInfoZW::OnTrafficSignModeChanged() { ShowVirtualPanel(IsDlgButtonChecked(11249) == BST_CHECKED); }
 
-int CPanelInfoZW::SaveMenuPdf(int nLanguage, const std::wstring& strPrefix)
-{
-    if (nLanguage < 0 || nLanguage > 7)
-        nLanguage = 0;
-    if (theApp.m_bDemo)
-        return 1;
+int CPanelInfoZW::SaveMenuPdf(int nLanguage, const std::wstring& strPrefix) {
+    if (nLanguage < 0 || nLanguage > 7) nLanguage = 0;
+    if (theApp.m_bDemo) return 1;
     std::vector<uint8_t> data;
     CUsbIf value(theApp.m_nCurDevice);
-    if (!value.GetBulkData(data, static_cast<uint16_t>(16 + nLanguage)) || data.empty())
-        return 1;
+    if (!value.GetBulkData(data, static_cast<uint16_t>(16 + nLanguage)) || data.empty()) return 1;
     std::wstring path = theApp.m_strLogFolder + strPrefix + orvn::FromUtf8(kMenuFiles[nLanguage]);
     CAtomicFile::WriteWhole(orvn::ToUtf8(path),
                             std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
     return 1;
 }
 
-int CPanelInfoZW::SaveLogsDaily()
-{
+int CPanelInfoZW::SaveLogsDaily() {
     std::wstring prefix;
     theApp.GetTimeStamp(prefix);
     const unsigned level = theApp.m_dwCapability & 0x00FFFFFFu;
     int r = s_pfnSaveAllLogs(vkeys::Family::ZW, false, prefix);
-    if (r == 1)
-        return 0;
-    if (level < 4 || r == 3)
-        return 1;
+    if (r == 1) return 0;
+    if (level < 4 || r == 3) return 1;
     CUsbIf value(theApp.m_nCurDevice);
     CInfoPrinterZW info;
     bool ok = value.GetPrinterInfo(info) >= 0;
-    if (!ok || (info.GetUInt8(31) != 0 && info.GetUInt8(31) != 1))
-        SaveMenuPdf(0, prefix);
+    if (!ok || (info.GetUInt8(31) != 0 && info.GetUInt8(31) != 1)) SaveMenuPdf(0, prefix);
     SaveMenuPdf(1, prefix);
     SaveMenuPdf(2, prefix);
     return 1;
 }
 
-BOOL CPanelInfoZW::UpdateFromPoll(CUsbIf& value, bool)
-{
+BOOL CPanelInfoZW::UpdateFromPoll(CUsbIf& value, bool) {
     if (theApp.m_bDemo && GetKeyState(VK_MENU) < 0) {
         EnableVirtualKeys(false);
         return FALSE;
@@ -201,15 +179,13 @@ BOOL CPanelInfoZW::UpdateFromPoll(CUsbIf& value, bool)
     COrvnView* pView = theApp.m_pView;
     const bool keysShown = IsDlgButtonChecked(11249) == BST_CHECKED;
     if (m_nPollResult < 0) {
-        if (keysShown)
-            EnableVirtualKeys(false);
+        if (keysShown) EnableVirtualKeys(false);
         DimMirror();
         uint8_t snap[16];
         theApp.GetUnitStatusZW(snap);
         snap[14] = 1;  // the flag for record byte 170
         theApp.SetUnitStatusZW(snap);
-        if (pView)
-            pView->ForwardBusyChange();
+        if (pView) pView->ForwardBusyChange();
         return FALSE;
     }
     if (!Printing(value.m_Status.DEVICE_STATUS))
@@ -229,13 +205,13 @@ BOOL CPanelInfoZW::UpdateFromPoll(CUsbIf& value, bool)
             m_bHaveLast160 = true;
             pView->ForwardStatusChangeA();
         }
-        bool busy = theApp.m_bDemo || (theApp.m_strCurDevice == L"VRQKT-2200" && (value.m_Status.WARNING & 0x0004));
+        bool busy =
+            theApp.m_bDemo || (theApp.m_strCurDevice == L"VRQKT-2200" && (value.m_Status.WARNING & 0x0004));
         if ((busy ? 1 : 0) != m_nLastB) {
             m_nLastB = value.IsZWBusyFlag() ? 1 : 0;
             pView->ForwardStatusChangeB();
         }
-        if (before[14] != after[14])
-            pView->ForwardBusyChange();
+        if (before[14] != after[14]) pView->ForwardBusyChange();
     }
     m_nJobNumber = rec.GetUInt8(385);
     m_nJobProgress = rec.GetUInt8(384);
@@ -247,8 +223,7 @@ BOOL CPanelInfoZW::UpdateFromPoll(CUsbIf& value, bool)
     return TRUE;
 }
 
-void CPanelInfoZW::UpdateDisplay(const CInfoCurrent& record, const CUsbIf& value)
-{
+void CPanelInfoZW::UpdateDisplay(const CInfoCurrent& record, const CUsbIf& value) {
     using namespace statustext;
     if (&record != &m_ShownRecord) {
         std::memcpy(m_ShownRecord.GetData(), record.GetData(), 512);
@@ -267,8 +242,7 @@ void CPanelInfoZW::UpdateDisplay(const CInfoCurrent& record, const CUsbIf& value
                 // A new period takes effect only when the blinking starts again.
                 l->SetBitmaps(11359, 11361, period);
                 m_nOnlinePeriod = period;
-                if (l->GetState() == 2)
-                    l->SetState(0);
+                if (l->GetState() == 2) l->SetState(0);
             }
             l->SetState(2);
         } else {
@@ -334,8 +308,7 @@ void CPanelInfoZW::UpdateDisplay(const CInfoCurrent& record, const CUsbIf& value
     Invalidate(TRUE);
 }
 
-void CPanelInfoZW::UpdateInkSlotControls()
-{
+void CPanelInfoZW::UpdateInkSlotControls() {
     const int n = theApp.m_nInkColors > 7 ? 7 : theApp.m_nInkColors;
     const bool keysShown = IsDlgButtonChecked(11248) != BST_CHECKED;
     const bool cartridges = theApp.m_dwCapability & 0x40000000u;
@@ -346,8 +319,7 @@ void CPanelInfoZW::UpdateInkSlotControls()
     if (keysShown || m_bInkDrawer) {
         ShowCtrl(17116, !keysShown && m_bInkDrawer);
         for (int i = 0; i < n; ++i)
-            for (int id : slotIds(kInk[i]))
-                ShowCtrl(id, false);
+            for (int id : slotIds(kInk[i])) ShowCtrl(id, false);
     } else {
         ShowCtrl(17116, false);
         for (int i = 0; i < n; ++i) {
@@ -360,26 +332,19 @@ void CPanelInfoZW::UpdateInkSlotControls()
         }
     }
     for (int i = n; i < 7; ++i)
-        for (int id : slotIds(kInk[i]))
-            ShowCtrl(id, false);
+        for (int id : slotIds(kInk[i])) ShowCtrl(id, false);
 }
 
-void CPanelInfoZW::ShowVirtualPanel(bool bShow)
-{
-    for (int id : kKeyPictures)
-        ShowCtrl(id, bShow);
-    for (auto& [id, key] : m_keys)
-        key->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
-    for (int id : kStatusFields)
-        ShowCtrl(id, !bShow);
+void CPanelInfoZW::ShowVirtualPanel(bool bShow) {
+    for (int id : kKeyPictures) ShowCtrl(id, bShow);
+    for (auto& [id, key] : m_keys) key->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+    for (int id : kStatusFields) ShowCtrl(id, !bShow);
     UpdateInkSlotControls();
-    for (int id : kTemperatures)
-        ShowCtrl(id, !bShow);
+    for (int id : kTemperatures) ShowCtrl(id, !bShow);
     const bool traffic = TrafficSignShown() && !bShow;
     for (int i = 0; i < 6; ++i) {
         CWnd* w = GetDlgItem(kBlockIds[i]);
-        if (!w)
-            continue;
+        if (!w) continue;
         CRect rc = m_rcBlocks[i];
         if (traffic) {
             const CPoint& shift = i < 2 ? m_ptShiftBottle : m_ptShiftThermo;
@@ -388,55 +353,44 @@ void CPanelInfoZW::ShowVirtualPanel(bool bShow)
         w->MoveWindow(rc, TRUE);
         w->ShowWindow(SW_SHOW);
     }
-    for (int id : {11339, 11401, 11402})
-        ShowCtrl(id, traffic);
-    if (m_bHaveShown)
-        UpdateDisplay(m_ShownRecord, m_ShownUsbIf);
+    for (int id : {11339, 11401, 11402}) ShowCtrl(id, traffic);
+    if (m_bHaveShown) UpdateDisplay(m_ShownRecord, m_ShownUsbIf);
 }
 
-void CPanelInfoZW::CheckRadios(bool bPanel)
-{
+void CPanelInfoZW::CheckRadios(bool bPanel) {
     CheckDlgButton(11248, bPanel ? BST_UNCHECKED : BST_CHECKED);
     CheckDlgButton(11249, bPanel ? BST_CHECKED : BST_UNCHECKED);
     // The coloured radios draw their own check mark.
-    if (m_radioDisplay.GetSafeHwnd())
-        m_radioDisplay.SetCheck(bPanel ? 0 : 1);
-    if (m_radioPanel.GetSafeHwnd())
-        m_radioPanel.SetCheck(bPanel ? 1 : 0);
+    if (m_radioDisplay.GetSafeHwnd()) m_radioDisplay.SetCheck(bPanel ? 0 : 1);
+    if (m_radioPanel.GetSafeHwnd()) m_radioPanel.SetCheck(bPanel ? 1 : 0);
 }
 
-void CPanelInfoZW::OnDisplayRadio()
-{
+void CPanelInfoZW::OnDisplayRadio() {
     CheckRadios(false);
     ShowVirtualPanel(false);
 }
 
-void CPanelInfoZW::OnPanelRadio()
-{
+void CPanelInfoZW::OnPanelRadio() {
     CheckRadios(true);
     ShowVirtualPanel(true);
 }
 
-bool CPanelInfoZW::IsPrintEndMail(const CUsbIf&)
-{
+bool CPanelInfoZW::IsPrintEndMail(const CUsbIf&) {
     const bool prev = Printing(m_PrevPoll.m_Status.DEVICE_STATUS);
     const bool cur = Printing(m_PollUsbIf.m_Status.DEVICE_STATUS);
     return (prev && !cur) || (cur && m_nLastProgressJob != -1 && m_nLastProgressJob != m_nJobNumber);
 }
 
-bool CPanelInfoZW::IsProgressMail(const CUsbIf&)
-{
+bool CPanelInfoZW::IsProgressMail(const CUsbIf&) {
     const int64_t now = GetUnixTime();
     if (!Printing(m_PollUsbIf.m_Status.DEVICE_STATUS)) {
         m_nLastProgressJob = -1;
         m_tLastProgressMail = 0;
         return false;
     }
-    if (m_nJobProgress == 100)
-        return false;
+    if (m_nJobProgress == 100) return false;
     bool due = m_nJobNumber != m_nLastProgressJob;
-    if (now - m_tLastProgressMail >= 300)
-        due = true;
+    if (now - m_tLastProgressMail >= 300) due = true;
     if (due) {
         m_nLastProgressJob = m_nJobNumber;
         m_tLastProgressMail = now;
@@ -444,20 +398,14 @@ bool CPanelInfoZW::IsProgressMail(const CUsbIf&)
     return due;
 }
 
-void CPanelInfoZW::ShowPrintingDialog()
-{
+void CPanelInfoZW::ShowPrintingDialog() {
     std::vector<int> pictures = {11390, (theApp.m_dwCapability & 0x00FFFFFFu) >= 4 ? 17053 : 17046};
     const uint16_t w = m_PrevPoll.m_Status.WARNING;
-    if (w & 0x6000)
-        pictures.push_back(17050);
-    if (w & 0x0004)
-        pictures.push_back(17045);
-    if (w & 0x0040)
-        pictures.push_back(17049);
-    if (w & 0x0400)
-        pictures.push_back(17047);
-    if (w & 0x0800)
-        pictures.push_back(17048);
+    if (w & 0x6000) pictures.push_back(17050);
+    if (w & 0x0004) pictures.push_back(17045);
+    if (w & 0x0040) pictures.push_back(17049);
+    if (w & 0x0400) pictures.push_back(17047);
+    if (w & 0x0800) pictures.push_back(17048);
     m_pPrintingDlg = new CDlgPrintingZK(this);
     if (!m_pPrintingDlg->Create(this)) {
         delete m_pPrintingDlg;
@@ -468,56 +416,43 @@ void CPanelInfoZW::ShowPrintingDialog()
     m_pPrintingDlg->ShowWindow(SW_SHOW);
 }
 
-void CPanelInfoZW::ClosePrintingDialog()
-{
-    if (m_pPrintingDlg)
-        m_pPrintingDlg->DestroyWindow();
+void CPanelInfoZW::ClosePrintingDialog() {
+    if (m_pPrintingDlg) m_pPrintingDlg->DestroyWindow();
     m_pPrintingDlg = nullptr;
 }
 
-const std::vector<int>& CPanelInfoZW::GetPrintingImages() const
-{
+const std::vector<int>& CPanelInfoZW::GetPrintingImages() const {
     static const std::vector<int> kNone;
     return m_pPrintingDlg ? m_pPrintingDlg->GetImages() : kNone;
 }
 
-void CPanelInfoZW::OnPrintTimeEstimate()
-{
+void CPanelInfoZW::OnPrintTimeEstimate() {
     CDlgPrintTimeEstimate dlg;
     dlg.DoModal();
 }
 
-LRESULT CPanelInfoZW::OnOpenPrinterUsage()
-{
-    return 0;
-}
+LRESULT CPanelInfoZW::OnOpenPrinterUsage() { return 0; }
 
-void CPanelInfoZW::OnVersionClick()
-{
-    if (GetKeyState(VK_CONTROL) >= 0)
-        return;
-    if (theApp.m_bServiceMode && !(theApp.m_bDemo && !theApp.TrafficSignModeUnlocked))
-        return;
+void CPanelInfoZW::OnVersionClick() {
+    if (GetKeyState(VK_CONTROL) >= 0) return;
+    if (theApp.m_bServiceMode && !(theApp.m_bDemo && !theApp.TrafficSignModeUnlocked)) return;
     CDlgPassword dlg(this);
-    if (dlg.DoModal() != IDOK)
-        return;
+    if (dlg.DoModal() != IDOK) return;
     COrvnView* pView = theApp.m_pView;
     if (theApp.CheckServicePassword(dlg.m_strPassword)) {
         if (pView) {
-            if (!theApp.m_bServiceMode)
-                pView->EnableServiceMode();
+            if (!theApp.m_bServiceMode) pView->EnableServiceMode();
             pView->SwitchPanel(2);
         }
         return;
     }
     // The access code is kept as a salted hash like the service password; unset or empty never matches.
     const std::wstring stored = theApp.GetSettingString(L"TrafficSignCodeHash");
-    if (!stored.empty() && !dlg.m_strPassword.empty() && orvn::VerifyPasswordHash(stored, dlg.m_strPassword)) {
-        if (pView)
-            pView->UnlockTrafficSignMode();
+    if (!stored.empty() && !dlg.m_strPassword.empty() &&
+        orvn::VerifyPasswordHash(stored, dlg.m_strPassword)) {
+        if (pView) pView->UnlockTrafficSignMode();
         theApp.TrafficSignModeOn = 1;
-        if (!theApp.m_bPrinterBusy && pView)
-            pView->NotifyTrafficSignModeChanged();
+        if (!theApp.m_bPrinterBusy && pView) pView->NotifyTrafficSignModeChanged();
         return;
     }
     PanelMessageBox(res::Resources::LoadString(16011), MB_OK);

@@ -9,24 +9,21 @@
 #include "view/PanelInfo.h"
 #include "view/ViewMessages.h"
 
-void CPanelInfo::StartStatusPoll()
-{
+void CPanelInfo::StartStatusPoll() {
     m_PollUsbIf = CUsbIf(theApp.m_nCurDevice);
     m_nPollResult = 0;
     m_bStopPoll = false;
     m_pPollThread = std::make_unique<std::thread>(&CPanelInfo::StatusPollThread, this);
 }
 
-void CPanelInfo::StatusPollThread(CPanelInfo* pPanel)
-{
+void CPanelInfo::StatusPollThread(CPanelInfo* pPanel) {
     const HWND hWnd = pPanel->GetSafeHwnd();
     std::unique_ptr<CInfoCurrent> record = pPanel->NewPollRecord();
     CEvent* events[2] = {&pPanel->m_evStatusProcessed, &pPanel->m_evStopPoll};
     while (!pPanel->m_bStopPoll) {
         CUsbIf value(theApp.m_nCurDevice);
         int result = value.GetCurrentInfo(*record);
-        if (pPanel->m_bStopPoll)
-            break;
+        if (pPanel->m_bStopPoll) break;
         pPanel->m_nPollResult = result;
         pPanel->m_PollUsbIf = value;
         if (result >= 0)
@@ -38,13 +35,10 @@ void CPanelInfo::StatusPollThread(CPanelInfo* pPanel)
     }
 }
 
-void CPanelInfo::StopStatusPoll()
-{
-    if (!m_pPollThread)
-        return;
+void CPanelInfo::StopStatusPoll() {
+    if (!m_pPollThread) return;
     m_bStopPoll = true;
     m_evStopPoll.SetEvent();
-    if (m_pPollThread->joinable())
-        m_pPollThread->join();
+    if (m_pPollThread->joinable()) m_pPollThread->join();
     m_pPollThread.reset();
 }

@@ -1,36 +1,39 @@
 #include "view/PanelPageTable.h"
 
-CPanelPageTable::Group CPanelPageTable::GroupOf(const std::wstring& strModel, uint32_t dwCapability)
-{
-    if (strModel == L"VRQKT-2200")
-        return Group::ZW;
+CPanelPageTable::Group CPanelPageTable::GroupOf(const std::wstring& strModel, uint32_t dwCapability) {
+    if (strModel == L"VRQKT-2200") return Group::ZW;
     if (strModel == L"VRQKT-4100-2x" || strModel == L"VRQKT-4300-2x")
         return (dwCapability & 0x20000000u) ? Group::XQ3 : Group::XQ2;
-    if (strModel == L"VRQKT-4100" || strModel == L"VRQKT-4300")
-        return Group::XQ;
+    if (strModel == L"VRQKT-4100" || strModel == L"VRQKT-4300") return Group::XQ;
     return Group::GLN;
 }
 
-PageFamily CPanelPageTable::FamilyOf(Group group)
-{
+PageFamily CPanelPageTable::FamilyOf(Group group) {
     switch (group) {
-    case Group::GLN: return PageFamily::GLN;
-    case Group::ZW: return PageFamily::ZW;
-    default: return PageFamily::XQ;
+        case Group::GLN:
+            return PageFamily::GLN;
+        case Group::ZW:
+            return PageFamily::ZW;
+        default:
+            return PageFamily::XQ;
     }
 }
 
-std::vector<PanelPageSpec> CPanelPageTable::Pages(Group g, uint32_t dwCapability, bool bMainte)
-{
+std::vector<PanelPageSpec> CPanelPageTable::Pages(Group g, uint32_t dwCapability, bool bMainte) {
     const unsigned r = dwCapability & 0x00FFFFFFu;
     // Columns: GLN, XQ, XQ2, XQ3, ZW.
     auto pick = [g](unsigned gln, unsigned xq, unsigned xq2, unsigned xq3, unsigned zw) {
         switch (g) {
-        case Group::GLN: return gln;
-        case Group::XQ: return xq;
-        case Group::XQ2: return xq2;
-        case Group::XQ3: return xq3;
-        case Group::ZW: return zw;
+            case Group::GLN:
+                return gln;
+            case Group::XQ:
+                return xq;
+            case Group::XQ2:
+                return xq2;
+            case Group::XQ3:
+                return xq3;
+            case Group::ZW:
+                return zw;
         }
         return gln;
     };

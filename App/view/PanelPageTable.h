@@ -8,8 +8,20 @@
 
 // The kinds of pages, in the tab order of the maintenance panel; the detail panel leaves out test
 // print, sensor and actuator.
-enum class PageKind { Media, Heater, Mainte, MediaAdjust, Mecha, Help, TestPrint, HeadMainte, Sensor, Actuator,
-    PrinterInfo, Setting };
+enum class PageKind {
+    Media,
+    Heater,
+    Mainte,
+    MediaAdjust,
+    Mecha,
+    Help,
+    TestPrint,
+    HeadMainte,
+    Sensor,
+    Actuator,
+    PrinterInfo,
+    Setting
+};
 
 enum class PageFamily { GLN, XQ, ZW };
 

@@ -5,73 +5,60 @@
 
 #include "controls/BmpButton.h"
 #include "core/OrvnApp.h"
-#include "dialogs/DlgColorSelect.h"
 #include "core/OrvnView.h"
+#include "core/PathText.h"
+#include "dialogs/DlgColorSelect.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/Time.h"
-#include "core/PathText.h"
 #include "platform/ui/MessageBox.h"
 #include "records/InfoHeater.h"
 #include "view/PanelInfo.h"
 
-CPanelSimple::CPanelSimple(UINT nIDTemplate) : CPanel(nIDTemplate)
-{
+CPanelSimple::CPanelSimple(UINT nIDTemplate) : CPanel(nIDTemplate) {
     MapCommand(11411, BN_CLICKED, [this] { OnBnClickedBtnLog(); });
     MapCommand(11409, CBN_SELCHANGE, [this] { OnViewModeChange(); });
 }
 
-BOOL CPanelSimple::OnInitDialog()
-{
+BOOL CPanelSimple::OnInitDialog() {
     CDialog::OnInitDialog();
     m_comboViewMode.SubclassDlgItem(11409, this);
     m_comboViewMode.AddString(res::Resources::LoadString(16001));
     m_comboViewMode.AddString(res::Resources::LoadString(16002));
     m_comboViewMode.SetCurSel(theApp.m_nViewMode);
-    if (m_checkOpenFolder.SubclassDlgItem(11469, this))
-        m_checkOpenFolder.SetCheck(BST_CHECKED);
+    if (m_checkOpenFolder.SubclassDlgItem(11469, this)) m_checkOpenFolder.SetCheck(BST_CHECKED);
     BOOL result = CreateContents();
     m_strMsgCaption = res::Resources::LoadString(16001);
     return result;
 }
 
-void CPanelSimple::OnViewModeChange()
-{
+void CPanelSimple::OnViewModeChange() {
     int sel = m_comboViewMode.GetCurSel();
-    if (sel < 0)
-        return;
-    if (!SwitchView(sel))
-        m_comboViewMode.SetCurSel(theApp.m_nViewMode);
+    if (sel < 0) return;
+    if (!SwitchView(sel)) m_comboViewMode.SetCurSel(theApp.m_nViewMode);
 }
 
-void CPanelSimple::OnServiceModeEntered()
-{
-    if (m_comboViewMode.GetCount() < 3)
-        m_comboViewMode.InsertString(2, res::Resources::LoadString(16003));
+void CPanelSimple::OnServiceModeEntered() {
+    if (m_comboViewMode.GetCount() < 3) m_comboViewMode.InsertString(2, res::Resources::LoadString(16003));
     m_comboViewMode.SetCurSel(theApp.m_nViewMode);
 }
 
-BOOL CPanelSimple::CanLeavePage()
-{
+BOOL CPanelSimple::CanLeavePage() {
     if (IsModified() && !theApp.m_bDemo)
         return PanelMessageBox(res::Resources::LoadString(16012), MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
     return TRUE;
 }
 
-int CPanelSimple::ToPrinterTemperature(const CUsbIf& value, int nTemperature)
-{
-    if (nTemperature == 0)
-        return 0;
+int CPanelSimple::ToPrinterTemperature(const CUsbIf& value, int nTemperature) {
+    if (nTemperature == 0) return 0;
     int r = value.m_nTempUnit != 0 ? 9 * nTemperature : 5 * nTemperature - 160;
     return r > 0 ? r : 0;
 }
 
-void CPanelSimple::OnBnClickedBtnLog()
-{
+void CPanelSimple::OnBnClickedBtnLog() {
     CLogStringPlotter* pPlotter = nullptr;
     MakeLogPlotter(pPlotter);
     int r = SaveLogs(pPlotter);
-    if (r == 2)
-        return;
+    if (r == 2) return;
     if (r == 1) {
         theApp.m_TraceLog.Add("CPanelSimple::OnBnClickedBtnLog", -1, 0);
         PanelMessageBox(res::Resources::LoadString(11445), MB_OK | MB_ICONERROR);
@@ -80,58 +67,48 @@ void CPanelSimple::OnBnClickedBtnLog()
     PanelMessageBox(res::Resources::LoadString(11451) + "\n\r\n\r" + orvn::ToUtf8(theApp.m_strLogFolder),
                     MB_OK | MB_ICONINFORMATION);
     theApp.SetSettingInt(L"LastLogTime", static_cast<int>(static_cast<uint32_t>(GetUnixTime())));
-    if (m_checkOpenFolder.GetCheck() == BST_CHECKED)
-        theApp.OpenFolder(theApp.m_strModelLogFolder);
+    if (m_checkOpenFolder.GetCheck() == BST_CHECKED) theApp.OpenFolder(theApp.m_strModelLogFolder);
 }
 
-void CPanelSimple::ShowPageState()
-{
+void CPanelSimple::ShowPageState() {
     EnablePage(theApp.m_bOperationLock);
     GetViewModeList().SetCurSel(theApp.m_nViewMode);
     OnChangeStateToUpdate(1);
 }
 
-bool CPanelSimple::ReadHeaterBaseline(CInfoHeater& base, CInfoHeater& scratch, const std::function<void()>& build)
-{
+bool CPanelSimple::ReadHeaterBaseline(CInfoHeater& base, CInfoHeater& scratch,
+                                      const std::function<void()>& build) {
     base.Clear();
     scratch.Clear();
     const bool read = OutputHeaterData() != -1;
-    if (read)
-        build();
+    if (read) build();
     std::memcpy(scratch.GetData(), base.GetData(), 23);
     return read;
 }
 
-int CPanelSimple::ShowError(int nStringId)
-{
+int CPanelSimple::ShowError(int nStringId) {
     return PanelMessageBox(res::Resources::LoadString(nStringId), MB_OK | MB_ICONERROR);
 }
 
-int CPanelSimple::ReportReadError(int r, const char* pszTrace, int nStringId)
-{
+int CPanelSimple::ReportReadError(int r, const char* pszTrace, int nStringId) {
     theApp.m_TraceLog.Add(pszTrace, -1, r);
     ShowError(r == -1 ? nStringId : 16025);
     return r;
 }
 
-void CPanelSimple::LockOperations()
-{
-    if (theApp.m_pView)
-        theApp.m_pView->SetOperationLock(0);
+void CPanelSimple::LockOperations() {
+    if (theApp.m_pView) theApp.m_pView->SetOperationLock(0);
 }
 
-void CPanelSimple::UpdateSetFace(CBmpButton& btnSet, int& nSetFace)
-{
+void CPanelSimple::UpdateSetFace(CBmpButton& btnSet, int& nSetFace) {
     const int face = IsModified() ? 17035 : 17033;
-    if (face == nSetFace)
-        return;
+    if (face == nSetFace) return;
     nSetFace = face;
     btnSet.SetBitmaps(face, 17034, 4);
     btnSet.Invalidate();
 }
 
-bool CPanelSimple::HandOverToPrinter(bool bStarted, const char* pszTrace)
-{
+bool CPanelSimple::HandOverToPrinter(bool bStarted, const char* pszTrace) {
     if (bStarted)
         LockOperations();
     else
@@ -139,38 +116,32 @@ bool CPanelSimple::HandOverToPrinter(bool bStarted, const char* pszTrace)
     return bStarted;
 }
 
-bool CPanelSimple::AskHeads(CDlgColorSelect& dlg, int nCaptionId, int nMessageId, int& nMask)
-{
+bool CPanelSimple::AskHeads(CDlgColorSelect& dlg, int nCaptionId, int nMessageId, int& nMask) {
     dlg.m_nColorCount = theApp.m_nInkColors;
     dlg.m_nCaptionId = nCaptionId;
     dlg.m_nMessageId = nMessageId;
-    if (dlg.DoModal() != IDOK)
-        return false;
+    if (dlg.DoModal() != IDOK) return false;
     nMask = dlg.m_nSelectMask;
     return true;
 }
 
-bool CPanelSimple::ConfirmCleaning()
-{
-    if (g_bMessageBoxShowing)
-        return false;
+bool CPanelSimple::ConfirmCleaning() {
+    if (g_bMessageBoxShowing) return false;
     return PanelMessageBox(res::Resources::LoadString(16013), MB_OKCANCEL | MB_ICONWARNING) == IDOK;
 }
 
-void CPanelSimple::ShowManual(int nStringId, const char* pszTrace)
-{
+void CPanelSimple::ShowManual(int nStringId, const char* pszTrace) {
     if (theApp.ShowPdf(nStringId) != 1) {
         theApp.m_TraceLog.Add(pszTrace, -1, 0);
         ShowError(11444);
     }
 }
 
-void CPanelSimple::ChangePattern(CComboBox& comboPattern, int& nPatternIndex, const std::function<bool()>& isModified,
-                                 const std::function<void()>& discard)
-{
+void CPanelSimple::ChangePattern(CComboBox& comboPattern, int& nPatternIndex,
+                                 const std::function<bool()>& isModified,
+                                 const std::function<void()>& discard) {
     const int sel = comboPattern.GetCurSel();
-    if (sel == nPatternIndex)
-        return;
+    if (sel == nPatternIndex) return;
     if (!isModified()) {
         nPatternIndex = sel;
         return;
@@ -187,8 +158,7 @@ void CPanelSimple::ChangePattern(CComboBox& comboPattern, int& nPatternIndex, co
     }
 }
 
-bool CPanelSimple::CanSetValues(bool bRead, const char* pszTrace)
-{
+bool CPanelSimple::CanSetValues(bool bRead, const char* pszTrace) {
     if (!bRead) {
         theApp.m_TraceLog.Add(pszTrace, -1, 0);
         ShowError(simple::kStrNotRead);
@@ -197,8 +167,7 @@ bool CPanelSimple::CanSetValues(bool bRead, const char* pszTrace)
 }
 
 bool CPanelSimple::SendHeaterRecord(CInfoHeater& image, CInfoHeater& scratch, uint16_t wSentBits,
-                                    const char* pszTrace)
-{
+                                    const char* pszTrace) {
     const uint16_t bits = image.GetUInt16(0);
     image.SetUInt16(0, wSentBits);
     CUsbIf usb(theApp.m_nCurDevice);
@@ -212,11 +181,9 @@ bool CPanelSimple::SendHeaterRecord(CInfoHeater& image, CInfoHeater& scratch, ui
     return true;
 }
 
-int CPanelSimple::SaveAllLogs(vkeys::Family family)
-{
+int CPanelSimple::SaveAllLogs(vkeys::Family family) {
     std::wstring prefix;
     theApp.GetTimeStamp(prefix);
-    if (CPanelInfo::s_pfnSaveAllLogs(family, true, prefix) == 1)
-        return 1;
+    if (CPanelInfo::s_pfnSaveAllLogs(family, true, prefix) == 1) return 1;
     return theApp.CompressLog() ? 0 : 1;
 }

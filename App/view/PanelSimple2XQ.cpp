@@ -23,8 +23,7 @@ constexpr UINT kLabelIds[9] = {11489, 11491, 11490, 11492, 10493, 10494, 10510, 
 
 }  // namespace
 
-CPanelSimple2XQ::CPanelSimple2XQ(UINT nIDTemplate) : CPanelSimple(nIDTemplate)
-{
+CPanelSimple2XQ::CPanelSimple2XQ(UINT nIDTemplate) : CPanelSimple(nIDTemplate) {
     m_bXQ = theApp.IsModelXQ();
     m_bXQ2 = theApp.IsModelXQ2();
     m_bXQ3 = theApp.IsModelXQ3();
@@ -40,9 +39,9 @@ CPanelSimple2XQ::CPanelSimple2XQ(UINT nIDTemplate) : CPanelSimple(nIDTemplate)
     MapCommand(11464, BN_CLICKED, [] {
         // The older models and the -2x models without the XQ3 unit use the movie-tile window instead.
         const std::wstring& model = theApp.m_strCurDevice;
-        if (model == L"VRQKT-4300" || model == L"VRQKT-4100")
-            return;
-        if ((model == L"VRQKT-4300-2x" || model == L"VRQKT-4100-2x") && !(theApp.m_dwCapability & 0x20000000u))
+        if (model == L"VRQKT-4300" || model == L"VRQKT-4100") return;
+        if ((model == L"VRQKT-4300-2x" || model == L"VRQKT-4100-2x") &&
+            !(theApp.m_dwCapability & 0x20000000u))
             return;
         CDlgPrinterManualXQ3 dlg;
         dlg.DoModal();
@@ -59,8 +58,7 @@ CPanelSimple2XQ::CPanelSimple2XQ(UINT nIDTemplate) : CPanelSimple(nIDTemplate)
     MapCommand(10505, CBN_SELCHANGE, [this] { OnSelChangePattern(); });
 }
 
-BOOL CPanelSimple2XQ::CreateContents()
-{
+BOOL CPanelSimple2XQ::CreateContents() {
     m_btnJobStart.Attach(this, 11465, 17006, 0, 4);
     m_btnJobEnd.Attach(this, 11466, 17006, 0, 4);
     if (m_staticJobStart.Attach(this, 11467, RGB(0, 0, 0), simple::kNoticeStart))
@@ -72,15 +70,15 @@ BOOL CPanelSimple2XQ::CreateContents()
     m_pictureFace.Attach(this, 11472, 11554);
     for (int i = 0; i < 9; ++i)
         m_staticLabels[i].Attach(this, kLabelIds[i], RGB(0, 0, 0), RGB(255, 255, 255));
-    if (m_bXQ3 && m_staticCleaning.Attach(this, 13752, 1000, RGB(0, 0, 0), kNormalBack, RGB(0, 0, 0), simple::kNoticeDue))
+    if (m_bXQ3 && m_staticCleaning.Attach(this, 13752, 1000, RGB(0, 0, 0), kNormalBack, RGB(0, 0, 0),
+                                          simple::kNoticeDue))
         m_staticCleaning.ShowWindow(SW_HIDE);
     m_btnClean.Attach(this, 11415, 17027, 0, 4);
     m_btnNozzle.Attach(this, 11418, 17002, 0, 4);
     simple::AttachPngPicture(*this, m_pictureIcon, 11433, 17012);
     m_btnBasic.Attach(this, 11410, 17020, 0, 4);
     m_btnAdvanced.Attach(this, 11453, 17021, 0, 4);
-    if (m_btnQuick.Attach(this, 11476, 17017, 0, 4))
-        m_btnQuick.ShowWindow(SW_HIDE);
+    if (m_btnQuick.Attach(this, 11476, 17017, 0, 4)) m_btnQuick.ShowWindow(SW_HIDE);
     simple::AttachPngPicture(*this, m_pictureHeater, 11437, 17026);
 
     const bool celsius = theApp.m_nTempUnit != 0;
@@ -93,10 +91,8 @@ BOOL CPanelSimple2XQ::CreateContents()
         m_editHeater[h].EnableWindow(FALSE);
         m_staticUnit[h].Attach(this, simple::kUnitStatic[h]);
     }
-    if (m_chkPreheat.Attach(this, 11835))
-        m_chkPreheat.SetCheck(BST_CHECKED);
-    if (simple::AttachPngPicture(*this, m_picturePreheat, 11820, 17008))
-        m_picturePreheat.ShowWindow(SW_HIDE);
+    if (m_chkPreheat.Attach(this, 11835)) m_chkPreheat.SetCheck(BST_CHECKED);
+    if (simple::AttachPngPicture(*this, m_picturePreheat, 11820, 17008)) m_picturePreheat.ShowWindow(SW_HIDE);
 
     if (m_bXQ3) {
         m_btnUsageBmp.Attach(this, 11464, 17038, 0, 1);
@@ -111,8 +107,7 @@ BOOL CPanelSimple2XQ::CreateContents()
         }
         m_btnBasic.EnableWindow(FALSE);
         m_btnAdvanced.EnableWindow(FALSE);
-        if (CWnd* p = GetDlgItem(11464))
-            p->EnableWindow(FALSE);
+        if (CWnd* p = GetDlgItem(11464)) p->EnableWindow(FALSE);
     }
 
     // The adjustment group of the model.
@@ -120,8 +115,7 @@ BOOL CPanelSimple2XQ::CreateContents()
         m_comboPrintMode.Attach(this, 10501, 16160, 5, 0);
         m_comboQuality.Attach(this, 10509, 16170, 5, 0);
         m_comboQuality.ShowWindow(SW_SHOW);
-        if (CWnd* p = GetDlgItem(10506))
-            p->ShowWindow(SW_SHOW);
+        if (CWnd* p = GetDlgItem(10506)) p->ShowWindow(SW_SHOW);
         m_btnFeedSimple.Attach(this, 10508, 17002, 0, 4);
         m_btnFeedSimple.ShowWindow(SW_SHOW);
     } else if (m_bXQ2) {
@@ -131,8 +125,7 @@ BOOL CPanelSimple2XQ::CreateContents()
         else
             m_comboSmartPass.Attach(this, 10502, 16131, 3, 1);
         m_comboSmartPass.ShowWindow(SW_SHOW);
-        if (CWnd* p = GetDlgItem(10507))
-            p->ShowWindow(SW_SHOW);
+        if (CWnd* p = GetDlgItem(10507)) p->ShowWindow(SW_SHOW);
         m_btnFeedSingle.Attach(this, 10500, 17002, 0, 4);
         m_btnFeedSingle.ShowWindow(SW_SHOW);
     }
@@ -161,22 +154,18 @@ BOOL CPanelSimple2XQ::CreateContents()
     return TRUE;
 }
 
-void CPanelSimple2XQ::OnShowWindow(BOOL bShow, UINT nStatus)
-{
+void CPanelSimple2XQ::OnShowWindow(BOOL bShow, UINT nStatus) {
     CPanelSimple::OnShowWindow(bShow, nStatus);
-    if (!bShow)
-        return;
+    if (!bShow) return;
     m_heaterRows.ShowUnits(theApp.m_nTempUnit != 0, true);
     ShowPageState();
-    m_bHeaterRead = ReadHeaterBaseline(m_heaterBase, m_heaterScratch, [this] { BuildHeaterRecord(m_heaterBase); });
-    if (m_bXQ || m_bXQ2)
-        LoadAdjustment();
+    m_bHeaterRead =
+        ReadHeaterBaseline(m_heaterBase, m_heaterScratch, [this] { BuildHeaterRecord(m_heaterBase); });
+    if (m_bXQ || m_bXQ2) LoadAdjustment();
 }
 
-void CPanelSimple2XQ::OnChangeStateToUpdate(int bReady)
-{
-    if (bReady != 1 || !CanRefreshPage() || !m_bXQ3)
-        return;
+void CPanelSimple2XQ::OnChangeStateToUpdate(int bReady) {
+    if (bReady != 1 || !CanRefreshPage() || !m_bXQ3) return;
     uint32_t flags = 0;
     std::memcpy(&flags, theApp.m_PrinterInfoCache.bytes + 88, 4);
     if (flags & 0x10000000u) {
@@ -195,17 +184,15 @@ void CPanelSimple2XQ::OnChangeStateToUpdate(int bReady)
     }
 }
 
-bool CPanelSimple2XQ::RefreshTabAttention()
-{
-    if (m_bXQ3)
-        OnChangeStateToUpdate(1);
+bool CPanelSimple2XQ::RefreshTabAttention() {
+    if (m_bXQ3) OnChangeStateToUpdate(1);
     return true;
 }
 
-void CPanelSimple2XQ::EnablePage(int bEnable)
-{
-    CWnd* feed = m_bXQ ? static_cast<CWnd*>(&m_btnFeedSimple) : m_bXQ2 ? static_cast<CWnd*>(&m_btnFeedSingle)
-                                                                       : static_cast<CWnd*>(&m_btnAutoFeed);
+void CPanelSimple2XQ::EnablePage(int bEnable) {
+    CWnd* feed = m_bXQ    ? static_cast<CWnd*>(&m_btnFeedSimple)
+                 : m_bXQ2 ? static_cast<CWnd*>(&m_btnFeedSingle)
+                          : static_cast<CWnd*>(&m_btnAutoFeed);
     for (CWnd* p : {feed, static_cast<CWnd*>(&m_btnClean), static_cast<CWnd*>(&m_btnNozzle),
                     static_cast<CWnd*>(&m_btnLog), static_cast<CWnd*>(&m_btnSet)})
         p->EnableWindow(bEnable);
@@ -222,13 +209,11 @@ void CPanelSimple2XQ::EnablePage(int bEnable)
     m_nEnabled = bEnable;
 }
 
-int CPanelSimple2XQ::OutputHeaterData()
-{
+int CPanelSimple2XQ::OutputHeaterData() {
     m_current.Clear();
     CUsbIf usb(theApp.m_nCurDevice);
     const int r = usb.GetCurrentInfo(m_current);
-    if (r != 0 && ReportReadError(r, "CPanelSimple2XQ::OutputHeaterData", 11449) == -1)
-        return -1;
+    if (r != 0 && ReportReadError(r, "CPanelSimple2XQ::OutputHeaterData", 11449) == -1) return -1;
     m_heaterRows.Fill(m_current, simple::kStatusSetPointXQ, theApp.m_nTempUnit != 0, false);
     const bool preheat = m_current.GetUInt8(45) == 1;
     m_picturePreheat.ShowWindow(preheat ? SW_SHOW : SW_HIDE);
@@ -236,29 +221,23 @@ int CPanelSimple2XQ::OutputHeaterData()
     return r;
 }
 
-void CPanelSimple2XQ::BuildHeaterRecord(CInfoHeaterXQ& image)
-{
+void CPanelSimple2XQ::BuildHeaterRecord(CInfoHeaterXQ& image) {
     m_heaterRows.ReadWithMode(image, *this, m_chkPreheat.GetCheck() == BST_CHECKED);
 }
 
-bool CPanelSimple2XQ::IsModified()
-{
+bool CPanelSimple2XQ::IsModified() {
     BuildHeaterRecord(m_heaterScratch);
-    if (simple::HeaterRows::Differs(m_heaterScratch, m_heaterBase, true))
-        return true;
+    if (simple::HeaterRows::Differs(m_heaterScratch, m_heaterBase, true)) return true;
     return m_bXQ3 ? false : IsAdjustModified();
 }
 
 void CPanelSimple2XQ::UpdateSetButton() { UpdateSetFace(m_btnSet, m_nSetFace); }
 
-void CPanelSimple2XQ::FocusDefaultButton()
-{
-    if (CWnd* p = GetDlgItem(11465))
-        p->SetFocus();
+void CPanelSimple2XQ::FocusDefaultButton() {
+    if (CWnd* p = GetDlgItem(11465)) p->SetFocus();
 }
 
-void CPanelSimple2XQ::OnOnlineStateChanged(int bOnline)
-{
+void CPanelSimple2XQ::OnOnlineStateChanged(int bOnline) {
     if (m_bXQ3) {
         m_dlgJobStart.m_bOnline = bOnline;
         return;
@@ -269,8 +248,7 @@ void CPanelSimple2XQ::OnOnlineStateChanged(int bOnline)
     }
 }
 
-void CPanelSimple2XQ::OnStatusChangeA()
-{
+void CPanelSimple2XQ::OnStatusChangeA() {
     const int s = static_cast<int8_t>(theApp.m_PrinterInfoCache.bytes[84]);
     const int month = static_cast<int8_t>(theApp.m_PrinterInfoCache.bytes[83]);
     const int face = (s >= 90 || s == -1) ? 11554 : s >= 80 ? 11555 : s >= 60 ? 11556 : 11557;
@@ -279,8 +257,7 @@ void CPanelSimple2XQ::OnStatusChangeA()
     SetDlgItemText(11492, std::to_string(month == -1 ? 100 : month));
 }
 
-void CPanelSimple2XQ::ShowNotice(CColorStatic& notice, bool bDue)
-{
+void CPanelSimple2XQ::ShowNotice(CColorStatic& notice, bool bDue) {
     if (!bDue) {
         notice.ShowWindow(SW_HIDE);
         return;
@@ -290,54 +267,50 @@ void CPanelSimple2XQ::ShowNotice(CColorStatic& notice, bool bDue)
     notice.ShowWindow(SW_SHOW);
 }
 
-void CPanelSimple2XQ::OnStatusChangeB() { ShowNotice(m_staticJobStart, theApp.m_PrinterInfoCache.bytes[0] != 0); }
-void CPanelSimple2XQ::OnStatusChangeC() { ShowNotice(m_staticJobEnd, theApp.m_PrinterInfoCache.bytes[4] != 0); }
+void CPanelSimple2XQ::OnStatusChangeB() {
+    ShowNotice(m_staticJobStart, theApp.m_PrinterInfoCache.bytes[0] != 0);
+}
+void CPanelSimple2XQ::OnStatusChangeC() {
+    ShowNotice(m_staticJobEnd, theApp.m_PrinterInfoCache.bytes[4] != 0);
+}
 
-void CPanelSimple2XQ::OnBnClickedBtnJobStart()
-{
+void CPanelSimple2XQ::OnBnClickedBtnJobStart() {
     // The movie guidance of the older models is not part of this program yet; XQ3 has its dialog.
-    if (m_bXQ3)
-        m_dlgJobStart.DoModal();
+    if (m_bXQ3) m_dlgJobStart.DoModal();
 }
 
-void CPanelSimple2XQ::OnBnClickedBtnJobEnd()
-{
-    if (m_bXQ3)
-        m_dlgJobEnd.DoModal();
+void CPanelSimple2XQ::OnBnClickedBtnJobEnd() {
+    if (m_bXQ3) m_dlgJobEnd.DoModal();
 }
 
-void CPanelSimple2XQ::OnBnClickedBtnPrtHedCln()
-{
+void CPanelSimple2XQ::OnBnClickedBtnPrtHedCln() {
     int mask = 0;
     if (m_bXQ3 && m_bAllHeads) {
         CDlgColorAllXQ dlg;
-        if (!AskHeads(dlg, 16152, 16153, mask))
-            return;
+        if (!AskHeads(dlg, 16152, 16153, mask)) return;
     } else {
         CDlgColorSelectXQ dlg;
-        if (!AskHeads(dlg, 16152, 16153, mask))
-            return;
+        if (!AskHeads(dlg, 16152, 16153, mask)) return;
     }
     mask = ConvertColorMaskXQ(mask);
-    if (!ConfirmCleaning())
-        return;
+    if (!ConfirmCleaning()) return;
     CUsbIf usb(theApp.m_nCurDevice);
     if (!HandOverToPrinter(usb.ExecMaintenanceXQ(20, static_cast<uint16_t>(mask)),
                            "CPanelSimple2XQ::OnBnClickedBtnPrtHedCln"))
         ShowMainteError(20);
 }
 
-void CPanelSimple2XQ::OnBnClickedBtnExcNozPrt() { SendSpecialPrint(7, 4, "CPanelSimple2XQ::OnBnClickedBtnExcNozPrt"); }
+void CPanelSimple2XQ::OnBnClickedBtnExcNozPrt() {
+    SendSpecialPrint(7, 4, "CPanelSimple2XQ::OnBnClickedBtnExcNozPrt");
+}
 
-void CPanelSimple2XQ::OnBnClickedBtnUsrGud()
-{
+void CPanelSimple2XQ::OnBnClickedBtnUsrGud() {
     const uint32_t cap = theApp.m_dwCapability;
     const int id = m_bXQ ? 16054 : (cap & 0x20000000u) ? 16086 : (cap & 0x40000000u) ? 16056 : 16039;
     ShowManual(id, "CPanelSimple2XQ::OnBnClickedBtnUsrGud");
 }
 
-void CPanelSimple2XQ::OnBnClickedBtnUsrGud2()
-{
+void CPanelSimple2XQ::OnBnClickedBtnUsrGud2() {
     const uint32_t cap = theApp.m_dwCapability;
     const int id = m_bXQ ? 16055 : (cap & 0x20000000u) ? 16087 : (cap & 0x40000000u) ? 16057 : 16040;
     ShowManual(id, "CPanelSimple2XQ::OnBnClickedBtnUsrGud2");
@@ -345,13 +318,11 @@ void CPanelSimple2XQ::OnBnClickedBtnUsrGud2()
 
 void CPanelSimple2XQ::OnHeaterCheck(int nHeater) { m_heaterRows.OnCheck(nHeater); }
 
-void CPanelSimple2XQ::OnPreheatCheck()
-{
+void CPanelSimple2XQ::OnPreheatCheck() {
     m_picturePreheat.ShowWindow(m_chkPreheat.GetCheck() == BST_CHECKED ? SW_SHOW : SW_HIDE);
 }
 
-void CPanelSimple2XQ::OnBnClickedBtnSet()
-{
+void CPanelSimple2XQ::OnBnClickedBtnSet() {
     CWaitCursor wait;
     if (!CanSetValues(m_bHeaterRead && (m_bXQ3 || m_bAdjustRead), "CPanelSimple2XQ::OnBnClickedBtnSet"))
         return;
@@ -359,18 +330,15 @@ void CPanelSimple2XQ::OnBnClickedBtnSet()
     if (!SendHeaterRecord(m_heaterBase, m_heaterScratch, m_heaterBase.GetUInt16(0) | 0x0E,
                           "CPanelSimple2XQ::OnBnClickedBtnSet"))
         return;
-    if (!m_bXQ3)
-        SaveAdjustment();
+    if (!m_bXQ3) SaveAdjustment();
 }
 
-bool CPanelSimple2XQ::SendSpecialPrint(uint16_t wKind, uint8_t nParameter, const char* pszTrace)
-{
+bool CPanelSimple2XQ::SendSpecialPrint(uint16_t wKind, uint8_t nParameter, const char* pszTrace) {
     m_specialPrint.Clear();
     m_specialPrint.SetUInt16(0, wKind);
     m_specialPrint.SetUInt8(2, nParameter);
     CUsbIf usb(theApp.m_nCurDevice);
-    if (HandOverToPrinter(usb.ExecSpecialPrint(m_specialPrint), pszTrace))
-        return true;
+    if (HandOverToPrinter(usb.ExecSpecialPrint(m_specialPrint), pszTrace)) return true;
     ShowSpecialPrintError(wKind);
     return false;
 }

@@ -125,13 +125,13 @@ protected:
     CBmpButton m_btnFeedSingle;  // 10500 (XQ2)
     CDecimalEdit m_editFeed;
     CDecimalSpin m_spinFeed;
-    CMyCombo m_comboPattern;     // 10505
+    CMyCombo m_comboPattern;  // 10505
     CBmpButton m_btnPatternPrint;
     CMyButton m_btnValueEntry;
-    CMyCombo m_comboAutoFeed;    // 10522 (XQ3)
-    CBmpButton m_btnAutoFeed;    // 10520 (XQ3)
-    CMyCombo m_comboAutoBiDir;   // 10523 (XQ3)
-    CBmpButton m_btnAutoBiDir;   // 10521 (XQ3)
+    CMyCombo m_comboAutoFeed;   // 10522 (XQ3)
+    CBmpButton m_btnAutoFeed;   // 10520 (XQ3)
+    CMyCombo m_comboAutoBiDir;  // 10523 (XQ3)
+    CBmpButton m_btnAutoBiDir;  // 10521 (XQ3)
 
     CDlgAdjValAutoXQ m_dlgAuto;
     CDlgAdjVal1XQ m_dlg1;

@@ -17,29 +17,27 @@ using simple::SelectedText;
 namespace {
 
 constexpr UINT kGuideIds[5] = {11406, 11407, 11408, 11414, 11419};
-constexpr int kGuidePages[5][2] = {{21011, 21011}, {21021, 21023}, {21031, 21032}, {21041, 21047}, {21051, 21053}};
+constexpr int kGuidePages[5][2] = {
+    {21011, 21011}, {21021, 21023}, {21031, 21032}, {21041, 21047}, {21051, 21053}};
 constexpr UINT kPictureIds[5] = {11430, 11431, 11432, 11433, 11437};
 constexpr int kPictureBmp[5] = {17001, 17018, 17019, 17012, 17007};
 // Rows of the media-adjustment image: automatic, then patterns 1 to 3 (left, right).
 constexpr int kRowOffset[4][2] = {{8, 20}, {32, 44}, {56, 68}, {80, 92}};
 constexpr int kModeOffset = 4, kFeedOffset = 6;
 
-void ReadRow(const CInfoMediaAdjGLN& rec, int nOffset, int* pOut)
-{
+void ReadRow(const CInfoMediaAdjGLN& rec, int nOffset, int* pOut) {
     for (int i = 0; i < CDlgAdjValGLN::kRows; ++i)
         pOut[i] = CDlgAdjustValue::ToDisplayValue(rec.GetInt16(nOffset + 2 * i));
 }
 
-void WriteRow(CInfoMediaAdjGLN& rec, int nOffset, const int16_t* pIn)
-{
+void WriteRow(CInfoMediaAdjGLN& rec, int nOffset, const int16_t* pIn) {
     for (int i = 0; i < CDlgAdjValGLN::kRows; ++i)
         rec.SetUInt16(nOffset + 2 * i, static_cast<uint16_t>(pIn[i]));
 }
 
 }  // namespace
 
-CPanelSimpleGLN::CPanelSimpleGLN(UINT nIDTemplate) : CPanelSimple(nIDTemplate)
-{
+CPanelSimpleGLN::CPanelSimpleGLN(UINT nIDTemplate) : CPanelSimple(nIDTemplate) {
     m_strBlank = res::Resources::LoadString(16180);
     m_strAuto = res::Resources::LoadString(16184);
     for (int i = 0; i < 5; ++i)
@@ -60,8 +58,7 @@ CPanelSimpleGLN::CPanelSimpleGLN(UINT nIDTemplate) : CPanelSimple(nIDTemplate)
     MapCommand(10505, CBN_SELCHANGE, [this] { OnSelChangePattern(); });
 }
 
-BOOL CPanelSimpleGLN::CreateContents()
-{
+BOOL CPanelSimpleGLN::CreateContents() {
     const bool celsius = theApp.m_nTempUnit != 0;
     for (int h = 0; h < 3; ++h) {
         m_chkHeater[h].Attach(this, simple::kHeaterCheck[h]);
@@ -70,12 +67,9 @@ BOOL CPanelSimpleGLN::CreateContents()
                                celsius ? 15 : 59, TRUE);
         m_staticUnit[h].Attach(this, simple::kUnitStatic[h]);
     }
-    for (int i = 0; i < 5; ++i)
-        simple::AttachPngPicture(*this, m_picture[i], kPictureIds[i], kPictureBmp[i]);
-    for (int i = 0; i < 5; ++i)
-        m_btnGuide[i].Attach(this, kGuideIds[i], 17006, 0, 4);
-    if (m_btnHidden.Attach(this, 11416, 17006, 0, 4))
-        m_btnHidden.ShowWindow(SW_HIDE);
+    for (int i = 0; i < 5; ++i) simple::AttachPngPicture(*this, m_picture[i], kPictureIds[i], kPictureBmp[i]);
+    for (int i = 0; i < 5; ++i) m_btnGuide[i].Attach(this, kGuideIds[i], 17006, 0, 4);
+    if (m_btnHidden.Attach(this, 11416, 17006, 0, 4)) m_btnHidden.ShowWindow(SW_HIDE);
     m_staticCapClean.Attach(this, 11412, RGB(0, 0, 0), simple::kNoticeStart);
     m_btnCapClean.Attach(this, 11413, 17009, 0, 4);
     m_btnClean.Attach(this, 11415, 17009, 0, 4);
@@ -102,11 +96,9 @@ BOOL CPanelSimpleGLN::CreateContents()
     return TRUE;
 }
 
-void CPanelSimpleGLN::OnShowWindow(BOOL bShow, UINT nStatus)
-{
+void CPanelSimpleGLN::OnShowWindow(BOOL bShow, UINT nStatus) {
     CPanelSimple::OnShowWindow(bShow, nStatus);
-    if (!bShow)
-        return;
+    if (!bShow) return;
     ShowPageState();
 
     m_heaterBase.Clear();
@@ -127,17 +119,14 @@ void CPanelSimpleGLN::OnShowWindow(BOOL bShow, UINT nStatus)
     m_nPatternIndex = 0;
 }
 
-void CPanelSimpleGLN::OnChangeStateToUpdate(int bReady)
-{
-    if (bReady == 1 && CanRefreshPage())
-        DisplayLimitCapCleaning();
+void CPanelSimpleGLN::OnChangeStateToUpdate(int bReady) {
+    if (bReady == 1 && CanRefreshPage()) DisplayLimitCapCleaning();
 }
 
-void CPanelSimpleGLN::EnablePage(int bEnable)
-{
+void CPanelSimpleGLN::EnablePage(int bEnable) {
     for (CWnd* p : {static_cast<CWnd*>(&m_btnFeedPrint), static_cast<CWnd*>(&m_btnCapClean),
-                    static_cast<CWnd*>(&m_btnClean), static_cast<CWnd*>(&m_btnNozzle), static_cast<CWnd*>(&m_btnLog),
-                    static_cast<CWnd*>(&m_btnSet)})
+                    static_cast<CWnd*>(&m_btnClean), static_cast<CWnd*>(&m_btnNozzle),
+                    static_cast<CWnd*>(&m_btnLog), static_cast<CWnd*>(&m_btnSet)})
         p->EnableWindow(bEnable);
     if (m_comboPattern.GetCurSel() > 0) {
         m_btnPatternPrint.EnableWindow(bEnable);
@@ -146,42 +135,36 @@ void CPanelSimpleGLN::EnablePage(int bEnable)
     m_nEnabled = bEnable;
 }
 
-int CPanelSimpleGLN::OutputHeaterData()
-{
+int CPanelSimpleGLN::OutputHeaterData() {
     m_current.Clear();
     CUsbIf usb(theApp.m_nCurDevice);
     const int r = usb.GetCurrentInfo(m_current);
-    if (r != 0 && ReportReadError(r, "CPanelSimpleGLN::OutputHeaterData", 11449) == -1)
-        return -1;
+    if (r != 0 && ReportReadError(r, "CPanelSimpleGLN::OutputHeaterData", 11449) == -1) return -1;
     m_heaterRows.Fill(m_current, simple::kStatusSetPointGLN, theApp.m_nTempUnit != 0, true);
     uint16_t bits = 0;
     for (int h = 0; h < 3; ++h) {
         const int v = m_current.GetUInt16(simple::kStatusSetPointGLN[h]);
-        if (v != 0)
-            bits |= simple::kHeaterBit[h];
+        if (v != 0) bits |= simple::kHeaterBit[h];
         m_heaterBase.SetUInt32(simple::kHeaterOffset[h], static_cast<uint32_t>(v));
     }
     m_heaterBase.SetUInt16(0, bits);
     // The baseline holds what the controls would send.
     for (int h = 0; h < 3; ++h) {
         if (m_chkHeater[h].GetCheck() == BST_CHECKED)
-            m_heaterBase.SetUInt32(simple::kHeaterOffset[h],
-                                   static_cast<uint32_t>(ToPrinterTemperature(usb, m_editHeater[h].GetInt())));
+            m_heaterBase.SetUInt32(simple::kHeaterOffset[h], static_cast<uint32_t>(ToPrinterTemperature(
+                                                                 usb, m_editHeater[h].GetInt())));
     }
     return r;
 }
 
-void CPanelSimpleGLN::ReadHeaterControls(CInfoHeater& image)
-{
+void CPanelSimpleGLN::ReadHeaterControls(CInfoHeater& image) {
     m_heaterRows.Read(image, *this, CUsbIf(theApp.m_nCurDevice), false);
-    for (int off = 19; off <= 21; ++off)
-        image.SetUInt8(off, 0);
+    for (int off = 19; off <= 21; ++off) image.SetUInt8(off, 0);
 }
 
 std::wstring CPanelSimpleGLN::PatternText() const { return SelectedText(m_comboPattern); }
 
-void CPanelSimpleGLN::ReadAdjustControls(CInfoMediaAdjGLN& image)
-{
+void CPanelSimpleGLN::ReadAdjustControls(CInfoMediaAdjGLN& image) {
     image.SetUInt16(kFeedOffset, static_cast<uint16_t>(static_cast<int16_t>(m_spinFeed.GetRawPos())));
     CDlgAdjValGLN* dialogs[4] = {&m_dlgAuto, &m_dlg1, &m_dlg2, &m_dlg3};
     for (int d = 0; d < 4; ++d) {
@@ -194,8 +177,7 @@ void CPanelSimpleGLN::ReadAdjustControls(CInfoMediaAdjGLN& image)
     image.SetUInt16(kModeOffset, text == m_strBlank ? 1 : text == m_strAuto ? 3 : 29);
 }
 
-void CPanelSimpleGLN::LoadDialogsFromRecordA()
-{
+void CPanelSimpleGLN::LoadDialogsFromRecordA() {
     CDlgAdjValGLN* dialogs[4] = {&m_dlgAuto, &m_dlg1, &m_dlg2, &m_dlg3};
     for (int d = 0; d < 4; ++d) {
         ReadRow(m_adjA, kRowOffset[d][0], dialogs[d]->m_nValueL);
@@ -203,32 +185,27 @@ void CPanelSimpleGLN::LoadDialogsFromRecordA()
     }
 }
 
-int CPanelSimpleGLN::GetMediaAdjustValue()
-{
+int CPanelSimpleGLN::GetMediaAdjustValue() {
     m_adjA.Clear();
     CUsbIf usb(theApp.m_nCurDevice);
     const int r = usb.GetMediaRegAdjParameter(m_adjA);
-    if (r != 0 && ReportReadError(r, "CPanelSimpleGLN::GetMediaAdjustValue", 12253) == -1)
-        return -1;
+    if (r != 0 && ReportReadError(r, "CPanelSimpleGLN::GetMediaAdjustValue", 12253) == -1) return -1;
     m_spinFeed.SetValue(static_cast<float>(m_adjA.GetInt16(kFeedOffset)) / 100.0f, 2, true);
     LoadDialogsFromRecordA();
     return r;
 }
 
-bool CPanelSimpleGLN::IsAdjustModified()
-{
+bool CPanelSimpleGLN::IsAdjustModified() {
     ReadAdjustControls(m_adjB);
     m_adjB.SetUInt16(kModeOffset, m_adjA.GetUInt16(kModeOffset));
     m_adjB.SetUInt16(kFeedOffset, m_adjA.GetUInt16(kFeedOffset));
     return std::memcmp(m_adjA.GetData(), m_adjB.GetData(), CInfoMediaAdjGLN::kSize) != 0;
 }
 
-bool CPanelSimpleGLN::IsModified()
-{
+bool CPanelSimpleGLN::IsModified() {
     m_heaterScratch.Clear();
     ReadHeaterControls(m_heaterScratch);
-    if (simple::HeaterRows::Differs(m_heaterScratch, m_heaterBase, false))
-        return true;
+    if (simple::HeaterRows::Differs(m_heaterScratch, m_heaterBase, false)) return true;
     ReadAdjustControls(m_adjB);
     m_adjB.SetUInt16(kModeOffset, m_adjA.GetUInt16(kModeOffset));
     return std::memcmp(m_adjA.GetData(), m_adjB.GetData(), CInfoMediaAdjGLN::kSize) != 0;
@@ -236,14 +213,11 @@ bool CPanelSimpleGLN::IsModified()
 
 void CPanelSimpleGLN::UpdateSetButton() { UpdateSetFace(m_btnSet, m_nSetFace); }
 
-void CPanelSimpleGLN::FocusDefaultButton()
-{
-    if (CWnd* p = GetDlgItem(11406))
-        p->SetFocus();
+void CPanelSimpleGLN::FocusDefaultButton() {
+    if (CWnd* p = GetDlgItem(11406)) p->SetFocus();
 }
 
-int CPanelSimpleGLN::DisplayLimitCapCleaning()
-{
+int CPanelSimpleGLN::DisplayLimitCapCleaning() {
     m_adjust.Clear();
     CUsbIf usb(theApp.m_nCurDevice);
     const int r = usb.GetReviseParameter(m_adjust);
@@ -260,22 +234,19 @@ int CPanelSimpleGLN::DisplayLimitCapCleaning()
     return 0;
 }
 
-void CPanelSimpleGLN::OnBnClickedBtnClnCapUnt()
-{
+void CPanelSimpleGLN::OnBnClickedBtnClnCapUnt() {
     CUsbIf usb(theApp.m_nCurDevice);
     if (!HandOverToPrinter(usb.ExecMaintenance(0), "CPanelSimpleGLN::OnBnClickedBtnClnCapUnt"))
         ShowMainteError(0);
 }
 
-void CPanelSimpleGLN::OnBnClickedBtnPrtHedCln()
-{
+void CPanelSimpleGLN::OnBnClickedBtnPrtHedCln() {
     CUsbIf usb(theApp.m_nCurDevice);
     if (!HandOverToPrinter(usb.ExecMaintenance(20), "CPanelSimpleGLN::OnBnClickedBtnPrtHedCln"))
         ShowMainteError(20);
 }
 
-void CPanelSimpleGLN::OnBnClickedBtnExcNozPrt()
-{
+void CPanelSimpleGLN::OnBnClickedBtnExcNozPrt() {
     m_specialPrint.Clear();
     m_specialPrint.SetUInt16(0, 7);
     m_specialPrint.SetUInt8(2, 2);
@@ -284,23 +255,19 @@ void CPanelSimpleGLN::OnBnClickedBtnExcNozPrt()
         ShowSpecialPrintError(7);
 }
 
-void CPanelSimpleGLN::OnBnClickedBtnUsrGud()
-{
+void CPanelSimpleGLN::OnBnClickedBtnUsrGud() {
     const int id = (theApp.m_dwCapability & 0x40000000u) && theApp.m_nLaguage != 1 ? 16063 : 16038;
     ShowManual(id, "CPanelSimpleGLN::OnBnClickedBtnUsrGud");
 }
 
 void CPanelSimpleGLN::OnHeaterCheck(int nHeater) { m_heaterRows.OnCheck(nHeater); }
 
-void CPanelSimpleGLN::OnBnClickedBtnSet()
-{
+void CPanelSimpleGLN::OnBnClickedBtnSet() {
     CWaitCursor wait;
-    if (!CanSetValues(m_bHeaterRead && m_bAdjustRead, "CPanelSimpleGLN::OnBnClickedBtnSet"))
-        return;
+    if (!CanSetValues(m_bHeaterRead && m_bAdjustRead, "CPanelSimpleGLN::OnBnClickedBtnSet")) return;
     m_heaterBase.Clear();
     ReadHeaterControls(m_heaterBase);
-    if (!SendHeaterRecord(m_heaterBase, m_heaterScratch, 0x0E, "CPanelSimpleGLN::OnBnClickedBtnSet"))
-        return;
+    if (!SendHeaterRecord(m_heaterBase, m_heaterScratch, 0x0E, "CPanelSimpleGLN::OnBnClickedBtnSet")) return;
 
     const CInfoMediaAdjGLN previousB = m_adjB;
     m_adjB.Clear();
@@ -312,28 +279,28 @@ void CPanelSimpleGLN::OnBnClickedBtnSet()
         ShowError(12252);
         return;
     }
-    if (orvn::ToUtf8(PatternText()) == m_strAuto)
-        GetMediaAdjustValue();
+    if (orvn::ToUtf8(PatternText()) == m_strAuto) GetMediaAdjustValue();
     m_adjB = m_adjA;
 }
 
-void CPanelSimpleGLN::OnBnClickedBtnPrtSndSingle()
-{
+void CPanelSimpleGLN::OnBnClickedBtnPrtSndSingle() {
     m_offlinePrint.Clear();
     m_offlinePrint.SetUInt16(0, 20);
-    m_offlinePrint.SetUInt32(2, static_cast<uint32_t>(m_offlinePrint.PrintModeFromText(SelectedText(m_comboPrintMode))));
+    m_offlinePrint.SetUInt32(
+        2, static_cast<uint32_t>(m_offlinePrint.PrintModeFromText(SelectedText(m_comboPrintMode))));
     m_offlinePrint.SetUInt16(6, 0x013F);
     m_offlinePrint.SetUInt8(8, 0);
-    m_offlinePrint.SetUInt8(9, static_cast<uint8_t>(m_offlinePrint.LevelFromText(SelectedText(m_comboSmartPass))));
+    m_offlinePrint.SetUInt8(
+        9, static_cast<uint8_t>(m_offlinePrint.LevelFromText(SelectedText(m_comboSmartPass))));
     m_offlinePrint.SetUInt32(10, 0x100);
     m_offlinePrint.SetUInt16(14, 1);
     CUsbIf usb(theApp.m_nCurDevice);
-    if (!HandOverToPrinter(usb.ExecOfflinePrint(m_offlinePrint), "CPanelSimpleGLN::OnBnClickedBtnPrtSndSingle"))
+    if (!HandOverToPrinter(usb.ExecOfflinePrint(m_offlinePrint),
+                           "CPanelSimpleGLN::OnBnClickedBtnPrtSndSingle"))
         ShowPrintError(20);
 }
 
-void CPanelSimpleGLN::OnBnClickedBtnRndAdj()
-{
+void CPanelSimpleGLN::OnBnClickedBtnRndAdj() {
     m_specialPrint.Clear();
     m_specialPrint.SetUInt16(0, 13);
     m_specialPrint.SetUInt8(2, static_cast<uint8_t>(PatternFromBiDirTextGLN(PatternText())));
@@ -342,33 +309,35 @@ void CPanelSimpleGLN::OnBnClickedBtnRndAdj()
         ShowSpecialPrintError(13);
 }
 
-CDlgAdjValGLN* CPanelSimpleGLN::GetPatternDialog(int nIndex)
-{
+CDlgAdjValGLN* CPanelSimpleGLN::GetPatternDialog(int nIndex) {
     switch (nIndex) {
-    case 0: return &m_dlgAuto;
-    case 1: return &m_dlg1;
-    case 2: return &m_dlg2;
-    case 3: return &m_dlg3;
-    default: return nullptr;
+        case 0:
+            return &m_dlgAuto;
+        case 1:
+            return &m_dlg1;
+        case 2:
+            return &m_dlg2;
+        case 3:
+            return &m_dlg3;
+        default:
+            return nullptr;
     }
 }
 
-void CPanelSimpleGLN::OnBnClickedBtnAdjVal()
-{
+void CPanelSimpleGLN::OnBnClickedBtnAdjVal() {
     // Entries: blank, pattern 1 to 3, automatic.
     const int sel = m_comboPattern.GetCurSel();
     CDlgAdjValGLN* dlg = sel >= 1 && sel <= 3 ? GetPatternDialog(sel) : sel == 4 ? &m_dlgAuto : nullptr;
-    if (dlg)
-        dlg->DoModal();
+    if (dlg) dlg->DoModal();
 }
 
-void CPanelSimpleGLN::OnSelChangePattern()
-{
+void CPanelSimpleGLN::OnSelChangePattern() {
     const bool blank = orvn::ToUtf8(PatternText()) == m_strBlank;
     m_btnPatternPrint.EnableWindow(!blank && m_nEnabled == 1);
     m_btnValueEntry.EnableWindow(!blank && m_nEnabled == 1);
-    ChangePattern(m_comboPattern, m_nPatternIndex, [this] { return IsAdjustModified(); },
-                  [this] { LoadDialogsFromRecordA(); });
+    ChangePattern(
+        m_comboPattern, m_nPatternIndex, [this] { return IsAdjustModified(); },
+        [this] { LoadDialogsFromRecordA(); });
 }
 
 int CPanelSimpleGLN::SaveLogs(CLogStringPlotter*) { return SaveAllLogs(vkeys::Family::GLN); }

@@ -13,18 +13,14 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WaitCursor.h"
 
-int simple::ToDisplayTemperature(int nPrinter, bool bCelsius)
-{
-    if (bCelsius)
-        return nPrinter / 9;
+int simple::ToDisplayTemperature(int nPrinter, bool bCelsius) {
+    if (bCelsius) return nPrinter / 9;
     return static_cast<int>(std::floor(nPrinter / 5.0 + 32.0 + 0.5));
 }
 
-simple::CapCleaningNotice simple::CapCleaningNoticeGLN(uint32_t nSecondsLeft)
-{
+simple::CapCleaningNotice simple::CapCleaningNoticeGLN(uint32_t nSecondsLeft) {
     const uint32_t days = nSecondsLeft / 86400;
-    if (days == 0)
-        return {res::Resources::LoadString(11441), kNoticeDue};
+    if (days == 0) return {res::Resources::LoadString(11441), kNoticeDue};
     // The pack's text is used only when its conversions are exactly "%d".
     const std::string fmt = res::Resources::LoadFormatString(11442, "%d").value_or("%d");
     char buf[128];
@@ -35,18 +31,14 @@ simple::CapCleaningNotice simple::CapCleaningNoticeGLN(uint32_t nSecondsLeft)
     return {buf, kNoticeLater};
 }
 
-BOOL simple::AttachPngPicture(CPanel& panel, CBmpStatic& picture, UINT nID, int nPngId)
-{
-    if (picture.GetSafeHwnd() == nullptr && !picture.Attach(&panel, nID, 0))
-        return FALSE;
+BOOL simple::AttachPngPicture(CPanel& panel, CBmpStatic& picture, UINT nID, int nPngId) {
+    if (picture.GetSafeHwnd() == nullptr && !picture.Attach(&panel, nID, 0)) return FALSE;
     CBitmap png;
-    if (panel.LoadPngResource(static_cast<UINT>(nPngId), png))
-        picture.CStatic::SetBitmap(&png);
+    if (panel.LoadPngResource(static_cast<UINT>(nPngId), png)) picture.CStatic::SetBitmap(&png);
     return TRUE;
 }
 
-std::wstring simple::SelectedText(const CComboBox& combo)
-{
+std::wstring simple::SelectedText(const CComboBox& combo) {
     const int sel = combo.GetCurSel();
     return sel == CB_ERR ? std::wstring() : orvn::FromUtf8(combo.GetLBText(sel));
 }
@@ -61,8 +53,7 @@ constexpr int kPictureBmp[9] = {17001, 17018, 17019, 17022, 17023, 17024, 17012,
 
 }  // namespace
 
-CPanelSimpleXQ::CPanelSimpleXQ(UINT nIDTemplate) : CPanelSimple(nIDTemplate)
-{
+CPanelSimpleXQ::CPanelSimpleXQ(UINT nIDTemplate) : CPanelSimple(nIDTemplate) {
     for (int i = 0; i < 8; ++i)
         MapCommand(static_cast<int>(kGuideIds[i]), BN_CLICKED,
                    [this, i] { ShowGuide(kGuidePages[i][0], kGuidePages[i][1]); });
@@ -77,18 +68,14 @@ CPanelSimpleXQ::CPanelSimpleXQ(UINT nIDTemplate) : CPanelSimple(nIDTemplate)
     MapCommand(11429, BN_CLICKED, [this] { OnBnClickedBtnSet(); });
 }
 
-BOOL CPanelSimpleXQ::CreateContents()
-{
-    for (int i = 0; i < 8; ++i)
-        simple::AttachPngPicture(*this, m_picture[i], kPictureIds[i], kPictureBmp[i]);
-    for (int i = 0; i < 8; ++i)
-        m_btnGuide[i].Attach(this, kGuideIds[i], 17006, 0, 4);
+BOOL CPanelSimpleXQ::CreateContents() {
+    for (int i = 0; i < 8; ++i) simple::AttachPngPicture(*this, m_picture[i], kPictureIds[i], kPictureBmp[i]);
+    for (int i = 0; i < 8; ++i) m_btnGuide[i].Attach(this, kGuideIds[i], 17006, 0, 4);
     m_staticCapClean.Attach(this, 11412, RGB(0, 0, 0), simple::kNoticeStart);
     m_btnCapClean.Attach(this, 11413, 17009, 0, 4);
     m_btnClean.Attach(this, 11415, 17027, 0, 4);
     m_btnNozzle.Attach(this, 11418, 17002, 0, 4);
-    if (m_btnQuick.Attach(this, 11476, 17017, 0, 4))
-        m_btnQuick.ShowWindow(SW_HIDE);
+    if (m_btnQuick.Attach(this, 11476, 17017, 0, 4)) m_btnQuick.ShowWindow(SW_HIDE);
 
     const bool celsius = theApp.m_nTempUnit != 0;
     for (int h = 0; h < 3; ++h) {
@@ -99,10 +86,8 @@ BOOL CPanelSimpleXQ::CreateContents()
         m_spinHeater[h].Attach(this, simple::kHeaterSpin[h], lo, hi, lo, TRUE);
         m_staticUnit[h].Attach(this, simple::kUnitStatic[h]);
     }
-    if (m_chkPreheat.Attach(this, 11835))
-        m_chkPreheat.SetCheck(BST_CHECKED);
-    if (simple::AttachPngPicture(*this, m_picturePreheat, 11820, 17008))
-        m_picturePreheat.ShowWindow(SW_HIDE);
+    if (m_chkPreheat.Attach(this, 11835)) m_chkPreheat.SetCheck(BST_CHECKED);
+    if (simple::AttachPngPicture(*this, m_picturePreheat, 11820, 17008)) m_picturePreheat.ShowWindow(SW_HIDE);
 
     m_btnBasic.Attach(this, 11410, 17020, 0, 4);
     m_btnAdvanced.Attach(this, 11453, 17021, 0, 4);
@@ -115,36 +100,31 @@ BOOL CPanelSimpleXQ::CreateContents()
     return TRUE;
 }
 
-void CPanelSimpleXQ::OnShowWindow(BOOL bShow, UINT nStatus)
-{
+void CPanelSimpleXQ::OnShowWindow(BOOL bShow, UINT nStatus) {
     CPanelSimple::OnShowWindow(bShow, nStatus);
-    if (!bShow)
-        return;
+    if (!bShow) return;
     m_heaterRows.ShowUnits(theApp.m_nTempUnit != 0, true);
     ShowPageState();
-    m_bHeaterRead = ReadHeaterBaseline(m_heaterBase, m_heaterScratch, [this] { BuildHeaterRecord(m_heaterBase); });
+    m_bHeaterRead =
+        ReadHeaterBaseline(m_heaterBase, m_heaterScratch, [this] { BuildHeaterRecord(m_heaterBase); });
 }
 
-void CPanelSimpleXQ::OnChangeStateToUpdate(int bReady)
-{
-    if (bReady == 1 && CanRefreshPage())
-        DisplayLimitCapCleaning();
+void CPanelSimpleXQ::OnChangeStateToUpdate(int bReady) {
+    if (bReady == 1 && CanRefreshPage()) DisplayLimitCapCleaning();
 }
 
-void CPanelSimpleXQ::EnablePage(int bEnable)
-{
-    for (CWnd* p : {static_cast<CWnd*>(&m_btnCapClean), static_cast<CWnd*>(&m_btnClean),
-                    static_cast<CWnd*>(&m_btnNozzle), static_cast<CWnd*>(&m_btnLog), static_cast<CWnd*>(&m_btnSet)})
+void CPanelSimpleXQ::EnablePage(int bEnable) {
+    for (CWnd* p :
+         {static_cast<CWnd*>(&m_btnCapClean), static_cast<CWnd*>(&m_btnClean),
+          static_cast<CWnd*>(&m_btnNozzle), static_cast<CWnd*>(&m_btnLog), static_cast<CWnd*>(&m_btnSet)})
         p->EnableWindow(bEnable);
 }
 
-int CPanelSimpleXQ::OutputHeaterData()
-{
+int CPanelSimpleXQ::OutputHeaterData() {
     m_current.Clear();
     CUsbIf usb(theApp.m_nCurDevice);
     const int r = usb.GetCurrentInfo(m_current);
-    if (r != 0 && ReportReadError(r, "CPanelSimpleXQ::OutputHeaterData", 11449) == -1)
-        return -1;
+    if (r != 0 && ReportReadError(r, "CPanelSimpleXQ::OutputHeaterData", 11449) == -1) return -1;
     m_heaterRows.Fill(m_current, simple::kStatusSetPointXQ, theApp.m_nTempUnit != 0, true);
     const bool preheat = m_current.GetUInt8(45) == 1;
     m_picturePreheat.ShowWindow(preheat ? SW_SHOW : SW_HIDE);
@@ -152,27 +132,22 @@ int CPanelSimpleXQ::OutputHeaterData()
     return r;
 }
 
-void CPanelSimpleXQ::BuildHeaterRecord(CInfoHeaterXQ& image)
-{
+void CPanelSimpleXQ::BuildHeaterRecord(CInfoHeaterXQ& image) {
     m_heaterRows.ReadWithMode(image, *this, m_chkPreheat.GetCheck() == BST_CHECKED);
 }
 
-bool CPanelSimpleXQ::IsModified()
-{
+bool CPanelSimpleXQ::IsModified() {
     BuildHeaterRecord(m_heaterScratch);
     return simple::HeaterRows::Differs(m_heaterScratch, m_heaterBase, true);
 }
 
 void CPanelSimpleXQ::UpdateSetButton() { UpdateSetFace(m_btnSet, m_nSetFace); }
 
-void CPanelSimpleXQ::FocusDefaultButton()
-{
-    if (CWnd* p = GetDlgItem(11406))
-        p->SetFocus();
+void CPanelSimpleXQ::FocusDefaultButton() {
+    if (CWnd* p = GetDlgItem(11406)) p->SetFocus();
 }
 
-int CPanelSimpleXQ::DisplayLimitCapCleaning()
-{
+int CPanelSimpleXQ::DisplayLimitCapCleaning() {
     m_adjust.Clear();
     CUsbIf usb(theApp.m_nCurDevice);
     const int r = usb.GetReviseParameter(m_adjust);
@@ -194,30 +169,25 @@ int CPanelSimpleXQ::DisplayLimitCapCleaning()
     return 0;
 }
 
-void CPanelSimpleXQ::OnBnClickedBtnClnCapUnt()
-{
+void CPanelSimpleXQ::OnBnClickedBtnClnCapUnt() {
     CUsbIf usb(theApp.m_nCurDevice);
     if (!HandOverToPrinter(usb.ExecMaintenanceXQ(0, 0), "CPanelSimpleXQ::OnBnClickedBtnClnCapUnt"))
         ShowMainteError(0);
 }
 
-void CPanelSimpleXQ::OnBnClickedBtnPrtHedCln()
-{
+void CPanelSimpleXQ::OnBnClickedBtnPrtHedCln() {
     CDlgColorSelectXQ dlg;
     int mask = 0;
-    if (!AskHeads(dlg, 16150, 16151, mask))
-        return;
+    if (!AskHeads(dlg, 16150, 16151, mask)) return;
     mask = ConvertColorMaskXQ(mask);
-    if (!ConfirmCleaning())
-        return;
+    if (!ConfirmCleaning()) return;
     CUsbIf usb(theApp.m_nCurDevice);
     if (!HandOverToPrinter(usb.ExecMaintenanceXQ(20, static_cast<uint16_t>(mask)),
                            "CPanelSimpleXQ::OnBnClickedBtnPrtHedCln"))
         ShowMainteError(20);
 }
 
-void CPanelSimpleXQ::OnBnClickedBtnExcNozPrt()
-{
+void CPanelSimpleXQ::OnBnClickedBtnExcNozPrt() {
     m_specialPrint.Clear();
     m_specialPrint.SetUInt16(0, 7);
     m_specialPrint.SetUInt8(2, 4);
@@ -226,54 +196,42 @@ void CPanelSimpleXQ::OnBnClickedBtnExcNozPrt()
         ShowSpecialPrintError(7);
 }
 
-int CPanelSimpleXQ::ManualStringId(bool bAdvanced) const
-{
+int CPanelSimpleXQ::ManualStringId(bool bAdvanced) const {
     const std::wstring& model = theApp.m_strCurDevice;
     const uint32_t cap = theApp.m_dwCapability;
-    if (model == L"VRQKT-4300" || model == L"VRQKT-4100")
-        return bAdvanced ? 16055 : 16054;
+    if (model == L"VRQKT-4300" || model == L"VRQKT-4100") return bAdvanced ? 16055 : 16054;
     if (model == L"VRQKT-4300-2x" || model == L"VRQKT-4100-2x") {
-        if (!(cap & 0x20000000u) && (cap & 0x40000000u))
-            return bAdvanced ? 16057 : 16056;
-        if (!(cap & 0x20000000u) && !(cap & 0x40000000u))
-            return bAdvanced ? 16040 : 16039;
+        if (!(cap & 0x20000000u) && (cap & 0x40000000u)) return bAdvanced ? 16057 : 16056;
+        if (!(cap & 0x20000000u) && !(cap & 0x40000000u)) return bAdvanced ? 16040 : 16039;
     }
     return 0;
 }
 
-void CPanelSimpleXQ::OnBnClickedBtnUsrGud()
-{
+void CPanelSimpleXQ::OnBnClickedBtnUsrGud() {
     const int id = ManualStringId(false);
-    if (id != 0)
-        ShowManual(id, "CPanelSimpleXQ::OnBnClickedBtnUsrGud");
+    if (id != 0) ShowManual(id, "CPanelSimpleXQ::OnBnClickedBtnUsrGud");
 }
 
-void CPanelSimpleXQ::OnBnClickedBtnUsrGud2()
-{
+void CPanelSimpleXQ::OnBnClickedBtnUsrGud2() {
     const int id = ManualStringId(true);
-    if (id != 0)
-        ShowManual(id, "CPanelSimpleXQ::OnBnClickedBtnUsrGud2");
+    if (id != 0) ShowManual(id, "CPanelSimpleXQ::OnBnClickedBtnUsrGud2");
 }
 
 void CPanelSimpleXQ::OnHeaterCheck(int nHeater) { m_heaterRows.OnCheck(nHeater); }
 
-void CPanelSimpleXQ::OnPreheatCheck()
-{
+void CPanelSimpleXQ::OnPreheatCheck() {
     m_picturePreheat.ShowWindow(m_chkPreheat.GetCheck() == BST_CHECKED ? SW_SHOW : SW_HIDE);
 }
 
-void CPanelSimpleXQ::OnBnClickedBtnSet()
-{
+void CPanelSimpleXQ::OnBnClickedBtnSet() {
     CWaitCursor wait;
-    if (!CanSetValues(m_bHeaterRead, "CPanelSimpleXQ::OnBnClickedBtnSet"))
-        return;
+    if (!CanSetValues(m_bHeaterRead, "CPanelSimpleXQ::OnBnClickedBtnSet")) return;
     BuildHeaterRecord(m_heaterBase);
     SendHeaterRecord(m_heaterBase, m_heaterScratch, m_heaterBase.GetUInt16(0) | 0x0E,
                      "CPanelSimpleXQ::OnBnClickedBtnSet");
 }
 
-void CPanelSimpleXQ::ShowGuide(int nFirstPage, int nLastPage)
-{
+void CPanelSimpleXQ::ShowGuide(int nFirstPage, int nLastPage) {
     CDlgGidBmp dlg(nFirstPage, nLastPage);
     dlg.DoModal();
 }

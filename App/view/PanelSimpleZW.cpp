@@ -31,8 +31,7 @@ constexpr int kSnapRate = 4, kSnapFlags = 8, kSnapAllHeads = 13, kSnapBusy = 14;
 struct Snapshot {
     uint8_t b[16];
     Snapshot() { theApp.GetUnitStatusZW(b); }
-    int32_t Int32(int at) const
-    {
+    int32_t Int32(int at) const {
         int32_t v;
         std::memcpy(&v, b + at, 4);
         return v;
@@ -41,8 +40,7 @@ struct Snapshot {
 
 }  // namespace
 
-CPanelSimpleZW::CPanelSimpleZW(UINT nIDTemplate) : CPanelSimple2XQ(nIDTemplate)
-{
+CPanelSimpleZW::CPanelSimpleZW(UINT nIDTemplate) : CPanelSimple2XQ(nIDTemplate) {
     // The ZW panel has its own handlers on the shared ids.
     MapCommand(10517, BN_CLICKED, [this] { OnBnClickedBtnJobStart(); });
     MapCommand(11465, BN_CLICKED, [this] { OnBnClickedBtnGuidance(); });
@@ -70,11 +68,9 @@ CPanelSimpleZW::CPanelSimpleZW(UINT nIDTemplate) : CPanelSimple2XQ(nIDTemplate)
 
 int CPanelSimpleZW::CapabilityLevel() const { return static_cast<int>(theApp.m_dwCapability & 0xFFFFFFu); }
 
-BOOL CPanelSimpleZW::CreateContents()
-{
+BOOL CPanelSimpleZW::CreateContents() {
     m_pictureFace.Attach(this, 11472, 11554);
-    for (int i = 0; i < 5; ++i)
-        m_labelsZW[i].Attach(this, kLabelIdsZW[i], RGB(0, 0, 0), RGB(255, 255, 255));
+    for (int i = 0; i < 5; ++i) m_labelsZW[i].Attach(this, kLabelIdsZW[i], RGB(0, 0, 0), RGB(255, 255, 255));
     for (CBlinkStatic* p : {&m_staticJobStartZW, &m_staticCleaningZW}) {
         const UINT id = p == &m_staticJobStartZW ? 11467 : 13752;
         if (p->Attach(this, id, 1000, RGB(0, 0, 0), kNormalBack, RGB(0, 0, 0), simple::kNoticeDue)) {
@@ -112,8 +108,7 @@ BOOL CPanelSimpleZW::CreateContents()
     m_btnAutoBiDirZW.EnableWindow(FALSE);
 
     simple::AttachPngPicture(*this, m_pictureHeater, 11437, 17036);
-    if (simple::AttachPngPicture(*this, m_picturePreheat, 11820, 17008))
-        m_picturePreheat.ShowWindow(SW_HIDE);
+    if (simple::AttachPngPicture(*this, m_picturePreheat, 11820, 17008)) m_picturePreheat.ShowWindow(SW_HIDE);
     m_radioAlways.Attach(this, 10513);
     m_radioPrinting.Attach(this, 10514);
     m_radioAlways.SetCheck(BST_CHECKED);
@@ -129,10 +124,8 @@ BOOL CPanelSimpleZW::CreateContents()
     }
     m_chkAll.Attach(this, 10516);
     m_btnSet.Attach(this, 11429, 17033, 17034, 4);
-    if (CWnd* p = GetDlgItem(10526))
-        p->ShowWindow(SW_HIDE);
-    if (m_chkTrafficSign.Attach(this, 10527))
-        m_chkTrafficSign.ShowWindow(SW_HIDE);
+    if (CWnd* p = GetDlgItem(10526)) p->ShowWindow(SW_HIDE);
+    if (m_chkTrafficSign.Attach(this, 10527)) m_chkTrafficSign.ShowWindow(SW_HIDE);
     if (!theApp.IsAddInInstalled(theApp.m_strCurDevice, theApp.m_dwCapability)) {
         m_btnGuidanceZW.EnableWindow(FALSE);
         m_btnManualZW.EnableWindow(FALSE);
@@ -141,43 +134,34 @@ BOOL CPanelSimpleZW::CreateContents()
     return TRUE;
 }
 
-void CPanelSimpleZW::OnShowWindow(BOOL bShow, UINT nStatus)
-{
+void CPanelSimpleZW::OnShowWindow(BOOL bShow, UINT nStatus) {
     CPanelSimple::OnShowWindow(bShow, nStatus);
-    if (!bShow)
-        return;
+    if (!bShow) return;
     m_heaterRows.ShowUnits(theApp.m_nTempUnit != 0, true);
     ShowPageState();
-    m_bHeaterRead = ReadHeaterBaseline(m_heaterBaseZW, m_heaterScratchZW, [this] { BuildHeaterRecordZW(m_heaterBaseZW); });
+    m_bHeaterRead = ReadHeaterBaseline(m_heaterBaseZW, m_heaterScratchZW,
+                                       [this] { BuildHeaterRecordZW(m_heaterBaseZW); });
     m_btnUsageLog.ShowWindow(SW_SHOW);
 }
 
-void CPanelSimpleZW::OnTrafficSignModeUnlocked()
-{
-    if (CWnd* p = GetDlgItem(10526))
-        p->ShowWindow(SW_SHOW);
+void CPanelSimpleZW::OnTrafficSignModeUnlocked() {
+    if (CWnd* p = GetDlgItem(10526)) p->ShowWindow(SW_SHOW);
     m_chkTrafficSign.ShowWindow(SW_SHOW);
 }
 
-void CPanelSimpleZW::OnTrafficSignModeChanged()
-{
+void CPanelSimpleZW::OnTrafficSignModeChanged() {
     m_chkTrafficSign.SetCheck(theApp.TrafficSignModeOn ? BST_CHECKED : BST_UNCHECKED);
 }
 
-void CPanelSimpleZW::OnTrafficSignCheck()
-{
+void CPanelSimpleZW::OnTrafficSignCheck() {
     const int on = m_chkTrafficSign.GetCheck() == BST_CHECKED ? 1 : 0;
-    if (on == (theApp.TrafficSignModeOn ? 1 : 0))
-        return;
+    if (on == (theApp.TrafficSignModeOn ? 1 : 0)) return;
     theApp.TrafficSignModeOn = on;
-    if (!theApp.m_bPrinterBusy && theApp.m_pView)
-        theApp.m_pView->NotifyTrafficSignModeChanged();
+    if (!theApp.m_bPrinterBusy && theApp.m_pView) theApp.m_pView->NotifyTrafficSignModeChanged();
 }
 
-void CPanelSimpleZW::OnChangeStateToUpdate(int bReady)
-{
-    if (bReady != 1 || !CanRefreshPage())
-        return;
+void CPanelSimpleZW::OnChangeStateToUpdate(int bReady) {
+    if (bReady != 1 || !CanRefreshPage()) return;
     m_adjustZW.Clear();
     CUsbIf usb(theApp.m_nCurDevice);
     const int r = usb.GetReviseParameter(m_adjustZW);
@@ -204,7 +188,8 @@ void CPanelSimpleZW::OnChangeStateToUpdate(int bReady)
         m_staticCleaningZW.SetBlinkColors(RGB(0, 0, 0), kNormalBack, RGB(0, 0, 0), kRecommendedBack);
         m_staticCleaningZW.SetBlinkState(2);
         m_staticCleaningZW.ShowWindow(SW_SHOW);
-    } else if (theApp.m_bDemo || (theApp.m_strCurDevice == L"VRQKT-2200" && (usb.m_Status.WARNING & 0x1000) != 0)) {
+    } else if (theApp.m_bDemo ||
+               (theApp.m_strCurDevice == L"VRQKT-2200" && (usb.m_Status.WARNING & 0x1000) != 0)) {
         m_staticCleaningZW.SetWindowText(res::Resources::LoadString(13656));
         m_staticCleaningZW.SetBlinkColors(RGB(0, 0, 0), kNormalBack, RGB(0, 0, 0), simple::kNoticeDue);
         m_staticCleaningZW.SetBlinkState(2);
@@ -215,14 +200,12 @@ void CPanelSimpleZW::OnChangeStateToUpdate(int bReady)
     }
 }
 
-bool CPanelSimpleZW::RefreshTabAttention()
-{
+bool CPanelSimpleZW::RefreshTabAttention() {
     OnChangeStateToUpdate(1);
     return true;
 }
 
-void CPanelSimpleZW::EnablePage(int bEnable)
-{
+void CPanelSimpleZW::EnablePage(int bEnable) {
     {
         const Snapshot snap;
         m_bAllHeads = snap.b[kSnapAllHeads];
@@ -232,27 +215,22 @@ void CPanelSimpleZW::EnablePage(int bEnable)
                     static_cast<CWnd*>(&m_btnNozzleMap), static_cast<CWnd*>(&m_btnUsageLog),
                     static_cast<CWnd*>(&m_btnSet), static_cast<CWnd*>(&m_btnAutoBiDirZW)})
         p->EnableWindow(bEnable);
-    if (CapabilityLevel() < 3)
-        m_btnLog.EnableWindow(bEnable);
+    if (CapabilityLevel() < 3) m_btnLog.EnableWindow(bEnable);
     m_nEnabled = bEnable;
 }
 
-void CPanelSimpleZW::OnBusyStateChanged()
-{
+void CPanelSimpleZW::OnBusyStateChanged() {
     if (CapabilityLevel() >= 3) {
         const Snapshot snap;
         m_btnLog.EnableWindow(snap.b[kSnapBusy] == 0);
     }
 }
 
-void CPanelSimpleZW::FocusDefaultButton()
-{
-    if (CWnd* p = GetDlgItem(10517))
-        p->SetFocus();
+void CPanelSimpleZW::FocusDefaultButton() {
+    if (CWnd* p = GetDlgItem(10517)) p->SetFocus();
 }
 
-void CPanelSimpleZW::OnStatusChangeA()
-{
+void CPanelSimpleZW::OnStatusChangeA() {
     const Snapshot snap;
     const int32_t r = snap.Int32(kSnapRate);
     const int face = (r >= 90 || r == -1) ? 11554 : r >= 80 ? 11555 : r >= 60 ? 11556 : 11557;
@@ -260,13 +238,11 @@ void CPanelSimpleZW::OnStatusChangeA()
     SetDlgItemText(11490, std::to_string(r == -1 ? 100 : static_cast<int>(static_cast<int8_t>(r & 0xFF))));
 }
 
-int CPanelSimpleZW::OutputHeaterData()
-{
+int CPanelSimpleZW::OutputHeaterData() {
     m_currentZW.Clear();
     CUsbIf usb(theApp.m_nCurDevice);
     const int r = usb.GetCurrentInfo(m_currentZW);
-    if (r != 0 && ReportReadError(r, "CPanelSimpleZW::OutputHeaterData", 11449) == -1)
-        return -1;
+    if (r != 0 && ReportReadError(r, "CPanelSimpleZW::OutputHeaterData", 11449) == -1) return -1;
     m_heaterRows.Fill(m_currentZW, simple::kStatusSetPointXQ, theApp.m_nTempUnit != 0, false);
     UpdateAllCheck();
     const bool always = m_currentZW.GetUInt8(45) == 1;
@@ -276,32 +252,27 @@ int CPanelSimpleZW::OutputHeaterData()
     return r;
 }
 
-void CPanelSimpleZW::BuildHeaterRecordZW(CInfoHeaterZW& image)
-{
+void CPanelSimpleZW::BuildHeaterRecordZW(CInfoHeaterZW& image) {
     m_heaterRows.ReadWithMode(image, *this, m_radioAlways.GetCheck() == BST_CHECKED);
 }
 
-bool CPanelSimpleZW::IsModified()
-{
+bool CPanelSimpleZW::IsModified() {
     BuildHeaterRecordZW(m_heaterScratchZW);
     return simple::HeaterRows::Differs(m_heaterScratchZW, m_heaterBaseZW, true);
 }
 
-void CPanelSimpleZW::UpdateAllCheck()
-{
+void CPanelSimpleZW::UpdateAllCheck() {
     const bool all = m_chkHeater[0].GetCheck() == BST_CHECKED && m_chkHeater[1].GetCheck() == BST_CHECKED &&
                      m_chkHeater[2].GetCheck() == BST_CHECKED;
     m_chkAll.SetCheck(all ? BST_CHECKED : BST_UNCHECKED);
 }
 
-void CPanelSimpleZW::OnHeaterCheckZW(int nHeater)
-{
+void CPanelSimpleZW::OnHeaterCheckZW(int nHeater) {
     OnHeaterCheck(nHeater);
     UpdateAllCheck();
 }
 
-void CPanelSimpleZW::OnAllCheck()
-{
+void CPanelSimpleZW::OnAllCheck() {
     const int state = m_chkAll.GetCheck() == BST_CHECKED ? BST_CHECKED : BST_UNCHECKED;
     for (int h = 0; h < 3; ++h) {
         m_chkHeater[h].SetCheck(state);
@@ -309,68 +280,56 @@ void CPanelSimpleZW::OnAllCheck()
     }
 }
 
-void CPanelSimpleZW::OnModeRadio()
-{
+void CPanelSimpleZW::OnModeRadio() {
     m_picturePreheat.ShowWindow(m_radioAlways.GetCheck() == BST_CHECKED ? SW_SHOW : SW_HIDE);
 }
 
-void CPanelSimpleZW::OnBnClickedBtnSet()
-{
+void CPanelSimpleZW::OnBnClickedBtnSet() {
     CWaitCursor wait;
-    if (!CanSetValues(m_bHeaterRead, "CPanelSimpleZW::OnBnClickedBtnSet"))
-        return;
+    if (!CanSetValues(m_bHeaterRead, "CPanelSimpleZW::OnBnClickedBtnSet")) return;
     BuildHeaterRecordZW(m_heaterBaseZW);
     SendHeaterRecord(m_heaterBaseZW, m_heaterScratchZW, m_heaterBaseZW.GetUInt16(0) | 0x0E,
                      "CPanelSimpleZW::OnBnClickedBtnSet");
 }
 
-void CPanelSimpleZW::OnBnClickedBtnJobStart()
-{
+void CPanelSimpleZW::OnBnClickedBtnJobStart() {
     CUsbIf usb(theApp.m_nCurDevice);
     if (!HandOverToPrinter(usb.ExecMaintenanceZW(90, 0), "CPanelSimpleZW::OnBnClickedBtnJobStart"))
         ShowMainteError(90);
 }
 
-void CPanelSimpleZW::OnBnClickedBtnGuidance()
-{
+void CPanelSimpleZW::OnBnClickedBtnGuidance() {
     theApp.ShowPdf(this, orvn::FromUtf8(GetMessageCaption()), 16326);
 }
 
-void CPanelSimpleZW::OnBnClickedBtnPrtHedCln()
-{
+void CPanelSimpleZW::OnBnClickedBtnPrtHedCln() {
     int mask = 0;
     if (m_bAllHeads) {
         CDlgColorAllGrpZW dlg;
-        if (!AskHeads(dlg, 16152, 16154, mask))
-            return;
+        if (!AskHeads(dlg, 16152, 16154, mask)) return;
     } else {
         CDlgColorSelectGrpZW dlg;
-        if (!AskHeads(dlg, 16152, 16153, mask))
-            return;
+        if (!AskHeads(dlg, 16152, 16153, mask)) return;
     }
     mask = ConvertColorGroupMaskZW(mask);
-    if (!ConfirmCleaning())
-        return;
+    if (!ConfirmCleaning()) return;
     CUsbIf usb(theApp.m_nCurDevice);
     if (!HandOverToPrinter(usb.ExecMaintenanceZW(20, static_cast<uint16_t>(mask)),
                            "CPanelSimpleZW::OnBnClickedBtnPrtHedCln"))
         ShowMainteError(20);
 }
 
-void CPanelSimpleZW::OnBnClickedBtnExcNozPrt()
-{
+void CPanelSimpleZW::OnBnClickedBtnExcNozPrt() {
     m_specialPrintZW.Clear();
     CUsbIf usb(theApp.m_nCurDevice);
     if (!HandOverToPrinter(usb.ExecSpecialPrint(m_specialPrintZW), "CPanelSimpleZW::OnBnClickedBtnExcNozPrt"))
         ShowSpecialPrintError(0);
 }
 
-void CPanelSimpleZW::OnBnClickedBtnAutoNozzleMap()
-{
+void CPanelSimpleZW::OnBnClickedBtnAutoNozzleMap() {
     CDlgColorSelectAutoNozzleMapZW dlg;
     int mask = 0;
-    if (!AskHeads(dlg, 16152, 16153, mask))
-        return;
+    if (!AskHeads(dlg, 16152, 16153, mask)) return;
     m_offlinePrintZW.Clear();
     m_offlinePrintZW.SetUInt16(0, 101);
     m_offlinePrintZW.SetUInt32(2, 3);
@@ -380,29 +339,25 @@ void CPanelSimpleZW::OnBnClickedBtnAutoNozzleMap()
     m_offlinePrintZW.SetUInt32(10, 400);
     m_offlinePrintZW.SetUInt16(14, 1);
     CUsbIf usb(theApp.m_nCurDevice);
-    if (!HandOverToPrinter(usb.ExecOfflinePrintZW(m_offlinePrintZW), "CPanelSimpleZW::OnBnClickedBtnAutoNozzleMap"))
+    if (!HandOverToPrinter(usb.ExecOfflinePrintZW(m_offlinePrintZW),
+                           "CPanelSimpleZW::OnBnClickedBtnAutoNozzleMap"))
         ShowPrintError(101);
 }
 
-void CPanelSimpleZW::OnBnClickedBtnUsrGud()
-{
-    ShowManual(16078, "CPanelSimpleZW::OnBnClickedBtnUsrGud");
-}
+void CPanelSimpleZW::OnBnClickedBtnUsrGud() { ShowManual(16078, "CPanelSimpleZW::OnBnClickedBtnUsrGud"); }
 
-void CPanelSimpleZW::OnBnClickedBtnAutoPrtSnd()
-{
+void CPanelSimpleZW::OnBnClickedBtnAutoPrtSnd() {
     // The print-mode codes are the entry's place in the full list of seven.
     struct ModeText {
         int id;
         uint32_t code;
     };
     static constexpr ModeText kModes[] = {{16204, 0}, {16205, 1}, {16206, 2}, {16207, 3},
-                                            {16208, 4}, {16209, 5}, {16210, 6}};
+                                          {16208, 4}, {16209, 5}, {16210, 6}};
     const std::string text = orvn::ToUtf8(SelectedText(m_comboFeedMode));
     uint32_t mode = 0;
     for (const ModeText& m : kModes) {
-        if (res::Resources::LoadString(m.id) == text)
-            mode = m.code;
+        if (res::Resources::LoadString(m.id) == text) mode = m.code;
     }
     m_offlinePrintZW.Clear();
     m_offlinePrintZW.SetUInt16(0, 53);
@@ -413,44 +368,40 @@ void CPanelSimpleZW::OnBnClickedBtnAutoPrtSnd()
     m_offlinePrintZW.SetUInt32(10, 0x100);
     m_offlinePrintZW.SetUInt16(14, 1);
     CUsbIf usb(theApp.m_nCurDevice);
-    if (!HandOverToPrinter(usb.ExecOfflinePrintZW(m_offlinePrintZW), "CPanelSimpleZW::OnBnClickedBtnAutoPrtSnd"))
+    if (!HandOverToPrinter(usb.ExecOfflinePrintZW(m_offlinePrintZW),
+                           "CPanelSimpleZW::OnBnClickedBtnAutoPrtSnd"))
         ShowPrintError(53);
 }
 
-void CPanelSimpleZW::OnBnClickedBtnAutoRndAdj()
-{
+void CPanelSimpleZW::OnBnClickedBtnAutoRndAdj() {
     const uint16_t kind = static_cast<uint16_t>(AutoBiDirModeFromTextZW(SelectedText(m_comboBiDirMode)));
     m_specialPrintZW.Clear();
     m_specialPrintZW.SetUInt16(0, kind);
     CUsbIf usb(theApp.m_nCurDevice);
-    if (!HandOverToPrinter(usb.ExecSpecialPrint(m_specialPrintZW), "CPanelSimpleZW::OnBnClickedBtnAutoRndAdj"))
+    if (!HandOverToPrinter(usb.ExecSpecialPrint(m_specialPrintZW),
+                           "CPanelSimpleZW::OnBnClickedBtnAutoRndAdj"))
         ShowSpecialPrintError(kind);
 }
 
-void CPanelSimpleZW::OnBnClickedBtnUsageLog()
-{
+void CPanelSimpleZW::OnBnClickedBtnUsageLog() {
     CWaitCursor wait;
     auto fail = [this] { ShowError(11445); };
     CInfoLargeLogListZW list;
     list.SetRequest();
     CUsbIf usb(theApp.m_nCurDevice);
-    if (!usb.GetLargeLogList(list))
-        return fail();
-    if ((list.GetWord() & 0x6000) != 0x6000)
-        return fail();
+    if (!usb.GetLargeLogList(list)) return fail();
+    if ((list.GetWord() & 0x6000) != 0x6000) return fail();
     const std::wstring folder = theApp.BrowseForFolder(this);
-    if (folder.empty())
-        return;
+    if (folder.empty()) return;
     std::wstring prefix;
     theApp.GetTimeStamp(prefix);
-    if (CPanelInfo::s_pfnSaveAllLogs(vkeys::Family::ZW, true, prefix) == 1)
-        return fail();
-    if (!usb.GetClickChargeTotalLog(m_totalLog) || !usb.GetClickChargeJobLog(m_jobLog))
-        return fail();
+    if (CPanelInfo::s_pfnSaveAllLogs(vkeys::Family::ZW, true, prefix) == 1) return fail();
+    if (!usb.GetClickChargeTotalLog(m_totalLog) || !usb.GetClickChargeJobLog(m_jobLog)) return fail();
     if (!theApp.SaveClickChargeLog(folder, m_jobLog.GetData(), static_cast<size_t>(m_jobLog.GetSize()),
                                    m_totalLog.GetData(), static_cast<size_t>(m_totalLog.GetSize())))
         return fail();
-    PanelMessageBox(res::Resources::LoadString(11451) + "\n\r\n\r" + orvn::ToUtf8(folder), MB_OK | MB_ICONINFORMATION);
+    PanelMessageBox(res::Resources::LoadString(11451) + "\n\r\n\r" + orvn::ToUtf8(folder),
+                    MB_OK | MB_ICONINFORMATION);
     theApp.OpenFolder(folder);
 }
 

@@ -11,8 +11,7 @@ namespace statustext {
 namespace {
 
 std::string Format(const char* pszFormat, ...) __attribute__((format(printf, 1, 2)));
-std::string Format(const char* pszFormat, ...)
-{
+std::string Format(const char* pszFormat, ...) {
     char buf[64];
     va_list args;
     va_start(args, pszFormat);
@@ -23,125 +22,109 @@ std::string Format(const char* pszFormat, ...)
 
 }  // namespace
 
-int LampState(int nValue)
-{
-    if (nValue == 2)
-        return 1;
-    if (nValue == 1)
-        return 2;
+int LampState(int nValue) {
+    if (nValue == 2) return 1;
+    if (nValue == 1) return 2;
     return 0;
 }
 
-std::string RoomTemperature(int32_t nRaw, bool bCelsius)
-{
+std::string RoomTemperature(int32_t nRaw, bool bCelsius) {
     float v = static_cast<float>(nRaw) / 10.0f;
     if (bCelsius)
-        return Format("%c%d \xC2\xB0""C", ' ', static_cast<int>(v / 9));
-    return Format("%c%d \xC2\xB0""F", ' ', static_cast<int>(v / 5 + 32 + 0.5));
+        return Format(
+            "%c%d \xC2\xB0"
+            "C",
+            ' ', static_cast<int>(v / 9));
+    return Format(
+        "%c%d \xC2\xB0"
+        "F",
+        ' ', static_cast<int>(v / 5 + 32 + 0.5));
 }
 
-int RoomTemperaturePointer(int32_t nRaw)
-{
+int RoomTemperaturePointer(int32_t nRaw) {
     float v = static_cast<float>(nRaw) / 10.0f;
     return static_cast<int>(v) / 9;
 }
 
-std::string HeaterSetTemperature(uint16_t nNinths, bool bCelsius)
-{
-    if (nNinths == 0)
-        return "OFF";
+std::string HeaterSetTemperature(uint16_t nNinths, bool bCelsius) {
+    if (nNinths == 0) return "OFF";
     if (bCelsius)
-        return Format("%c%d \xC2\xB0""C", ' ', static_cast<int>(nNinths / 9.0));
-    return Format("%c%d \xC2\xB0""F", ' ', static_cast<int>(nNinths / 5.0 + 32 + 0.5));
+        return Format(
+            "%c%d \xC2\xB0"
+            "C",
+            ' ', static_cast<int>(nNinths / 9.0));
+    return Format(
+        "%c%d \xC2\xB0"
+        "F",
+        ' ', static_cast<int>(nNinths / 5.0 + 32 + 0.5));
 }
 
-std::string HeaterTemperature(int16_t nNinths, bool bHeating, bool bCelsius)
-{
+std::string HeaterTemperature(int16_t nNinths, bool bHeating, bool bCelsius) {
     char sign = bHeating ? '+' : ' ';
     if (bCelsius)
-        return Format("%c%d \xC2\xB0""C", sign, nNinths / 9);
-    return Format("%c%d \xC2\xB0""F", sign, nNinths / 5 + 32);
+        return Format(
+            "%c%d \xC2\xB0"
+            "C",
+            sign, nNinths / 9);
+    return Format(
+        "%c%d \xC2\xB0"
+        "F",
+        sign, nNinths / 5 + 32);
 }
 
-std::string MediaWidth(uint32_t nMillimetres, bool bMillimetres)
-{
-    if (bMillimetres)
-        return Format("%d", static_cast<int>(nMillimetres));
+std::string MediaWidth(uint32_t nMillimetres, bool bMillimetres) {
+    if (bMillimetres) return Format("%d", static_cast<int>(nMillimetres));
     return Format("%d", static_cast<int>(nMillimetres * 0.03937 + 0.5));
 }
 
-std::string MediaWidthUnit(bool bMillimetres)
-{
-    return bMillimetres ? "mm" : "inch";
-}
+std::string MediaWidthUnit(bool bMillimetres) { return bMillimetres ? "mm" : "inch"; }
 
-std::string RemainingLength(uint32_t nLength, bool bMillimetres)
-{
-    if (nLength == 0xFFFFFFFFu)
-        return "***";
+std::string RemainingLength(uint32_t nLength, bool bMillimetres) {
+    if (nLength == 0xFFFFFFFFu) return "***";
     // Floating-point division: a whole-number division would cut 1500 mm to 1 m before rounding.
-    if (bMillimetres)
-        return Format("%d", static_cast<int>(nLength / 1000.0 + 0.5));
+    if (bMillimetres) return Format("%d", static_cast<int>(nLength / 1000.0 + 0.5));
     float f = static_cast<float>(nLength * 0.03937 + 0.5);
     return Format("%d", static_cast<int>(f / 12 + 0.5));
 }
 
-std::string RemainingLengthUnit(bool bMillimetres)
-{
-    return bMillimetres ? "m" : "ft";
-}
+std::string RemainingLengthUnit(bool bMillimetres) { return bMillimetres ? "m" : "ft"; }
 
-std::string RemainingLengthZW(uint32_t nLength, bool bMillimetres, bool bHidden)
-{
-    if (nLength == 0xFFFFFFFFu || bHidden)
-        return "***";
+std::string RemainingLengthZW(uint32_t nLength, bool bMillimetres, bool bHidden) {
+    if (nLength == 0xFFFFFFFFu || bHidden) return "***";
     // In floating point, so 12345 mm reads 12.3 m and not 12.0.
     int x = bMillimetres ? static_cast<int>(nLength / 1000.0 * 10 + 0.5)
                          : static_cast<int>(nLength / 304.8 * 10 + 0.5);
     return Format("%d.%d", x / 10, x % 10);
 }
 
-std::string MediaName(const uint8_t* pName)
-{
+std::string MediaName(const uint8_t* pName) {
     size_t n = 0;
-    while (n < 6 && pName[n])
-        ++n;
+    while (n < 6 && pName[n]) ++n;
     // The system code page is UTF-8 here; bytes that are not valid in it show as replacement marks.
     std::string ansi(reinterpret_cast<const char*>(pName), n);
     return ToUtf8(FromUtf8(ansi));
 }
 
-std::string MediaNameZW(int nSlotByte, const uint8_t* pName)
-{
+std::string MediaNameZW(int nSlotByte, const uint8_t* pName) {
     return Format("%02d : ", nSlotByte + 1) + MediaName(pName);
 }
 
-std::string InkLevel(int nLevel)
-{
-    if (nLevel == -1)
-        return "Low";
+std::string InkLevel(int nLevel) {
+    if (nLevel == -1) return "Low";
     return Format("%d", nLevel);
 }
 
-int WasteInkLevel(uint8_t nValue)
-{
-    if (nValue >= 100)
-        return 100;
-    if (nValue >= 75)
-        return 75;
-    if (nValue >= 50)
-        return 50;
-    if (nValue >= 25)
-        return 25;
+int WasteInkLevel(uint8_t nValue) {
+    if (nValue >= 100) return 100;
+    if (nValue >= 75) return 75;
+    if (nValue >= 50) return 50;
+    if (nValue >= 25) return 25;
     return 0;
 }
 
-int WasteInkPicture(uint8_t nValue)
-{
-    if (nValue >= 100)
-        return 11286;
-    if (nValue >= 75)
-        return 11287;
+int WasteInkPicture(uint8_t nValue) {
+    if (nValue >= 100) return 11286;
+    if (nValue >= 75) return 11287;
     return 11285;
 }
 

@@ -1,19 +1,19 @@
 // The cost of one trace record under contention, and the start-up of a first instance in
 // demonstration mode up to the shown main window (the boot helper of the core tests, which runs the
 // real boot and answers the demonstration dialogs).
-#include "core/TraceLog.h"
-#include "platform/sys/Module.h"
-
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
 #include <vector>
+
+#include "core/TraceLog.h"
+#include "platform/sys/Module.h"
 
 extern char** environ;
 
@@ -23,17 +23,13 @@ namespace {
 
 CTraceLog g_log;
 
-void BM_TraceAdd(benchmark::State& state)
-{
-    if (state.thread_index() == 0)
-        g_log.Init(1000);
-    for (auto _ : state)
-        g_log.Add(L"CUsbIf::GetCurrentInfo", -1, 3);
+void BM_TraceAdd(benchmark::State& state) {
+    if (state.thread_index() == 0) g_log.Init(1000);
+    for (auto _ : state) g_log.Add(L"CUsbIf::GetCurrentInfo", -1, 3);
 }
 BENCHMARK(BM_TraceAdd)->Threads(1)->Threads(8)->UseRealTime();
 
-void BM_DemoStartToShownWindow(benchmark::State& state)
-{
+void BM_DemoStartToShownWindow(benchmark::State& state) {
     std::string tmpl = (fs::temp_directory_path() / "orvant-bench-XXXXXX").string();
     if (!mkdtemp(tmpl.data())) {
         state.SkipWithError("no temporary folder");
@@ -49,8 +45,7 @@ void BM_DemoStartToShownWindow(benchmark::State& state)
         fs::path report = dir / "report";
         fs::remove(report);
         std::vector<std::string> strings;
-        for (char** e = environ; *e; ++e)
-            strings.push_back(*e);
+        for (char** e = environ; *e; ++e) strings.push_back(*e);
         strings.push_back("ORVANT_REGISTRY=" + (dir / "registry.db").string());
         strings.push_back("ORVANT_RUNTIME_DIR=" + (dir / "run").string());
         strings.push_back("ORVANT_MSGBOX_LOG=" + (dir / "boxes.log").string());
@@ -59,8 +54,7 @@ void BM_DemoStartToShownWindow(benchmark::State& state)
         strings.push_back("BOOT_DEMO=0,0,0");
         strings.push_back("BOOT_REPORT=" + report.string());
         std::vector<char*> envp;
-        for (auto& s : strings)
-            envp.push_back(s.data());
+        for (auto& s : strings) envp.push_back(s.data());
         envp.push_back(nullptr);
         char* argv[] = {helper.data(), nullptr};
         auto start = std::chrono::steady_clock::now();

@@ -6,21 +6,21 @@
 //  - EventPingPong: one hand-off between two threads through two auto-reset events (the status poll's
 //    post-and-wait).
 
-#include "platform/profile/PrivateProfile.h"
-#include "platform/registry/RegKey.h"
-#include "platform/sys/Event.h"
-#include "platform/sys/Wait.h"
-
 #include <benchmark/benchmark.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
 
+#include "platform/profile/PrivateProfile.h"
+#include "platform/registry/RegKey.h"
+#include "platform/sys/Event.h"
+#include "platform/sys/Wait.h"
+
 namespace {
 
-std::filesystem::path TempDir()
-{
+std::filesystem::path TempDir() {
     char tmpl[] = "/tmp/orvbench-XXXXXX";
     return ::mkdtemp(tmpl) ? std::filesystem::path(tmpl) : std::filesystem::path{};
 }
@@ -28,17 +28,16 @@ std::filesystem::path TempDir()
 constexpr int kSlots = 20;
 constexpr int kKeysPerSlot = 40;
 
-void WriteAllSlots(const std::filesystem::path& ini)
-{
+void WriteAllSlots(const std::filesystem::path& ini) {
     for (int slot = 1; slot <= kSlots; ++slot) {
         const std::wstring section = L"USB_IO_PaperInfoXQ_" + std::to_wstring(slot);
         for (int k = 0; k < kKeysPerSlot; ++k)
-            WritePrivateProfileString(section, L"Field" + std::to_wstring(k), std::to_wstring(k * 7 - 100), ini);
+            WritePrivateProfileString(section, L"Field" + std::to_wstring(k), std::to_wstring(k * 7 - 100),
+                                      ini);
     }
 }
 
-void ProfileExportAllSlots(benchmark::State& state)
-{
+void ProfileExportAllSlots(benchmark::State& state) {
     const auto dir = TempDir();
     const auto ini = dir / "media.ini";
     for (auto _ : state) {
@@ -50,20 +49,20 @@ void ProfileExportAllSlots(benchmark::State& state)
 }
 BENCHMARK(ProfileExportAllSlots)->Unit(benchmark::kMillisecond);
 
-void ProfileRead(benchmark::State& state)
-{
+void ProfileRead(benchmark::State& state) {
     const auto dir = TempDir();
     const auto ini = dir / "media.ini";
     WriteAllSlots(ini);
     std::wstring out;
-    for (auto _ : state) benchmark::DoNotOptimize(GetPrivateProfileString(L"USB_IO_PaperInfoXQ_20", L"Field39", L"", out, 128, ini));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            GetPrivateProfileString(L"USB_IO_PaperInfoXQ_20", L"Field39", L"", out, 128, ini));
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(ProfileRead)->Unit(benchmark::kMicrosecond);
 
 struct RegistryFixture {
-    RegistryFixture() : dir(TempDir())
-    {
+    RegistryFixture() : dir(TempDir()) {
         ::setenv("ORVANT_REGISTRY", (dir / "registry.db").c_str(), 1);
         CRegKey program;
         program.Create(kOrvantKey);
@@ -75,24 +74,21 @@ struct RegistryFixture {
     CRegKey setting;
 };
 
-void RegistryReadDword(benchmark::State& state)
-{
+void RegistryReadDword(benchmark::State& state) {
     RegistryFixture f;
     uint32_t v = 0;
     for (auto _ : state) benchmark::DoNotOptimize(f.setting.QueryDWORDValue("TraceLogCnt", v));
 }
 BENCHMARK(RegistryReadDword)->Unit(benchmark::kMicrosecond);
 
-void RegistryWriteDword(benchmark::State& state)
-{
+void RegistryWriteDword(benchmark::State& state) {
     RegistryFixture f;
     uint32_t i = 0;
     for (auto _ : state) benchmark::DoNotOptimize(f.setting.SetDWORDValue("LastLogTime", ++i));
 }
 BENCHMARK(RegistryWriteDword)->Unit(benchmark::kMicrosecond);
 
-void EventPingPong(benchmark::State& state)
-{
+void EventPingPong(benchmark::State& state) {
     CEvent ping, pong, stop(false, true);
     std::thread peer([&] {
         CEvent* both[] = {&ping, &stop};

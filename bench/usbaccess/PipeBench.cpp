@@ -30,7 +30,9 @@ public:
         if (pipe != printersim::kPipeCommand) return {};
         return {printersim::DeviceTransfer{printersim::kPipeReply, std::vector<uint8_t>(16, 0), now}};
     }
-    bool controlRequest(bool, uint8_t, uint8_t, uint16_t, uint16_t, std::vector<uint8_t>&) override { return true; }
+    bool controlRequest(bool, uint8_t, uint8_t, uint16_t, uint16_t, std::vector<uint8_t>&) override {
+        return true;
+    }
     void tick(printersim::Clock::time_point) override {}
     std::string control(const std::vector<std::string>&) override { return {}; }
     void onUnplug() override {}
@@ -65,7 +67,8 @@ void BM_PollExchange(benchmark::State& state) {
     uint8_t reply[4096];
     for (auto _ : state) {
         const int cmd = Ktxusb_OpenPipe(b.slot, 0, 1), rep = Ktxusb_OpenPipe(b.slot, 0, 2);
-        if (write(cmd, poll, 4) != 4 || read(rep, reply, sizeof reply) != 16) state.SkipWithError("exchange failed");
+        if (write(cmd, poll, 4) != 4 || read(rep, reply, sizeof reply) != 16)
+            state.SkipWithError("exchange failed");
         close(cmd);
         close(rep);
         b.server->clearLog();
@@ -79,7 +82,8 @@ void BM_RasterBand(benchmark::State& state) {
     const int raster = Ktxusb_OpenPipe(b.slot, 0, 0);
     std::vector<uint8_t> band(static_cast<size_t>(state.range(0)), 0x5A);
     for (auto _ : state) {
-        if (write(raster, band.data(), band.size()) != static_cast<ssize_t>(band.size())) state.SkipWithError("short write");
+        if (write(raster, band.data(), band.size()) != static_cast<ssize_t>(band.size()))
+            state.SkipWithError("short write");
         b.server->clearLog();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));

@@ -3,7 +3,6 @@
 // printer here answers the job protocol and drops the raster, so the figures are the host side's.
 // Memory: the peak resident size must not grow with the job size (rss_growth_kb stays near 0).
 #include <benchmark/benchmark.h>
-
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -22,7 +21,9 @@ namespace {
 constexpr uint32_t kWidth = 8192;  // pixels; 4 colours, 2 bits per pixel: 8192 bytes per line
 constexpr size_t kLineBytes = 2 * 4 * (kWidth / 16) * 2;
 
-uint16_t Be16(std::span<const uint8_t> d, size_t at) { return static_cast<uint16_t>((d[at] << 8) | d[at + 1]); }
+uint16_t Be16(std::span<const uint8_t> d, size_t at) {
+    return static_cast<uint16_t>((d[at] << 8) | d[at + 1]);
+}
 
 std::vector<uint8_t> Reply(uint16_t code, bool longHead, size_t data = 0) {
     const size_t head = longHead ? 20 : 16;
@@ -53,14 +54,21 @@ public:
                                                       printersim::Clock::time_point now) override {
         if (pipe != 1 || data.size() < 4) return {};
         switch (Be16(data, 0)) {
-            case 0x0202: return {{2, Reply(0x0202, false), now}};
-            case 0x8202: return {{3, Reply(0x8202, false), now}};
-            case 0x0102: return {{2, Reply(0x0102, true), now}};
-            case 0x0106: return {{2, {0x01, 0x06, 0x00, 0x02, 0x00, 0x01}, now}};
-            default: return {};
+            case 0x0202:
+                return {{2, Reply(0x0202, false), now}};
+            case 0x8202:
+                return {{3, Reply(0x8202, false), now}};
+            case 0x0102:
+                return {{2, Reply(0x0102, true), now}};
+            case 0x0106:
+                return {{2, {0x01, 0x06, 0x00, 0x02, 0x00, 0x01}, now}};
+            default:
+                return {};
         }
     }
-    bool controlRequest(bool, uint8_t, uint8_t, uint16_t, uint16_t, std::vector<uint8_t>&) override { return false; }
+    bool controlRequest(bool, uint8_t, uint8_t, uint16_t, uint16_t, std::vector<uint8_t>&) override {
+        return false;
+    }
     void tick(printersim::Clock::time_point) override {}
     std::string control(const std::vector<std::string>&) override { return {}; }
     void onUnplug() override {}
@@ -121,7 +129,8 @@ void BM_TintlinkJob(benchmark::State& state) {
         USBLibClose(1);
         state.ResumeTiming();
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * lines * static_cast<int64_t>(kLineBytes));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * lines *
+                            static_cast<int64_t>(kLineBytes));
     state.counters["rss_growth_kb"] = static_cast<double>(PeakRssKb() - rssBefore);
 }
 
@@ -153,7 +162,8 @@ void BM_RawPipeLoop(benchmark::State& state) {
         ::close(pipe);
         Ktxusb_Close(device);
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * lines * static_cast<int64_t>(kLineBytes));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * lines *
+                            static_cast<int64_t>(kLineBytes));
 }
 
 // Job sizes in MiB: the figure that counts is 256; 64 shows that memory does not follow the size.
@@ -165,7 +175,8 @@ BENCHMARK(BM_TintlinkJob)->Arg(256)->Iterations(4)->Unit(benchmark::kMillisecond
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto dir = std::filesystem::temp_directory_path() / ("tintlink-bench-" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("tintlink-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     ::setenv("ORVANT_USB_SIM", dir.c_str(), 1);
     ::setenv("ORVANT_USB_BACKEND", "sim", 1);
@@ -176,8 +187,10 @@ int main(int argc, char** argv) {
         printersim::SimServer server(dir, std::move(engines));
         g_server = &server;
         benchmark::Initialize(&argc, argv);
-        if (benchmark::ReportUnrecognizedArguments(argc, argv)) result = 1;
-        else benchmark::RunSpecifiedBenchmarks();
+        if (benchmark::ReportUnrecognizedArguments(argc, argv))
+            result = 1;
+        else
+            benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
         g_server = nullptr;
     }

@@ -60,7 +60,8 @@ int RunCtl(const std::vector<std::string>& args) {
     }
     if (i == args.size()) return Fail(std::string("no ctl command given\n") + kUsage);
     try {
-        const std::string text = printersim::RemoteControl(dir, serial, {args.begin() + static_cast<long>(i), args.end()});
+        const std::string text =
+            printersim::RemoteControl(dir, serial, {args.begin() + static_cast<long>(i), args.end()});
         std::cout << text;
         if (!text.empty() && text.back() != '\n') std::cout << "\n";
         return 0;
@@ -81,9 +82,10 @@ int RunServer(const std::vector<std::string>& args) {
                 std::cout << kUsage;
                 return 0;
             }
-            if (i + 1 >= args.size()) throw std::invalid_argument(a == "--dir" || a.rfind("--", 0) == 0
-                                                                      ? a + " needs a value"
-                                                                      : "unexpected \"" + a + "\"");
+            if (i + 1 >= args.size())
+                throw std::invalid_argument(a == "--dir" || a.rfind("--", 0) == 0
+                                                ? a + " needs a value"
+                                                : "unexpected \"" + a + "\"");
             const std::string& v = args[++i];
             if (a == "--dir") {
                 dir = v;
@@ -103,8 +105,8 @@ int RunServer(const std::vector<std::string>& args) {
             else if (a == "--colors")
                 d.colors = static_cast<int>(ParseNumber(v, 10, "colour count"));
             else if (a == "--capability") {
-                d.capability = ParseNumber(v.rfind("0x", 0) == 0 || v.rfind("0X", 0) == 0 ? v.substr(2) : v, 16,
-                                           "capability");
+                d.capability = ParseNumber(v.rfind("0x", 0) == 0 || v.rfind("0X", 0) == 0 ? v.substr(2) : v,
+                                           16, "capability");
                 d.hasCapability = true;
             } else if (a == "--firmware")
                 d.firmware = v;
@@ -134,8 +136,8 @@ int RunServer(const std::vector<std::string>& args) {
     signal(SIGPIPE, SIG_IGN);
     try {
         printersim::SimServer server(dir, std::move(engines));
-        std::cerr << "orvant-printer-sim: " << devices.size() << " printer(s) on " << server.socketPath().string()
-                  << "\n";
+        std::cerr << "orvant-printer-sim: " << devices.size() << " printer(s) on "
+                  << server.socketPath().string() << "\n";
         int sig = 0;
         sigwait(&stopSignals, &sig);
         server.stop();

@@ -1,13 +1,9 @@
 // The real program against simulated printers (the daemon), offscreen: with the simple view of each
 // family at start and the status poll running, nothing is set or started on the printer and no box
 // appears.
-#include "platform/registry/RegKey.h"
-#include "platform/sys/Module.h"
-#include "printersim/SimServer.h"
-
 #include <gtest/gtest.h>
-
-#include "E2eSupport.h"
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <chrono>
 #include <csignal>
@@ -15,12 +11,15 @@
 #include <fstream>
 #include <functional>
 #include <set>
-#include <spawn.h>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
 #include <vector>
+
+#include "E2eSupport.h"
+#include "platform/registry/RegKey.h"
+#include "platform/sys/Module.h"
+#include "printersim/SimServer.h"
 
 extern char** environ;
 
@@ -32,16 +31,15 @@ using e2e::WaitFor;
 
 struct Family {
     const char* family;
-    std::vector<std::string> args;   // more options of the simulated printer
-    const char* accept;               // the setting that installs the family's component
+    std::vector<std::string> args;  // more options of the simulated printer
+    const char* accept;             // the setting that installs the family's component
     const char* version;
-    std::set<uint16_t> reads;         // request codes that show the program is talking to the printer
+    std::set<uint16_t> reads;  // request codes that show the program is talking to the printer
 };
 
 class SimplePanelE2E : public ::testing::TestWithParam<Family> {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         std::string tmpl = (fs::temp_directory_path() / "orvant-e2e-simple-XXXXXX").string();
         ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         dir = tmpl;
@@ -53,27 +51,26 @@ protected:
         setting.SetDWORDValue(GetParam().accept, 1);
         setting.SetStringValue(GetParam().version, L"4.2.0.0");
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         for (pid_t pid : pids) {
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
         }
-        if (!HasFailure())
-            fs::remove_all(dir);
+        if (!HasFailure()) fs::remove_all(dir);
     }
-    pid_t Spawn(const std::string& program, std::vector<std::string> args, const std::vector<std::string>& env)
-    {
+    pid_t Spawn(const std::string& program, std::vector<std::string> args,
+                const std::vector<std::string>& env) {
         pid_t pid = e2e::SpawnWithEnvironment(program, std::move(args), env);
         EXPECT_NE(pid, -1) << program;
         pids.push_back(pid);
         return pid;
     }
     fs::path Usb() const { return dir / "usb"; }
-    std::string Ctl(const std::vector<std::string>& args) const { return printersim::RemoteControl(Usb(), "", args); }
+    std::string Ctl(const std::vector<std::string>& args) const {
+        return printersim::RemoteControl(Usb(), "", args);
+    }
     // Request codes of what the program sent on the command pipe.
-    std::multiset<uint16_t> Requests() const
-    {
+    std::multiset<uint16_t> Requests() const {
         std::istringstream log(Ctl({"log"}));
         std::multiset<uint16_t> codes;
         for (std::string line; std::getline(log, line);)
@@ -81,38 +78,37 @@ protected:
                 codes.insert(static_cast<uint16_t>(std::stoul(line.substr(5, 4), nullptr, 16)));
         return codes;
     }
-    std::string Seen() const
-    {
+    std::string Seen() const {
         std::ostringstream out;
         const auto codes = Requests();
-        for (uint16_t c : std::set<uint16_t>(codes.begin(), codes.end()))
-            out << std::hex << c << " ";
+        for (uint16_t c : std::set<uint16_t>(codes.begin(), codes.end())) out << std::hex << c << " ";
         return out.str();
     }
     fs::path dir;
     std::vector<pid_t> pids;
 };
 
-TEST_P(SimplePanelE2E, AtStartNothingIsSetOrStartedAndNoBoxShows)
-{
+TEST_P(SimplePanelE2E, AtStartNothingIsSetOrStartedAndNoBoxShows) {
     const Family& f = GetParam();
     const fs::path bin = GetModuleFileName().parent_path();
     std::vector<std::string> simArgs = {"--dir", Usb().string(), "--family", f.family};
     simArgs.insert(simArgs.end(), f.args.begin(), f.args.end());
     Spawn((bin / "orvant-printer-sim").string(), simArgs, {});
     ASSERT_TRUE(WaitFor([&] { return fs::exists(Usb() / "sim.sock"); }));
-    const pid_t program = Spawn((bin / "Orvant").string(), {},
-        {"ORVANT_REGISTRY=" + (dir / "registry.db").string(), "ORVANT_PROTECT_KEY=" + (dir / "machine.key").string(),
+    const pid_t program = Spawn(
+        (bin / "Orvant").string(), {},
+        {"ORVANT_REGISTRY=" + (dir / "registry.db").string(),
+         "ORVANT_PROTECT_KEY=" + (dir / "machine.key").string(),
          "ORVANT_RUNTIME_DIR=" + (dir / "run").string(), "ORVANT_MSGBOX_LOG=" + (dir / "boxes.log").string(),
          "ORVANT_USB_SIM=" + Usb().string(), "ORVANT_USB_BACKEND=sim", "ORVANT_USB_TIMEOUT_MS=300",
          "XDG_DATA_HOME=" + (dir / "data").string(), "QT_QPA_PLATFORM=offscreen"});
     ASSERT_TRUE(WaitFor([&] {
         const auto codes = Requests();
         for (uint16_t c : f.reads)
-            if (codes.count(c) == 0)
-                return false;
+            if (codes.count(c) == 0) return false;
         return true;
-    })) << "the status panel polls its printer; seen: " << Seen();
+    })) << "the status panel polls its printer; seen: "
+        << Seen();
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the panels settle
     const auto codes = Requests();
     for (uint16_t write : {0x9501, 0x9205, 0x0C01, 0x8C01})
@@ -127,8 +123,10 @@ TEST_P(SimplePanelE2E, AtStartNothingIsSetOrStartedAndNoBoxShows)
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, SimplePanelE2E,
-    ::testing::Values(Family{"GLN", {}, "AcceptGL", "GLVersion", {0x9302}},
-                      Family{"ZW", {}, "AcceptZK", "ZKVersion", {0x9302}}),
-    [](const ::testing::TestParamInfo<Family>& p) { return std::string(p.param.family); });
+                         ::testing::Values(Family{"GLN", {}, "AcceptGL", "GLVersion", {0x9302}},
+                                           Family{"ZW", {}, "AcceptZK", "ZKVersion", {0x9302}}),
+                         [](const ::testing::TestParamInfo<Family>& p) {
+                             return std::string(p.param.family);
+                         });
 
 }  // namespace

@@ -1,12 +1,9 @@
 // The real program: a first instance without a printer waits in the demonstration start with its
 // shared list published; a further instance started then finds no printer to serve and ends with
 // its box.
-#include "platform/registry/RegKey.h"
-#include "platform/sys/Module.h"
-
 #include <gtest/gtest.h>
-
-#include "E2eSupport.h"
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <chrono>
 #include <csignal>
@@ -14,11 +11,13 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
 #include <vector>
+
+#include "E2eSupport.h"
+#include "platform/registry/RegKey.h"
+#include "platform/sys/Module.h"
 
 extern char** environ;
 
@@ -28,16 +27,14 @@ namespace {
 
 using e2e::WaitFor;
 
-std::string Read(const fs::path& p)
-{
+std::string Read(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 class Program : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         std::string tmpl = (fs::temp_directory_path() / "orvant-e2e-XXXXXX").string();
         ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         dir = tmpl;
@@ -47,21 +44,17 @@ protected:
         ASSERT_TRUE(sub.Create(key, "Setting"));
         ASSERT_TRUE(sub.Create(key, "Current"));
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         for (pid_t pid : pids) {
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
         }
-        if (!HasFailure())
-            fs::remove_all(dir);
+        if (!HasFailure()) fs::remove_all(dir);
     }
-    pid_t Start()
-    {
+    pid_t Start() {
         std::vector<std::string> strings;
         for (char** e = environ; *e; ++e)
-            if (std::string(*e).rfind("ORVANT_", 0) != 0)
-                strings.push_back(*e);
+            if (std::string(*e).rfind("ORVANT_", 0) != 0) strings.push_back(*e);
         strings.push_back("ORVANT_REGISTRY=" + (dir / "registry.db").string());
         strings.push_back("ORVANT_PROTECT_KEY=" + (dir / "machine.key").string());
         strings.push_back("ORVANT_RUNTIME_DIR=" + (dir / "run").string());
@@ -70,8 +63,7 @@ protected:
         strings.push_back("XDG_DATA_HOME=" + (dir / "data").string());
         strings.push_back("QT_QPA_PLATFORM=offscreen");
         std::vector<char*> envp;
-        for (auto& s : strings)
-            envp.push_back(s.data());
+        for (auto& s : strings) envp.push_back(s.data());
         envp.push_back(nullptr);
         std::string program = (GetModuleFileName().parent_path() / "Orvant").string();
         char* argv[] = {program.data(), nullptr};
@@ -80,8 +72,7 @@ protected:
         pids.push_back(pid);
         return pid;
     }
-    int Finish(pid_t pid, int ms = 30000)
-    {
+    int Finish(pid_t pid, int ms = 30000) {
         int status = 0;
         bool ended = WaitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }, ms);
         pids.erase(std::remove(pids.begin(), pids.end(), pid), pids.end());
@@ -96,8 +87,7 @@ protected:
     std::vector<pid_t> pids;
 };
 
-TEST_F(Program, FurtherInstanceWithoutFreePrinterEndsWithItsBox)
-{
+TEST_F(Program, FurtherInstanceWithoutFreePrinterEndsWithItsBox) {
     pid_t first = Start();
     // The first instance has published the shared list once its segment exists.
     ASSERT_TRUE(WaitFor([&] { return fs::exists(dir / "run" / "OrvnShared.shm"); }));
@@ -108,11 +98,9 @@ TEST_F(Program, FurtherInstanceWithoutFreePrinterEndsWithItsBox)
     Finish(first);
 }
 
-TEST_F(Program, BindsToAnAttachedSimulatedPrinter)
-{
+TEST_F(Program, BindsToAnAttachedSimulatedPrinter) {
     fs::path bin = GetModuleFileName().parent_path();
-    if (!fs::exists(bin / "orvant-printer-sim"))
-        GTEST_SKIP() << "the simulated printer is not built";
+    if (!fs::exists(bin / "orvant-printer-sim")) GTEST_SKIP() << "the simulated printer is not built";
     CRegKey key, setting;
     ASSERT_TRUE(key.Open(kOrvantKey));
     ASSERT_TRUE(setting.Create(key, "Setting"));
@@ -123,8 +111,7 @@ TEST_F(Program, BindsToAnAttachedSimulatedPrinter)
     std::string sim = (bin / "orvant-printer-sim").string(), usbArg = usb.string();
     std::vector<std::string> args = {sim, "--dir", usbArg, "--family", "ZW", "--serial", "SIM00001"};
     std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
+    for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     pid_t simPid = -1;
     ASSERT_EQ(posix_spawn(&simPid, sim.c_str(), nullptr, nullptr, argv.data(), environ), 0);

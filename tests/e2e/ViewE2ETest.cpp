@@ -1,25 +1,24 @@
 // The real program against a simulated printer (the daemon), offscreen: its status panel polls the
 // printer while it runs, keeps polling through a time the printer does not answer, and stops with
 // the program.
-#include "platform/registry/RegKey.h"
-#include "platform/sys/Module.h"
-#include "printersim/SimServer.h"
-
 #include <gtest/gtest.h>
-
-#include "E2eSupport.h"
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <spawn.h>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
 #include <vector>
+
+#include "E2eSupport.h"
+#include "platform/registry/RegKey.h"
+#include "platform/sys/Module.h"
+#include "printersim/SimServer.h"
 
 extern char** environ;
 
@@ -31,8 +30,7 @@ using e2e::WaitFor;
 
 class ProgramWithPrinter : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         std::string tmpl = (fs::temp_directory_path() / "orvant-e2e-view-XXXXXX").string();
         ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         dir = tmpl;
@@ -44,35 +42,34 @@ protected:
         setting.SetDWORDValue("AcceptGL", 1);
         setting.SetStringValue("GLVersion", L"4.2.0.0");
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         for (pid_t pid : pids) {
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
         }
-        if (!HasFailure())
-            fs::remove_all(dir);
+        if (!HasFailure()) fs::remove_all(dir);
     }
-    pid_t Spawn(const std::string& program, std::vector<std::string> args, const std::vector<std::string>& env)
-    {
+    pid_t Spawn(const std::string& program, std::vector<std::string> args,
+                const std::vector<std::string>& env) {
         pid_t pid = e2e::SpawnWithEnvironment(program, std::move(args), env);
         EXPECT_NE(pid, -1) << program;
         pids.push_back(pid);
         return pid;
     }
-    void StartPrinterAndProgram()
-    {
+    void StartPrinterAndProgram() {
         const fs::path bin = GetModuleFileName().parent_path();
         Spawn((bin / "orvant-printer-sim").string(), {"--dir", Usb().string(), "--family", "GLN"}, {});
         ASSERT_TRUE(WaitFor([&] { return fs::exists(Usb() / "sim.sock"); }));
-        program = Spawn((bin / "Orvant").string(), {},
-            {"ORVANT_REGISTRY=" + (dir / "registry.db").string(), "ORVANT_PROTECT_KEY=" + (dir / "machine.key").string(),
-             "ORVANT_RUNTIME_DIR=" + (dir / "run").string(), "ORVANT_MSGBOX_LOG=" + (dir / "boxes.log").string(),
-             "ORVANT_USB_SIM=" + Usb().string(), "ORVANT_USB_BACKEND=sim", "ORVANT_USB_TIMEOUT_MS=300", "XDG_DATA_HOME=" + (dir / "data").string(),
-             "QT_QPA_PLATFORM=offscreen"});
+        program =
+            Spawn((bin / "Orvant").string(), {},
+                  {"ORVANT_REGISTRY=" + (dir / "registry.db").string(),
+                   "ORVANT_PROTECT_KEY=" + (dir / "machine.key").string(),
+                   "ORVANT_RUNTIME_DIR=" + (dir / "run").string(),
+                   "ORVANT_MSGBOX_LOG=" + (dir / "boxes.log").string(), "ORVANT_USB_SIM=" + Usb().string(),
+                   "ORVANT_USB_BACKEND=sim", "ORVANT_USB_TIMEOUT_MS=300",
+                   "XDG_DATA_HOME=" + (dir / "data").string(), "QT_QPA_PLATFORM=offscreen"});
     }
-    int Finish(pid_t pid, int ms = 30000)
-    {
+    int Finish(pid_t pid, int ms = 30000) {
         int status = 0;
         bool ended = WaitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }, ms);
         pids.erase(std::remove(pids.begin(), pids.end(), pid), pids.end());
@@ -84,14 +81,14 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
     fs::path Usb() const { return dir / "usb"; }
-    std::string Ctl(const std::vector<std::string>& args) const { return printersim::RemoteControl(Usb(), "", args); }
+    std::string Ctl(const std::vector<std::string>& args) const {
+        return printersim::RemoteControl(Usb(), "", args);
+    }
     // The requests on the command pipe since the last clear of the byte log.
-    int Requests() const
-    {
+    int Requests() const {
         std::istringstream log(Ctl({"log"}));
         int n = 0;
-        for (std::string line; std::getline(log, line);)
-            n += line.rfind("1 in ", 0) == 0;
+        for (std::string line; std::getline(log, line);) n += line.rfind("1 in ", 0) == 0;
         return n;
     }
     fs::path dir;
@@ -99,8 +96,7 @@ protected:
     pid_t program = -1;
 };
 
-TEST_F(ProgramWithPrinter, PollsThroughASilentPrinterAndStopsWithTheProgram)
-{
+TEST_F(ProgramWithPrinter, PollsThroughASilentPrinterAndStopsWithTheProgram) {
     StartPrinterAndProgram();
     ASSERT_TRUE(WaitFor([&] { return Requests() >= 6; })) << "the status panel polls its printer";
 

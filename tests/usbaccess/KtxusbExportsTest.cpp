@@ -37,7 +37,8 @@ TEST(KtxusbExports, AllSeventeenResolveByName) {
         EXPECT_NE(dlsym(lib, e.name), nullptr) << e.name;
     }
     EXPECT_EQ(ordinal, KTXUSB_EXPORT_COUNT);
-    EXPECT_EQ(dlsym(lib, "_ZN9usbdriver10CreateFileERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEj"), nullptr);
+    EXPECT_EQ(dlsym(lib, "_ZN9usbdriver10CreateFileERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEj"),
+              nullptr);
     EXPECT_EQ(dlclose(lib), 0);
 }
 

@@ -73,9 +73,8 @@ TEST_F(KtxusbPipes, ControlRequestsBuildTheHeaderForEachRecipient) {
         bool vendor;
         int32_t recipient;
         uint16_t urb;
-    } cases[] = {{false, 0, 0x1A}, {false, 1, 0x1B}, {false, 2, 0x1C}, {false, 3, 0x1F},
-                 {true, 0, 0x17},  {true, 1, 0x18},  {true, 2, 0x19},  {true, 3, 0x20},
-                 {false, 0x102, 0x1C}};
+    } cases[] = {{false, 0, 0x1A}, {false, 1, 0x1B}, {false, 2, 0x1C}, {false, 3, 0x1F},    {true, 0, 0x17},
+                 {true, 1, 0x18},  {true, 2, 0x19},  {true, 3, 0x20},  {false, 0x102, 0x1C}};
     for (const Case& c : cases) {
         fake::ClearCalls();
         uint8_t data[3] = {0xAA, 0xBB, 0xCC};
@@ -84,8 +83,25 @@ TEST_F(KtxusbPipes, ControlRequestsBuildTheHeaderForEachRecipient) {
         const auto calls = fake::Calls();
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].code, IOCTL_KTXUSB_CONTROL_OUT);
-        const std::vector<uint8_t> expected = {static_cast<uint8_t>(c.urb), 0, 0, 0, 0, 0, 0, 0, 0, 0xF5,
-                                               0x34, 0x12, 0x78, 0x56, 0, 0, 0xAA, 0xBB, 0xCC};
+        const std::vector<uint8_t> expected = {static_cast<uint8_t>(c.urb),
+                                               0,
+                                               0,
+                                               0,
+                                               0,
+                                               0,
+                                               0,
+                                               0,
+                                               0,
+                                               0xF5,
+                                               0x34,
+                                               0x12,
+                                               0x78,
+                                               0x56,
+                                               0,
+                                               0,
+                                               0xAA,
+                                               0xBB,
+                                               0xCC};
         EXPECT_EQ(calls[0].input, expected) << "recipient " << c.recipient;
     }
 }
@@ -129,7 +145,8 @@ TEST_F(KtxusbPipes, StringDescriptorsAreTextBoundedByTheSize) {
     struct Case {
         int32_t index, size;
         const char* text;
-    } cases[] = {{0, 4, "0x0"}, {0, 1, ""}, {2, 2, ""}, {2, 6, "VR"}, {3, 5, "SE"}, {3, 0x10005, "SE"}, {3, 10, "SER1"}};
+    } cases[] = {{0, 4, "0x0"}, {0, 1, ""},         {2, 2, ""},     {2, 6, "VR"},
+                 {3, 5, "SE"},  {3, 0x10005, "SE"}, {3, 10, "SER1"}};
     for (const Case& c : cases) {
         char out[16];
         std::memset(out, 'Z', sizeof out);

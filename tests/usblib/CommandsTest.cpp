@@ -78,11 +78,13 @@ TEST_F(CommandsTest, PcSettersSendAConvertedCopy) {
     ASSERT_EQ(pcUSB_SetPaperInfo(1, paper.data(), 3208, &st), 1);
     EXPECT_EQ(paper, before);  // the caller's record is not changed
     Bytes converted = paper;
-    tintlink::ConvertRecord(tintlink::PcRecord::Paper, tintlink::Family::GLN, converted.data(), converted.size());
+    tintlink::ConvertRecord(tintlink::PcRecord::Paper, tintlink::Family::GLN, converted.data(),
+                            converted.size());
     Bytes sent = Sent(1).back();
     ASSERT_EQ(sent.size(), 3212u);
     EXPECT_EQ(Bytes(sent.begin(), sent.begin() + 4), Hex("85 01 0C 88"));
-    EXPECT_TRUE(std::equal(converted.begin(), converted.begin() + 3206, sent.begin() + 4));  // 3204..3205 as converted
+    EXPECT_TRUE(std::equal(converted.begin(), converted.begin() + 3206,
+                           sent.begin() + 4));  // 3204..3205 as converted
     EXPECT_EQ(Be16(sent, 4 + 3206), Sum(converted.data(), 3204));
 
     // Head settings: sub-header form, 504-byte record.
@@ -119,7 +121,10 @@ TEST_F(CommandsTest, PrinterCommandsFrameTheirRequests) {
     const uint16_t w14 = 0x0F10;
     std::memcpy(offline.bytes, &w0, 2);
     std::memcpy(offline.bytes + 2, &w2, 4);
-    offline.bytes[6] = 7; offline.bytes[7] = 8; offline.bytes[8] = 9; offline.bytes[9] = 10;
+    offline.bytes[6] = 7;
+    offline.bytes[7] = 8;
+    offline.bytes[8] = 9;
+    offline.bytes[9] = 10;
     std::memcpy(offline.bytes + 10, &w10, 4);
     std::memcpy(offline.bytes + 14, &w14, 2);
     SpecialPrintParams special{};
@@ -139,7 +144,8 @@ TEST_F(CommandsTest, PrinterCommandsFrameTheirRequests) {
          Hex("92 05 00 04 01 02 00 03")},
         {"maintenance ZK", 3, [](UsbStatusRecord* s) { return pcUSBLibMaintenanceZK(3, 0x0006, 0x0000, s); },
          Hex("92 05 00 04 00 06 00 00")},
-        {"maintenance", 2, [](UsbStatusRecord* s) { return pcUSBLibMaintenance(2, 0x0005, s); }, Hex("92 05 00 02 00 05")},
+        {"maintenance", 2, [](UsbStatusRecord* s) { return pcUSBLibMaintenance(2, 0x0005, s); },
+         Hex("92 05 00 02 00 05")},
         {"key", 1, [](UsbStatusRecord* s) { return pcUSBLibKeyInfo(1, 0x8004, s); },
          Hex("96 03 00 06 03 00 00 02 80 04")},
         {"information", 2, [](UsbStatusRecord* s) { return pcUSBLibInformation(2, 3, s); },
@@ -151,12 +157,15 @@ TEST_F(CommandsTest, PrinterCommandsFrameTheirRequests) {
         {"heater GLN", 2, [&](UsbStatusRecord* s) { return pcUSBLibHeater(2, &heater, 23, s); },
          Hex("95 01 00 17 A1 A0 A5 A4 A3 A2 A9 A8 A7 A6 AD AC AB AA 00 00 00 00 B2 B3 B4 B5 00")},
         {"heater XQ", 1, [&](UsbStatusRecord* s) { return pcUSBLibHeater(1, &heater, 32, s); },
-         Hex("95 01 00 20 A1 A0 A5 A4 A3 A2 A9 A8 A7 A6 AD AC AB AA 00 00 00 00 B2 B3 00 B5 00 00 BB BA B9 B8 BF BE BD BC")},
+         Hex("95 01 00 20 A1 A0 A5 A4 A3 A2 A9 A8 A7 A6 AD AC AB AA 00 00 00 00 B2 B3 00 B5 00 00 BB BA B9 "
+             "B8 BF BE BD BC")},
         {"heater ZW", 3, [&](UsbStatusRecord* s) { return pcUSBLibHeater(3, &heater, 32, s); },
-         Hex("95 01 00 20 A1 A0 A5 A4 A3 A2 A9 A8 A7 A6 AD AC AB AA 00 00 00 00 B2 B3 B4 B5 B6 00 BB BA B9 B8 00 00 00 00")},
+         Hex("95 01 00 20 A1 A0 A5 A4 A3 A2 A9 A8 A7 A6 AD AC AB AA 00 00 00 00 B2 B3 B4 B5 B6 00 BB BA B9 "
+             "B8 00 00 00 00")},
         // Never more of the block than its length says.
         {"heater short", 3, [&](UsbStatusRecord* s) { return pcUSBLibHeater(3, &heater, 4, s); },
-         Hex("95 01 00 20 A1 A0 00 00 A3 A2 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00")},
+         Hex("95 01 00 20 A1 A0 00 00 A3 A2 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+             "00 00 00 00 00")},
     };
     const char* serials[] = {"XQ", "GLN", "ZW"};
     for (auto& c : cases) {
@@ -216,7 +225,8 @@ TEST_F(CommandsTest, InkAndMediaExchange) {
         if (pipe != 1 || Be16(d, 0) != 0x0D01) return std::nullopt;
         Bytes data(16);
         for (size_t i = 0; i < 16; ++i) data[i] = static_cast<uint8_t>(0x40 + i);
-        return std::vector<Reply>{{2, ShortReply(0x0D01, 0x0081, data, Hex("00 00 00 00 00 00 00 00 00 09"))}};
+        return std::vector<Reply>{
+            {2, ShortReply(0x0D01, 0x0081, data, Hex("00 00 00 00 00 00 00 00 00 09"))}};
     });
     UsbStatusRecord st{};
     ASSERT_EQ(USB_Open(1, &st), 1);

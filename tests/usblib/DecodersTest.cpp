@@ -31,7 +31,9 @@ TEST(StatusDecoding, DecodesAndMasksBlocks) {
         {{0xF8, 0x00, 0x00, 0xFF, 0x00, 0x11, 0x00, 0x22, 0x00, 0x33, 0x00, 0x44},
          {0, 0x1F, 0x11, 0x22, 0x33, 0x44},
          {0, 0, 0, 0, 0, 0}},
-        {{0x00, 0x28, 0x00, 0x03, 0x00, 0x00, 0x00, 0x07, 0, 0, 0, 0}, {0x28, 3, 0, 7, 0, 0}, {0x28, 3, 0, 7, 0, 0}},
+        {{0x00, 0x28, 0x00, 0x03, 0x00, 0x00, 0x00, 0x07, 0, 0, 0, 0},
+         {0x28, 3, 0, 7, 0, 0},
+         {0x28, 3, 0, 7, 0, 0}},
         {{0x00, 0xF8, 0x00, 0x01, 0x00, 0x02, 0x00, 0x03, 0x00, 0x04, 0x00, 0x05},
          {0xF8, 1, 2, 3, 4, 5},
          {0xF8, 1, 2, 3, 4, 5}},
@@ -71,8 +73,12 @@ TEST(Checksum, SumsBigEndianWordsModulo65536) {
 
 TEST(ByteOrderMap, SwapsTheListedFieldsOnly) {
     std::vector<uint8_t> gln(512, 0);
-    gln[8] = 0x00; gln[9] = 0x00; gln[10] = 0x01; gln[11] = 0x02;
-    gln[20] = 0xAA; gln[21] = 0xBB;
+    gln[8] = 0x00;
+    gln[9] = 0x00;
+    gln[10] = 0x01;
+    gln[11] = 0x02;
+    gln[20] = 0xAA;
+    gln[21] = 0xBB;
     std::vector<uint8_t> xq = gln;
     ASSERT_TRUE(ConvertRecord(PcRecord::PrinterInfo, Family::GLN, gln.data(), gln.size()));
     ASSERT_TRUE(ConvertRecord(PcRecord::PrinterInfo, Family::XQ, xq.data(), xq.size()));
@@ -85,7 +91,8 @@ TEST(ByteOrderMap, SwapsTheListedFieldsOnly) {
     std::vector<uint8_t> cur(512, 0);
     for (int i = 0; i < 4; ++i) cur[11 + i] = static_cast<uint8_t>(0x10 + i);
     ConvertRecord(PcRecord::Current, Family::ZW, cur.data(), cur.size());
-    EXPECT_EQ((std::vector<uint8_t>(cur.begin() + 11, cur.begin() + 15)), (std::vector<uint8_t>{0x13, 0x12, 0x11, 0x10}));
+    EXPECT_EQ((std::vector<uint8_t>(cur.begin() + 11, cur.begin() + 15)),
+              (std::vector<uint8_t>{0x13, 0x12, 0x11, 0x10}));
 
     // Every one of the 67 words of a GLN ink record.
     std::vector<uint8_t> ink(268);
@@ -96,9 +103,10 @@ TEST(ByteOrderMap, SwapsTheListedFieldsOnly) {
 }
 
 TEST(ByteOrderMap, IsItsOwnInverseAndStaysInsideTheData) {
-    const PcRecord records[] = {PcRecord::PrinterInfo, PcRecord::Ink,     PcRecord::Paper,   PcRecord::Head,
-                                PcRecord::Revise,      PcRecord::UseTotal, PcRecord::MediaRegAdj, PcRecord::Current,
-                                PcRecord::Sensor,      PcRecord::SetHead, PcRecord::SetHeadProduct, PcRecord::Bulk};
+    const PcRecord records[] = {
+        PcRecord::PrinterInfo, PcRecord::Ink,      PcRecord::Paper,          PcRecord::Head,
+        PcRecord::Revise,      PcRecord::UseTotal, PcRecord::MediaRegAdj,    PcRecord::Current,
+        PcRecord::Sensor,      PcRecord::SetHead,  PcRecord::SetHeadProduct, PcRecord::Bulk};
     std::mt19937 rng(7);
     for (PcRecord r : records) {
         for (Family f : {Family::GLN, Family::XQ, Family::ZW}) {
@@ -148,10 +156,10 @@ TEST(PanelFont, KeepsTheGivenGlyphsAndMappings) {
         uint8_t character, page;
         int glyph;
     } maps[] = {
-        {0x00, 0, 8}, {0x07, 1, 15}, {0x0B, 0, 11}, {0x0C, 0, 2}, {0x0E, 1, 14}, {0x15, 0, 63}, {0x15, 1, 63},
-        {0x7E, 1, 0x7E}, {0x80, 1, 255}, {0x81, 0, 5}, {0x83, 1, 6}, {0x84, 0, 7}, {0x86, 1, 4}, {0xB1, 0, 0xB1},
-        {0xA1, 1, 29}, {0xC0, 1, 133}, {0xE0, 1, 133}, {0xE9, 1, 130}, {0xE9, 0, 233}, {0xFC, 1, 129},
-        {0xFF, 1, 152}, {0x82, 1, 63}, {0x41, 2, -1},
+        {0x00, 0, 8},   {0x07, 1, 15},   {0x0B, 0, 11},  {0x0C, 0, 2},   {0x0E, 1, 14},  {0x15, 0, 63},
+        {0x15, 1, 63},  {0x7E, 1, 0x7E}, {0x80, 1, 255}, {0x81, 0, 5},   {0x83, 1, 6},   {0x84, 0, 7},
+        {0x86, 1, 4},   {0xB1, 0, 0xB1}, {0xA1, 1, 29},  {0xC0, 1, 133}, {0xE0, 1, 133}, {0xE9, 1, 130},
+        {0xE9, 0, 233}, {0xFC, 1, 129},  {0xFF, 1, 152}, {0x82, 1, 63},  {0x41, 2, -1},
     };
     for (const auto& m : maps)
         EXPECT_EQ(PanelGlyphNumber(m.character, m.page), m.glyph) << int(m.character) << "/" << int(m.page);
@@ -164,7 +172,8 @@ TEST(PanelFont, EveryGlyphUsesOnlyTheFivePixelColumns) {
     // The two fonts differ exactly in glyphs 2, 4-9, 15 and 127.
     for (int g = 0; g < 256; ++g) {
         bool differs = false;
-        for (int r = 0; r < 7; ++r) differs |= PanelGlyphRow(PanelFont::GLN, g, r) != PanelGlyphRow(PanelFont::ZW, g, r);
+        for (int r = 0; r < 7; ++r)
+            differs |= PanelGlyphRow(PanelFont::GLN, g, r) != PanelGlyphRow(PanelFont::ZW, g, r);
         const bool expected = g == 2 || (g >= 4 && g <= 9) || g == 15 || g == 127;
         EXPECT_EQ(differs, expected) << g;
     }
@@ -201,11 +210,14 @@ TEST(CopyUtf8Bounded, CutsOnCharacterBoundariesInsideTheField) {
     EXPECT_EQ(Copied(Field(alpha40)), std::string(31, 'a'));  // 32 bytes without a terminator
     EXPECT_EQ(Copied(Field("Poster")), "Poster");
     // The 31st byte would start a two-byte sequence: cut before it.
-    EXPECT_EQ(Copied(Field(std::string(30, 'b') + "\xC3\xA9" "x")), std::string(30, 'b'));
+    EXPECT_EQ(Copied(Field(std::string(30, 'b') + "\xC3\xA9"
+                                                  "x")),
+              std::string(30, 'b'));
     // Exactly 31 bytes fit whole.
     EXPECT_EQ(Copied(Field(std::string(29, 'c') + "\xC3\xA9")), std::string(29, 'c') + "\xC3\xA9");
     // Stray continuation bytes and 0xFF are skipped in the long form.
-    EXPECT_EQ(Copied(Field("\x80\xFF" + std::string(31, 'd'))), std::string(30, 'd'));  // the field holds 30 of them
+    EXPECT_EQ(Copied(Field("\x80\xFF" + std::string(31, 'd'))),
+              std::string(30, 'd'));  // the field holds 30 of them
     // Three-byte sequences (katakana) are never split.
     std::string kana;
     for (int i = 0; i < 11; ++i) kana += "\xE3\x82\xA2";

@@ -82,7 +82,8 @@ TEST_F(EngineTest, FirmwareArrivesAndInstalls) {
     const auto path = m_dir / "fw.bin";
     Bytes file(5000);
     for (size_t i = 0; i < file.size(); ++i) file[i] = static_cast<uint8_t>(i ^ 0x5A);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), long(file.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()), long(file.size()));
     UsbStatusRecord st{};
     ASSERT_EQ(USB_Open(1, &st), 1);
     ASSERT_EQ(USB_SetSystemProgram(1, path.c_str(), &st), 1);

@@ -155,7 +155,8 @@ TEST_F(ExchangeTest, LongRepliesArriveInPiecesAndExtraDataIsDropped) {
         const Bytes whole = LongReply(0x0902, 1, log);
         std::vector<Reply> pieces;
         for (size_t at = 0; at < whole.size(); at += 4096)
-            pieces.push_back({2, Bytes(whole.begin() + long(at), whole.begin() + long(std::min(at + 4096, whole.size())))});
+            pieces.push_back({2, Bytes(whole.begin() + long(at),
+                                       whole.begin() + long(std::min(at + 4096, whole.size())))});
         return pieces;
     });
     UsbStatusRecord st{};
@@ -226,7 +227,7 @@ TEST_F(ExchangeTest, BusyPrinterRefusesGetters) {
     int32_t copied = 0;
     EXPECT_EQ(USB_GetPrinterInfo(1, buffer, 512, &copied, &st), -1);
     EXPECT_EQ(st.DEVICE_STATUS, 0x000A);
-    EXPECT_EQ(Sent(1).size(), 1u);  // only the poll
+    EXPECT_EQ(Sent(1).size(), 1u);   // only the poll
     printer->setPollStatus(0x0006);  // busy but refusing: not busy for the check
     EXPECT_EQ(USB_GetPrinterInfo(1, buffer, 512, &copied, &st), -6);
     USB_Close(1);

@@ -33,7 +33,8 @@ protected:
             if (code == 0x0B04) {
                 const uint32_t n = Be32(d, 4);
                 if (refuseBlockCode && n > 0 && !m_received.empty())
-                    return std::vector<Reply>{{2, ShortReply(code, 0, {uint8_t(refuseBlockCode >> 8), uint8_t(refuseBlockCode)})}};
+                    return std::vector<Reply>{
+                        {2, ShortReply(code, 0, {uint8_t(refuseBlockCode >> 8), uint8_t(refuseBlockCode)})}};
                 m_rawExpected = n;
                 return std::vector<Reply>{{2, ShortReply(code, 1)}};
             }
@@ -92,7 +93,8 @@ TEST_F(FirmwareTest, EmptyMissingAndRefused) {
     ASSERT_EQ(USB_Open(1, &st), 1);
     std::string path = WriteFile(0);
     ASSERT_EQ(USB_SetSystemProgram(1, path.c_str(), &st), 1);
-    EXPECT_EQ(Requests(Sent(1)), (std::vector<Bytes>{Hex("0B 02 00 04 00 00 00 00"), Hex("0B 04 00 04 00 00 00 00")}));
+    EXPECT_EQ(Requests(Sent(1)),
+              (std::vector<Bytes>{Hex("0B 02 00 04 00 00 00 00"), Hex("0B 04 00 04 00 00 00 00")}));
 
     ClearLog();
     EXPECT_EQ(USB_SetSystemProgram(1, (m_dir / "missing.bin").c_str(), &st), -1);

@@ -276,7 +276,8 @@ TEST_F(JobTest, AbortFromAnotherThreadEndsAWaitingWrite) {
     printer->queueJobStatus(std::vector<uint16_t>(100000, 0));  // never ready
     const Bytes raster = Raster(256, 0);
     UsbStatusRecord writeStatus{};
-    auto writer = std::async(std::launch::async, [&] { return USBLibWrite(1, 256, 0, raster.data(), &writeStatus); });
+    auto writer =
+        std::async(std::launch::async, [&] { return USBLibWrite(1, 256, 0, raster.data(), &writeStatus); });
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     UsbStatusRecord abortStatus{};
     EXPECT_EQ(USBLibAbortPrintJob(1, &abortStatus), 1);

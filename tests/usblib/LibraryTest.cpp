@@ -1,8 +1,7 @@
 // The shared library as the program loads it: every export is there by name, and it works without
 // a printer attached.
-#include <gtest/gtest.h>
-
 #include <dlfcn.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,24 +12,82 @@
 namespace {
 
 const char* const kExports[] = {
-    "USBLibGetDeviceInfo", "USBLibGetDeviceName", "USB_Open", "pcUSB_Open", "USB_Close", "pcUSB_Close",
-    "USB_GetPrintArea", "USB_GetPrinterInfo", "USB_GetInkInfo", "USB_GetPaperInfo", "USB_GetHeadInfo",
-    "USB_GetReviseParameter", "USB_GetErrorLog", "USB_GetErrorLog2", "USB_GetMainteLog",
-    "USB_GetUseTotalParameter", "USB_GetHeadLog", "USB_GetMediaRegAdjParameter", "USB_SetPaperInfo",
-    "USB_SetReviseParameter", "USB_SetMediaRegAdjParameter", "USB_SetSystemProgram", "USB_ExecVersionUp",
-    "USB_CancelVersionUp", "USB_SetWarningInfo", "pcUSB_GetPrinterInfo", "pcUSB_GetInkInfo",
-    "pcUSB_GetPaperInfo", "pcUSB_GetHeadInfo", "pcUSB_GetReviseParameter", "pcUSB_GetUseTotalParameter",
-    "pcUSB_GetHeadLog", "pcUSB_GetTotalMainteLog", "pcUSB_GetMediaRegAdjParameter", "pcUSB_GetCurrent",
-    "pcUSB_GetSensor", "pcUSB_GetClickChargeJobLog", "pcUSB_GetClickChargeTotalLog", "pcUSB_GetLargeLogList",
-    "pcUSB_GetErrorLog", "pcUSB_GetMainteLog", "pcUSB_GetBulkData", "pcUSB_SetPaperInfo",
-    "pcUSB_SetReviseParameter", "pcUSB_SetMediaRegAdjParameter", "pcUSB_SetHeadInfo", "pcUSB_SetHeadProduct",
-    "pcUSB_GetDeviceDescriptor", "pcUSB_GetConfigurationDescriptor", "pcUSB_GetInterfaceDescriptor",
-    "pcUSB_GetEndpointDescriptor", "pcUSB_GetStringDescriptor", "pcUSBLibOffline", "pcUSBLibOfflineZK",
-    "pcUSBLibSpecial", "pcUSBLibInformation", "pcUSBLibMaintenance", "pcUSBLibMaintenanceXQ",
-    "pcUSBLibMaintenanceZK", "pcUSBLibHeater", "pcUSBLibKeyInfo", "pcUSBLibGetStatus", "pcUSBLibClose",
-    "USBLibOpen", "USBLibOpenGLN", "USBLibOpenXQ", "USBLibOpenXQ2", "USBLibOpenZK", "USBLibWrite",
-    "USBLibWriteforBandWidth", "USBLibWriteZK", "USBLibGetStatus", "USBLibGetStatusZK", "USBLibAbortPrintJob",
-    "USBLibClose", "pcUSBLibConvBitmapData",
+    "USBLibGetDeviceInfo",
+    "USBLibGetDeviceName",
+    "USB_Open",
+    "pcUSB_Open",
+    "USB_Close",
+    "pcUSB_Close",
+    "USB_GetPrintArea",
+    "USB_GetPrinterInfo",
+    "USB_GetInkInfo",
+    "USB_GetPaperInfo",
+    "USB_GetHeadInfo",
+    "USB_GetReviseParameter",
+    "USB_GetErrorLog",
+    "USB_GetErrorLog2",
+    "USB_GetMainteLog",
+    "USB_GetUseTotalParameter",
+    "USB_GetHeadLog",
+    "USB_GetMediaRegAdjParameter",
+    "USB_SetPaperInfo",
+    "USB_SetReviseParameter",
+    "USB_SetMediaRegAdjParameter",
+    "USB_SetSystemProgram",
+    "USB_ExecVersionUp",
+    "USB_CancelVersionUp",
+    "USB_SetWarningInfo",
+    "pcUSB_GetPrinterInfo",
+    "pcUSB_GetInkInfo",
+    "pcUSB_GetPaperInfo",
+    "pcUSB_GetHeadInfo",
+    "pcUSB_GetReviseParameter",
+    "pcUSB_GetUseTotalParameter",
+    "pcUSB_GetHeadLog",
+    "pcUSB_GetTotalMainteLog",
+    "pcUSB_GetMediaRegAdjParameter",
+    "pcUSB_GetCurrent",
+    "pcUSB_GetSensor",
+    "pcUSB_GetClickChargeJobLog",
+    "pcUSB_GetClickChargeTotalLog",
+    "pcUSB_GetLargeLogList",
+    "pcUSB_GetErrorLog",
+    "pcUSB_GetMainteLog",
+    "pcUSB_GetBulkData",
+    "pcUSB_SetPaperInfo",
+    "pcUSB_SetReviseParameter",
+    "pcUSB_SetMediaRegAdjParameter",
+    "pcUSB_SetHeadInfo",
+    "pcUSB_SetHeadProduct",
+    "pcUSB_GetDeviceDescriptor",
+    "pcUSB_GetConfigurationDescriptor",
+    "pcUSB_GetInterfaceDescriptor",
+    "pcUSB_GetEndpointDescriptor",
+    "pcUSB_GetStringDescriptor",
+    "pcUSBLibOffline",
+    "pcUSBLibOfflineZK",
+    "pcUSBLibSpecial",
+    "pcUSBLibInformation",
+    "pcUSBLibMaintenance",
+    "pcUSBLibMaintenanceXQ",
+    "pcUSBLibMaintenanceZK",
+    "pcUSBLibHeater",
+    "pcUSBLibKeyInfo",
+    "pcUSBLibGetStatus",
+    "pcUSBLibClose",
+    "USBLibOpen",
+    "USBLibOpenGLN",
+    "USBLibOpenXQ",
+    "USBLibOpenXQ2",
+    "USBLibOpenZK",
+    "USBLibWrite",
+    "USBLibWriteforBandWidth",
+    "USBLibWriteZK",
+    "USBLibGetStatus",
+    "USBLibGetStatusZK",
+    "USBLibAbortPrintJob",
+    "USBLibClose",
+    "pcUSBLibConvBitmapData",
 };
 static_assert(sizeof kExports / sizeof kExports[0] == 76);
 
@@ -45,7 +102,8 @@ TEST(TintlinkLibrary, ExportsEveryFunctionByName) {
 }
 
 TEST(TintlinkLibrary, NoPrinterMeansNoDevices) {
-    const auto dir = std::filesystem::path(::testing::TempDir()) / ("tintlink-empty-" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::path(::testing::TempDir()) / ("tintlink-empty-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     ::setenv("ORVANT_USB_SIM", dir.c_str(), 1);
     ::setenv("ORVANT_USB_BACKEND", "sim", 1);

@@ -80,7 +80,7 @@ void ScriptedPrinter::silence(int n) {
 }
 
 std::vector<printersim::DeviceTransfer> ScriptedPrinter::hostWrite(int pipe, std::span<const uint8_t> data,
-                                                                  printersim::Clock::time_point now) {
+                                                                   printersim::Clock::time_point now) {
     const Bytes bytes(data.begin(), data.end());
     std::vector<Reply> replies;
     {
@@ -111,20 +111,27 @@ std::vector<Reply> ScriptedPrinter::Default(int pipe, const Bytes& data) {
         return s;
     };
     switch (code) {
-        case 0x0202: return {{2, ShortReply(code, m_pollStatus)}};
-        case 0x8202: return {{3, ShortReply(code, m_pollStatus)}};
+        case 0x0202:
+            return {{2, ShortReply(code, m_pollStatus)}};
+        case 0x8202:
+            return {{3, ShortReply(code, m_pollStatus)}};
         case 0x0102: {
             const uint16_t sub = data.size() >= 6 ? Be16(data, 4) : 0;
             if (sub == 0x0201) return {{2, LongReply(code, nextJobStatus(), Bytes(16, 0))}};
             return {{2, LongReply(code, nextJobStatus())}};
         }
-        case 0x0D02: return {{2, ShortReply(code, 1, Bytes(16, 0))}};
-        case 0x0106: return {{2, Bytes{0x01, 0x06, 0x00, 0x02, 0x00, 0x01}}};
+        case 0x0D02:
+            return {{2, ShortReply(code, 1, Bytes(16, 0))}};
+        case 0x0106:
+            return {{2, Bytes{0x01, 0x06, 0x00, 0x02, 0x00, 0x01}}};
         case 0x9105:
-        case 0x9603: return {{3, LongReply(code, m_commandStatus)}};
+        case 0x9603:
+            return {{3, LongReply(code, m_commandStatus)}};
         case 0x9205:
-        case 0x9501: return {{3, ShortReply(code, m_commandStatus)}};
-        default: return {};
+        case 0x9501:
+            return {{3, ShortReply(code, m_commandStatus)}};
+        default:
+            return {};
     }
 }
 

@@ -36,7 +36,9 @@ public:
     printersim::Identity identity() const override;
     std::vector<printersim::DeviceTransfer> hostWrite(int pipe, std::span<const uint8_t> data,
                                                       printersim::Clock::time_point now) override;
-    bool controlRequest(bool, uint8_t, uint8_t, uint16_t, uint16_t, std::vector<uint8_t>&) override { return false; }
+    bool controlRequest(bool, uint8_t, uint8_t, uint16_t, uint16_t, std::vector<uint8_t>&) override {
+        return false;
+    }
     void tick(printersim::Clock::time_point) override {}
     std::string control(const std::vector<std::string>& args) override;
     void onUnplug() override {}

@@ -1,10 +1,11 @@
 #include "SimFixture.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <iomanip>
 #include <sstream>
 #include <thread>
-#include <unistd.h>
 
 #include "Timing.h"
 
@@ -35,9 +36,9 @@ Bytes Hex(const std::string& text) {
 
 void SimFixture::SetUp() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    m_dir = std::filesystem::path(::testing::TempDir()) /
-            ("tintlink-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
-             std::to_string(::getpid()));
+    m_dir =
+        std::filesystem::path(::testing::TempDir()) / ("tintlink-" + std::string(info->test_suite_name()) +
+                                                       "-" + info->name() + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(m_dir);
     std::filesystem::create_directories(m_dir);
     ::setenv("ORVANT_USB_SIM", m_dir.c_str(), 1);

@@ -53,11 +53,11 @@ enum KtxusbOrdinal {
 
 /* Match flags of Ktxusb_Open_mask: each selects one argument that must equal the device descriptor. */
 enum KtxusbMatchFlag {
-    KTXUSB_MATCH_CLASS = 0x01,     /* device class (low 8 bits)    == bDeviceClass */
-    KTXUSB_MATCH_SUBCLASS = 0x02,  /* device subclass (low 8 bits) == bDeviceSubClass */
-    KTXUSB_MATCH_VENDOR = 0x04,    /* vendor id (low 16 bits)      == idVendor */
-    KTXUSB_MATCH_PRODUCT = 0x08,   /* product id (low 16 bits)     == idProduct */
-    KTXUSB_MATCH_RELEASE = 0x10    /* release (low 8 bits only)    == bcdDevice (all 16 bits) */
+    KTXUSB_MATCH_CLASS = 0x01,    /* device class (low 8 bits)    == bDeviceClass */
+    KTXUSB_MATCH_SUBCLASS = 0x02, /* device subclass (low 8 bits) == bDeviceSubClass */
+    KTXUSB_MATCH_VENDOR = 0x04,   /* vendor id (low 16 bits)      == idVendor */
+    KTXUSB_MATCH_PRODUCT = 0x08,  /* product id (low 16 bits)     == idProduct */
+    KTXUSB_MATCH_RELEASE = 0x10   /* release (low 8 bits only)    == bcdDevice (all 16 bits) */
 };
 
 /* Ordinal 1. Opens the first device of the printer interface class whose descriptor matches the fields

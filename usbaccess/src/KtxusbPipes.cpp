@@ -45,14 +45,18 @@ int32_t Request(bool vendor, int32_t slot, int32_t dataIn, int32_t recipient, in
     Put16(&block[10], static_cast<uint32_t>(value));
     Put16(&block[12], static_cast<uint32_t>(index));
     if (dataIn)
-        return DeviceIoControl(handle, IOCTL_KTXUSB_CONTROL_IN, block.data(), kControlHeaderSize, buffer, len, nullptr)
-                   ? 1 : 0;
+        return DeviceIoControl(handle, IOCTL_KTXUSB_CONTROL_IN, block.data(), kControlHeaderSize, buffer, len,
+                               nullptr)
+                   ? 1
+                   : 0;
     if (len) {
         if (!buffer) return 0;
         std::memcpy(block.data() + kControlHeaderSize, buffer, len);
     }
-    return DeviceIoControl(handle, IOCTL_KTXUSB_CONTROL_OUT, block.data(), static_cast<uint32_t>(block.size()),
-                           nullptr, 0, nullptr) ? 1 : 0;
+    return DeviceIoControl(handle, IOCTL_KTXUSB_CONTROL_OUT, block.data(),
+                           static_cast<uint32_t>(block.size()), nullptr, 0, nullptr)
+               ? 1
+               : 0;
 }
 
 int32_t Descriptor(int32_t slot, uint8_t type, void* buffer, uint32_t size) {
@@ -112,7 +116,8 @@ int32_t StringDescriptor(int32_t slot, int32_t index, char* text, int32_t size) 
     // Twice the size, zeroed: the second half always ends the text, whatever the device sent.
     std::vector<uint8_t> buf(2 * static_cast<size_t>(n) + 2, 0);
     uint32_t got = 0;
-    if (!ReadDescriptor(handle, 3, static_cast<uint8_t>(index & 0xFF), static_cast<uint16_t>(n), buf.data(), n, &got))
+    if (!ReadDescriptor(handle, 3, static_cast<uint8_t>(index & 0xFF), static_cast<uint16_t>(n), buf.data(),
+                        n, &got))
         return 0;
     if ((index & 0xFF) == 0) {
         const unsigned lang = got >= 4 ? static_cast<unsigned>(buf[2] | (buf[3] << 8)) : 0u;
@@ -138,7 +143,8 @@ int32_t Ktxusb_OpenPipe(int32_t slot, int32_t interfaceNumber, int32_t pipeNumbe
 }
 
 int32_t Ktxusb_OpenPipe_Overlapped(int32_t slot, int32_t interfaceNumber, int32_t pipeNumber) {
-    return Guarded<int32_t>(-1, [&] { return ktxusb::OpenPipe(slot, interfaceNumber, pipeNumber, kOpenOverlapped); });
+    return Guarded<int32_t>(
+        -1, [&] { return ktxusb::OpenPipe(slot, interfaceNumber, pipeNumber, kOpenOverlapped); });
 }
 
 int32_t Ktxusb_ClassRequest(int32_t slot, int32_t dataIn, int32_t recipient, int32_t request, int32_t value,
@@ -169,11 +175,15 @@ int32_t Ktxusb_Check(int32_t slot) {
 }
 
 int32_t Ktxusb_ResetPipe(int32_t pipe) {
-    return Guarded<int32_t>(0, [&] { return DeviceIoControl(pipe, IOCTL_KTXUSB_RESET_PIPE, nullptr, 0, nullptr, 0, nullptr) ? 1 : 0; });
+    return Guarded<int32_t>(0, [&] {
+        return DeviceIoControl(pipe, IOCTL_KTXUSB_RESET_PIPE, nullptr, 0, nullptr, 0, nullptr) ? 1 : 0;
+    });
 }
 
 int32_t Ktxusb_AbortPipe(int32_t pipe) {
-    return Guarded<int32_t>(0, [&] { return DeviceIoControl(pipe, IOCTL_KTXUSB_ABORT_PIPE, nullptr, 0, nullptr, 0, nullptr) ? 1 : 0; });
+    return Guarded<int32_t>(0, [&] {
+        return DeviceIoControl(pipe, IOCTL_KTXUSB_ABORT_PIPE, nullptr, 0, nullptr, 0, nullptr) ? 1 : 0;
+    });
 }
 
 int32_t Ktxusb_ResetDevice(int32_t slot) {
@@ -217,9 +227,11 @@ int32_t Ktxusb_GetStatusEndpoint(int32_t slot, int32_t endpointIndex, uint16_t* 
     return Guarded<int32_t>(0, [&] {
         const int handle = DeviceTable().Handle(slot);
         if (handle == -1 || !status) return 0;
-        uint8_t in[4] = {2, 0, static_cast<uint8_t>(endpointIndex & 0xFF), static_cast<uint8_t>((endpointIndex >> 8) & 0xFF)};
+        uint8_t in[4] = {2, 0, static_cast<uint8_t>(endpointIndex & 0xFF),
+                         static_cast<uint8_t>((endpointIndex >> 8) & 0xFF)};
         uint8_t out[2] = {};
-        if (!DeviceIoControl(handle, IOCTL_KTXUSB_GET_STATUS, in, sizeof in, out, sizeof out, nullptr)) return 0;
+        if (!DeviceIoControl(handle, IOCTL_KTXUSB_GET_STATUS, in, sizeof in, out, sizeof out, nullptr))
+            return 0;
         *status = static_cast<uint16_t>(out[0] | (out[1] << 8));
         return 1;
     });

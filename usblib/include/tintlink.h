@@ -45,12 +45,12 @@ extern "C" {
 /* Result codes of the command/reply exchange (getters, setters, bulk and piecewise reads). */
 enum {
     TINTLINK_OK = 1,
-    TINTLINK_E_ARGUMENT = -1,   /* bad argument, no reply buffer, a required pipe not open, busy */
-    TINTLINK_E_DEVICE_GONE = -2,/* the device check failed: the printer is gone */
-    TINTLINK_E_PIPES_BUSY = -3, /* the pipes of the exchange are held by another request or a job */
-    TINTLINK_E_PIPE_OPEN = -4,  /* a pipe could not be opened */
-    TINTLINK_E_WRITE = -5,      /* the request could not be written */
-    TINTLINK_E_READ = -6        /* the reply could not be read, or it was incomplete */
+    TINTLINK_E_ARGUMENT = -1,    /* bad argument, no reply buffer, a required pipe not open, busy */
+    TINTLINK_E_DEVICE_GONE = -2, /* the device check failed: the printer is gone */
+    TINTLINK_E_PIPES_BUSY = -3,  /* the pipes of the exchange are held by another request or a job */
+    TINTLINK_E_PIPE_OPEN = -4,   /* a pipe could not be opened */
+    TINTLINK_E_WRITE = -5,       /* the request could not be written */
+    TINTLINK_E_READ = -6         /* the reply could not be read, or it was incomplete */
 };
 
 /* USBLibWrite / USBLibWriteforBandWidth: the call held more lines than fit the current band (or the
@@ -59,18 +59,18 @@ enum {
 #define TINTLINK_E_LINES_NOT_SENT (-4)
 
 /* DEVICE_STATUS bits. A code word of the record is valid only when its bit is set. */
-#define TINTLINK_DS_READY    0x0001u /* accepted / ready for the next data */
-#define TINTLINK_DS_BUSY     0x0002u /* busy */
-#define TINTLINK_DS_REFUSED  0x0004u /* refused (offline) */
-#define TINTLINK_DS_BUSY_V   0x0008u /* BUSY valid */
-#define TINTLINK_DS_FATAL_V  0x0010u /* FATAL valid */
-#define TINTLINK_DS_COR1_V   0x0020u /* COR1 valid */
-#define TINTLINK_DS_COR2_V   0x0040u /* COR2 valid */
-#define TINTLINK_DS_WARN_V   0x0080u /* WARNING valid */
+#define TINTLINK_DS_READY 0x0001u   /* accepted / ready for the next data */
+#define TINTLINK_DS_BUSY 0x0002u    /* busy */
+#define TINTLINK_DS_REFUSED 0x0004u /* refused (offline) */
+#define TINTLINK_DS_BUSY_V 0x0008u  /* BUSY valid */
+#define TINTLINK_DS_FATAL_V 0x0010u /* FATAL valid */
+#define TINTLINK_DS_COR1_V 0x0020u  /* COR1 valid */
+#define TINTLINK_DS_COR2_V 0x0040u  /* COR2 valid */
+#define TINTLINK_DS_WARN_V 0x0080u  /* WARNING valid */
 
 /* COR1 codes of the records Tintlink produces itself (with DEVICE_STATUS 0x20, or 0x21 aborted). */
-#define TINTLINK_COR1_NO_JOB    12u
-#define TINTLINK_COR1_ABORTED   13u
+#define TINTLINK_COR1_NO_JOB 12u
+#define TINTLINK_COR1_ABORTED 13u
 #define TINTLINK_COR1_NO_DEVICE 14u
 
 /* Twelve bytes in the caller's storage, host byte order. */
@@ -103,79 +103,79 @@ typedef struct InkMediaRecord {
 /* Print-job description read by USBLibOpenGLN, USBLibOpenXQ and USBLibOpenXQ2 (host byte order).
  * On XQ (USBLibOpenXQ) offset 38 holds word J and offset 40 word K; offset 42 is not read. */
 typedef struct JobStartRecord {
-    uint32_t horizontalDpi;   /* 0 */
-    uint32_t verticalDpi;     /* 4: 0 = same as horizontal */
-    uint32_t width;           /* 8: line width in pixels */
-    uint32_t totalLines;      /* 12 */
-    uint32_t valueA;          /* 16 */
-    uint32_t valueB;          /* 20 */
-    uint32_t valueC;          /* 24 */
-    uint8_t colorMask;        /* 28: one bit per colour plane */
-    uint8_t byteD;            /* 29 */
-    uint8_t byteE;            /* 30 */
-    uint8_t bitsPerPixel;     /* 31 */
-    uint16_t wordF;           /* 32: 0 = derive from word G */
-    uint16_t wordG;           /* 34 */
-    uint16_t wordH;           /* 36 */
-    uint16_t wordI;           /* 38 (XQ: word J) */
-    uint16_t wordJ;           /* 40 (XQ: word K) */
-    uint16_t wordK;           /* 42 (not read on XQ) */
-    uint32_t valueL;          /* 44 */
-    uint32_t valueM;          /* 48 */
-    uint32_t valueN;          /* 52 */
-    uint32_t valueO;          /* 56 */
-    uint16_t wordP;           /* 60 */
+    uint32_t horizontalDpi; /* 0 */
+    uint32_t verticalDpi;   /* 4: 0 = same as horizontal */
+    uint32_t width;         /* 8: line width in pixels */
+    uint32_t totalLines;    /* 12 */
+    uint32_t valueA;        /* 16 */
+    uint32_t valueB;        /* 20 */
+    uint32_t valueC;        /* 24 */
+    uint8_t colorMask;      /* 28: one bit per colour plane */
+    uint8_t byteD;          /* 29 */
+    uint8_t byteE;          /* 30 */
+    uint8_t bitsPerPixel;   /* 31 */
+    uint16_t wordF;         /* 32: 0 = derive from word G */
+    uint16_t wordG;         /* 34 */
+    uint16_t wordH;         /* 36 */
+    uint16_t wordI;         /* 38 (XQ: word J) */
+    uint16_t wordJ;         /* 40 (XQ: word K) */
+    uint16_t wordK;         /* 42 (not read on XQ) */
+    uint32_t valueL;        /* 44 */
+    uint32_t valueM;        /* 48 */
+    uint32_t valueN;        /* 52 */
+    uint32_t valueO;        /* 56 */
+    uint16_t wordP;         /* 60 */
     uint16_t reserved62;
 } JobStartRecord;
 
 /* The older models' job description, read by USBLibOpen (host byte order). */
 typedef struct JobStartRecordOld {
-    uint32_t horizontalDpi;   /* 0 */
-    uint32_t verticalDpi;     /* 4: 0 = same as horizontal */
-    uint32_t width;           /* 8 */
-    uint32_t totalLines;      /* 12 */
-    uint32_t valueA;          /* 16 */
-    uint32_t valueB;          /* 20 */
-    uint32_t valueC;          /* 24 */
-    uint8_t colorMask;        /* 28: bits 0..5 */
-    uint8_t byteD;            /* 29 */
-    uint16_t wordG;           /* 30 */
-    uint16_t wordH;           /* 32 */
-    uint16_t wordJ;           /* 34 */
-    uint16_t wordK;           /* 36 */
+    uint32_t horizontalDpi; /* 0 */
+    uint32_t verticalDpi;   /* 4: 0 = same as horizontal */
+    uint32_t width;         /* 8 */
+    uint32_t totalLines;    /* 12 */
+    uint32_t valueA;        /* 16 */
+    uint32_t valueB;        /* 20 */
+    uint32_t valueC;        /* 24 */
+    uint8_t colorMask;      /* 28: bits 0..5 */
+    uint8_t byteD;          /* 29 */
+    uint16_t wordG;         /* 30 */
+    uint16_t wordH;         /* 32 */
+    uint16_t wordJ;         /* 34 */
+    uint16_t wordK;         /* 36 */
     uint16_t reserved38;
-    uint32_t valueL;          /* 40 */
-    uint32_t valueM;          /* 44 */
-    uint32_t valueN;          /* 48 */
-    uint32_t valueO;          /* 52 */
-    uint16_t wordP;           /* 56 */
+    uint32_t valueL; /* 40 */
+    uint32_t valueM; /* 44 */
+    uint32_t valueN; /* 48 */
+    uint32_t valueO; /* 52 */
+    uint16_t wordP;  /* 56 */
     uint16_t reserved58;
 } JobStartRecordOld;
 
 /* The ZW print-job description read by USBLibOpenZK (188 bytes, host byte order). */
 typedef struct JobStartRecordZK {
-    uint32_t horizontalDpi;   /* 0: 720 or 900 print 1 bit per pixel, others 2 */
-    uint32_t verticalDpi;     /* 4: 0 = same as horizontal */
-    uint32_t width;           /* 8 */
-    uint32_t totalLines;      /* 12 */
-    uint32_t value16;         /* 16 */
-    uint32_t value20;         /* 20 */
-    uint32_t value24;         /* 24 */
-    uint8_t colorMask;        /* 28: bits 0..6 */
-    uint8_t byte29;           /* 29 */
-    uint8_t byte30;           /* 30 */
+    uint32_t horizontalDpi; /* 0: 720 or 900 print 1 bit per pixel, others 2 */
+    uint32_t verticalDpi;   /* 4: 0 = same as horizontal */
+    uint32_t width;         /* 8 */
+    uint32_t totalLines;    /* 12 */
+    uint32_t value16;       /* 16 */
+    uint32_t value20;       /* 20 */
+    uint32_t value24;       /* 24 */
+    uint8_t colorMask;      /* 28: bits 0..6 */
+    uint8_t byte29;         /* 29 */
+    uint8_t byte30;         /* 30 */
     uint8_t reserved31;
-    uint16_t word32;          /* 32 */
-    uint16_t word34;          /* 34: not sent */
-    uint16_t word36;          /* 36 */
-    uint16_t word38;          /* 38 */
-    uint32_t value40;         /* 40 */
-    uint32_t value44;         /* 44 */
-    uint32_t value48;         /* 48 */
-    uint32_t value52;         /* 52 */
-    uint16_t word56;          /* 56 */
-    uint16_t word58;          /* 58 */
-    char texts[4][32];        /* 60, 92, 124, 156: UTF-8, sent cut to 31 bytes on a character edge */
+    uint16_t word32;   /* 32 */
+    uint16_t word34;   /* 34: not sent */
+    uint16_t word36;   /* 36 */
+    uint16_t word38;   /* 38 */
+    uint32_t value40;  /* 40 */
+    uint32_t value44;  /* 44 */
+    uint32_t value48;  /* 48 */
+    uint32_t value52;  /* 52 */
+    uint16_t word56;   /* 56 */
+    uint16_t word58;   /* 58 */
+    char texts[4][32]; /* 60, 92, 124, 156: UTF-8, sent cut to 31 bytes on a character edge */
 } JobStartRecordZK;
 
 /* Offline print (pcUSBLibOffline), 16 bytes, host byte order. */
@@ -210,26 +210,40 @@ TINTLINK_API int32_t pcUSB_Close(int32_t device);
 
 /* ---- Plain-set getters (reply pipe 2; records as the printer sent them) ---- */
 
-TINTLINK_API int32_t USB_GetPrintArea(int32_t device, void* buffer, int32_t size, int32_t* outSize, UsbStatusRecord* status);
-TINTLINK_API int32_t USB_GetPrinterInfo(int32_t device, void* buffer, int32_t size, int32_t* outSize, UsbStatusRecord* status);
-TINTLINK_API int32_t USB_GetInkInfo(int32_t device, void* buffer, int32_t size, int32_t* outSize, UsbStatusRecord* status);
-TINTLINK_API int32_t USB_GetPaperInfo(int32_t device, void* buffer, int32_t size, int32_t* outSize, UsbStatusRecord* status);
-TINTLINK_API int32_t USB_GetHeadInfo(int32_t device, void* buffer, int32_t size, int32_t* outSize, UsbStatusRecord* status);
-TINTLINK_API int32_t USB_GetReviseParameter(int32_t device, void* buffer, int32_t size, int32_t* outSize, UsbStatusRecord* status);
-TINTLINK_API int32_t USB_GetErrorLog(int32_t device, void* buffer, int32_t size, int32_t* outSize, UsbStatusRecord* status);
-TINTLINK_API int32_t USB_GetErrorLog2(int32_t device, void* buffer, int32_t size, int32_t* outSize, UsbStatusRecord* status);
-TINTLINK_API int32_t USB_GetMainteLog(int32_t device, void* buffer, int32_t size, int32_t* outSize, UsbStatusRecord* status);
-TINTLINK_API int32_t USB_GetUseTotalParameter(int32_t device, void* buffer, int32_t size, int32_t* outSize, UsbStatusRecord* status);
-TINTLINK_API int32_t USB_GetHeadLog(int32_t device, void* buffer, int32_t size, int32_t* outSize, UsbStatusRecord* status);
-TINTLINK_API int32_t USB_GetMediaRegAdjParameter(int32_t device, void* buffer, int32_t size, int32_t* outSize, UsbStatusRecord* status);
+TINTLINK_API int32_t USB_GetPrintArea(int32_t device, void* buffer, int32_t size, int32_t* outSize,
+                                      UsbStatusRecord* status);
+TINTLINK_API int32_t USB_GetPrinterInfo(int32_t device, void* buffer, int32_t size, int32_t* outSize,
+                                        UsbStatusRecord* status);
+TINTLINK_API int32_t USB_GetInkInfo(int32_t device, void* buffer, int32_t size, int32_t* outSize,
+                                    UsbStatusRecord* status);
+TINTLINK_API int32_t USB_GetPaperInfo(int32_t device, void* buffer, int32_t size, int32_t* outSize,
+                                      UsbStatusRecord* status);
+TINTLINK_API int32_t USB_GetHeadInfo(int32_t device, void* buffer, int32_t size, int32_t* outSize,
+                                     UsbStatusRecord* status);
+TINTLINK_API int32_t USB_GetReviseParameter(int32_t device, void* buffer, int32_t size, int32_t* outSize,
+                                            UsbStatusRecord* status);
+TINTLINK_API int32_t USB_GetErrorLog(int32_t device, void* buffer, int32_t size, int32_t* outSize,
+                                     UsbStatusRecord* status);
+TINTLINK_API int32_t USB_GetErrorLog2(int32_t device, void* buffer, int32_t size, int32_t* outSize,
+                                      UsbStatusRecord* status);
+TINTLINK_API int32_t USB_GetMainteLog(int32_t device, void* buffer, int32_t size, int32_t* outSize,
+                                      UsbStatusRecord* status);
+TINTLINK_API int32_t USB_GetUseTotalParameter(int32_t device, void* buffer, int32_t size, int32_t* outSize,
+                                              UsbStatusRecord* status);
+TINTLINK_API int32_t USB_GetHeadLog(int32_t device, void* buffer, int32_t size, int32_t* outSize,
+                                    UsbStatusRecord* status);
+TINTLINK_API int32_t USB_GetMediaRegAdjParameter(int32_t device, void* buffer, int32_t size, int32_t* outSize,
+                                                 UsbStatusRecord* status);
 
 /* ---- Plain-set setters: length must equal the record size of the printer's type, else -1 ---- */
 
 /* On the types that carry the checksum inside the record, the checksum is written into the caller's
  * record at offset length - 4 before it is sent. */
 TINTLINK_API int32_t USB_SetPaperInfo(int32_t device, void* data, int32_t length, UsbStatusRecord* status);
-TINTLINK_API int32_t USB_SetReviseParameter(int32_t device, const void* data, int32_t length, UsbStatusRecord* status);
-TINTLINK_API int32_t USB_SetMediaRegAdjParameter(int32_t device, const void* data, int32_t length, UsbStatusRecord* status);
+TINTLINK_API int32_t USB_SetReviseParameter(int32_t device, const void* data, int32_t length,
+                                            UsbStatusRecord* status);
+TINTLINK_API int32_t USB_SetMediaRegAdjParameter(int32_t device, const void* data, int32_t length,
+                                                 UsbStatusRecord* status);
 
 /* ---- Firmware ---- */
 
@@ -243,63 +257,97 @@ TINTLINK_API int32_t USB_CancelVersionUp(int32_t device, UsbStatusRecord* status
 /* ---- Ink and media (ZW) ---- */
 
 /* 1 once exchanged (outcome in the status record); -1 bad index or busy. */
-TINTLINK_API int32_t USB_SetWarningInfo(int32_t device, const InkMediaRecord* set, UsbStatusRecord* status, InkMediaRecord* result);
+TINTLINK_API int32_t USB_SetWarningInfo(int32_t device, const InkMediaRecord* set, UsbStatusRecord* status,
+                                        InkMediaRecord* result);
 
 /* ---- pc-set getters (reply pipe 3; numeric fields converted to host byte order) ---- */
 
-TINTLINK_API int32_t pcUSB_GetPrinterInfo(int32_t device, void* buffer, int32_t size, int32_t* outSize, UsbStatusRecord* status);
-TINTLINK_API int32_t pcUSB_GetInkInfo(int32_t device, void* buffer, int32_t size, int32_t* outSize, UsbStatusRecord* status);
-TINTLINK_API int32_t pcUSB_GetPaperInfo(int32_t device, void* buffer, int32_t size, int32_t* outSize, UsbStatusRecord* status);
-TINTLINK_API int32_t pcUSB_GetHeadInfo(int32_t device, void* buffer, int32_t size, int32_t* outSize, UsbStatusRecord* status);
-TINTLINK_API int32_t pcUSB_GetReviseParameter(int32_t device, void* buffer, int32_t size, int32_t* outSize, UsbStatusRecord* status);
-TINTLINK_API int32_t pcUSB_GetUseTotalParameter(int32_t device, void* buffer, int32_t size, int32_t* outSize, UsbStatusRecord* status);
-TINTLINK_API int32_t pcUSB_GetHeadLog(int32_t device, void* buffer, int32_t size, int32_t* outSize, UsbStatusRecord* status);
-TINTLINK_API int32_t pcUSB_GetTotalMainteLog(int32_t device, void* buffer, int32_t size, int32_t* outSize, UsbStatusRecord* status);
-TINTLINK_API int32_t pcUSB_GetMediaRegAdjParameter(int32_t device, void* buffer, int32_t size, int32_t* outSize, UsbStatusRecord* status);
+TINTLINK_API int32_t pcUSB_GetPrinterInfo(int32_t device, void* buffer, int32_t size, int32_t* outSize,
+                                          UsbStatusRecord* status);
+TINTLINK_API int32_t pcUSB_GetInkInfo(int32_t device, void* buffer, int32_t size, int32_t* outSize,
+                                      UsbStatusRecord* status);
+TINTLINK_API int32_t pcUSB_GetPaperInfo(int32_t device, void* buffer, int32_t size, int32_t* outSize,
+                                        UsbStatusRecord* status);
+TINTLINK_API int32_t pcUSB_GetHeadInfo(int32_t device, void* buffer, int32_t size, int32_t* outSize,
+                                       UsbStatusRecord* status);
+TINTLINK_API int32_t pcUSB_GetReviseParameter(int32_t device, void* buffer, int32_t size, int32_t* outSize,
+                                              UsbStatusRecord* status);
+TINTLINK_API int32_t pcUSB_GetUseTotalParameter(int32_t device, void* buffer, int32_t size, int32_t* outSize,
+                                                UsbStatusRecord* status);
+TINTLINK_API int32_t pcUSB_GetHeadLog(int32_t device, void* buffer, int32_t size, int32_t* outSize,
+                                      UsbStatusRecord* status);
+TINTLINK_API int32_t pcUSB_GetTotalMainteLog(int32_t device, void* buffer, int32_t size, int32_t* outSize,
+                                             UsbStatusRecord* status);
+TINTLINK_API int32_t pcUSB_GetMediaRegAdjParameter(int32_t device, void* buffer, int32_t size,
+                                                   int32_t* outSize, UsbStatusRecord* status);
 /* The current status; works while the printer is busy (no busy check). */
-TINTLINK_API int32_t pcUSB_GetCurrent(int32_t device, void* buffer, int32_t size, int32_t* outSize, UsbStatusRecord* status);
-TINTLINK_API int32_t pcUSB_GetSensor(int32_t device, void* buffer, int32_t size, int32_t* outSize, UsbStatusRecord* status);
-TINTLINK_API int32_t pcUSB_GetClickChargeJobLog(int32_t device, void* buffer, int32_t size, int32_t* outSize, UsbStatusRecord* status);
-TINTLINK_API int32_t pcUSB_GetClickChargeTotalLog(int32_t device, void* buffer, int32_t size, int32_t* outSize, UsbStatusRecord* status);
-TINTLINK_API int32_t pcUSB_GetLargeLogList(int32_t device, uint16_t* buffer, int32_t size, int32_t* outSize, UsbStatusRecord* status);
+TINTLINK_API int32_t pcUSB_GetCurrent(int32_t device, void* buffer, int32_t size, int32_t* outSize,
+                                      UsbStatusRecord* status);
+TINTLINK_API int32_t pcUSB_GetSensor(int32_t device, void* buffer, int32_t size, int32_t* outSize,
+                                     UsbStatusRecord* status);
+TINTLINK_API int32_t pcUSB_GetClickChargeJobLog(int32_t device, void* buffer, int32_t size, int32_t* outSize,
+                                                UsbStatusRecord* status);
+TINTLINK_API int32_t pcUSB_GetClickChargeTotalLog(int32_t device, void* buffer, int32_t size,
+                                                  int32_t* outSize, UsbStatusRecord* status);
+TINTLINK_API int32_t pcUSB_GetLargeLogList(int32_t device, uint16_t* buffer, int32_t size, int32_t* outSize,
+                                           UsbStatusRecord* status);
 /* large: only changes the size reported for the XQ and XQ2 families. */
-TINTLINK_API int32_t pcUSB_GetErrorLog(int32_t device, void* buffer, int32_t size, int32_t large, int32_t* outSize, UsbStatusRecord* status);
-TINTLINK_API int32_t pcUSB_GetMainteLog(int32_t device, void* buffer, int32_t size, int32_t large, int32_t* outSize, UsbStatusRecord* status);
+TINTLINK_API int32_t pcUSB_GetErrorLog(int32_t device, void* buffer, int32_t size, int32_t large,
+                                       int32_t* outSize, UsbStatusRecord* status);
+TINTLINK_API int32_t pcUSB_GetMainteLog(int32_t device, void* buffer, int32_t size, int32_t large,
+                                        int32_t* outSize, UsbStatusRecord* status);
 /* One 65012-byte page of a ZW bulk object; kind and offset are passed through. */
-TINTLINK_API int32_t pcUSB_GetBulkData(int32_t device, void* buffer, int32_t size, uint16_t kind, uint32_t offset, int32_t* outSize, UsbStatusRecord* status);
+TINTLINK_API int32_t pcUSB_GetBulkData(int32_t device, void* buffer, int32_t size, uint16_t kind,
+                                       uint32_t offset, int32_t* outSize, UsbStatusRecord* status);
 
 /* ---- pc-set setters: a converted copy is sent, the caller's record is not changed; length must
  *      equal the record size of the printer's type, else -1 and nothing is sent ---- */
 
-TINTLINK_API int32_t pcUSB_SetPaperInfo(int32_t device, const void* data, int32_t length, UsbStatusRecord* status);
-TINTLINK_API int32_t pcUSB_SetReviseParameter(int32_t device, const void* data, int32_t length, UsbStatusRecord* status);
-TINTLINK_API int32_t pcUSB_SetMediaRegAdjParameter(int32_t device, const void* data, int32_t length, UsbStatusRecord* status);
+TINTLINK_API int32_t pcUSB_SetPaperInfo(int32_t device, const void* data, int32_t length,
+                                        UsbStatusRecord* status);
+TINTLINK_API int32_t pcUSB_SetReviseParameter(int32_t device, const void* data, int32_t length,
+                                              UsbStatusRecord* status);
+TINTLINK_API int32_t pcUSB_SetMediaRegAdjParameter(int32_t device, const void* data, int32_t length,
+                                                   UsbStatusRecord* status);
 /* These two return 1 once the request was exchanged; the outcome is in the status record. */
-TINTLINK_API int32_t pcUSB_SetHeadInfo(int32_t device, const void* data, int32_t length, UsbStatusRecord* status);
-TINTLINK_API int32_t pcUSB_SetHeadProduct(int32_t device, const void* data, int32_t length, UsbStatusRecord* status);
+TINTLINK_API int32_t pcUSB_SetHeadInfo(int32_t device, const void* data, int32_t length,
+                                       UsbStatusRecord* status);
+TINTLINK_API int32_t pcUSB_SetHeadProduct(int32_t device, const void* data, int32_t length,
+                                          UsbStatusRecord* status);
 
 /* ---- Descriptors cached by the last open (getter convention; nothing is exchanged) ---- */
 
-TINTLINK_API int32_t pcUSB_GetDeviceDescriptor(int32_t device, void* buffer, int32_t size, int32_t* outSize, UsbStatusRecord* status);
-TINTLINK_API int32_t pcUSB_GetConfigurationDescriptor(int32_t device, void* buffer, int32_t size, int32_t* outSize, UsbStatusRecord* status);
-TINTLINK_API int32_t pcUSB_GetInterfaceDescriptor(int32_t device, void* buffer, int32_t size, int32_t* outSize, UsbStatusRecord* status);
+TINTLINK_API int32_t pcUSB_GetDeviceDescriptor(int32_t device, void* buffer, int32_t size, int32_t* outSize,
+                                               UsbStatusRecord* status);
+TINTLINK_API int32_t pcUSB_GetConfigurationDescriptor(int32_t device, void* buffer, int32_t size,
+                                                      int32_t* outSize, UsbStatusRecord* status);
+TINTLINK_API int32_t pcUSB_GetInterfaceDescriptor(int32_t device, void* buffer, int32_t size,
+                                                  int32_t* outSize, UsbStatusRecord* status);
 /* 7 bytes per endpoint, back to back. */
-TINTLINK_API int32_t pcUSB_GetEndpointDescriptor(int32_t device, void* buffer, int32_t size, int32_t* outSize, UsbStatusRecord* status);
+TINTLINK_API int32_t pcUSB_GetEndpointDescriptor(int32_t device, void* buffer, int32_t size, int32_t* outSize,
+                                                 UsbStatusRecord* status);
 /* 256 bytes per string, string i at offset 256 x i with its terminator. */
-TINTLINK_API int32_t pcUSB_GetStringDescriptor(int32_t device, void* buffer, int32_t size, int32_t* outSize, UsbStatusRecord* status);
+TINTLINK_API int32_t pcUSB_GetStringDescriptor(int32_t device, void* buffer, int32_t size, int32_t* outSize,
+                                               UsbStatusRecord* status);
 
 /* ---- Printer commands: they open the device themselves (call them while it is closed) and
  *      return the device index when accepted, -1 otherwise (refused: the refused record) ---- */
 
-TINTLINK_API int32_t pcUSBLibOffline(int32_t device, const OfflinePrintParams* params, UsbStatusRecord* status);
-TINTLINK_API int32_t pcUSBLibOfflineZK(int32_t device, const OfflinePrintParams* params, UsbStatusRecord* status);
-TINTLINK_API int32_t pcUSBLibSpecial(int32_t device, const SpecialPrintParams* params, UsbStatusRecord* status);
+TINTLINK_API int32_t pcUSBLibOffline(int32_t device, const OfflinePrintParams* params,
+                                     UsbStatusRecord* status);
+TINTLINK_API int32_t pcUSBLibOfflineZK(int32_t device, const OfflinePrintParams* params,
+                                       UsbStatusRecord* status);
+TINTLINK_API int32_t pcUSBLibSpecial(int32_t device, const SpecialPrintParams* params,
+                                     UsbStatusRecord* status);
 TINTLINK_API int32_t pcUSBLibInformation(int32_t device, uint16_t code, UsbStatusRecord* status);
 TINTLINK_API int32_t pcUSBLibMaintenance(int32_t device, uint16_t code, UsbStatusRecord* status);
-TINTLINK_API int32_t pcUSBLibMaintenanceXQ(int32_t device, uint16_t code, uint16_t parameter, UsbStatusRecord* status);
-TINTLINK_API int32_t pcUSBLibMaintenanceZK(int32_t device, uint16_t code, uint16_t parameter, UsbStatusRecord* status);
+TINTLINK_API int32_t pcUSBLibMaintenanceXQ(int32_t device, uint16_t code, uint16_t parameter,
+                                           UsbStatusRecord* status);
+TINTLINK_API int32_t pcUSBLibMaintenanceZK(int32_t device, uint16_t code, uint16_t parameter,
+                                           UsbStatusRecord* status);
 /* At most 23 (GLN) or 32 (other families) bytes of params are read, never more than length. */
-TINTLINK_API int32_t pcUSBLibHeater(int32_t device, const HeaterParams* params, int32_t length, UsbStatusRecord* status);
+TINTLINK_API int32_t pcUSBLibHeater(int32_t device, const HeaterParams* params, int32_t length,
+                                    UsbStatusRecord* status);
 /* Key down: the key code + 0x8000; key up: the plain code. */
 TINTLINK_API int32_t pcUSBLibKeyInfo(int32_t device, uint16_t keyCode, UsbStatusRecord* status);
 /* Status poll on the pipes a printer command left open; 1 (-1 bad index). */
@@ -323,16 +371,22 @@ TINTLINK_API int32_t USBLibOpenZK(int32_t device, const JobStartRecordZK* record
  * 1 sent (also at once, nothing sent, after an abort); 0 band header not accepted (send the same
  * lines again); -1 bad index; -2 no job open or aborted during the call; TINTLINK_E_LINES_NOT_SENT
  * when more lines were given than fit the current band or the job. */
-TINTLINK_API int32_t USBLibWrite(int32_t device, uint32_t lines, int32_t lineBytes, const uint8_t* raster, UsbStatusRecord* status);
-TINTLINK_API int32_t USBLibWriteforBandWidth(int32_t device, uint32_t lines, int32_t lineBytes, const uint8_t* raster, int32_t bandWidth, UsbStatusRecord* status);
+TINTLINK_API int32_t USBLibWrite(int32_t device, uint32_t lines, int32_t lineBytes, const uint8_t* raster,
+                                 UsbStatusRecord* status);
+TINTLINK_API int32_t USBLibWriteforBandWidth(int32_t device, uint32_t lines, int32_t lineBytes,
+                                             const uint8_t* raster, int32_t bandWidth,
+                                             UsbStatusRecord* status);
 /* ZW: 1 sent; 0 printer not ready (send the same lines again); -1 bad index or reopen failed;
  * -2 no job or aborted; -3 band header failed. */
-TINTLINK_API int32_t USBLibWriteZK(int32_t device, uint32_t lines, int32_t lineBytes, const uint8_t* raster, const InkMediaRecord* set, UsbStatusRecord* status, InkMediaRecord* result);
+TINTLINK_API int32_t USBLibWriteZK(int32_t device, uint32_t lines, int32_t lineBytes, const uint8_t* raster,
+                                   const InkMediaRecord* set, UsbStatusRecord* status,
+                                   InkMediaRecord* result);
 /* Status poll on the job's pipes; 1 (-1 bad index). */
 TINTLINK_API int32_t USBLibGetStatus(int32_t device, UsbStatusRecord* status);
 /* ZW status poll; 1, 0 (reopen failed; retried by the next job call), -1 bad index, a failed
  * pending reopen, or no job open (the no-job record). The device is closed and reopened after it. */
-TINTLINK_API int32_t USBLibGetStatusZK(int32_t device, const InkMediaRecord* set, UsbStatusRecord* status, InkMediaRecord* result);
+TINTLINK_API int32_t USBLibGetStatusZK(int32_t device, const InkMediaRecord* set, UsbStatusRecord* status,
+                                       InkMediaRecord* result);
 /* Pads the current band with zero lines and ends the job; may be called from another thread while
  * USBLibWrite runs. 1; -1 bad index or reopen failed; -2 no memory. */
 TINTLINK_API int32_t USBLibAbortPrintJob(int32_t device, UsbStatusRecord* status);
@@ -343,7 +397,8 @@ TINTLINK_API int32_t USBLibClose(int32_t device);
 
 /* Seven 5x7 glyph rows of one panel character (bit 7 leftmost column ... bit 3 rightmost) in the
  * font of the device's family; page 0 or 1. Other types or indices leave rows untouched. Always 1. */
-TINTLINK_API int32_t pcUSBLibConvBitmapData(int32_t device, uint8_t character, uint8_t page, uint16_t rows[7]);
+TINTLINK_API int32_t pcUSBLibConvBitmapData(int32_t device, uint8_t character, uint8_t page,
+                                            uint16_t rows[7]);
 
 #ifdef __cplusplus
 } /* extern "C" */

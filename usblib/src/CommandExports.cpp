@@ -16,8 +16,10 @@ bool WaitingForCommand(const UsbStatusRecord& r) {
 
 int32_t GetStatusBody(UsbDeviceSlot& slot, UsbStatusRecord* status) {
     UsbStatusRecord words{};
-    if (slot.device.PollPcStatus(&words, false) == 1) Store(status, MakeStatusRecord(words));
-    else Store(status, kNoDeviceRecord);
+    if (slot.device.PollPcStatus(&words, false) == 1)
+        Store(status, MakeStatusRecord(words));
+    else
+        Store(status, kNoDeviceRecord);
     return 1;
 }
 

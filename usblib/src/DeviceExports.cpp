@@ -7,12 +7,14 @@
 using namespace tintlink;
 
 extern "C" TINTLINK_API int32_t USBLibGetDeviceInfo(int32_t indices[16]) {
-    return Guarded([&]() -> int32_t {
-        if (!indices) return 0;
-        const int count = GetPrinterCount();
-        for (int i = 0; i < count; ++i) indices[i] = i + 1;
-        return count;
-    }, 0);
+    return Guarded(
+        [&]() -> int32_t {
+            if (!indices) return 0;
+            const int count = GetPrinterCount();
+            for (int i = 0; i < count; ++i) indices[i] = i + 1;
+            return count;
+        },
+        0);
 }
 
 static int32_t OpenBody(int32_t device, UsbStatusRecord* status) {
@@ -56,21 +58,23 @@ extern "C" TINTLINK_API int32_t pcUSB_Close(int32_t device) {
 }
 
 extern "C" TINTLINK_API int32_t USBLibGetDeviceName(int32_t device, char name[32]) {
-    return Guarded([&]() -> int32_t {
-        UsbDeviceSlot* slot = SlotForIndex(device);
-        if (!slot || !name) return 0;
-        SlotLock lock(slot->lock);
-        if (!slot->device.OpenByIndexRetry(device)) return 0;
-        std::string product;
-        const int ok = slot->device.GetProductName(product);
-        slot->device.ClosePlainPipes();
-        if (!ok || product.empty()) return 0;
-        // The caller's field holds 31 bytes and the terminator: a longer name is cut.
-        const size_t n = std::min<size_t>(product.size(), 31);
-        std::memcpy(name, product.data(), n);
-        name[n] = '\0';
-        return 1;
-    }, 0);
+    return Guarded(
+        [&]() -> int32_t {
+            UsbDeviceSlot* slot = SlotForIndex(device);
+            if (!slot || !name) return 0;
+            SlotLock lock(slot->lock);
+            if (!slot->device.OpenByIndexRetry(device)) return 0;
+            std::string product;
+            const int ok = slot->device.GetProductName(product);
+            slot->device.ClosePlainPipes();
+            if (!ok || product.empty()) return 0;
+            // The caller's field holds 31 bytes and the terminator: a longer name is cut.
+            const size_t n = std::min<size_t>(product.size(), 31);
+            std::memcpy(name, product.data(), n);
+            name[n] = '\0';
+            return 1;
+        },
+        0);
 }
 
 namespace {
@@ -86,11 +90,19 @@ int32_t RunDescriptor(Descriptor kind, int32_t n, void* buffer, int32_t size, in
     const CUsbKtxSend& d = slot->device;
     size_t total = 0;
     switch (kind) {
-        case Descriptor::Device: total = 18; break;
+        case Descriptor::Device:
+            total = 18;
+            break;
         case Descriptor::Configuration:
-        case Descriptor::Interface: total = 9; break;
-        case Descriptor::Endpoint: total = 7 * d.EndpointDescriptors().size(); break;
-        case Descriptor::String: total = 256 * d.Strings().size(); break;
+        case Descriptor::Interface:
+            total = 9;
+            break;
+        case Descriptor::Endpoint:
+            total = 7 * d.EndpointDescriptors().size();
+            break;
+        case Descriptor::String:
+            total = 256 * d.Strings().size();
+            break;
     }
     if (!buffer) {
         if (!outSize) return -1;
@@ -108,11 +120,18 @@ int32_t RunDescriptor(Descriptor kind, int32_t n, void* buffer, int32_t size, in
         copied = std::max(copied, at + k);
     };
     switch (kind) {
-        case Descriptor::Device: put(0, d.DeviceDescriptor(), 18); break;
-        case Descriptor::Configuration: put(0, d.ConfigurationDescriptor(), 9); break;
-        case Descriptor::Interface: put(0, d.InterfaceDescriptor(), 9); break;
+        case Descriptor::Device:
+            put(0, d.DeviceDescriptor(), 18);
+            break;
+        case Descriptor::Configuration:
+            put(0, d.ConfigurationDescriptor(), 9);
+            break;
+        case Descriptor::Interface:
+            put(0, d.InterfaceDescriptor(), 9);
+            break;
         case Descriptor::Endpoint:
-            for (size_t i = 0; i < d.EndpointDescriptors().size(); ++i) put(7 * i, d.EndpointDescriptors()[i].data(), 7);
+            for (size_t i = 0; i < d.EndpointDescriptors().size(); ++i)
+                put(7 * i, d.EndpointDescriptors()[i].data(), 7);
             break;
         case Descriptor::String:
             std::memset(out, 0, room);
@@ -130,10 +149,11 @@ int32_t RunDescriptor(Descriptor kind, int32_t n, void* buffer, int32_t size, in
 
 }  // namespace
 
-#define TINTLINK_DESCRIPTOR(name, kind)                                                                    \
-    extern "C" TINTLINK_API int32_t name(int32_t device, void* buffer, int32_t size, int32_t* outSize,     \
-                                         UsbStatusRecord* status) {                                        \
-        return Guarded([&] { return RunDescriptor(Descriptor::kind, device, buffer, size, outSize, status); }); \
+#define TINTLINK_DESCRIPTOR(name, kind)                                                                \
+    extern "C" TINTLINK_API int32_t name(int32_t device, void* buffer, int32_t size, int32_t* outSize, \
+                                         UsbStatusRecord* status) {                                    \
+        return Guarded(                                                                                \
+            [&] { return RunDescriptor(Descriptor::kind, device, buffer, size, outSize, status); });   \
     }
 
 TINTLINK_DESCRIPTOR(pcUSB_GetDeviceDescriptor, Device)

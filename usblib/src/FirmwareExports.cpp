@@ -3,7 +3,8 @@
 
 using namespace tintlink;
 
-extern "C" TINTLINK_API int32_t USB_SetSystemProgram(int32_t device, const char* path, UsbStatusRecord* status) {
+extern "C" TINTLINK_API int32_t USB_SetSystemProgram(int32_t device, const char* path,
+                                                     UsbStatusRecord* status) {
     return Guarded([&]() -> int32_t {
         UsbDeviceSlot* slot = SlotForIndex(device);
         if (!slot) return -1;

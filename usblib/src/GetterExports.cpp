@@ -10,10 +10,31 @@ namespace tintlink {
 namespace {
 
 enum class G {
-    PrintArea, PrinterInfo, InkInfo, PaperInfo, HeadInfo, Revise, ErrorLog, ErrorLog2, MainteLog, UseTotal,
-    HeadLog, MediaRegAdj,
-    PcPrinterInfo, PcInk, PcPaper, PcHead, PcRevise, PcUseTotal, PcHeadLog, PcTotalMainteLog, PcMediaRegAdj,
-    PcCurrent, PcSensor, PcErrorLog, PcMainteLog,
+    PrintArea,
+    PrinterInfo,
+    InkInfo,
+    PaperInfo,
+    HeadInfo,
+    Revise,
+    ErrorLog,
+    ErrorLog2,
+    MainteLog,
+    UseTotal,
+    HeadLog,
+    MediaRegAdj,
+    PcPrinterInfo,
+    PcInk,
+    PcPaper,
+    PcHead,
+    PcRevise,
+    PcUseTotal,
+    PcHeadLog,
+    PcTotalMainteLog,
+    PcMediaRegAdj,
+    PcCurrent,
+    PcSensor,
+    PcErrorLog,
+    PcMainteLog,
 };
 
 struct GetterCommand {
@@ -26,31 +47,56 @@ struct GetterCommand {
 
 GetterCommand CommandFor(G g) {
     switch (g) {
-        case G::PrintArea: return {0x0702, -1, false, false, {}};
-        case G::PrinterInfo: return {0x0302, -1, false, false, {}};
-        case G::InkInfo: return {0x0402, -1, false, false, {}};
-        case G::PaperInfo: return {0x0502, -1, false, false, {}};
-        case G::HeadInfo: return {0x0602, -1, false, false, {}};
-        case G::Revise: return {0x0802, -1, false, false, {}};
-        case G::ErrorLog: return {0x0902, 0x0020, true, false, {}};
-        case G::ErrorLog2: return {0x0902, 0x0021, true, false, {}};
-        case G::MainteLog: return {0x0902, 0x0030, true, false, {}};
-        case G::UseTotal: return {0x0A02, -1, false, false, {}};
-        case G::HeadLog: return {0x0902, 0x0040, true, false, {}};
-        case G::MediaRegAdj: return {0x0C02, -1, false, false, {}};
-        case G::PcPrinterInfo: return {0x8302, -1, false, true, PcRecord::PrinterInfo};
-        case G::PcInk: return {0x8402, -1, false, true, PcRecord::Ink};
-        case G::PcPaper: return {0x8502, -1, false, true, PcRecord::Paper};
-        case G::PcHead: return {0x8602, -1, false, true, PcRecord::Head};
-        case G::PcRevise: return {0x8802, -1, false, true, PcRecord::Revise};
-        case G::PcUseTotal: return {0x8A02, -1, false, true, PcRecord::UseTotal};
-        case G::PcHeadLog: return {0x8902, 0x0040, true, false, {}};
-        case G::PcTotalMainteLog: return {0x8902, 0x0050, true, false, {}};
-        case G::PcMediaRegAdj: return {0x8C02, -1, false, true, PcRecord::MediaRegAdj};
-        case G::PcCurrent: return {0x9302, -1, false, true, PcRecord::Current};
-        case G::PcSensor: return {0x9402, -1, false, true, PcRecord::Sensor};
-        case G::PcErrorLog: return {0x8902, 0x0020, true, false, {}};
-        case G::PcMainteLog: return {0x8902, 0x0030, true, false, {}};
+        case G::PrintArea:
+            return {0x0702, -1, false, false, {}};
+        case G::PrinterInfo:
+            return {0x0302, -1, false, false, {}};
+        case G::InkInfo:
+            return {0x0402, -1, false, false, {}};
+        case G::PaperInfo:
+            return {0x0502, -1, false, false, {}};
+        case G::HeadInfo:
+            return {0x0602, -1, false, false, {}};
+        case G::Revise:
+            return {0x0802, -1, false, false, {}};
+        case G::ErrorLog:
+            return {0x0902, 0x0020, true, false, {}};
+        case G::ErrorLog2:
+            return {0x0902, 0x0021, true, false, {}};
+        case G::MainteLog:
+            return {0x0902, 0x0030, true, false, {}};
+        case G::UseTotal:
+            return {0x0A02, -1, false, false, {}};
+        case G::HeadLog:
+            return {0x0902, 0x0040, true, false, {}};
+        case G::MediaRegAdj:
+            return {0x0C02, -1, false, false, {}};
+        case G::PcPrinterInfo:
+            return {0x8302, -1, false, true, PcRecord::PrinterInfo};
+        case G::PcInk:
+            return {0x8402, -1, false, true, PcRecord::Ink};
+        case G::PcPaper:
+            return {0x8502, -1, false, true, PcRecord::Paper};
+        case G::PcHead:
+            return {0x8602, -1, false, true, PcRecord::Head};
+        case G::PcRevise:
+            return {0x8802, -1, false, true, PcRecord::Revise};
+        case G::PcUseTotal:
+            return {0x8A02, -1, false, true, PcRecord::UseTotal};
+        case G::PcHeadLog:
+            return {0x8902, 0x0040, true, false, {}};
+        case G::PcTotalMainteLog:
+            return {0x8902, 0x0050, true, false, {}};
+        case G::PcMediaRegAdj:
+            return {0x8C02, -1, false, true, PcRecord::MediaRegAdj};
+        case G::PcCurrent:
+            return {0x9302, -1, false, true, PcRecord::Current};
+        case G::PcSensor:
+            return {0x9402, -1, false, true, PcRecord::Sensor};
+        case G::PcErrorLog:
+            return {0x8902, 0x0020, true, false, {}};
+        case G::PcMainteLog:
+            return {0x8902, 0x0030, true, false, {}};
     }
     return {0, -1, false, false, {}};
 }
@@ -69,9 +115,12 @@ int GetterSize(G g, CUsbKtxSend& device, int large) {
     if (!IsKnownType(t)) return -1;
     const bool old12 = t == 1 || t == 2;
     switch (g) {
-        case G::PrintArea: return 20;
-        case G::PrinterInfo: return 512;
-        case G::InkInfo: return Xq4510_12(t) ? 512 : 268;
+        case G::PrintArea:
+            return 20;
+        case G::PrinterInfo:
+            return 512;
+        case G::InkInfo:
+            return Xq4510_12(t) ? 512 : 268;
         case G::PaperInfo:
             if (Old037(t) || IsGLN(t)) return 3208;
             if (old12) return 2568;
@@ -91,7 +140,8 @@ int GetterSize(G g, CUsbKtxSend& device, int large) {
             if (Xq4510_11(t)) return 32768;
             if (IsGLN(t)) return 45064;
             return 65024;
-        case G::ErrorLog2: return 45056;
+        case G::ErrorLog2:
+            return 45056;
         case G::MainteLog:
             if (Xq4510_11(t)) return 8192;
             if (IsGLN(t)) return 8200;
@@ -107,18 +157,29 @@ int GetterSize(G g, CUsbKtxSend& device, int large) {
             if (Old037(t)) return 364;
             if (IsGLN(t)) return 372;
             return 0;
-        case G::MediaRegAdj: return Set4589_12(t) ? 132 : -1;
-        case G::PcPrinterInfo: return Set4589_12(t) ? 512 : -1;
-        case G::PcInk: return Xq4510_12(t) ? 512 : IsGLN(t) ? 268 : -1;
-        case G::PcPaper: return Xq4510_12(t) ? 5128 : IsGLN(t) ? 3208 : -1;
-        case G::PcHead: return Xq4510_12(t) ? 676 : IsGLN(t) ? 508 : -1;
-        case G::PcRevise: return Xq4510_12(t) ? 508 : IsGLN(t) ? 640 : -1;
-        case G::PcUseTotal: return Xq4510_12(t) ? 5560 : IsGLN(t) ? 5056 : -1;
-        case G::PcHeadLog: return Xq4510_12(t) ? 8196 : IsGLN(t) ? 364 : -1;
-        case G::PcTotalMainteLog: return Xq4510_12(t) ? 21000 : -1;
-        case G::PcMediaRegAdj: return Xq4510_12(t) ? 244 : IsGLN(t) ? 132 : -1;
+        case G::MediaRegAdj:
+            return Set4589_12(t) ? 132 : -1;
+        case G::PcPrinterInfo:
+            return Set4589_12(t) ? 512 : -1;
+        case G::PcInk:
+            return Xq4510_12(t) ? 512 : IsGLN(t) ? 268 : -1;
+        case G::PcPaper:
+            return Xq4510_12(t) ? 5128 : IsGLN(t) ? 3208 : -1;
+        case G::PcHead:
+            return Xq4510_12(t) ? 676 : IsGLN(t) ? 508 : -1;
+        case G::PcRevise:
+            return Xq4510_12(t) ? 508 : IsGLN(t) ? 640 : -1;
+        case G::PcUseTotal:
+            return Xq4510_12(t) ? 5560 : IsGLN(t) ? 5056 : -1;
+        case G::PcHeadLog:
+            return Xq4510_12(t) ? 8196 : IsGLN(t) ? 364 : -1;
+        case G::PcTotalMainteLog:
+            return Xq4510_12(t) ? 21000 : -1;
+        case G::PcMediaRegAdj:
+            return Xq4510_12(t) ? 244 : IsGLN(t) ? 132 : -1;
         case G::PcCurrent:
-        case G::PcSensor: return Set4589_12(t) ? 512 : -1;
+        case G::PcSensor:
+            return Set4589_12(t) ? 512 : -1;
         case G::PcErrorLog:
             if (Xq4510_11(t)) return large ? 65024 : 45056;
             if (IsGLN(t)) return 45056;
@@ -186,12 +247,14 @@ int32_t RunGetter(G g, int32_t n, void* buffer, int32_t size, int32_t large, int
     }
     int copied = 0;
     UsbStatusRecord words{};
-    const int r = pc ? device.ExchangePcCommand(request, length, buffer, capacity, &copied, &words, command.longHead)
-                     : device.ExchangeCommand(request, length, buffer, capacity, &copied, &words, command.longHead);
+    const int r =
+        pc ? device.ExchangePcCommand(request, length, buffer, capacity, &copied, &words, command.longHead)
+           : device.ExchangeCommand(request, length, buffer, capacity, &copied, &words, command.longHead);
     Store(status, words);
     if (outSize) *outSize = copied;
     if (r != 1) return r;
-    if (command.hasMap) ConvertRecord(command.map, family, static_cast<uint8_t*>(buffer), static_cast<size_t>(copied));
+    if (command.hasMap)
+        ConvertRecord(command.map, family, static_cast<uint8_t*>(buffer), static_cast<size_t>(copied));
     return 1;
 }
 
@@ -227,8 +290,8 @@ int32_t RunPiecewise(uint16_t sub, int recordSize, int32_t n, uint8_t* buffer, i
         PutBE32(request + 8, static_cast<uint32_t>(offset));
         int copied = 0;
         UsbStatusRecord words{};
-        const int r = device.ExchangePcCommand(request, sizeof request, buffer + offset, want - offset, &copied,
-                                               &words, true);
+        const int r = device.ExchangePcCommand(request, sizeof request, buffer + offset, want - offset,
+                                               &copied, &words, true);
         Store(status, words);
         if (r < 0) {
             *total = static_cast<int32_t>(offset);
@@ -254,10 +317,10 @@ uint8_t ReverseBits(uint8_t b) {
 
 using namespace tintlink;
 
-#define TINTLINK_GETTER(name, kind)                                                                        \
-    extern "C" TINTLINK_API int32_t name(int32_t device, void* buffer, int32_t size, int32_t* outSize,     \
-                                         UsbStatusRecord* status) {                                        \
-        return Guarded([&] { return RunGetter(G::kind, device, buffer, size, 0, outSize, status); });      \
+#define TINTLINK_GETTER(name, kind)                                                                    \
+    extern "C" TINTLINK_API int32_t name(int32_t device, void* buffer, int32_t size, int32_t* outSize, \
+                                         UsbStatusRecord* status) {                                    \
+        return Guarded([&] { return RunGetter(G::kind, device, buffer, size, 0, outSize, status); });  \
     }
 
 TINTLINK_GETTER(USB_GetPrintArea, PrintArea)
@@ -324,7 +387,8 @@ extern "C" TINTLINK_API int32_t pcUSB_GetClickChargeTotalLog(int32_t device, voi
 }
 
 extern "C" TINTLINK_API int32_t pcUSB_GetBulkData(int32_t device, void* buffer, int32_t size, uint16_t kind,
-                                                  uint32_t offset, int32_t* outSize, UsbStatusRecord* status) {
+                                                  uint32_t offset, int32_t* outSize,
+                                                  UsbStatusRecord* status) {
     return Guarded([&]() -> int32_t {
         UsbDeviceSlot* slot = SlotForIndex(device);
         if (!slot) return -1;

@@ -95,8 +95,10 @@ void ReleaseJob(UsbDeviceSlot& slot) {
 
 int32_t GetStatusBody(UsbDeviceSlot& slot, UsbStatusRecord* status) {
     UsbStatusRecord words{};
-    if (slot.device.PollStatus(&words, false) == 1) Store(status, MakeStatusRecord(words));
-    else Store(status, kNoDeviceRecord);
+    if (slot.device.PollStatus(&words, false) == 1)
+        Store(status, MakeStatusRecord(words));
+    else
+        Store(status, kNoDeviceRecord);
     return 1;
 }
 
@@ -254,12 +256,12 @@ int32_t WriteBody(int32_t n, uint32_t lines, const uint8_t* raster, UsbStatusRec
                 Store(status, kAbortedRecord);
                 return -2;
             }
-            if (slot->totalLines - slot->lineCounter < 256) slot->linesInBand = slot->totalLines - slot->lineCounter;
+            if (slot->totalLines - slot->lineCounter < 256)
+                slot->linesInBand = slot->totalLines - slot->lineCounter;
             UsbStatusRecord words{};
-            const int r = device.SendBandHeader(static_cast<uint32_t>(slot->width),
-                                                static_cast<uint32_t>(slot->linesInBand),
-                                                static_cast<uint32_t>(slot->bandOffset), &words,
-                                                &slot->abortRequested);
+            const int r = device.SendBandHeader(
+                static_cast<uint32_t>(slot->width), static_cast<uint32_t>(slot->linesInBand),
+                static_cast<uint32_t>(slot->bandOffset), &words, &slot->abortRequested);
             if (r == kBandStopped) {
                 slot->abortFlag.store(1);
                 SendJobEndOnce(*slot);
@@ -306,7 +308,8 @@ int32_t WriteZKBody(int32_t n, uint32_t lines, const uint8_t* raster, const InkM
                 if (result) std::memset(result, 0, sizeof(InkMediaRecord));
                 return -2;
             }
-            if (slot->totalLines - slot->lineCounter < 256) slot->linesInBand = slot->totalLines - slot->lineCounter;
+            if (slot->totalLines - slot->lineCounter < 256)
+                slot->linesInBand = slot->totalLines - slot->lineCounter;
             UsbStatusRecord words{};
             uint8_t ink[10] = {};
             const int r = device.SendBandHeaderZK(static_cast<uint32_t>(slot->width),
@@ -345,20 +348,25 @@ int32_t WriteZKBody(int32_t n, uint32_t lines, const uint8_t* raster, const InkM
 
 using namespace tintlink;
 
-extern "C" TINTLINK_API int32_t USBLibOpen(int32_t device, const JobStartRecordOld* record, UsbStatusRecord* status) {
+extern "C" TINTLINK_API int32_t USBLibOpen(int32_t device, const JobStartRecordOld* record,
+                                           UsbStatusRecord* status) {
     return Guarded([&] { return OpenJob(JobFamily::Old, device, record, status); });
 }
-extern "C" TINTLINK_API int32_t USBLibOpenGLN(int32_t device, const JobStartRecord* record, UsbStatusRecord* status) {
+extern "C" TINTLINK_API int32_t USBLibOpenGLN(int32_t device, const JobStartRecord* record,
+                                              UsbStatusRecord* status) {
     return Guarded([&] { return OpenJob(JobFamily::GLN, device, record, status); });
 }
-extern "C" TINTLINK_API int32_t USBLibOpenXQ(int32_t device, const JobStartRecord* record, UsbStatusRecord* status) {
+extern "C" TINTLINK_API int32_t USBLibOpenXQ(int32_t device, const JobStartRecord* record,
+                                             UsbStatusRecord* status) {
     return Guarded([&] { return OpenJob(JobFamily::XQ, device, record, status); });
 }
-extern "C" TINTLINK_API int32_t USBLibOpenXQ2(int32_t device, const JobStartRecord* record, UsbStatusRecord* status) {
+extern "C" TINTLINK_API int32_t USBLibOpenXQ2(int32_t device, const JobStartRecord* record,
+                                              UsbStatusRecord* status) {
     return Guarded([&] { return OpenJob(JobFamily::XQ2, device, record, status); });
 }
 
-extern "C" TINTLINK_API int32_t USBLibOpenZK(int32_t device, const JobStartRecordZK* record, UsbStatusRecord* status) {
+extern "C" TINTLINK_API int32_t USBLibOpenZK(int32_t device, const JobStartRecordZK* record,
+                                             UsbStatusRecord* status) {
     return Guarded([&]() -> int32_t {
         UsbDeviceSlot* slot = SlotForIndex(device);
         if (!slot) return -1;
@@ -410,8 +418,9 @@ extern "C" TINTLINK_API int32_t USBLibWrite(int32_t device, uint32_t lines, int3
     return Guarded([&] { return WriteBody(device, lines, raster, status); });
 }
 
-extern "C" TINTLINK_API int32_t USBLibWriteforBandWidth(int32_t device, uint32_t lines, int32_t, const uint8_t* raster,
-                                                        int32_t, UsbStatusRecord* status) {
+extern "C" TINTLINK_API int32_t USBLibWriteforBandWidth(int32_t device, uint32_t lines, int32_t,
+                                                        const uint8_t* raster, int32_t,
+                                                        UsbStatusRecord* status) {
     return Guarded([&] { return WriteBody(device, lines, raster, status); });
 }
 
@@ -430,8 +439,8 @@ extern "C" TINTLINK_API int32_t USBLibGetStatus(int32_t device, UsbStatusRecord*
     });
 }
 
-extern "C" TINTLINK_API int32_t USBLibGetStatusZK(int32_t device, const InkMediaRecord* set, UsbStatusRecord* status,
-                                                  InkMediaRecord* result) {
+extern "C" TINTLINK_API int32_t USBLibGetStatusZK(int32_t device, const InkMediaRecord* set,
+                                                  UsbStatusRecord* status, InkMediaRecord* result) {
     return Guarded([&]() -> int32_t {
         UsbDeviceSlot* slot = SlotForIndex(device);
         if (!slot) return -1;

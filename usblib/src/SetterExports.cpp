@@ -45,10 +45,14 @@ int PlainSetterSize(uint16_t code, int t) {
     const bool old12 = t == 1 || t == 2;
     const bool big = IsXQ(t) || IsXQ2(t) || IsZW(t);
     switch (code) {
-        case 0x0501: return big ? 5128 : old12 ? 2568 : 3208;
-        case 0x0801: return big ? 508 : old12 ? 512 : 640;
-        case 0x0C01: return 132;
-        default: return -1;
+        case 0x0501:
+            return big ? 5128 : old12 ? 2568 : 3208;
+        case 0x0801:
+            return big ? 508 : old12 ? 512 : 640;
+        case 0x0C01:
+            return 132;
+        default:
+            return -1;
     }
 }
 
@@ -60,8 +64,9 @@ int32_t Fail(UsbStatusRecord* status) {
 int32_t Exchange(CUsbKtxSend& device, const std::vector<uint8_t>& packet, bool pc, UsbStatusRecord* status) {
     int copied = 0;
     UsbStatusRecord words{};
-    const int r = pc ? device.ExchangePcCommand(packet.data(), packet.size(), nullptr, 0, &copied, &words, false)
-                     : device.ExchangeCommand(packet.data(), packet.size(), nullptr, 0, &copied, &words, false);
+    const int r =
+        pc ? device.ExchangePcCommand(packet.data(), packet.size(), nullptr, 0, &copied, &words, false)
+           : device.ExchangeCommand(packet.data(), packet.size(), nullptr, 0, &copied, &words, false);
     Store(status, words);
     return r;
 }
@@ -140,33 +145,41 @@ extern "C" TINTLINK_API int32_t USB_SetMediaRegAdjParameter(int32_t device, cons
 
 extern "C" TINTLINK_API int32_t pcUSB_SetPaperInfo(int32_t device, const void* data, int32_t length,
                                                    UsbStatusRecord* status) {
-    return Guarded([&] { return RunPcSetter({0x8501, -1, PcRecord::Paper}, device, data, length, status, false); });
+    return Guarded([&] {
+        return RunPcSetter({0x8501, -1, PcRecord::Paper}, device, data, length, status, false);
+    });
 }
 
 extern "C" TINTLINK_API int32_t pcUSB_SetReviseParameter(int32_t device, const void* data, int32_t length,
                                                          UsbStatusRecord* status) {
-    return Guarded([&] { return RunPcSetter({0x8801, -1, PcRecord::Revise}, device, data, length, status, false); });
+    return Guarded([&] {
+        return RunPcSetter({0x8801, -1, PcRecord::Revise}, device, data, length, status, false);
+    });
 }
 
-extern "C" TINTLINK_API int32_t pcUSB_SetMediaRegAdjParameter(int32_t device, const void* data, int32_t length,
-                                                              UsbStatusRecord* status) {
-    return Guarded(
-        [&] { return RunPcSetter({0x8C01, -1, PcRecord::MediaRegAdj}, device, data, length, status, false); });
+extern "C" TINTLINK_API int32_t pcUSB_SetMediaRegAdjParameter(int32_t device, const void* data,
+                                                              int32_t length, UsbStatusRecord* status) {
+    return Guarded([&] {
+        return RunPcSetter({0x8C01, -1, PcRecord::MediaRegAdj}, device, data, length, status, false);
+    });
 }
 
 extern "C" TINTLINK_API int32_t pcUSB_SetHeadInfo(int32_t device, const void* data, int32_t length,
                                                   UsbStatusRecord* status) {
-    return Guarded([&] { return RunPcSetter({0x8601, 0x0100, PcRecord::SetHead}, device, data, length, status, true); });
+    return Guarded([&] {
+        return RunPcSetter({0x8601, 0x0100, PcRecord::SetHead}, device, data, length, status, true);
+    });
 }
 
 extern "C" TINTLINK_API int32_t pcUSB_SetHeadProduct(int32_t device, const void* data, int32_t length,
                                                      UsbStatusRecord* status) {
-    return Guarded(
-        [&] { return RunPcSetter({0x8601, 0x0200, PcRecord::SetHeadProduct}, device, data, length, status, true); });
+    return Guarded([&] {
+        return RunPcSetter({0x8601, 0x0200, PcRecord::SetHeadProduct}, device, data, length, status, true);
+    });
 }
 
-extern "C" TINTLINK_API int32_t USB_SetWarningInfo(int32_t device, const InkMediaRecord* set, UsbStatusRecord* status,
-                                                   InkMediaRecord* result) {
+extern "C" TINTLINK_API int32_t USB_SetWarningInfo(int32_t device, const InkMediaRecord* set,
+                                                   UsbStatusRecord* status, InkMediaRecord* result) {
     return Guarded([&]() -> int32_t {
         UsbDeviceSlot* slot = SlotForIndex(device);
         if (!slot) return -1;

@@ -125,8 +125,8 @@ uint16_t CUsbKtxSend::CalcChecksum(const uint8_t* data, size_t length) {
 
 // ---- general exchange ----
 
-int CUsbKtxSend::ExchangeCommand(const uint8_t* request, size_t length, void* data, size_t capacity, int* copied,
-                                 UsbStatusRecord* words, bool longHead) {
+int CUsbKtxSend::ExchangeCommand(const uint8_t* request, size_t length, void* data, size_t capacity,
+                                 int* copied, UsbStatusRecord* words, bool longHead) {
     return Exchange(kPipeReply, request, length, data, capacity, copied, words, longHead);
 }
 
@@ -232,14 +232,17 @@ int CUsbKtxSend::Poll(uint16_t code, int replyPipe, UsbStatusRecord* words, bool
         result = -1;
     } else {
         uint8_t reply[16] = {};
-        if (PipeRead(m_hPipe[replyPipe], reply, sizeof reply) < static_cast<long>(sizeof reply)) result = -2;
-        else *words = DecodeStatusBlock(reply + 4);
+        if (PipeRead(m_hPipe[replyPipe], reply, sizeof reply) < static_cast<long>(sizeof reply))
+            result = -2;
+        else
+            *words = DecodeStatusBlock(reply + 4);
     }
     if (ownPipes) CloseExchangePipes(replyPipe);
     return result == 1 ? 1 : fail(result);
 }
 
-int CUsbKtxSend::ReadFixed(int pipe, size_t size, size_t statusOffset, UsbStatusRecord* words, uint8_t* copy) {
+int CUsbKtxSend::ReadFixed(int pipe, size_t size, size_t statusOffset, UsbStatusRecord* words,
+                           uint8_t* copy) {
     if (!words) return -1;
     if (m_hPipe[pipe] == -1) {
         *words = kNoDeviceRecord;
@@ -262,13 +265,17 @@ int CUsbKtxSend::ReadZKBandReply(UsbStatusRecord* words, uint8_t inkMedia[10]) {
     uint8_t reply[36] = {};
     const int r = ReadFixed(kPipeReply, 36, 8, words, reply);
     if (inkMedia) {
-        if (r == 1) std::memcpy(inkMedia, reply + 20, 10);
-        else std::memset(inkMedia, 0, 10);
+        if (r == 1)
+            std::memcpy(inkMedia, reply + 20, 10);
+        else
+            std::memset(inkMedia, 0, 10);
     }
     return r;
 }
 
-int CUsbKtxSend::ReadPcReply(UsbStatusRecord* words) { return ReadFixed(kPipePcReply, 20, 8, words, nullptr); }
+int CUsbKtxSend::ReadPcReply(UsbStatusRecord* words) {
+    return ReadFixed(kPipePcReply, 20, 8, words, nullptr);
+}
 int CUsbKtxSend::ReadPcShortReply(UsbStatusRecord* words) {
     return ReadFixed(kPipePcReply, 16, 4, words, nullptr);
 }
@@ -347,8 +354,8 @@ int CUsbKtxSend::SendBandHeader(uint32_t width, uint32_t lines, uint32_t bandOff
     }
 }
 
-int CUsbKtxSend::SendBandHeaderZK(uint32_t width, uint32_t lines, uint32_t bandOffset, const InkMediaRecord* set,
-                                  UsbStatusRecord* words, uint8_t inkMedia[10]) {
+int CUsbKtxSend::SendBandHeaderZK(uint32_t width, uint32_t lines, uint32_t bandOffset,
+                                  const InkMediaRecord* set, UsbStatusRecord* words, uint8_t inkMedia[10]) {
     std::memset(inkMedia, 0, 10);
     if (m_hPipe[kPipeCommand] == -1) {
         *words = kNoDeviceRecord;
@@ -539,8 +546,10 @@ int CUsbKtxSend::TransferSystemProgram(const char* path) {
             PutBE16(request, 0x0B04);
             PutBE16(request + 2, 4);
             PutBE32(request + 4, 0);
-            if (FirmwareRequest(request, sizeof request, &received) != 1) result = -1;
-            else if (!ready()) result = refusal(received);
+            if (FirmwareRequest(request, sizeof request, &received) != 1)
+                result = -1;
+            else if (!ready())
+                result = refusal(received);
         }
     } else {
         uint8_t announce[12];
@@ -548,7 +557,8 @@ int CUsbKtxSend::TransferSystemProgram(const char* path) {
         PutBE16(announce + 2, 8);
         PutBE32(announce + 4, 1);
         PutBE32(announce + 8, static_cast<uint32_t>(fileSize));
-        if (FirmwareRequest(announce, sizeof announce, &received) != 1 || GetBE16(reply + 4) != 123) result = -1;
+        if (FirmwareRequest(announce, sizeof announce, &received) != 1 || GetBE16(reply + 4) != 123)
+            result = -1;
         uint8_t packet[2052];
         while (result == 1 && remaining > 0) {
             const size_t n = std::min<size_t>(2048, remaining);

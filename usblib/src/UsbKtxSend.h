@@ -78,8 +78,8 @@ public:
 
     // Ink-and-media exchange (0x0D01 outside a job with own pipes, 0x0D02 on a job's pipes). 1 or a
     // negative code; words and inkMedia from the 32-byte reply.
-    int ExchangeInkMedia(uint16_t code, const InkMediaRecord* set, UsbStatusRecord* words, uint8_t inkMedia[10],
-                         bool ownPipes);
+    int ExchangeInkMedia(uint16_t code, const InkMediaRecord* set, UsbStatusRecord* words,
+                         uint8_t inkMedia[10], bool ownPipes);
 
     // Firmware.
     int TransferSystemProgram(const char* path);
@@ -87,8 +87,8 @@ public:
     bool OldFirmwareProtocol() const { return m_bOldFirmwareProtocol != 0; }
 
 private:
-    int Exchange(int replyPipe, const uint8_t* request, size_t length, void* data, size_t capacity, int* copied,
-                 UsbStatusRecord* words, bool longHead);
+    int Exchange(int replyPipe, const uint8_t* request, size_t length, void* data, size_t capacity,
+                 int* copied, UsbStatusRecord* words, bool longHead);
     int Poll(uint16_t code, int replyPipe, UsbStatusRecord* words, bool ownPipes);
     void CloseExchangePipes(int replyPipe);
     int ReadFixed(int pipe, size_t size, size_t statusOffset, UsbStatusRecord* words, uint8_t* copy);
@@ -96,7 +96,8 @@ private:
     int FirmwareRequest(const uint8_t* request, size_t length, long* received);
 
     int m_hPipe[4] = {-1, -1, -1, -1};
-    std::atomic<int> m_nPrinterType{-1};  // all bits set until the first open by index; read by the font lookup without the slot lock
+    std::atomic<int> m_nPrinterType{
+        -1};  // all bits set until the first open by index; read by the font lookup without the slot lock
     std::unique_ptr<uint8_t[]> m_pReplyBuffer;
     int m_nFirmwareVersion = -1;
     int m_bOldFirmwareProtocol = 0;

@@ -1,7 +1,8 @@
 #include "Wire.h"
 
-#include <cerrno>
 #include <unistd.h>
+
+#include <cerrno>
 
 namespace tintlink {
 

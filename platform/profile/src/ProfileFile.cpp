@@ -1,19 +1,20 @@
 #include "platform/profile/ProfileFile.h"
 
-#include "platform/sys/AtomicFile.h"
-#include "platform/sys/CodePage.h"
-#include "platform/sys/Mutex.h"
-#include "platform/sys/SingleLock.h"
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cwctype>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <mutex>
 #include <utility>
+
+#include "platform/sys/AtomicFile.h"
+#include "platform/sys/CodePage.h"
+#include "platform/sys/Mutex.h"
+#include "platform/sys/SingleLock.h"
 
 namespace {
 
@@ -22,8 +23,7 @@ std::mutex g_writeMutex;
 
 // Instances updating the same file at once take turns too: a named mutex per file (by a hash of its
 // absolute path), so no lock file ever lands beside the user's INI files.
-std::string FileMutexName(const std::filesystem::path& file)
-{
+std::string FileMutexName(const std::filesystem::path& file) {
     std::error_code ec;
     std::filesystem::path abs = std::filesystem::weakly_canonical(std::filesystem::absolute(file, ec), ec);
     if (ec) abs = file;
@@ -41,15 +41,15 @@ enum class ReadResult { Ok, Missing, Unreadable };
 
 constexpr off_t kMaxFileBytes = 16 * 1024 * 1024;
 
-ReadResult ReadBytes(const std::filesystem::path& file, std::string& bytes)
-{
+ReadResult ReadBytes(const std::filesystem::path& file, std::string& bytes) {
     bytes.clear();
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return errno == ENOENT ? ReadResult::Missing : ReadResult::Unreadable;
     struct stat st {};
     // Only a regular file of sensible size is a profile; anything else is reported, never replaced.
-    ReadResult result = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMaxFileBytes ? ReadResult::Ok
-                                                                                                : ReadResult::Unreadable;
+    ReadResult result = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMaxFileBytes
+                            ? ReadResult::Ok
+                            : ReadResult::Unreadable;
     char buf[65536];
     while (result == ReadResult::Ok) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
@@ -67,8 +67,7 @@ ReadResult ReadBytes(const std::filesystem::path& file, std::string& bytes)
 
 // The text of a file as Windows may have written it. `exact` is false when some bytes could only be
 // read approximately; such a file is read but never rewritten.
-std::wstring Decode(const std::string& bytes, bool& exact)
-{
+std::wstring Decode(const std::string& bytes, bool& exact) {
     exact = true;
     std::wstring text;
     auto starts = [&](std::string_view bom) { return bytes.compare(0, bom.size(), bom) == 0; };
@@ -80,7 +79,8 @@ std::wstring Decode(const std::string& bytes, bool& exact)
         // Unpaired halves become U+FFFD, one unit at a time.
         for (size_t i = 0; i + 1 < even.size(); i += 2) {
             std::wstring one;
-            lenient += MultiByteToWideChar(CP_UTF16LE, even.substr(i, 2), one) ? one : std::wstring(1, L'\uFFFD');
+            lenient +=
+                MultiByteToWideChar(CP_UTF16LE, even.substr(i, 2), one) ? one : std::wstring(1, L'\uFFFD');
         }
         return lenient;
     }
@@ -94,15 +94,15 @@ std::wstring Decode(const std::string& bytes, bool& exact)
         exact = false;
         return FromUtf8(swapped);
     }
-    const std::string_view body = starts("\xEF\xBB\xBF") ? std::string_view(bytes).substr(3) : std::string_view(bytes);
+    const std::string_view body =
+        starts("\xEF\xBB\xBF") ? std::string_view(bytes).substr(3) : std::string_view(bytes);
     if (MultiByteToWideChar(CP_UTF8, body, text)) return text;
     if (MultiByteToWideChar(CP_932, body, text)) return text;
     exact = false;
     return FromUtf8(body);
 }
 
-std::vector<std::wstring> SplitLines(const std::wstring& text)
-{
+std::vector<std::wstring> SplitLines(const std::wstring& text) {
     std::vector<std::wstring> lines;
     size_t start = 0;
     while (start < text.size()) {
@@ -118,22 +118,19 @@ std::vector<std::wstring> SplitLines(const std::wstring& text)
 
 bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\r' || c == L'\v' || c == L'\f'; }
 
-std::wstring_view Trim(std::wstring_view s)
-{
+std::wstring_view Trim(std::wstring_view s) {
     while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
     while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
     return s;
 }
 
-wchar_t Fold(wchar_t c)
-{
+wchar_t Fold(wchar_t c) {
     if (c >= L'A' && c <= L'Z') return static_cast<wchar_t>(c + 32);
     if (c < 0x80) return c;
     return static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
 }
 
-bool SameName(std::wstring_view a, std::wstring_view b)
-{
+bool SameName(std::wstring_view a, std::wstring_view b) {
     a = Trim(a);
     b = Trim(b);
     if (a.size() != b.size()) return false;
@@ -143,8 +140,7 @@ bool SameName(std::wstring_view a, std::wstring_view b)
 }
 
 // "[name]" -> name; false when the line is no section header.
-bool SectionOf(std::wstring_view line, std::wstring_view& name)
-{
+bool SectionOf(std::wstring_view line, std::wstring_view& name) {
     line = Trim(line);
     if (line.empty() || line.front() != L'[') return false;
     const size_t close = line.find(L']');
@@ -153,8 +149,7 @@ bool SectionOf(std::wstring_view line, std::wstring_view& name)
 }
 
 // "key = value" -> key and the raw value text; false for comments and lines without '='.
-bool EntryOf(std::wstring_view line, std::wstring_view& key, std::wstring_view& value)
-{
+bool EntryOf(std::wstring_view line, std::wstring_view& key, std::wstring_view& value) {
     const std::wstring_view t = Trim(line);
     if (t.empty() || t.front() == L';') return false;
     const size_t eq = t.find(L'=');
@@ -164,16 +159,14 @@ bool EntryOf(std::wstring_view line, std::wstring_view& key, std::wstring_view& 
     return true;
 }
 
-std::wstring CleanValue(std::wstring_view v)
-{
+std::wstring CleanValue(std::wstring_view v) {
     v = Trim(v);
     if (v.size() >= 2 && (v.front() == L'"' || v.front() == L'\'') && v.back() == v.front())
         v = v.substr(1, v.size() - 2);
     return std::wstring(v);
 }
 
-CProfileFile::Text Parse(const std::wstring& content)
-{
+CProfileFile::Text Parse(const std::wstring& content) {
     CProfileFile::Text text;
     for (auto& line : SplitLines(content)) {
         std::wstring_view name;
@@ -191,8 +184,7 @@ CProfileFile::Text Parse(const std::wstring& content)
     return text;
 }
 
-std::string Serialize(const CProfileFile::Text& text)
-{
+std::string Serialize(const CProfileFile::Text& text) {
     std::wstring out;
     for (const auto& line : text.preamble) out += line + L"\r\n";
     for (const auto& section : text.sections) {
@@ -204,16 +196,15 @@ std::string Serialize(const CProfileFile::Text& text)
 
 // The first section called `name`; the file may hold more, which are never looked at.
 template <class T>
-auto FindSection(T& text, std::wstring_view name) -> decltype(&text.sections.front())
-{
+auto FindSection(T& text, std::wstring_view name) -> decltype(&text.sections.front()) {
     for (auto& section : text.sections)
         if (SameName(section.name, name)) return &section;
     return nullptr;
 }
 
 // Index of the first entry called `key` in the section, or -1.
-std::ptrdiff_t FindKey(const CProfileFile::Section& section, std::wstring_view key, std::wstring* value = nullptr)
-{
+std::ptrdiff_t FindKey(const CProfileFile::Section& section, std::wstring_view key,
+                       std::wstring* value = nullptr) {
     for (size_t i = 0; i < section.lines.size(); ++i) {
         std::wstring_view k, v;
         if (EntryOf(section.lines[i], k, v) && SameName(k, key)) {
@@ -224,15 +215,14 @@ std::ptrdiff_t FindKey(const CProfileFile::Section& section, std::wstring_view k
     return -1;
 }
 
-bool Lookup(const CProfileFile::Text& text, std::wstring_view section, std::wstring_view key, std::wstring& value)
-{
+bool Lookup(const CProfileFile::Text& text, std::wstring_view section, std::wstring_view key,
+            std::wstring& value) {
     const CProfileFile::Section* found = FindSection(text, section);
     return found && FindKey(*found, key, &value) >= 0;
 }
 
 // Applies one write; false when it changes nothing.
-bool Apply(CProfileFile::Text& text, const CProfileFile::Edit& edit)
-{
+bool Apply(CProfileFile::Text& text, const CProfileFile::Edit& edit) {
     CProfileFile::Section* section = FindSection(text, edit.section);
     if (!edit.key) {
         if (!section) return false;
@@ -263,8 +253,7 @@ bool Apply(CProfileFile::Text& text, const CProfileFile::Edit& edit)
     return true;
 }
 
-bool HasLineBreak(std::wstring_view s)
-{
+bool HasLineBreak(std::wstring_view s) {
     return s.find_first_of(std::wstring_view(L"\r\n\0", 3)) != std::wstring_view::npos;
 }
 
@@ -272,8 +261,7 @@ bool HasLineBreak(std::wstring_view s)
 
 CProfileFile::CProfileFile(std::filesystem::path file) : m_file(std::move(file)) {}
 
-bool CProfileFile::Load()
-{
+bool CProfileFile::Load() {
     m_text = Text{};
     m_edits.clear();
     std::string bytes;
@@ -287,8 +275,7 @@ bool CProfileFile::Load()
 }
 
 uint32_t CProfileFile::GetString(std::wstring_view section, std::wstring_view key, std::wstring_view def,
-                                 std::wstring& returned, uint32_t nSize) const
-{
+                                 std::wstring& returned, uint32_t nSize) const {
     std::wstring value;
     if (!Lookup(m_text, section, key, value)) value = std::wstring(Trim(def));
     if (nSize == 0) {
@@ -300,8 +287,7 @@ uint32_t CProfileFile::GetString(std::wstring_view section, std::wstring_view ke
     return static_cast<uint32_t>(returned.size());
 }
 
-int CProfileFile::GetInt(std::wstring_view section, std::wstring_view key, int nDefault) const
-{
+int CProfileFile::GetInt(std::wstring_view section, std::wstring_view key, int nDefault) const {
     std::wstring value;
     if (!Lookup(m_text, section, key, value)) return nDefault;
     size_t i = 0;
@@ -311,17 +297,18 @@ int CProfileFile::GetInt(std::wstring_view section, std::wstring_view key, int n
     long long n = 0;
     for (; i < value.size() && value[i] >= L'0' && value[i] <= L'9'; ++i) {
         n = n * 10 + (value[i] - L'0');
-        if (n > 0xFFFFFFFFLL) n = 0xFFFFFFFFLL;  // keeps going without overflow; wraps like the 32-bit original
+        if (n > 0xFFFFFFFFLL)
+            n = 0xFFFFFFFFLL;  // keeps going without overflow; wraps like the 32-bit original
     }
     const auto bits = static_cast<uint32_t>(negative ? -n : n);
     return static_cast<int>(bits);
 }
 
 bool CProfileFile::WriteString(std::wstring_view section, std::optional<std::wstring_view> key,
-                               std::optional<std::wstring_view> value)
-{
+                               std::optional<std::wstring_view> value) {
     // A line break or a stray bracket or '=' in a name would write lines the caller never meant.
-    if (Trim(section).empty() || HasLineBreak(section) || section.find(L']') != std::wstring_view::npos) return false;
+    if (Trim(section).empty() || HasLineBreak(section) || section.find(L']') != std::wstring_view::npos)
+        return false;
     if (key && (Trim(*key).empty() || HasLineBreak(*key) || key->find(L'=') != std::wstring_view::npos ||
                 Trim(*key).front() == L'[' || Trim(*key).front() == L';'))
         return false;
@@ -335,8 +322,7 @@ bool CProfileFile::WriteString(std::wstring_view section, std::optional<std::wst
     return true;
 }
 
-bool CProfileFile::Save(bool bFlush)
-{
+bool CProfileFile::Save(bool bFlush) {
     if (m_edits.empty()) return true;
     std::lock_guard<std::mutex> lock(g_writeMutex);
     CMutex fileMutex(false, FileMutexName(m_file));

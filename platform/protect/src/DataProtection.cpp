@@ -1,15 +1,16 @@
 #include "platform/protect/DataProtection.h"
 
+#include <fcntl.h>
+#include <sodium.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <fstream>
 #include <mutex>
-#include <sodium.h>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -20,14 +21,12 @@ constexpr size_t kNonceBytes = crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
 constexpr size_t kTagBytes = crypto_aead_xchacha20poly1305_ietf_ABYTES;
 constexpr size_t kHeadBytes = sizeof kMagic + kNonceBytes;
 
-bool SodiumReady()
-{
+bool SodiumReady() {
     static const bool ok = sodium_init() >= 0;
     return ok;
 }
 
-std::string MachineId()
-{
+std::string MachineId() {
     for (const char* path : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
         std::ifstream in(path);
         std::string id;
@@ -36,8 +35,7 @@ std::string MachineId()
     return {};
 }
 
-bool ReadKeyFile(const std::filesystem::path& path, uint8_t key[kKeyBytes])
-{
+bool ReadKeyFile(const std::filesystem::path& path, uint8_t key[kKeyBytes]) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) return false;
     struct stat st {};
@@ -50,8 +48,7 @@ bool ReadKeyFile(const std::filesystem::path& path, uint8_t key[kKeyBytes])
 
 // A new random key, written to a private temporary file and linked into place, so two first uses at
 // once end with one key that both read.
-bool CreateKeyFile(const std::filesystem::path& path)
-{
+bool CreateKeyFile(const std::filesystem::path& path) {
     std::error_code ec;
     const std::filesystem::path dir = path.parent_path();
     if (!dir.empty() && !std::filesystem::exists(dir, ec)) {
@@ -78,8 +75,7 @@ bool CreateKeyFile(const std::filesystem::path& path)
 std::mutex g_keyMutex;
 
 // The sealing key: the key file bound to this machine's identity.
-bool MachineKey(bool create, uint8_t out[kKeyBytes])
-{
+bool MachineKey(bool create, uint8_t out[kKeyBytes]) {
     if (!SodiumReady()) return false;
     const std::filesystem::path path = GetMachineKeyPath();
     if (path.empty()) return false;
@@ -91,14 +87,13 @@ bool MachineKey(bool create, uint8_t out[kKeyBytes])
         }
     }
     const std::string context = "orvant-protect-v1:" + MachineId();
-    crypto_generichash(out, kKeyBytes, reinterpret_cast<const uint8_t*>(context.data()), context.size(), fileKey,
-                       sizeof fileKey);
+    crypto_generichash(out, kKeyBytes, reinterpret_cast<const uint8_t*>(context.data()), context.size(),
+                       fileKey, sizeof fileKey);
     sodium_memzero(fileKey, sizeof fileKey);
     return true;
 }
 
-std::vector<uint8_t> AssociatedData(std::span<const uint8_t> entropy)
-{
+std::vector<uint8_t> AssociatedData(std::span<const uint8_t> entropy) {
     std::vector<uint8_t> ad(sizeof kMagic + entropy.size());
     std::memcpy(ad.data(), kMagic, sizeof kMagic);
     if (!entropy.empty()) std::memcpy(ad.data() + sizeof kMagic, entropy.data(), entropy.size());
@@ -107,8 +102,7 @@ std::vector<uint8_t> AssociatedData(std::span<const uint8_t> entropy)
 
 }  // namespace
 
-std::filesystem::path GetMachineKeyPath()
-{
+std::filesystem::path GetMachineKeyPath() {
     if (const char* own = std::getenv("ORVANT_PROTECT_KEY"); own && *own) return own;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && xdg[0] == '/')
         return std::filesystem::path(xdg) / "Orvant" / "machine.key";
@@ -117,8 +111,8 @@ std::filesystem::path GetMachineKeyPath()
     return {};
 }
 
-bool CryptProtectData(std::span<const uint8_t> data, std::span<const uint8_t> entropy, std::vector<uint8_t>& blob)
-{
+bool CryptProtectData(std::span<const uint8_t> data, std::span<const uint8_t> entropy,
+                      std::vector<uint8_t>& blob) {
     blob.clear();
     uint8_t key[kKeyBytes];
     if (!MachineKey(true, key)) return false;
@@ -128,8 +122,9 @@ bool CryptProtectData(std::span<const uint8_t> data, std::span<const uint8_t> en
     randombytes_buf(nonce, kNonceBytes);
     const auto ad = AssociatedData(entropy);
     unsigned long long sealed = 0;
-    const int rc = crypto_aead_xchacha20poly1305_ietf_encrypt(blob.data() + kHeadBytes, &sealed, data.data(),
-                                                               data.size(), ad.data(), ad.size(), nullptr, nonce, key);
+    const int rc =
+        crypto_aead_xchacha20poly1305_ietf_encrypt(blob.data() + kHeadBytes, &sealed, data.data(),
+                                                   data.size(), ad.data(), ad.size(), nullptr, nonce, key);
     sodium_memzero(key, sizeof key);
     if (rc != 0) {
         blob.clear();
@@ -138,18 +133,19 @@ bool CryptProtectData(std::span<const uint8_t> data, std::span<const uint8_t> en
     return true;
 }
 
-bool CryptUnprotectData(std::span<const uint8_t> blob, std::span<const uint8_t> entropy, std::vector<uint8_t>& data)
-{
+bool CryptUnprotectData(std::span<const uint8_t> blob, std::span<const uint8_t> entropy,
+                        std::vector<uint8_t>& data) {
     data.clear();
-    if (blob.size() < kHeadBytes + kTagBytes || std::memcmp(blob.data(), kMagic, sizeof kMagic) != 0) return false;
+    if (blob.size() < kHeadBytes + kTagBytes || std::memcmp(blob.data(), kMagic, sizeof kMagic) != 0)
+        return false;
     uint8_t key[kKeyBytes];
     if (!MachineKey(false, key)) return false;
     const auto ad = AssociatedData(entropy);
     std::vector<uint8_t> out(blob.size() - kHeadBytes - kTagBytes);
     unsigned long long opened = 0;
-    const int rc = crypto_aead_xchacha20poly1305_ietf_decrypt(out.data(), &opened, nullptr, blob.data() + kHeadBytes,
-                                                               blob.size() - kHeadBytes, ad.data(), ad.size(),
-                                                               blob.data() + sizeof kMagic, key);
+    const int rc = crypto_aead_xchacha20poly1305_ietf_decrypt(
+        out.data(), &opened, nullptr, blob.data() + kHeadBytes, blob.size() - kHeadBytes, ad.data(),
+        ad.size(), blob.data() + sizeof kMagic, key);
     sodium_memzero(key, sizeof key);
     if (rc != 0) {
         sodium_memzero(out.data(), out.size());

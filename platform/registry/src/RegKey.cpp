@@ -1,12 +1,13 @@
 #include "platform/registry/RegKey.h"
 
-#include "platform/sys/CodePage.h"
+#include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
-#include <sqlite3.h>
-#include <sys/stat.h>
+
+#include "platform/sys/CodePage.h"
 
 namespace {
 
@@ -18,16 +19,14 @@ thread_local std::string t_lastError;
 class Store {
 public:
     // Never destroyed: a thread still reading settings while the process exits must not find it gone.
-    static Store& Get()
-    {
+    static Store& Get() {
         static Store* s = new Store;
         return *s;
     }
 
     std::mutex m;
 
-    sqlite3* Db()
-    {
+    sqlite3* Db() {
         const std::filesystem::path path = CRegKey::GetDatabasePath();
         if (m_db && path == m_path) return m_db;
         Close();
@@ -41,7 +40,8 @@ public:
             if (!ec) ::chmod(path.parent_path().c_str(), 0700);
         }
         sqlite3* db = nullptr;
-        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+        if (sqlite3_open_v2(path.c_str(), &db,
+                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                             nullptr) != SQLITE_OK) {
             t_lastError = "cannot open " + path.string() + ": " + (db ? sqlite3_errmsg(db) : "out of memory");
             sqlite3_close(db);
@@ -59,15 +59,13 @@ public:
     }
 
 private:
-    void Close()
-    {
+    void Close() {
         if (m_db) sqlite3_close(m_db);
         m_db = nullptr;
         m_path.clear();
     }
 
-    static bool Prepare(sqlite3* db)
-    {
+    static bool Prepare(sqlite3* db) {
         int version = 0;
         {
             sqlite3_stmt* st = nullptr;
@@ -79,15 +77,16 @@ private:
         if (version > 1) return false;
         if (sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
         if (version == 1) return true;
-        return sqlite3_exec(db,
-                            "BEGIN IMMEDIATE;"
-                            "CREATE TABLE IF NOT EXISTS reg_keys(path TEXT PRIMARY KEY COLLATE NOCASE) WITHOUT ROWID;"
-                            "CREATE TABLE IF NOT EXISTS reg_values(key TEXT NOT NULL COLLATE NOCASE,"
-                            " name TEXT NOT NULL COLLATE NOCASE, type INTEGER NOT NULL, data BLOB NOT NULL,"
-                            " PRIMARY KEY(key, name)) WITHOUT ROWID;"
-                            "PRAGMA user_version=1;"
-                            "COMMIT;",
-                            nullptr, nullptr, nullptr) == SQLITE_OK;
+        return sqlite3_exec(
+                   db,
+                   "BEGIN IMMEDIATE;"
+                   "CREATE TABLE IF NOT EXISTS reg_keys(path TEXT PRIMARY KEY COLLATE NOCASE) WITHOUT ROWID;"
+                   "CREATE TABLE IF NOT EXISTS reg_values(key TEXT NOT NULL COLLATE NOCASE,"
+                   " name TEXT NOT NULL COLLATE NOCASE, type INTEGER NOT NULL, data BLOB NOT NULL,"
+                   " PRIMARY KEY(key, name)) WITHOUT ROWID;"
+                   "PRAGMA user_version=1;"
+                   "COMMIT;",
+                   nullptr, nullptr, nullptr) == SQLITE_OK;
     }
 
     sqlite3* m_db = nullptr;
@@ -96,8 +95,7 @@ private:
 
 class Statement {
 public:
-    Statement(sqlite3* db, const char* sql) : m_db(db)
-    {
+    Statement(sqlite3* db, const char* sql) : m_db(db) {
         if (sqlite3_prepare_v2(db, sql, -1, &m_st, nullptr) != SQLITE_OK) m_st = nullptr;
     }
     ~Statement() { sqlite3_finalize(m_st); }
@@ -105,26 +103,22 @@ public:
     Statement& operator=(const Statement&) = delete;
 
     bool ok() const { return m_st != nullptr; }
-    Statement& Bind(int i, std::string_view text)
-    {
+    Statement& Bind(int i, std::string_view text) {
         sqlite3_bind_text(m_st, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
         return *this;
     }
-    Statement& Bind(int i, int64_t v)
-    {
+    Statement& Bind(int i, int64_t v) {
         sqlite3_bind_int64(m_st, i, v);
         return *this;
     }
-    Statement& BindBlob(int i, std::span<const uint8_t> data)
-    {
+    Statement& BindBlob(int i, std::span<const uint8_t> data) {
         static const uint8_t empty = 0;
         sqlite3_bind_blob(m_st, i, data.empty() ? &empty : data.data(), static_cast<int>(data.size()),
                           SQLITE_TRANSIENT);
         return *this;
     }
     // SQLITE_ROW, SQLITE_DONE or an error (recorded).
-    int Step()
-    {
+    int Step() {
         const int rc = sqlite3_step(m_st);
         if (rc != SQLITE_ROW && rc != SQLITE_DONE) t_lastError = sqlite3_errmsg(m_db);
         return rc;
@@ -137,8 +131,7 @@ private:
 };
 
 // "A\\B\" -> "A\B"; empty components are dropped. False for an empty path or a control character.
-bool Canonical(std::string_view in, std::string& out)
-{
+bool Canonical(std::string_view in, std::string& out) {
     out.clear();
     std::string part;
     auto flush = [&] {
@@ -158,14 +151,12 @@ bool Canonical(std::string_view in, std::string& out)
     return !out.empty();
 }
 
-bool KeyExists(sqlite3* db, const std::string& path)
-{
+bool KeyExists(sqlite3* db, const std::string& path) {
     Statement st(db, "SELECT 1 FROM reg_keys WHERE path = ?1");
     return st.ok() && st.Bind(1, path).Step() == SQLITE_ROW;
 }
 
-bool ValidName(std::string_view name)
-{
+bool ValidName(std::string_view name) {
     for (char c : name)
         if (c == '\0') return false;
     return true;
@@ -173,10 +164,11 @@ bool ValidName(std::string_view name)
 
 }  // namespace
 
-CRegKey::CRegKey(CRegKey&& other) noexcept : m_strPath(std::move(other.m_strPath)) { other.m_strPath.clear(); }
+CRegKey::CRegKey(CRegKey&& other) noexcept : m_strPath(std::move(other.m_strPath)) {
+    other.m_strPath.clear();
+}
 
-CRegKey& CRegKey::operator=(CRegKey&& other) noexcept
-{
+CRegKey& CRegKey::operator=(CRegKey&& other) noexcept {
     if (this != &other) {
         m_strPath = std::move(other.m_strPath);
         other.m_strPath.clear();
@@ -184,8 +176,7 @@ CRegKey& CRegKey::operator=(CRegKey&& other) noexcept
     return *this;
 }
 
-std::filesystem::path CRegKey::GetDatabasePath()
-{
+std::filesystem::path CRegKey::GetDatabasePath() {
     if (const char* own = std::getenv("ORVANT_REGISTRY"); own && *own) return own;
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg && xdg[0] == '/')
         return std::filesystem::path(xdg) / "Orvant" / "registry.db";
@@ -196,8 +187,7 @@ std::filesystem::path CRegKey::GetDatabasePath()
 
 const std::string& CRegKey::GetLastErrorText() { return t_lastError; }
 
-bool CRegKey::Open(std::string_view path)
-{
+bool CRegKey::Open(std::string_view path) {
     Close();
     t_lastError.clear();
     std::string canon;
@@ -213,8 +203,7 @@ bool CRegKey::Open(std::string_view path)
     return true;
 }
 
-bool CRegKey::Open(const CRegKey& parent, std::string_view subKey)
-{
+bool CRegKey::Open(const CRegKey& parent, std::string_view subKey) {
     if (!parent.IsOpen()) {
         Close();
         return false;
@@ -222,8 +211,7 @@ bool CRegKey::Open(const CRegKey& parent, std::string_view subKey)
     return Open(parent.m_strPath + "\\" + std::string(subKey));
 }
 
-bool CRegKey::Create(std::string_view path)
-{
+bool CRegKey::Create(std::string_view path) {
     Close();
     t_lastError.clear();
     std::string canon;
@@ -258,8 +246,7 @@ bool CRegKey::Create(std::string_view path)
     return true;
 }
 
-bool CRegKey::Create(const CRegKey& parent, std::string_view subKey)
-{
+bool CRegKey::Create(const CRegKey& parent, std::string_view subKey) {
     Close();
     t_lastError.clear();
     if (!parent.IsOpen()) return false;
@@ -296,8 +283,7 @@ bool CRegKey::Create(const CRegKey& parent, std::string_view subKey)
 
 void CRegKey::Close() { m_strPath.clear(); }
 
-bool CRegKey::QueryValue(std::string_view name, uint32_t& type, std::vector<uint8_t>& data) const
-{
+bool CRegKey::QueryValue(std::string_view name, uint32_t& type, std::vector<uint8_t>& data) const {
     t_lastError.clear();
     data.clear();
     type = REG_NONE;
@@ -315,8 +301,7 @@ bool CRegKey::QueryValue(std::string_view name, uint32_t& type, std::vector<uint
     return true;
 }
 
-bool CRegKey::SetValue(std::string_view name, uint32_t type, std::span<const uint8_t> data)
-{
+bool CRegKey::SetValue(std::string_view name, uint32_t type, std::span<const uint8_t> data) {
     t_lastError.clear();
     if (!IsOpen() || !ValidName(name)) return false;
     Store& s = Store::Get();
@@ -327,14 +312,14 @@ bool CRegKey::SetValue(std::string_view name, uint32_t type, std::span<const uin
                  "INSERT INTO reg_values(key, name, type, data) SELECT ?1, ?2, ?3, ?4"
                  " WHERE EXISTS(SELECT 1 FROM reg_keys WHERE path = ?1)"
                  " ON CONFLICT(key, name) DO UPDATE SET type = excluded.type, data = excluded.data");
-    if (!st.ok() || st.Bind(1, m_strPath).Bind(2, name).Bind(3, static_cast<int64_t>(type)).BindBlob(4, data).Step() !=
-                        SQLITE_DONE)
+    if (!st.ok() ||
+        st.Bind(1, m_strPath).Bind(2, name).Bind(3, static_cast<int64_t>(type)).BindBlob(4, data).Step() !=
+            SQLITE_DONE)
         return false;
     return sqlite3_changes(db) > 0;
 }
 
-bool CRegKey::QueryDWORDValue(std::string_view name, uint32_t& value) const
-{
+bool CRegKey::QueryDWORDValue(std::string_view name, uint32_t& value) const {
     uint32_t type;
     std::vector<uint8_t> data;
     if (!QueryValue(name, type, data) || type != REG_DWORD || data.size() != 4) return false;
@@ -343,8 +328,7 @@ bool CRegKey::QueryDWORDValue(std::string_view name, uint32_t& value) const
     return true;
 }
 
-bool CRegKey::QueryStringValue(std::string_view name, std::wstring& value) const
-{
+bool CRegKey::QueryStringValue(std::string_view name, std::wstring& value) const {
     uint32_t type;
     std::vector<uint8_t> data;
     if (!QueryValue(name, type, data) || type != REG_SZ) return false;
@@ -357,15 +341,14 @@ bool CRegKey::QueryStringValue(std::string_view name, std::wstring& value) const
         }
     }
     std::wstring text;
-    if (!MultiByteToWideChar(CP_UTF16LE, std::string_view(reinterpret_cast<const char*>(data.data()), units * 2),
-                             text))
+    if (!MultiByteToWideChar(CP_UTF16LE,
+                             std::string_view(reinterpret_cast<const char*>(data.data()), units * 2), text))
         return false;
     value = std::move(text);
     return true;
 }
 
-bool CRegKey::QueryBinaryValue(std::string_view name, std::vector<uint8_t>& value) const
-{
+bool CRegKey::QueryBinaryValue(std::string_view name, std::vector<uint8_t>& value) const {
     uint32_t type;
     std::vector<uint8_t> data;
     if (!QueryValue(name, type, data) || type != REG_BINARY) return false;
@@ -373,15 +356,13 @@ bool CRegKey::QueryBinaryValue(std::string_view name, std::vector<uint8_t>& valu
     return true;
 }
 
-bool CRegKey::SetDWORDValue(std::string_view name, uint32_t value)
-{
+bool CRegKey::SetDWORDValue(std::string_view name, uint32_t value) {
     const uint8_t bytes[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
                               static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
     return SetValue(name, REG_DWORD, bytes);
 }
 
-bool CRegKey::SetStringValue(std::string_view name, std::wstring_view value)
-{
+bool CRegKey::SetStringValue(std::string_view name, std::wstring_view value) {
     std::string bytes;
     if (!WideCharToMultiByte(CP_UTF16LE, value, bytes)) {
         t_lastError = "text is not valid Unicode";
@@ -391,13 +372,11 @@ bool CRegKey::SetStringValue(std::string_view name, std::wstring_view value)
     return SetValue(name, REG_SZ, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
 }
 
-bool CRegKey::SetBinaryValue(std::string_view name, std::span<const uint8_t> value)
-{
+bool CRegKey::SetBinaryValue(std::string_view name, std::span<const uint8_t> value) {
     return SetValue(name, REG_BINARY, value);
 }
 
-bool CRegKey::DeleteValue(std::string_view name)
-{
+bool CRegKey::DeleteValue(std::string_view name) {
     t_lastError.clear();
     if (!IsOpen()) return false;
     Store& s = Store::Get();
@@ -408,8 +387,7 @@ bool CRegKey::DeleteValue(std::string_view name)
     return st.ok() && st.Bind(1, m_strPath).Bind(2, name).Step() == SQLITE_DONE && sqlite3_changes(db) > 0;
 }
 
-std::vector<std::string> CRegKey::EnumValueNames() const
-{
+std::vector<std::string> CRegKey::EnumValueNames() const {
     std::vector<std::string> names;
     if (!IsOpen()) return names;
     Store& s = Store::Get();
@@ -419,24 +397,26 @@ std::vector<std::string> CRegKey::EnumValueNames() const
     Statement st(db, "SELECT name FROM reg_values WHERE key = ?1 ORDER BY name");
     if (!st.ok()) return names;
     st.Bind(1, m_strPath);
-    while (st.Step() == SQLITE_ROW) names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
+    while (st.Step() == SQLITE_ROW)
+        names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
     return names;
 }
 
-std::vector<std::string> CRegKey::EnumSubKeyNames() const
-{
+std::vector<std::string> CRegKey::EnumSubKeyNames() const {
     std::vector<std::string> names;
     if (!IsOpen()) return names;
     Store& s = Store::Get();
     std::lock_guard<std::mutex> lock(s.m);
     sqlite3* db = s.Db();
     if (!db) return names;
-    Statement st(db,
-                 "SELECT substr(path, length(?1) + 2) AS child FROM reg_keys"
-                 " WHERE length(path) > length(?1) + 1 AND substr(path, 1, length(?1) + 1) = ?1 || '\\' COLLATE NOCASE"
-                 " AND instr(substr(path, length(?1) + 2), '\\') = 0 ORDER BY child");
+    Statement st(
+        db,
+        "SELECT substr(path, length(?1) + 2) AS child FROM reg_keys"
+        " WHERE length(path) > length(?1) + 1 AND substr(path, 1, length(?1) + 1) = ?1 || '\\' COLLATE NOCASE"
+        " AND instr(substr(path, length(?1) + 2), '\\') = 0 ORDER BY child");
     if (!st.ok()) return names;
     st.Bind(1, m_strPath);
-    while (st.Step() == SQLITE_ROW) names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
+    while (st.Step() == SQLITE_ROW)
+        names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
     return names;
 }

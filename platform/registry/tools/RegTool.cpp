@@ -1,9 +1,6 @@
 // orvant-regtool: the installation step for the settings store. It creates the program's key and sets or
 // shows values, as an installer and the registry editor would.
 
-#include "platform/registry/RegKey.h"
-#include "platform/sys/CodePage.h"
-
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -11,49 +8,51 @@
 #include <iostream>
 #include <string>
 
+#include "platform/registry/RegKey.h"
+#include "platform/sys/CodePage.h"
+
 namespace {
 
-int Usage()
-{
-    std::cerr << "usage: orvant-regtool provision\n"
-                 "       orvant-regtool get KEY NAME\n"
-                 "       orvant-regtool set KEY NAME dword|string|binary VALUE\n"
-                 "       orvant-regtool delete KEY NAME\n"
-                 "       orvant-regtool list [KEY]\n"
-                 "       orvant-regtool where\n"
-                 "KEY is a subkey of the program key (\"Setting\", \"Current\"), or \".\" for the key itself.\n"
-                 "A binary VALUE is written in hexadecimal (\"0a0b0c\").\n";
+int Usage() {
+    std::cerr
+        << "usage: orvant-regtool provision\n"
+           "       orvant-regtool get KEY NAME\n"
+           "       orvant-regtool set KEY NAME dword|string|binary VALUE\n"
+           "       orvant-regtool delete KEY NAME\n"
+           "       orvant-regtool list [KEY]\n"
+           "       orvant-regtool where\n"
+           "KEY is a subkey of the program key (\"Setting\", \"Current\"), or \".\" for the key itself.\n"
+           "A binary VALUE is written in hexadecimal (\"0a0b0c\").\n";
     return 2;
 }
 
-std::string KeyPath(const std::string& key)
-{
+std::string KeyPath(const std::string& key) {
     return key == "." ? std::string(kOrvantKey) : std::string(kOrvantKey) + "\\" + key;
 }
 
-int Fail(const std::string& what)
-{
+int Fail(const std::string& what) {
     std::cerr << "orvant-regtool: " << what;
     if (!CRegKey::GetLastErrorText().empty()) std::cerr << ": " << CRegKey::GetLastErrorText();
     std::cerr << "\n";
     return 1;
 }
 
-bool ParseHex(const std::string& text, std::vector<uint8_t>& out)
-{
+bool ParseHex(const std::string& text, std::vector<uint8_t>& out) {
     if (text.size() % 2) return false;
     for (size_t i = 0; i < text.size(); i += 2) {
-        const int hi = std::isxdigit(static_cast<unsigned char>(text[i])) ? std::stoi(text.substr(i, 1), nullptr, 16) : -1;
-        const int lo =
-            std::isxdigit(static_cast<unsigned char>(text[i + 1])) ? std::stoi(text.substr(i + 1, 1), nullptr, 16) : -1;
+        const int hi = std::isxdigit(static_cast<unsigned char>(text[i]))
+                           ? std::stoi(text.substr(i, 1), nullptr, 16)
+                           : -1;
+        const int lo = std::isxdigit(static_cast<unsigned char>(text[i + 1]))
+                           ? std::stoi(text.substr(i + 1, 1), nullptr, 16)
+                           : -1;
         if (hi < 0 || lo < 0) return false;
         out.push_back(static_cast<uint8_t>(hi * 16 + lo));
     }
     return true;
 }
 
-bool ParseDword(const std::string& text, uint32_t& v)
-{
+bool ParseDword(const std::string& text, uint32_t& v) {
     if (text.empty()) return false;
     char* end = nullptr;
     errno = 0;
@@ -63,8 +62,7 @@ bool ParseDword(const std::string& text, uint32_t& v)
     return true;
 }
 
-void Print(const CRegKey& key, const std::string& name)
-{
+void Print(const CRegKey& key, const std::string& name) {
     uint32_t type;
     std::vector<uint8_t> data;
     if (!key.QueryValue(name, type, data)) return;
@@ -85,8 +83,7 @@ void Print(const CRegKey& key, const std::string& name)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     const std::string cmd = argv[1];
 
@@ -104,7 +101,8 @@ int main(int argc, char** argv)
     }
 
     CRegKey program;
-    if (!program.Open(kOrvantKey)) return Fail("the program key is missing; run \"orvant-regtool provision\" first");
+    if (!program.Open(kOrvantKey))
+        return Fail("the program key is missing; run \"orvant-regtool provision\" first");
 
     if (cmd == "list" && (argc == 2 || argc == 3)) {
         CRegKey key;

@@ -1,16 +1,16 @@
 #include "platform/sys/AtomicFile.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
-#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+#include <random>
+
 namespace {
 
-std::string RandomSuffix()
-{
+std::string RandomSuffix() {
     static thread_local std::mt19937_64 rng{std::random_device{}()};
     static const char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     std::string s;
@@ -18,8 +18,7 @@ std::string RandomSuffix()
     return s;
 }
 
-bool SyncFolder(const std::filesystem::path& dir)
-{
+bool SyncFolder(const std::filesystem::path& dir) {
     const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
     const bool ok = ::fsync(fd) == 0;
@@ -31,15 +30,13 @@ bool SyncFolder(const std::filesystem::path& dir)
 
 CAtomicFile::~CAtomicFile() { Discard(); }
 
-bool CAtomicFile::Fail(const char* what)
-{
+bool CAtomicFile::Fail(const char* what) {
     m_strError = std::string(what) + " " + m_tempPath.string() + ": " + std::strerror(errno);
     m_bFailed = true;
     return false;
 }
 
-bool CAtomicFile::Open(const std::filesystem::path& target)
-{
+bool CAtomicFile::Open(const std::filesystem::path& target) {
     Discard();
     m_strError.clear();
     m_bFailed = false;
@@ -66,8 +63,7 @@ bool CAtomicFile::Open(const std::filesystem::path& target)
     return true;
 }
 
-bool CAtomicFile::Write(const void* data, size_t len)
-{
+bool CAtomicFile::Write(const void* data, size_t len) {
     if (m_fd < 0 || m_bFailed) return false;
     const char* p = static_cast<const char*>(data);
     while (len > 0) {
@@ -82,8 +78,7 @@ bool CAtomicFile::Write(const void* data, size_t len)
     return true;
 }
 
-bool CAtomicFile::Commit(bool bFlushToDisk)
-{
+bool CAtomicFile::Commit(bool bFlushToDisk) {
     if (m_tempPath.empty()) {
         if (m_strError.empty()) m_strError = "no file open";
         return false;
@@ -115,8 +110,7 @@ bool CAtomicFile::Commit(bool bFlushToDisk)
     return true;
 }
 
-void CAtomicFile::Discard()
-{
+void CAtomicFile::Discard() {
     if (m_fd >= 0) ::close(m_fd);
     m_fd = -1;
     if (!m_tempPath.empty()) ::unlink(m_tempPath.c_str());
@@ -124,8 +118,7 @@ void CAtomicFile::Discard()
 }
 
 bool CAtomicFile::WriteWhole(const std::filesystem::path& target, std::string_view data, std::string* error,
-                             bool bFlushToDisk)
-{
+                             bool bFlushToDisk) {
     CAtomicFile f;
     const bool ok = f.Open(target) && f.Write(data) && f.Commit(bFlushToDisk);
     if (!ok && error) *error = f.GetLastErrorText();

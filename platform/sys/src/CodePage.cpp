@@ -1,14 +1,14 @@
 #include "platform/sys/CodePage.h"
 
-#include <cerrno>
 #include <iconv.h>
+
+#include <cerrno>
 
 namespace {
 
 bool IsScalar(uint32_t c) { return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF); }
 
-void AppendUtf8(std::string& out, uint32_t c)
-{
+void AppendUtf8(std::string& out, uint32_t c) {
     if (c < 0x80) {
         out += static_cast<char>(c);
     } else if (c < 0x800) {
@@ -27,8 +27,7 @@ void AppendUtf8(std::string& out, uint32_t c)
 }
 
 // Decodes one scalar at `i`; false for a malformed, overlong or surrogate sequence.
-bool NextUtf8(std::string_view in, size_t& i, uint32_t& c)
-{
+bool NextUtf8(std::string_view in, size_t& i, uint32_t& c) {
     const auto b0 = static_cast<unsigned char>(in[i]);
     if (b0 < 0x80) {
         c = b0;
@@ -57,8 +56,7 @@ bool NextUtf8(std::string_view in, size_t& i, uint32_t& c)
     return true;
 }
 
-bool DecodeUtf8(std::string_view in, std::wstring& out, bool lenient)
-{
+bool DecodeUtf8(std::string_view in, std::wstring& out, bool lenient) {
     out.clear();
     out.reserve(in.size());
     for (size_t i = 0; i < in.size();) {
@@ -73,15 +71,15 @@ bool DecodeUtf8(std::string_view in, std::wstring& out, bool lenient)
     return true;
 }
 
-bool DecodeUtf16Le(std::string_view in, std::wstring& out)
-{
+bool DecodeUtf16Le(std::string_view in, std::wstring& out) {
     out.clear();
     if (in.size() % 2) return false;
     for (size_t i = 0; i < in.size(); i += 2) {
         uint32_t u = static_cast<unsigned char>(in[i]) | (static_cast<unsigned char>(in[i + 1]) << 8);
         if (u >= 0xD800 && u <= 0xDBFF) {
             if (i + 3 >= in.size()) return false;
-            const uint32_t lo = static_cast<unsigned char>(in[i + 2]) | (static_cast<unsigned char>(in[i + 3]) << 8);
+            const uint32_t lo =
+                static_cast<unsigned char>(in[i + 2]) | (static_cast<unsigned char>(in[i + 3]) << 8);
             if (lo < 0xDC00 || lo > 0xDFFF) return false;
             u = 0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00);
             i += 2;
@@ -93,8 +91,7 @@ bool DecodeUtf16Le(std::string_view in, std::wstring& out)
     return true;
 }
 
-void AppendUtf16Le(std::string& out, uint32_t c)
-{
+void AppendUtf16Le(std::string& out, uint32_t c) {
     auto unit = [&](uint32_t u) {
         out += static_cast<char>(u & 0xFF);
         out += static_cast<char>(u >> 8);
@@ -108,28 +105,28 @@ void AppendUtf16Le(std::string& out, uint32_t c)
     }
 }
 
-const char* IconvName(uint32_t cp)
-{
+const char* IconvName(uint32_t cp) {
     switch (cp) {
-    case CP_932: return "CP932";
-    case CP_1252: return "CP1252";
-    default: return nullptr;
+        case CP_932:
+            return "CP932";
+        case CP_1252:
+            return "CP1252";
+        default:
+            return nullptr;
     }
 }
 
 class Iconv {
 public:
     Iconv(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
-    ~Iconv()
-    {
+    ~Iconv() {
         if (ok()) iconv_close(m_cd);
     }
     Iconv(const Iconv&) = delete;
     Iconv& operator=(const Iconv&) = delete;
     bool ok() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
     // Converts all of `in`; false at the first byte sequence that has no counterpart.
-    bool Run(const char* in, size_t inLen, std::string& out)
-    {
+    bool Run(const char* in, size_t inLen, std::string& out) {
         iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
         char* src = const_cast<char*>(in);
         size_t left = inLen;
@@ -156,8 +153,7 @@ bool IsUtf8(uint32_t cp) { return cp == CP_UTF8 || cp == CP_ACP; }
 
 }  // namespace
 
-bool MultiByteToWideChar(uint32_t codePage, std::string_view in, std::wstring& out)
-{
+bool MultiByteToWideChar(uint32_t codePage, std::string_view in, std::wstring& out) {
     out.clear();
     bool ok;
     if (IsUtf8(codePage)) {
@@ -175,8 +171,7 @@ bool MultiByteToWideChar(uint32_t codePage, std::string_view in, std::wstring& o
     return ok;
 }
 
-bool WideCharToMultiByte(uint32_t codePage, std::wstring_view in, std::string& out, bool* pUsedDefaultChar)
-{
+bool WideCharToMultiByte(uint32_t codePage, std::wstring_view in, std::string& out, bool* pUsedDefaultChar) {
     out.clear();
     if (pUsedDefaultChar) *pUsedDefaultChar = false;
     for (wchar_t w : in) {
@@ -210,29 +205,27 @@ bool WideCharToMultiByte(uint32_t codePage, std::wstring_view in, std::string& o
     return true;
 }
 
-bool ConvertCodePage(uint32_t fromCodePage, uint32_t toCodePage, std::string_view in, std::string& out)
-{
+bool ConvertCodePage(uint32_t fromCodePage, uint32_t toCodePage, std::string_view in, std::string& out) {
     out.clear();
     std::wstring wide;
     bool usedDefault = false;
-    if (!MultiByteToWideChar(fromCodePage, in, wide) || !WideCharToMultiByte(toCodePage, wide, out, &usedDefault) ||
-        usedDefault) {
+    if (!MultiByteToWideChar(fromCodePage, in, wide) ||
+        !WideCharToMultiByte(toCodePage, wide, out, &usedDefault) || usedDefault) {
         out.clear();
         return false;
     }
     return true;
 }
 
-std::string ToUtf8(std::wstring_view text)
-{
+std::string ToUtf8(std::wstring_view text) {
     std::string out;
     out.reserve(text.size());
-    for (wchar_t w : text) AppendUtf8(out, IsScalar(static_cast<uint32_t>(w)) ? static_cast<uint32_t>(w) : 0xFFFD);
+    for (wchar_t w : text)
+        AppendUtf8(out, IsScalar(static_cast<uint32_t>(w)) ? static_cast<uint32_t>(w) : 0xFFFD);
     return out;
 }
 
-std::wstring FromUtf8(std::string_view text)
-{
+std::wstring FromUtf8(std::string_view text) {
     std::wstring out;
     DecodeUtf8(text, out, true);
     return out;

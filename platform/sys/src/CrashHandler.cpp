@@ -1,12 +1,13 @@
 #include "platform/sys/CrashHandler.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <exception>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -21,22 +22,19 @@ bool g_installed = false;
 // A stack overflow leaves no stack to run on; this one is set aside for the installing thread.
 alignas(16) char g_altStack[64 * 1024];
 
-void RunFilterOnce(int cause)
-{
+void RunFilterOnce(int cause) {
     if (g_handled.exchange(true)) return;
     if (CCrashHandler::Filter f = g_filter.load()) f(cause, g_context.load());
 }
 
-void OnFatalSignal(int sig, siginfo_t*, void*)
-{
+void OnFatalSignal(int sig, siginfo_t*, void*) {
     RunFilterOnce(sig);
     // End with the signal's own action, so the exit status still says what happened.
     ::signal(sig, SIG_DFL);
     ::raise(sig);
 }
 
-[[noreturn]] void OnTerminate()
-{
+[[noreturn]] void OnTerminate() {
     RunFilterOnce(SIGABRT);
     ::signal(SIGABRT, SIG_DFL);
     std::abort();
@@ -44,8 +42,7 @@ void OnFatalSignal(int sig, siginfo_t*, void*)
 
 }  // namespace
 
-CCrashHandler::Filter CCrashHandler::Install(Filter filter, void* context)
-{
+CCrashHandler::Filter CCrashHandler::Install(Filter filter, void* context) {
     g_context.store(context);
     Filter previous = g_filter.exchange(filter);
     g_handled.store(false);
@@ -65,8 +62,7 @@ CCrashHandler::Filter CCrashHandler::Install(Filter filter, void* context)
     return previous;
 }
 
-void CCrashHandler::Uninstall()
-{
+void CCrashHandler::Uninstall() {
     if (!g_installed) return;
     for (int sig : kSignals) ::signal(sig, SIG_DFL);
     std::set_terminate(g_previousTerminate);
@@ -77,8 +73,7 @@ void CCrashHandler::Uninstall()
     g_installed = false;
 }
 
-bool CCrashHandler::AppendFile(const char* path, const void* data, size_t len)
-{
+bool CCrashHandler::AppendFile(const char* path, const void* data, size_t len) {
     if (!path) return false;
     const int fd = ::open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
     if (fd < 0) return false;
@@ -98,8 +93,7 @@ bool CCrashHandler::AppendFile(const char* path, const void* data, size_t len)
     return ok;
 }
 
-void CCrashHandler::TriggerForTest()
-{
+void CCrashHandler::TriggerForTest() {
     ::raise(SIGSEGV);
     std::abort();
 }

@@ -2,8 +2,7 @@
 
 #include <chrono>
 
-bool CCriticalSection::Lock(uint32_t ms)
-{
+bool CCriticalSection::Lock(uint32_t ms) {
     if (ms == INFINITE) {
         m_mutex.lock();
         return true;
@@ -12,8 +11,7 @@ bool CCriticalSection::Lock(uint32_t ms)
     return m_mutex.try_lock_for(std::chrono::milliseconds(ms));
 }
 
-bool CCriticalSection::Unlock()
-{
+bool CCriticalSection::Unlock() {
     m_mutex.unlock();
     return true;
 }

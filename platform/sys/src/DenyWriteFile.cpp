@@ -1,15 +1,15 @@
 #include "platform/sys/DenyWriteFile.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 CDenyWriteFile::~CDenyWriteFile() { Close(); }
 
-bool CDenyWriteFile::Open(const std::filesystem::path& path, Mode mode)
-{
+bool CDenyWriteFile::Open(const std::filesystem::path& path, Mode mode) {
     Close();
     m_bSharingViolation = false;
     m_strError.clear();
@@ -23,7 +23,8 @@ bool CDenyWriteFile::Open(const std::filesystem::path& path, Mode mode)
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         m_bSharingViolation = errno == EWOULDBLOCK;
-        m_strError = path.string() + (m_bSharingViolation ? " is open for writing elsewhere" : ": cannot lock");
+        m_strError =
+            path.string() + (m_bSharingViolation ? " is open for writing elsewhere" : ": cannot lock");
         ::close(fd);
         return false;
     }
@@ -36,13 +37,9 @@ bool CDenyWriteFile::Open(const std::filesystem::path& path, Mode mode)
     return true;
 }
 
-bool CDenyWriteFile::SeekToEnd()
-{
-    return m_fd >= 0 && ::lseek(m_fd, 0, SEEK_END) >= 0;
-}
+bool CDenyWriteFile::SeekToEnd() { return m_fd >= 0 && ::lseek(m_fd, 0, SEEK_END) >= 0; }
 
-bool CDenyWriteFile::Write(const void* data, size_t len)
-{
+bool CDenyWriteFile::Write(const void* data, size_t len) {
     if (m_fd < 0) return false;
     const char* p = static_cast<const char*>(data);
     while (len > 0) {
@@ -60,8 +57,7 @@ bool CDenyWriteFile::Write(const void* data, size_t len)
 
 bool CDenyWriteFile::Flush() { return m_fd >= 0 && ::fdatasync(m_fd) == 0; }
 
-void CDenyWriteFile::Close()
-{
+void CDenyWriteFile::Close() {
     if (m_fd >= 0) ::close(m_fd);
     m_fd = -1;
 }

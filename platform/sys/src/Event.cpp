@@ -3,22 +3,20 @@
 #include "EventLock.h"
 #include "platform/sys/Wait.h"
 
-std::mutex& EventMutex()
-{
+std::mutex& EventMutex() {
     static std::mutex m;
     return m;
 }
 
-std::condition_variable& EventCondition()
-{
+std::condition_variable& EventCondition() {
     static std::condition_variable cv;
     return cv;
 }
 
-CEvent::CEvent(bool bInitiallyOwn, bool bManualReset) : m_bManualReset(bManualReset), m_bSignalled(bInitiallyOwn) {}
+CEvent::CEvent(bool bInitiallyOwn, bool bManualReset)
+    : m_bManualReset(bManualReset), m_bSignalled(bInitiallyOwn) {}
 
-bool CEvent::SetEvent()
-{
+bool CEvent::SetEvent() {
     {
         std::lock_guard<std::mutex> lock(EventMutex());
         m_bSignalled = true;
@@ -27,8 +25,7 @@ bool CEvent::SetEvent()
     return true;
 }
 
-bool CEvent::ResetEvent()
-{
+bool CEvent::ResetEvent() {
     std::lock_guard<std::mutex> lock(EventMutex());
     m_bSignalled = false;
     return true;

@@ -1,17 +1,18 @@
 #include "platform/sys/Mutex.h"
 
-#include "platform/sys/RuntimeFolder.h"
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
-#include <fcntl.h>
 #include <map>
 #include <mutex>
-#include <sys/file.h>
 #include <thread>
-#include <unistd.h>
+
+#include "platform/sys/RuntimeFolder.h"
 
 // One per name and process: the lock file (whose flock the system drops when the process dies) and the
 // owner thread with its recursion count, shared by every CMutex of that name in the process.
@@ -24,8 +25,7 @@ struct CMutex::Shared {
     std::thread::id owner;
     int count = 0;
 
-    ~Shared()
-    {
+    ~Shared() {
         if (fd >= 0) ::close(fd);
     }
 };
@@ -33,20 +33,17 @@ struct CMutex::Shared {
 namespace {
 
 // Never destroyed, so a CMutex that static destruction reaches late still finds its table.
-std::mutex& TableMutex()
-{
+std::mutex& TableMutex() {
     static auto* m = new std::mutex;
     return *m;
 }
 
-std::map<std::string, std::weak_ptr<CMutex::Shared>>& Table()
-{
+std::map<std::string, std::weak_ptr<CMutex::Shared>>& Table() {
     static auto* t = new std::map<std::string, std::weak_ptr<CMutex::Shared>>;
     return *t;
 }
 
-bool FileLock(int fd, uint32_t ms)
-{
+bool FileLock(int fd, uint32_t ms) {
     if (ms == INFINITE) {
         while (::flock(fd, LOCK_EX) != 0) {
             if (errno != EINTR) return false;
@@ -66,8 +63,7 @@ bool FileLock(int fd, uint32_t ms)
 
 }  // namespace
 
-CMutex::CMutex(bool bInitiallyOwn, const std::string& name)
-{
+CMutex::CMutex(bool bInitiallyOwn, const std::string& name) {
     if (!IsValidObjectName(name)) {
         m_strError = "invalid mutex name \"" + name + "\"";
         return;
@@ -94,8 +90,7 @@ CMutex::CMutex(bool bInitiallyOwn, const std::string& name)
     if (bInitiallyOwn) Lock();
 }
 
-CMutex::~CMutex()
-{
+CMutex::~CMutex() {
     while (m_nHeldHere > 0 && Unlock()) {
     }
     std::lock_guard<std::mutex> lock(TableMutex());
@@ -109,8 +104,7 @@ CMutex::~CMutex()
 
 bool CMutex::IsValid() const { return m_pShared != nullptr; }
 
-bool CMutex::Lock(uint32_t ms)
-{
+bool CMutex::Lock(uint32_t ms) {
     if (!m_pShared) return false;
     Shared& s = *m_pShared;
     const auto me = std::this_thread::get_id();
@@ -147,8 +141,7 @@ bool CMutex::Lock(uint32_t ms)
     return true;
 }
 
-bool CMutex::Unlock()
-{
+bool CMutex::Unlock() {
     if (!m_pShared) return false;
     Shared& s = *m_pShared;
     std::unique_lock<std::mutex> lock(s.m);

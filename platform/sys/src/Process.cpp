@@ -1,6 +1,8 @@
 #include "platform/sys/Process.h"
 
-#include "platform/sys/Clock.h"
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -9,10 +11,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
+
+#include "platform/sys/Clock.h"
 
 extern char** environ;
 
@@ -21,8 +22,7 @@ namespace {
 constexpr const char* kPosVar = "ORVANT_STARTUP_POS";
 constexpr const char* kSizeVar = "ORVANT_STARTUP_SIZE";
 
-bool ParsePair(const char* text, int& a, int& b)
-{
+bool ParsePair(const char* text, int& a, int& b) {
     if (!text) return false;
     char* end = nullptr;
     errno = 0;
@@ -37,16 +37,14 @@ bool ParsePair(const char* text, int& a, int& b)
     return true;
 }
 
-bool HasPrefix(const char* entry, const char* name)
-{
+bool HasPrefix(const char* entry, const char* name) {
     const size_t n = std::strlen(name);
     return std::strncmp(entry, name, n) == 0 && entry[n] == '=';
 }
 
 }  // namespace
 
-StartupPlacement GetStartupPlacement()
-{
+StartupPlacement GetStartupPlacement() {
     StartupPlacement p;
     p.bPosition = ParsePair(std::getenv(kPosVar), p.x, p.y);
     p.bSize = ParsePair(std::getenv(kSizeVar), p.cx, p.cy) && p.cx > 0 && p.cy > 0;
@@ -58,8 +56,7 @@ StartupPlacement GetStartupPlacement()
 CProcess::~CProcess() = default;
 
 bool CProcess::Start(const std::filesystem::path& path, const std::vector<std::string>& args,
-                     const StartupPlacement* placement, std::span<const int> inheritFds)
-{
+                     const StartupPlacement* placement, std::span<const int> inheritFds) {
     m_strError.clear();
     if (m_pid > 0 && !m_bReaped) {
         m_strError = "a process is already started";
@@ -77,7 +74,8 @@ bool CProcess::Start(const std::filesystem::path& path, const std::vector<std::s
     for (char** e = environ; e && *e; ++e)
         if (!HasPrefix(*e, kPosVar) && !HasPrefix(*e, kSizeVar)) envStore.emplace_back(*e);
     if (placement && placement->bPosition)
-        envStore.push_back(std::string(kPosVar) + "=" + std::to_string(placement->x) + "," + std::to_string(placement->y));
+        envStore.push_back(std::string(kPosVar) + "=" + std::to_string(placement->x) + "," +
+                           std::to_string(placement->y));
     if (placement && placement->bSize)
         envStore.push_back(std::string(kSizeVar) + "=" + std::to_string(placement->cx) + "," +
                            std::to_string(placement->cy));
@@ -113,8 +111,7 @@ bool CProcess::Start(const std::filesystem::path& path, const std::vector<std::s
     return true;
 }
 
-bool CProcess::Wait(uint32_t ms, int* exitCode)
-{
+bool CProcess::Wait(uint32_t ms, int* exitCode) {
     if (m_pid <= 0) return false;
     if (m_bReaped) return true;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);

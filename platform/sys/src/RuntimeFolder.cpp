@@ -1,22 +1,21 @@
 #include "platform/sys/RuntimeFolder.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
 namespace {
 
-bool SetError(std::string* error, const std::string& text)
-{
+bool SetError(std::string* error, const std::string& text) {
     if (error) *error = text;
     return false;
 }
 
 // Creates `dir` with owner-only rights when missing; refuses one that others could plant files in.
-bool EnsurePrivateFolder(const std::filesystem::path& dir, std::string* error)
-{
+bool EnsurePrivateFolder(const std::filesystem::path& dir, std::string* error) {
     if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST)
         return SetError(error, "cannot create " + dir.string() + ": " + std::strerror(errno));
     struct stat st {};
@@ -28,16 +27,14 @@ bool EnsurePrivateFolder(const std::filesystem::path& dir, std::string* error)
     return true;
 }
 
-bool IsFolder(const char* path)
-{
+bool IsFolder(const char* path) {
     struct stat st {};
     return ::stat(path, &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 }  // namespace
 
-std::filesystem::path GetRuntimeFolder(std::string* error)
-{
+std::filesystem::path GetRuntimeFolder(std::string* error) {
     std::filesystem::path dir;
     if (const char* own = std::getenv("ORVANT_RUNTIME_DIR"); own && *own) {
         dir = own;
@@ -55,12 +52,11 @@ std::filesystem::path GetRuntimeFolder(std::string* error)
     return dir;
 }
 
-bool IsValidObjectName(const std::string& name)
-{
+bool IsValidObjectName(const std::string& name) {
     if (name.empty() || name.size() > 100 || name[0] == '.') return false;
     for (char c : name) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                        c == '-' || c == '.';
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                        c == '_' || c == '-' || c == '.';
         if (!ok) return false;
     }
     return true;

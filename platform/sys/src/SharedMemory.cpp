@@ -1,24 +1,23 @@
 #include "platform/sys/SharedMemory.h"
 
-#include "platform/sys/RuntimeFolder.h"
-
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
+#include "platform/sys/RuntimeFolder.h"
+
 namespace {
 
-int OpenFile(const std::string& path, int flags)
-{
+int OpenFile(const std::string& path, int flags) {
     return ::open(path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW, 0600);
 }
 
-bool FlockRetry(int fd, int op)
-{
+bool FlockRetry(int fd, int op) {
     while (::flock(fd, op) != 0) {
         if (errno != EINTR) return false;
     }
@@ -32,8 +31,7 @@ CSharedMemory::~CSharedMemory() { Close(); }
 // The block is a file in the runtime folder; beside it a liveness file that every holder keeps locked
 // shared for as long as it runs. Whoever can lock that file exclusively is alone, whatever the block's
 // file says, and starts over with a zeroed block. A third file serialises the decision between starts.
-bool CSharedMemory::Create(const std::string& name, size_t size)
-{
+bool CSharedMemory::Create(const std::string& name, size_t size) {
     Close();
     m_strError.clear();
     if (!IsValidObjectName(name)) {
@@ -92,8 +90,7 @@ bool CSharedMemory::Create(const std::string& name, size_t size)
     return true;
 }
 
-void* CSharedMemory::MapView()
-{
+void* CSharedMemory::MapView() {
     if (m_pView) return m_pView;
     if (m_fdData < 0) {
         m_strError = "shared memory not created";
@@ -108,14 +105,12 @@ void* CSharedMemory::MapView()
     return m_pView;
 }
 
-void CSharedMemory::UnmapView()
-{
+void CSharedMemory::UnmapView() {
     if (m_pView) ::munmap(m_pView, m_nSize);
     m_pView = nullptr;
 }
 
-void CSharedMemory::Close()
-{
+void CSharedMemory::Close() {
     UnmapView();
     if (m_fdData >= 0) ::close(m_fdData);
     if (m_fdLive >= 0) ::close(m_fdLive);

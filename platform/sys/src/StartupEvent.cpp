@@ -1,21 +1,21 @@
 #include "platform/sys/StartupEvent.h"
 
-#include "platform/sys/Clock.h"
-
-#include <cerrno>
-#include <climits>
-#include <csignal>
-#include <ctime>
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <ctime>
+
+#include "platform/sys/Clock.h"
+
 CStartupEvent::~CStartupEvent() { Close(); }
 
-bool CStartupEvent::Create()
-{
+bool CStartupEvent::Create() {
     Close();
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) return false;
@@ -24,14 +24,12 @@ bool CStartupEvent::Create()
     return true;
 }
 
-void CStartupEvent::CloseChildEnd()
-{
+void CStartupEvent::CloseChildEnd() {
     if (m_fdWrite >= 0) ::close(m_fdWrite);
     m_fdWrite = -1;
 }
 
-bool CStartupEvent::Wait(uint32_t ms)
-{
+bool CStartupEvent::Wait(uint32_t ms) {
     // While we hold the writing end ourselves the copy's death could never end the wait.
     CloseChildEnd();
     if (m_fdRead < 0) return false;
@@ -50,15 +48,13 @@ bool CStartupEvent::Wait(uint32_t ms)
     return n == 1;  // 0: end of file, the copy is gone without signalling
 }
 
-void CStartupEvent::Close()
-{
+void CStartupEvent::Close() {
     CloseChildEnd();
     if (m_fdRead >= 0) ::close(m_fdRead);
     m_fdRead = -1;
 }
 
-bool CStartupEvent::Signal(int64_t handleValue)
-{
+bool CStartupEvent::Signal(int64_t handleValue) {
     // The value comes from the command line: only the writing end of an inherited pipe is accepted, so a
     // wrong number cannot make us write into some other file.
     if (handleValue <= STDERR_FILENO || handleValue > INT_MAX) return false;

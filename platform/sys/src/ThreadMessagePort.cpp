@@ -1,13 +1,14 @@
 #include "platform/sys/ThreadMessagePort.h"
 
-#include "platform/sys/RuntimeFolder.h"
-#include "platform/sys/Thread.h"
-
-#include <cerrno>
-#include <cstring>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/sys/RuntimeFolder.h"
+#include "platform/sys/Thread.h"
 
 namespace {
 
@@ -21,8 +22,7 @@ struct Wire {
 };
 static_assert(sizeof(Wire) == 24);
 
-bool PortAddress(uint32_t threadId, sockaddr_un& addr, socklen_t& len)
-{
+bool PortAddress(uint32_t threadId, sockaddr_un& addr, socklen_t& len) {
     const std::filesystem::path dir = GetRuntimeFolder();
     if (dir.empty()) return false;
     const std::string path = (dir / ("msg-" + std::to_string(threadId) + ".sock")).string();
@@ -36,8 +36,7 @@ bool PortAddress(uint32_t threadId, sockaddr_un& addr, socklen_t& len)
 
 }  // namespace
 
-bool PostThreadMessage(uint32_t threadId, uint32_t message, uint64_t wParam, int64_t lParam)
-{
+bool PostThreadMessage(uint32_t threadId, uint32_t message, uint64_t wParam, int64_t lParam) {
     if (threadId == 0) return false;
     sockaddr_un addr;
     socklen_t len;
@@ -45,15 +44,15 @@ bool PostThreadMessage(uint32_t threadId, uint32_t message, uint64_t wParam, int
     const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return false;
     const Wire w{kMagic, message, wParam, lParam};
-    const ssize_t n = ::sendto(fd, &w, sizeof w, MSG_DONTWAIT | MSG_NOSIGNAL, reinterpret_cast<sockaddr*>(&addr), len);
+    const ssize_t n =
+        ::sendto(fd, &w, sizeof w, MSG_DONTWAIT | MSG_NOSIGNAL, reinterpret_cast<sockaddr*>(&addr), len);
     ::close(fd);
     return n == static_cast<ssize_t>(sizeof w);
 }
 
 CThreadMessagePort::~CThreadMessagePort() { Close(); }
 
-bool CThreadMessagePort::Open(uint32_t threadId)
-{
+bool CThreadMessagePort::Open(uint32_t threadId) {
     Close();
     if (threadId == 0) threadId = GetCurrentThreadId();
     sockaddr_un addr;
@@ -78,8 +77,7 @@ bool CThreadMessagePort::Open(uint32_t threadId)
     return true;
 }
 
-void CThreadMessagePort::Close()
-{
+void CThreadMessagePort::Close() {
     if (m_fd < 0) return;
     sockaddr_un addr;
     socklen_t len;
@@ -89,8 +87,7 @@ void CThreadMessagePort::Close()
     m_nThreadId = 0;
 }
 
-bool CThreadMessagePort::Receive(ThreadMessage& msg)
-{
+bool CThreadMessagePort::Receive(ThreadMessage& msg) {
     if (m_fd < 0) return false;
     for (;;) {
         Wire w{};

@@ -18,8 +18,7 @@ uint64_t CVirtualClock::GetTickCount64() { return m_tick.load(); }
 
 int64_t CVirtualClock::GetSystemTimeMs() { return m_startSystemTimeMs + static_cast<int64_t>(m_tick.load()); }
 
-void CVirtualClock::AdvanceTo(uint64_t tick)
-{
+void CVirtualClock::AdvanceTo(uint64_t tick) {
     uint64_t now = m_tick.load();
     while (now < tick && !m_tick.compare_exchange_weak(now, tick)) {
     }
@@ -27,8 +26,7 @@ void CVirtualClock::AdvanceTo(uint64_t tick)
 
 void CVirtualClock::Advance(uint64_t ms) { m_tick.fetch_add(ms); }
 
-void CVirtualClock::Sleep(uint32_t ms)
-{
+void CVirtualClock::Sleep(uint32_t ms) {
     if (ms == INFINITE) {
         // Nothing ends an endless sleep; block as the real one would.
         std::mutex m;
@@ -41,8 +39,7 @@ void CVirtualClock::Sleep(uint32_t ms)
 }
 
 bool CVirtualClock::WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& cv, uint32_t ms,
-                              const std::function<bool()>& ready)
-{
+                              const std::function<bool()>& ready) {
     if (ready()) return true;
     if (ms == INFINITE) {
         cv.wait(lock, ready);

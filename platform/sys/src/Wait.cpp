@@ -2,14 +2,12 @@
 
 #include "EventLock.h"
 
-uint32_t WaitForSingleObject(CEvent& event, uint32_t ms)
-{
+uint32_t WaitForSingleObject(CEvent& event, uint32_t ms) {
     CEvent* one[] = {&event};
     return WaitForMultipleObjects(1, one, false, ms);
 }
 
-uint32_t WaitForMultipleObjects(uint32_t nCount, CEvent* const* events, bool bWaitAll, uint32_t ms)
-{
+uint32_t WaitForMultipleObjects(uint32_t nCount, CEvent* const* events, bool bWaitAll, uint32_t ms) {
     if (nCount == 0 || nCount > MAXIMUM_WAIT_OBJECTS || !events) return WAIT_FAILED;
     for (uint32_t i = 0; i < nCount; ++i)
         if (!events[i]) return WAIT_FAILED;

@@ -8,89 +8,91 @@
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
 
 CDialog::~CDialog() {
-  if (m_pLoop) static_cast<QEventLoop*>(m_pLoop)->exit(-1);
+    if (m_pLoop) static_cast<QEventLoop*>(m_pLoop)->exit(-1);
 }
 
 INT_PTR CDialog::DoModal() {
-  if (GetSafeHwnd()) return -1;
-  WndImpl* parent = m_pParentWnd ? WndFramework::Get(m_pParentWnd->GetSafeHwnd()) : nullptr;
-  m_bModal = true;
-  m_bEnded = false;
-  m_nResult = -1;
-  if (!WndFramework::BuildDialog(this, static_cast<int>(m_nIDTemplate), parent, true)) {
+    if (GetSafeHwnd()) return -1;
+    WndImpl* parent = m_pParentWnd ? WndFramework::Get(m_pParentWnd->GetSafeHwnd()) : nullptr;
+    m_bModal = true;
+    m_bEnded = false;
+    m_nResult = -1;
+    if (!WndFramework::BuildDialog(this, static_cast<int>(m_nIDTemplate), parent, true)) {
+        m_bModal = false;
+        return -1;
+    }
+    BOOL focus = TRUE;
+    WndFramework::Dispatch([&] { focus = OnInitDialog(); });
+    WndImpl* impl = WndFramework::Get(GetSafeHwnd());
+    if (impl && !m_bEnded && impl->widget) {
+        impl->widget->show();
+        impl->widget->activateWindow();
+        if (focus) NextDlgCtrl();
+        QEventLoop loop;
+        m_pLoop = &loop;
+        loop.exec(QEventLoop::DialogExec);
+        m_pLoop = nullptr;
+    }
+    const int result = m_nResult;
+    if (GetSafeHwnd()) DestroyWindow();
     m_bModal = false;
-    return -1;
-  }
-  BOOL focus = TRUE;
-  WndFramework::Dispatch([&] { focus = OnInitDialog(); });
-  WndImpl* impl = WndFramework::Get(GetSafeHwnd());
-  if (impl && !m_bEnded && impl->widget) {
-    impl->widget->show();
-    impl->widget->activateWindow();
-    if (focus) NextDlgCtrl();
-    QEventLoop loop;
-    m_pLoop = &loop;
-    loop.exec(QEventLoop::DialogExec);
-    m_pLoop = nullptr;
-  }
-  const int result = m_nResult;
-  if (GetSafeHwnd()) DestroyWindow();
-  m_bModal = false;
-  return result;
+    return result;
 }
 
 BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
-  if (GetSafeHwnd()) return FALSE;
-  m_nIDTemplate = nIDTemplate;
-  m_pParentWnd = pParentWnd;
-  WndImpl* parent = pParentWnd ? WndFramework::Get(pParentWnd->GetSafeHwnd()) : nullptr;
-  if (pParentWnd && !parent) return FALSE;
-  m_bModal = false;
-  if (!WndFramework::BuildDialog(this, static_cast<int>(nIDTemplate), parent, false)) return FALSE;
-  BOOL focus = TRUE;
-  WndFramework::Dispatch([&] { focus = OnInitDialog(); });
-  (void)focus;
-  // a template with WS_VISIBLE shows itself; others wait for ShowWindow
-  WndImpl* impl = WndFramework::Get(GetSafeHwnd());
-  if (!impl) return FALSE;  // destroyed during its initialisation
-  if (impl->style & WS_VISIBLE) {
-    impl->style &= ~WS_VISIBLE;
-    ShowWindow(SW_SHOW);
-  }
-  return TRUE;
+    if (GetSafeHwnd()) return FALSE;
+    m_nIDTemplate = nIDTemplate;
+    m_pParentWnd = pParentWnd;
+    WndImpl* parent = pParentWnd ? WndFramework::Get(pParentWnd->GetSafeHwnd()) : nullptr;
+    if (pParentWnd && !parent) return FALSE;
+    m_bModal = false;
+    if (!WndFramework::BuildDialog(this, static_cast<int>(nIDTemplate), parent, false)) return FALSE;
+    BOOL focus = TRUE;
+    WndFramework::Dispatch([&] { focus = OnInitDialog(); });
+    (void)focus;
+    // a template with WS_VISIBLE shows itself; others wait for ShowWindow
+    WndImpl* impl = WndFramework::Get(GetSafeHwnd());
+    if (!impl) return FALSE;  // destroyed during its initialisation
+    if (impl->style & WS_VISIBLE) {
+        impl->style &= ~WS_VISIBLE;
+        ShowWindow(SW_SHOW);
+    }
+    return TRUE;
 }
 
 void CDialog::EndDialog(int nResult) {
-  m_nResult = nResult;
-  if (m_bModal) {
-    m_bEnded = true;
-    if (m_pLoop) static_cast<QEventLoop*>(m_pLoop)->exit(0);
-  } else {
-    ShowWindow(SW_HIDE);
-  }
+    m_nResult = nResult;
+    if (m_bModal) {
+        m_bEnded = true;
+        if (m_pLoop) static_cast<QEventLoop*>(m_pLoop)->exit(0);
+    } else {
+        ShowWindow(SW_HIDE);
+    }
 }
 
 void CDialog::GotoDlgCtrl(CWnd* pWndCtrl) {
-  if (pWndCtrl) pWndCtrl->SetFocus();
+    if (pWndCtrl) pWndCtrl->SetFocus();
 }
 
 void CDialog::NextDlgCtrl() {
-  WndImpl* impl = WndFramework::Get(GetSafeHwnd());
-  if (!impl || !impl->widget) return;
-  for (WndImpl* c : impl->children) {
-    if (c->widget && (c->style & WS_TABSTOP) && c->widget->isEnabled() && c->widget->isVisibleTo(impl->widget)) {
-      c->widget->setFocus(Qt::TabFocusReason);
-      return;
+    WndImpl* impl = WndFramework::Get(GetSafeHwnd());
+    if (!impl || !impl->widget) return;
+    for (WndImpl* c : impl->children) {
+        if (c->widget && (c->style & WS_TABSTOP) && c->widget->isEnabled() &&
+            c->widget->isVisibleTo(impl->widget)) {
+            c->widget->setFocus(Qt::TabFocusReason);
+            return;
+        }
     }
-  }
 }
 
 void CDialog::PrevDlgCtrl() {
-  WndImpl* impl = WndFramework::Get(GetSafeHwnd());
-  if (!impl || !impl->widget) return;
-  if (QWidget* f = impl->widget->focusWidget()) {
-    if (QWidget* prev = f->previousInFocusChain(); prev && impl->widget->isAncestorOf(prev)) prev->setFocus(Qt::BacktabFocusReason);
-  }
+    WndImpl* impl = WndFramework::Get(GetSafeHwnd());
+    if (!impl || !impl->widget) return;
+    if (QWidget* f = impl->widget->focusWidget()) {
+        if (QWidget* prev = f->previousInFocusChain(); prev && impl->widget->isAncestorOf(prev))
+            prev->setFocus(Qt::BacktabFocusReason);
+    }
 }
 
 BOOL CDialog::OnInitDialog() { return TRUE; }
@@ -98,18 +100,18 @@ void CDialog::OnOK() { EndDialog(IDOK); }
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
 BOOL CDialog::OnCommand(UINT nID, UINT code) {
-  if (CWnd::OnCommand(nID, code)) return TRUE;
-  if (code != BN_CLICKED) return FALSE;
-  // (the keys Enter and Esc reach only top-level dialogs; see the framework's key handling)
-  if (nID == static_cast<UINT>(IDOK)) {
-    OnOK();
-    return TRUE;
-  }
-  if (nID == static_cast<UINT>(IDCANCEL)) {
-    OnCancel();
-    return TRUE;
-  }
-  return FALSE;
+    if (CWnd::OnCommand(nID, code)) return TRUE;
+    if (code != BN_CLICKED) return FALSE;
+    // (the keys Enter and Esc reach only top-level dialogs; see the framework's key handling)
+    if (nID == static_cast<UINT>(IDOK)) {
+        OnOK();
+        return TRUE;
+    }
+    if (nID == static_cast<UINT>(IDCANCEL)) {
+        OnCancel();
+        return TRUE;
+    }
+    return FALSE;
 }
 
 void CDialog::OnClose() { OnCancel(); }

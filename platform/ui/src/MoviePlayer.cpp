@@ -13,125 +13,127 @@
 #include "WndImpl.h"
 
 struct MoviePlayerImpl {
-  QPointer<QWidget> host;
-  QStackedLayout* stack = nullptr;
-  QVideoWidget* video = nullptr;
-  QLabel* still = nullptr;
-  QMediaPlayer* player = nullptr;
-  QAudioOutput* audio = nullptr;
-  std::string url;
-  bool loop = false;
-  bool stretch = true;
-  bool showingStill = false;
-  bool failed = false;
-  QPixmap picture;
+    QPointer<QWidget> host;
+    QStackedLayout* stack = nullptr;
+    QVideoWidget* video = nullptr;
+    QLabel* still = nullptr;
+    QMediaPlayer* player = nullptr;
+    QAudioOutput* audio = nullptr;
+    std::string url;
+    bool loop = false;
+    bool stretch = true;
+    bool showingStill = false;
+    bool failed = false;
+    QPixmap picture;
 
-  void ShowPicture() {
-    if (!still) return;
-    still->setPixmap(stretch ? picture.scaled(still->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    void ShowPicture() {
+        if (!still) return;
+        still->setPixmap(stretch
+                             ? picture.scaled(still->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                              : picture.scaled(still->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-  }
+    }
 };
 
 CMoviePlayer::CMoviePlayer() = default;
 CMoviePlayer::~CMoviePlayer() { Destroy(); }
 
 BOOL CMoviePlayer::Create(CWnd* pParent, const CRect& rect) {
-  Destroy();
-  WndImpl* p = pParent ? WndFramework::Get(pParent->GetSafeHwnd()) : nullptr;
-  if (!p || !p->widget) return FALSE;
-  m_p = std::make_unique<MoviePlayerImpl>();
-  auto* host = new QWidget(p->widget);
-  host->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
-  host->setAccessibleName(QStringLiteral("movie"));
-  m_p->host = host;
-  m_p->stack = new QStackedLayout(host);
-  m_p->stack->setContentsMargins(0, 0, 0, 0);
-  m_p->still = new QLabel(host);
-  m_p->still->setAlignment(Qt::AlignCenter);
-  m_p->video = new QVideoWidget(host);
-  m_p->stack->addWidget(m_p->video);
-  m_p->stack->addWidget(m_p->still);
-  m_p->player = new QMediaPlayer(host);
-  m_p->audio = new QAudioOutput(host);
-  m_p->player->setAudioOutput(m_p->audio);
-  m_p->player->setVideoOutput(m_p->video);
-  MoviePlayerImpl* impl = m_p.get();
-  QObject::connect(m_p->player, &QMediaPlayer::errorOccurred, host, [impl](QMediaPlayer::Error e, const QString&) {
-    if (e != QMediaPlayer::NoError) impl->failed = true;
-  });
-  host->show();
-  return TRUE;
+    Destroy();
+    WndImpl* p = pParent ? WndFramework::Get(pParent->GetSafeHwnd()) : nullptr;
+    if (!p || !p->widget) return FALSE;
+    m_p = std::make_unique<MoviePlayerImpl>();
+    auto* host = new QWidget(p->widget);
+    host->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
+    host->setAccessibleName(QStringLiteral("movie"));
+    m_p->host = host;
+    m_p->stack = new QStackedLayout(host);
+    m_p->stack->setContentsMargins(0, 0, 0, 0);
+    m_p->still = new QLabel(host);
+    m_p->still->setAlignment(Qt::AlignCenter);
+    m_p->video = new QVideoWidget(host);
+    m_p->stack->addWidget(m_p->video);
+    m_p->stack->addWidget(m_p->still);
+    m_p->player = new QMediaPlayer(host);
+    m_p->audio = new QAudioOutput(host);
+    m_p->player->setAudioOutput(m_p->audio);
+    m_p->player->setVideoOutput(m_p->video);
+    MoviePlayerImpl* impl = m_p.get();
+    QObject::connect(m_p->player, &QMediaPlayer::errorOccurred, host,
+                     [impl](QMediaPlayer::Error e, const QString&) {
+                         if (e != QMediaPlayer::NoError) impl->failed = true;
+                     });
+    host->show();
+    return TRUE;
 }
 
 void CMoviePlayer::Destroy() {
-  if (!m_p) return;
-  if (m_p->player) m_p->player->stop();
-  if (m_p->host) delete m_p->host.data();
-  m_p.reset();
+    if (!m_p) return;
+    if (m_p->player) m_p->player->stop();
+    if (m_p->host) delete m_p->host.data();
+    m_p.reset();
 }
 
 bool CMoviePlayer::IsCreated() const { return m_p && m_p->host; }
 
 BOOL CMoviePlayer::SetUrl(const std::string& path) {
-  if (!IsCreated()) return FALSE;
-  const QFileInfo fi(Q(path));
-  if (!fi.isFile()) return FALSE;
-  m_p->url = path;
-  m_p->failed = false;
-  const QString ext = fi.suffix().toLower();
-  if (ext == "png" || ext == "jpg" || ext == "jpeg" || ext == "bmp" || ext == "gif") {
-    m_p->player->stop();
-    if (!m_p->picture.load(fi.absoluteFilePath())) {
-      m_p->failed = true;
-      return FALSE;
+    if (!IsCreated()) return FALSE;
+    const QFileInfo fi(Q(path));
+    if (!fi.isFile()) return FALSE;
+    m_p->url = path;
+    m_p->failed = false;
+    const QString ext = fi.suffix().toLower();
+    if (ext == "png" || ext == "jpg" || ext == "jpeg" || ext == "bmp" || ext == "gif") {
+        m_p->player->stop();
+        if (!m_p->picture.load(fi.absoluteFilePath())) {
+            m_p->failed = true;
+            return FALSE;
+        }
+        m_p->showingStill = true;
+        m_p->stack->setCurrentWidget(m_p->still);
+        m_p->ShowPicture();
+        return TRUE;
     }
-    m_p->showingStill = true;
-    m_p->stack->setCurrentWidget(m_p->still);
-    m_p->ShowPicture();
+    m_p->showingStill = false;
+    m_p->stack->setCurrentWidget(m_p->video);
+    m_p->player->setSource(QUrl::fromLocalFile(fi.absoluteFilePath()));
+    m_p->player->setLoops(m_p->loop ? QMediaPlayer::Infinite : 1);
+    if (!m_p->player->isAvailable()) m_p->failed = true;
     return TRUE;
-  }
-  m_p->showingStill = false;
-  m_p->stack->setCurrentWidget(m_p->video);
-  m_p->player->setSource(QUrl::fromLocalFile(fi.absoluteFilePath()));
-  m_p->player->setLoops(m_p->loop ? QMediaPlayer::Infinite : 1);
-  if (!m_p->player->isAvailable()) m_p->failed = true;
-  return TRUE;
 }
 
 void CMoviePlayer::SetLoop(bool bLoop) {
-  if (!IsCreated()) return;
-  m_p->loop = bLoop;
-  m_p->player->setLoops(bLoop ? QMediaPlayer::Infinite : 1);
+    if (!IsCreated()) return;
+    m_p->loop = bLoop;
+    m_p->player->setLoops(bLoop ? QMediaPlayer::Infinite : 1);
 }
 
 void CMoviePlayer::SetStretchToFit(bool bStretch) {
-  if (!IsCreated()) return;
-  m_p->stretch = bStretch;
-  m_p->video->setAspectRatioMode(bStretch ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio);
-  if (m_p->showingStill) m_p->ShowPicture();
+    if (!IsCreated()) return;
+    m_p->stretch = bStretch;
+    m_p->video->setAspectRatioMode(bStretch ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio);
+    if (m_p->showingStill) m_p->ShowPicture();
 }
 
 void CMoviePlayer::Play() {
-  if (IsCreated() && !m_p->showingStill && !m_p->url.empty() && !m_p->failed) m_p->player->play();
+    if (IsCreated() && !m_p->showingStill && !m_p->url.empty() && !m_p->failed) m_p->player->play();
 }
 
 void CMoviePlayer::Stop() {
-  if (IsCreated()) m_p->player->stop();
+    if (IsCreated()) m_p->player->stop();
 }
 
 void CMoviePlayer::Close() {
-  if (!IsCreated()) return;
-  m_p->player->stop();
-  m_p->player->setSource(QUrl());
-  m_p->still->clear();
-  m_p->picture = QPixmap();
-  m_p->showingStill = false;
-  m_p->url.clear();
+    if (!IsCreated()) return;
+    m_p->player->stop();
+    m_p->player->setSource(QUrl());
+    m_p->still->clear();
+    m_p->picture = QPixmap();
+    m_p->showingStill = false;
+    m_p->url.clear();
 }
 
 bool CMoviePlayer::IsPlaying() const {
-  return IsCreated() && m_p->player->playbackState() == QMediaPlayer::PlayingState;
+    return IsCreated() && m_p->player->playbackState() == QMediaPlayer::PlayingState;
 }
 bool CMoviePlayer::IsShowingStill() const { return IsCreated() && m_p->showingStill; }
 bool CMoviePlayer::IsFailed() const { return IsCreated() && m_p->failed; }

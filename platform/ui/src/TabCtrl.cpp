@@ -13,178 +13,182 @@
 namespace {
 
 int ItemHeight(const WndImpl* impl) {
-  const int fh = QFontMetrics(FontAccess::Font(WndFramework::FontOf(impl))).height();
-  const int ih = impl->imageList ? impl->imageList->GetImageSize().cy : 0;
-  return std::max(fh + 7, ih + 6);
+    const int fh = QFontMetrics(FontAccess::Font(WndFramework::FontOf(impl))).height();
+    const int ih = impl->imageList ? impl->imageList->GetImageSize().cy : 0;
+    return std::max(fh + 7, ih + 6);
 }
 
 }  // namespace
 
 void WndFramework::TabLayout(WndImpl* impl, std::vector<CRect>* rects) {
-  rects->clear();
-  const QFontMetrics fm(FontAccess::Font(FontOf(impl)));
-  const int h = ItemHeight(impl);
-  int x = 2;
-  for (const TabItem& t : impl->tabs) {
-    int w = fm.horizontalAdvance(Q(StripPrefix(t.text))) + 12;
-    if (impl->imageList && t.image >= 0) w += impl->imageList->GetImageSize().cx + fm.horizontalAdvance(QChar(' '));
-    w = std::max(w, 24);
-    rects->emplace_back(x, 2, x + w, 2 + h);
-    x += w;
-  }
+    rects->clear();
+    const QFontMetrics fm(FontAccess::Font(FontOf(impl)));
+    const int h = ItemHeight(impl);
+    int x = 2;
+    for (const TabItem& t : impl->tabs) {
+        int w = fm.horizontalAdvance(Q(StripPrefix(t.text))) + 12;
+        if (impl->imageList && t.image >= 0)
+            w += impl->imageList->GetImageSize().cx + fm.horizontalAdvance(QChar(' '));
+        w = std::max(w, 24);
+        rects->emplace_back(x, 2, x + w, 2 + h);
+        x += w;
+    }
 }
 
 void PaintNativeTabs(WndImpl* impl, CDC* dc) {
-  QWidget* w = impl->widget;
-  const CRect client(0, 0, w->width(), w->height());
-  std::vector<CRect> rects;
-  WndFramework::TabLayout(impl, &rects);
-  const int h = ItemHeight(impl);
-  dc->DrawThemeBackground(TABP_BODY, 0, client);
-  dc->DrawThemeBackground(TABP_PANE, 0, CRect(0, 2 + h, client.right, client.bottom));
-  const bool ownerDraw = (impl->style & TCS_OWNERDRAWFIXED) && impl->object;
-  auto drawOne = [&](int i) {
-    const bool sel = i == impl->curSel;
-    CRect r = rects[static_cast<std::size_t>(i)];
-    if (sel) r.InflateRect(2, 2);
-    const int last = static_cast<int>(rects.size()) - 1;
-    const int part = last == 0 ? TABP_TABITEMBOTHEDGE : i == 0 ? TABP_TABITEMLEFTEDGE : i == last ? TABP_TABITEMRIGHTEDGE : TABP_TABITEM;
-    dc->DrawThemeBackground(part, sel ? TIS_SELECTED : TIS_NORMAL, r);
-    if (ownerDraw) {
-      DRAWITEMSTRUCT dis;
-      dis.CtlType = ODT_TAB;
-      dis.CtlID = static_cast<UINT>(impl->id);
-      dis.itemID = static_cast<UINT>(i);
-      dis.itemAction = ODA_DRAWENTIRE;
-      dis.itemState = sel ? ODS_SELECTED : 0;
-      dis.hwndItem = impl->Handle();
-      dis.pDC = dc;
-      dis.rcItem = rects[static_cast<std::size_t>(i)];
-      WndFramework::CallDrawItem(impl->object, &dis);
-      return;
-    }
-    const TabItem& t = impl->tabs[static_cast<std::size_t>(i)];
-    const CRect item = rects[static_cast<std::size_t>(i)];
-    const CSize tw = dc->GetTextExtent(StripPrefix(t.text));
-    const int sw = dc->GetTextExtent(" ").cx;
-    const CBitmap* img = impl->imageList ? impl->imageList->GetImage(t.image) : nullptr;
-    const int iw = img ? img->Width() : 0;
-    const int x = item.left + (item.Width() - (tw.cx + (img ? sw + iw : 0))) / 2;
-    if (img) dc->DrawBitmap(*img, x, item.top + 2);
-    dc->SetBkMode(TRANSPARENT);
-    dc->SetTextColor(GetSysColor(w->isEnabled() ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
-    dc->TextOut(x + (img ? iw + sw : 0), item.top + 3, StripPrefix(t.text));
-  };
-  for (int i = 0; i < static_cast<int>(rects.size()); ++i)
-    if (i != impl->curSel) drawOne(i);
-  if (impl->curSel >= 0 && impl->curSel < static_cast<int>(rects.size())) drawOne(impl->curSel);
+    QWidget* w = impl->widget;
+    const CRect client(0, 0, w->width(), w->height());
+    std::vector<CRect> rects;
+    WndFramework::TabLayout(impl, &rects);
+    const int h = ItemHeight(impl);
+    dc->DrawThemeBackground(TABP_BODY, 0, client);
+    dc->DrawThemeBackground(TABP_PANE, 0, CRect(0, 2 + h, client.right, client.bottom));
+    const bool ownerDraw = (impl->style & TCS_OWNERDRAWFIXED) && impl->object;
+    auto drawOne = [&](int i) {
+        const bool sel = i == impl->curSel;
+        CRect r = rects[static_cast<std::size_t>(i)];
+        if (sel) r.InflateRect(2, 2);
+        const int last = static_cast<int>(rects.size()) - 1;
+        const int part = last == 0   ? TABP_TABITEMBOTHEDGE
+                         : i == 0    ? TABP_TABITEMLEFTEDGE
+                         : i == last ? TABP_TABITEMRIGHTEDGE
+                                     : TABP_TABITEM;
+        dc->DrawThemeBackground(part, sel ? TIS_SELECTED : TIS_NORMAL, r);
+        if (ownerDraw) {
+            DRAWITEMSTRUCT dis;
+            dis.CtlType = ODT_TAB;
+            dis.CtlID = static_cast<UINT>(impl->id);
+            dis.itemID = static_cast<UINT>(i);
+            dis.itemAction = ODA_DRAWENTIRE;
+            dis.itemState = sel ? ODS_SELECTED : 0;
+            dis.hwndItem = impl->Handle();
+            dis.pDC = dc;
+            dis.rcItem = rects[static_cast<std::size_t>(i)];
+            WndFramework::CallDrawItem(impl->object, &dis);
+            return;
+        }
+        const TabItem& t = impl->tabs[static_cast<std::size_t>(i)];
+        const CRect item = rects[static_cast<std::size_t>(i)];
+        const CSize tw = dc->GetTextExtent(StripPrefix(t.text));
+        const int sw = dc->GetTextExtent(" ").cx;
+        const CBitmap* img = impl->imageList ? impl->imageList->GetImage(t.image) : nullptr;
+        const int iw = img ? img->Width() : 0;
+        const int x = item.left + (item.Width() - (tw.cx + (img ? sw + iw : 0))) / 2;
+        if (img) dc->DrawBitmap(*img, x, item.top + 2);
+        dc->SetBkMode(TRANSPARENT);
+        dc->SetTextColor(GetSysColor(w->isEnabled() ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+        dc->TextOut(x + (img ? iw + sw : 0), item.top + 3, StripPrefix(t.text));
+    };
+    for (int i = 0; i < static_cast<int>(rects.size()); ++i)
+        if (i != impl->curSel) drawOne(i);
+    if (impl->curSel >= 0 && impl->curSel < static_cast<int>(rects.size())) drawOne(impl->curSel);
 }
 
 namespace {
 WndImpl* Tab(const CTabCtrl* t) {
-  WndImpl* i = WndFramework::Get(t->GetSafeHwnd());
-  return (i && i->className == "SysTabControl32") ? i : nullptr;
+    WndImpl* i = WndFramework::Get(t->GetSafeHwnd());
+    return (i && i->className == "SysTabControl32") ? i : nullptr;
 }
 }  // namespace
 
 int CTabCtrl::InsertItem(int nItem, const std::string& text, int nImage) {
-  WndImpl* i = Tab(this);
-  if (!i || nItem < 0) return -1;
-  nItem = std::min(nItem, static_cast<int>(i->tabs.size()));
-  i->tabs.insert(i->tabs.begin() + nItem, TabItem{text, nImage});
-  if (i->curSel >= nItem) ++i->curSel;
-  if (i->curSel < 0) i->curSel = 0;  // the first tab is selected, as the system's tab control does
-  if (i->widget) i->widget->update();
-  return nItem;
+    WndImpl* i = Tab(this);
+    if (!i || nItem < 0) return -1;
+    nItem = std::min(nItem, static_cast<int>(i->tabs.size()));
+    i->tabs.insert(i->tabs.begin() + nItem, TabItem{text, nImage});
+    if (i->curSel >= nItem) ++i->curSel;
+    if (i->curSel < 0) i->curSel = 0;  // the first tab is selected, as the system's tab control does
+    if (i->widget) i->widget->update();
+    return nItem;
 }
 
 BOOL CTabCtrl::DeleteAllItems() {
-  WndImpl* i = Tab(this);
-  if (!i) return FALSE;
-  i->tabs.clear();
-  i->curSel = -1;
-  if (i->widget) i->widget->update();
-  return TRUE;
+    WndImpl* i = Tab(this);
+    if (!i) return FALSE;
+    i->tabs.clear();
+    i->curSel = -1;
+    if (i->widget) i->widget->update();
+    return TRUE;
 }
 
 int CTabCtrl::GetItemCount() const {
-  WndImpl* i = Tab(this);
-  return i ? static_cast<int>(i->tabs.size()) : 0;
+    WndImpl* i = Tab(this);
+    return i ? static_cast<int>(i->tabs.size()) : 0;
 }
 
 int CTabCtrl::GetCurSel() const {
-  WndImpl* i = Tab(this);
-  return i ? i->curSel : -1;
+    WndImpl* i = Tab(this);
+    return i ? i->curSel : -1;
 }
 
 int CTabCtrl::SetCurSel(int nItem) {
-  WndImpl* i = Tab(this);
-  if (!i || nItem < 0 || nItem >= static_cast<int>(i->tabs.size())) return -1;
-  const int prev = i->curSel;
-  i->curSel = nItem;
-  if (i->widget) i->widget->update();
-  return prev;
+    WndImpl* i = Tab(this);
+    if (!i || nItem < 0 || nItem >= static_cast<int>(i->tabs.size())) return -1;
+    const int prev = i->curSel;
+    i->curSel = nItem;
+    if (i->widget) i->widget->update();
+    return prev;
 }
 
 BOOL CTabCtrl::GetItemRect(int nItem, CRect* rect) const {
-  WndImpl* i = Tab(this);
-  if (!i || !rect || nItem < 0 || nItem >= static_cast<int>(i->tabs.size())) return FALSE;
-  std::vector<CRect> rects;
-  WndFramework::TabLayout(i, &rects);
-  *rect = rects[static_cast<std::size_t>(nItem)];
-  return TRUE;
+    WndImpl* i = Tab(this);
+    if (!i || !rect || nItem < 0 || nItem >= static_cast<int>(i->tabs.size())) return FALSE;
+    std::vector<CRect> rects;
+    WndFramework::TabLayout(i, &rects);
+    *rect = rects[static_cast<std::size_t>(nItem)];
+    return TRUE;
 }
 
 std::string CTabCtrl::GetItemText(int nItem) const {
-  WndImpl* i = Tab(this);
-  if (!i || nItem < 0 || nItem >= static_cast<int>(i->tabs.size())) return std::string();
-  return i->tabs[static_cast<std::size_t>(nItem)].text;
+    WndImpl* i = Tab(this);
+    if (!i || nItem < 0 || nItem >= static_cast<int>(i->tabs.size())) return std::string();
+    return i->tabs[static_cast<std::size_t>(nItem)].text;
 }
 
 int CTabCtrl::GetItemImage(int nItem) const {
-  WndImpl* i = Tab(this);
-  if (!i || nItem < 0 || nItem >= static_cast<int>(i->tabs.size())) return -1;
-  return i->tabs[static_cast<std::size_t>(nItem)].image;
+    WndImpl* i = Tab(this);
+    if (!i || nItem < 0 || nItem >= static_cast<int>(i->tabs.size())) return -1;
+    return i->tabs[static_cast<std::size_t>(nItem)].image;
 }
 
 int CTabCtrl::GetRowCount() const { return Tab(this) ? 1 : 0; }
 
 void CTabCtrl::AdjustRect(BOOL bLarger, CRect* rect) const {
-  WndImpl* i = Tab(this);
-  if (!i || !rect) return;
-  const int top = 2 + ItemHeight(i) + 2;
-  if (bLarger) {
-    rect->left -= 2;
-    rect->right += 2;
-    rect->bottom += 2;
-    rect->top -= top;
-  } else {
-    rect->left += 2;
-    rect->right -= 2;
-    rect->bottom -= 2;
-    rect->top += top;
-  }
+    WndImpl* i = Tab(this);
+    if (!i || !rect) return;
+    const int top = 2 + ItemHeight(i) + 2;
+    if (bLarger) {
+        rect->left -= 2;
+        rect->right += 2;
+        rect->bottom += 2;
+        rect->top -= top;
+    } else {
+        rect->left += 2;
+        rect->right -= 2;
+        rect->bottom -= 2;
+        rect->top += top;
+    }
 }
 
 CImageList* CTabCtrl::SetImageList(CImageList* list) {
-  WndImpl* i = Tab(this);
-  if (!i) return nullptr;
-  std::swap(i->imageList, list);
-  if (i->widget) i->widget->update();
-  return list;
+    WndImpl* i = Tab(this);
+    if (!i) return nullptr;
+    std::swap(i->imageList, list);
+    if (i->widget) i->widget->update();
+    return list;
 }
 
 CImageList* CTabCtrl::GetImageList() const {
-  WndImpl* i = Tab(this);
-  return i ? i->imageList : nullptr;
+    WndImpl* i = Tab(this);
+    return i ? i->imageList : nullptr;
 }
 
 int CTabCtrl::HitTest(CPoint pt) const {
-  WndImpl* i = Tab(this);
-  if (!i) return -1;
-  std::vector<CRect> rects;
-  WndFramework::TabLayout(i, &rects);
-  for (std::size_t k = 0; k < rects.size(); ++k)
-    if (rects[k].PtInRect(pt)) return static_cast<int>(k);
-  return -1;
+    WndImpl* i = Tab(this);
+    if (!i) return -1;
+    std::vector<CRect> rects;
+    WndFramework::TabLayout(i, &rects);
+    for (std::size_t k = 0; k < rects.size(); ++k)
+        if (rects[k].PtInRect(pt)) return static_cast<int>(k);
+    return -1;
 }

@@ -17,144 +17,145 @@ namespace uitest {
 namespace {
 
 QWidget* Widget(HWND h) {
-  WndImpl* i = WndFramework::Get(h);
-  return i ? i->widget.data() : nullptr;
+    WndImpl* i = WndFramework::Get(h);
+    return i ? i->widget.data() : nullptr;
 }
 
 void Mouse(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButtons buttons) {
-  const QPointF local(p);
-  QMouseEvent e(type, local, w->mapToGlobal(local), Qt::LeftButton, buttons, Qt::NoModifier);
-  QApplication::sendEvent(w, &e);
+    const QPointF local(p);
+    QMouseEvent e(type, local, w->mapToGlobal(local), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
 }
 
 }  // namespace
 
 void Click(HWND h) {
-  QWidget* w = Widget(h);
-  if (!w) return;
-  Click(h, CPoint(w->width() / 2, w->height() / 2));
+    QWidget* w = Widget(h);
+    if (!w) return;
+    Click(h, CPoint(w->width() / 2, w->height() / 2));
 }
 
 void Click(HWND h, CPoint pt) {
-  QPointer<QWidget> w = Widget(h);
-  if (!w) return;
-  const QPoint p(pt.x, pt.y);
-  Mouse(w, QEvent::MouseButtonPress, p, Qt::LeftButton);
-  if (w) Mouse(w, QEvent::MouseButtonRelease, p, Qt::NoButton);
+    QPointer<QWidget> w = Widget(h);
+    if (!w) return;
+    const QPoint p(pt.x, pt.y);
+    Mouse(w, QEvent::MouseButtonPress, p, Qt::LeftButton);
+    if (w) Mouse(w, QEvent::MouseButtonRelease, p, Qt::NoButton);
 }
 
 void DoubleClick(HWND h, CPoint pt) {
-  QPointer<QWidget> w = Widget(h);
-  if (!w) return;
-  const QPoint p(pt.x, pt.y);
-  Mouse(w, QEvent::MouseButtonPress, p, Qt::LeftButton);
-  if (w) Mouse(w, QEvent::MouseButtonRelease, p, Qt::NoButton);
-  if (w) Mouse(w, QEvent::MouseButtonDblClick, p, Qt::LeftButton);
-  if (w) Mouse(w, QEvent::MouseButtonRelease, p, Qt::NoButton);
+    QPointer<QWidget> w = Widget(h);
+    if (!w) return;
+    const QPoint p(pt.x, pt.y);
+    Mouse(w, QEvent::MouseButtonPress, p, Qt::LeftButton);
+    if (w) Mouse(w, QEvent::MouseButtonRelease, p, Qt::NoButton);
+    if (w) Mouse(w, QEvent::MouseButtonDblClick, p, Qt::LeftButton);
+    if (w) Mouse(w, QEvent::MouseButtonRelease, p, Qt::NoButton);
 }
 
 void Type(HWND h, const std::string& text) {
-  QPointer<QWidget> w = Widget(h);
-  if (!w) return;
-  w->setFocus(Qt::OtherFocusReason);
-  for (char32_t ch : Q(text).toUcs4()) {
+    QPointer<QWidget> w = Widget(h);
     if (!w) return;
-    const QString s = QString::fromUcs4(&ch, 1);
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, s);
-    QApplication::sendEvent(w, &press);
-    if (!w) return;
-    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, s);
-    QApplication::sendEvent(w, &release);
-  }
+    w->setFocus(Qt::OtherFocusReason);
+    for (char32_t ch : Q(text).toUcs4()) {
+        if (!w) return;
+        const QString s = QString::fromUcs4(&ch, 1);
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, s);
+        QApplication::sendEvent(w, &press);
+        if (!w) return;
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, s);
+        QApplication::sendEvent(w, &release);
+    }
 }
 
 void Key(HWND h, const std::string& name) {
-  QPointer<QWidget> w = Widget(h);
-  if (!w) return;
-  struct K {
-    const char* name;
-    int key;
-    const char* text;
-  };
-  static const K keys[] = {{"Enter", Qt::Key_Return, "\r"}, {"Escape", Qt::Key_Escape, "\x1b"},
-                           {"Tab", Qt::Key_Tab, "\t"},      {"Up", Qt::Key_Up, ""},
-                           {"Down", Qt::Key_Down, ""},      {"Backspace", Qt::Key_Backspace, "\b"}};
-  for (const K& k : keys) {
-    if (name != k.name) continue;
-    QKeyEvent press(QEvent::KeyPress, k.key, Qt::NoModifier, QString::fromLatin1(k.text));
-    QApplication::sendEvent(w, &press);
+    QPointer<QWidget> w = Widget(h);
     if (!w) return;
-    QKeyEvent release(QEvent::KeyRelease, k.key, Qt::NoModifier, QString::fromLatin1(k.text));
-    QApplication::sendEvent(w, &release);
-    return;
-  }
+    struct K {
+        const char* name;
+        int key;
+        const char* text;
+    };
+    static const K keys[] = {{"Enter", Qt::Key_Return, "\r"}, {"Escape", Qt::Key_Escape, "\x1b"},
+                             {"Tab", Qt::Key_Tab, "\t"},      {"Up", Qt::Key_Up, ""},
+                             {"Down", Qt::Key_Down, ""},      {"Backspace", Qt::Key_Backspace, "\b"}};
+    for (const K& k : keys) {
+        if (name != k.name) continue;
+        QKeyEvent press(QEvent::KeyPress, k.key, Qt::NoModifier, QString::fromLatin1(k.text));
+        QApplication::sendEvent(w, &press);
+        if (!w) return;
+        QKeyEvent release(QEvent::KeyRelease, k.key, Qt::NoModifier, QString::fromLatin1(k.text));
+        QApplication::sendEvent(w, &release);
+        return;
+    }
 }
 
 void CloseBox(HWND h) {
-  if (QWidget* w = Widget(h)) {
-    QCloseEvent e;
-    QApplication::sendEvent(w, &e);
-  }
+    if (QWidget* w = Widget(h)) {
+        QCloseEvent e;
+        QApplication::sendEvent(w, &e);
+    }
 }
 
 void SelectItem(HWND h, int index) {
-  QWidget* w = Widget(h);
-  if (auto* c = qobject_cast<QComboBox*>(w)) {
-    c->setCurrentIndex(index);
-    emit c->activated(index);
-  } else if (auto* l = qobject_cast<QListWidget*>(w)) {
-    l->setCurrentRow(index);
-  }
+    QWidget* w = Widget(h);
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        c->setCurrentIndex(index);
+        emit c->activated(index);
+    } else if (auto* l = qobject_cast<QListWidget*>(w)) {
+        l->setCurrentRow(index);
+    }
 }
 
 void MouseMove(HWND h, CPoint pt) {
-  if (QWidget* w = Widget(h)) {
-    const QPointF local(pt.x, pt.y);
-    QMouseEvent e(QEvent::MouseMove, local, w->mapToGlobal(local), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-  }
+    if (QWidget* w = Widget(h)) {
+        const QPointF local(pt.x, pt.y);
+        QMouseEvent e(QEvent::MouseMove, local, w->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
 }
 
 void MouseEnter(HWND h) {
-  QWidget* w = Widget(h);
-  if (!w) return;
-  const QPointF p(w->width() / 2.0, w->height() / 2.0);
-  QEnterEvent e(p, p, w->mapToGlobal(p));
-  QApplication::sendEvent(w, &e);
+    QWidget* w = Widget(h);
+    if (!w) return;
+    const QPointF p(w->width() / 2.0, w->height() / 2.0);
+    QEnterEvent e(p, p, w->mapToGlobal(p));
+    QApplication::sendEvent(w, &e);
 }
 
 void MouseLeave(HWND h) {
-  QWidget* w = Widget(h);
-  if (!w) return;
-  QEvent e(QEvent::Leave);
-  QApplication::sendEvent(w, &e);
+    QWidget* w = Widget(h);
+    if (!w) return;
+    QEvent e(QEvent::Leave);
+    QApplication::sendEvent(w, &e);
 }
 
 CBitmap Render(HWND h) {
-  CBitmap out;
-  QWidget* w = Widget(h);
-  if (!w || w->width() <= 0 || w->height() <= 0) return out;
-  out.Create(w->width(), w->height(), GetSysColor(COLOR_BTNFACE));
-  QImage& img = BitmapAccess::Image(out);
-  w->ensurePolished();
-  // hidden windows render as they would look when shown
-  w->render(&img, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-  return out;
+    CBitmap out;
+    QWidget* w = Widget(h);
+    if (!w || w->width() <= 0 || w->height() <= 0) return out;
+    out.Create(w->width(), w->height(), GetSysColor(COLOR_BTNFACE));
+    QImage& img = BitmapAccess::Image(out);
+    w->ensurePolished();
+    // hidden windows render as they would look when shown
+    w->render(&img, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    return out;
 }
 
 std::string AccessibleName(HWND h) {
-  QWidget* w = Widget(h);
-  return w ? S(w->accessibleName()) : std::string();
+    QWidget* w = Widget(h);
+    return w ? S(w->accessibleName()) : std::string();
 }
 
 HWND FindByAccessibleName(HWND parent, const std::string& name) {
-  WndImpl* p = WndFramework::Get(parent);
-  if (!p) return nullptr;
-  for (WndImpl* c : p->children) {
-    if (c->widget && S(c->widget->accessibleName()) == name) return c->Handle();
-    if (HWND inner = FindByAccessibleName(c->Handle(), name)) return inner;
-  }
-  return nullptr;
+    WndImpl* p = WndFramework::Get(parent);
+    if (!p) return nullptr;
+    for (WndImpl* c : p->children) {
+        if (c->widget && S(c->widget->accessibleName()) == name) return c->Handle();
+        if (HWND inner = FindByAccessibleName(c->Handle(), name)) return inner;
+    }
+    return nullptr;
 }
 
 }  // namespace uitest

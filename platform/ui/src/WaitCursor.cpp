@@ -8,17 +8,17 @@ int g_depth = 0;
 }
 
 CWaitCursor::CWaitCursor() {
-  ++g_depth;
-  if (QGuiApplication::instance()) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    ++g_depth;
+    if (QGuiApplication::instance()) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
 CWaitCursor::~CWaitCursor() {
-  --g_depth;
-  if (QGuiApplication::instance()) QGuiApplication::restoreOverrideCursor();
+    --g_depth;
+    if (QGuiApplication::instance()) QGuiApplication::restoreOverrideCursor();
 }
 
 void CWaitCursor::Restore() {
-  if (QGuiApplication::instance()) QGuiApplication::changeOverrideCursor(Qt::WaitCursor);
+    if (QGuiApplication::instance()) QGuiApplication::changeOverrideCursor(Qt::WaitCursor);
 }
 
 int CWaitCursor::Depth() { return g_depth; }

@@ -17,54 +17,60 @@
 
 template <class Base>
 class Hooked : public Base {
- public:
-  using Base::Base;
+public:
+    using Base::Base;
 
- protected:
-  bool event(QEvent* e) override {
-    if (WndFramework::Filter(this, e)) return true;
-    return Base::event(e);
-  }
-  void paintEvent(QPaintEvent* e) override {
-    WndFramework::Paint(this, [&] { Base::paintEvent(e); });
-  }
+protected:
+    bool event(QEvent* e) override {
+        if (WndFramework::Filter(this, e)) return true;
+        return Base::event(e);
+    }
+    void paintEvent(QPaintEvent* e) override {
+        WndFramework::Paint(this, [&] { Base::paintEvent(e); });
+    }
 };
 
 // Windows' three-state order: unchecked, checked, indeterminate.
 class CheckWidget : public Hooked<QCheckBox> {
- public:
-  using Hooked<QCheckBox>::Hooked;
+public:
+    using Hooked<QCheckBox>::Hooked;
 
- protected:
-  void nextCheckState() override {
-    if (!isTristate()) return QCheckBox::nextCheckState();
-    switch (checkState()) {
-      case Qt::Unchecked: setCheckState(Qt::Checked); break;
-      case Qt::Checked: setCheckState(Qt::PartiallyChecked); break;
-      default: setCheckState(Qt::Unchecked); break;
+protected:
+    void nextCheckState() override {
+        if (!isTristate()) return QCheckBox::nextCheckState();
+        switch (checkState()) {
+            case Qt::Unchecked:
+                setCheckState(Qt::Checked);
+                break;
+            case Qt::Checked:
+                setCheckState(Qt::PartiallyChecked);
+                break;
+            default:
+                setCheckState(Qt::Unchecked);
+                break;
+        }
     }
-  }
 };
 
 class MultiEditWidget : public Hooked<QPlainTextEdit> {
- public:
-  using Hooked<QPlainTextEdit>::Hooked;
+public:
+    using Hooked<QPlainTextEdit>::Hooked;
 
- protected:
-  bool viewportEvent(QEvent* e) override;
+protected:
+    bool viewportEvent(QEvent* e) override;
 };
 
 // Statics, up-downs, tab strips and dialogs paint themselves entirely through the framework.
 class PlainWidget : public QWidget {
- public:
-  using QWidget::QWidget;
+public:
+    using QWidget::QWidget;
 
- protected:
-  bool event(QEvent* e) override {
-    if (WndFramework::Filter(this, e)) return true;
-    return QWidget::event(e);
-  }
-  void paintEvent(QPaintEvent* e) override;
+protected:
+    bool event(QEvent* e) override {
+        if (WndFramework::Filter(this, e)) return true;
+        return QWidget::event(e);
+    }
+    void paintEvent(QPaintEvent* e) override;
 };
 
 void PaintNativeStatic(WndImpl* impl, CDC* dc);

@@ -1,6 +1,8 @@
 // The application object, the UI thread's dispatcher and the helpers that run work on it.
 #include "platform/ui/WinApp.h"
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,7 +17,6 @@
 #include <future>
 #include <map>
 #include <mutex>
-#include <unistd.h>
 
 #include "Dispatcher.h"
 #include "WndImpl.h"
@@ -25,27 +26,27 @@ namespace {
 const QEvent::Type kFnEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 class FnEvent : public QEvent {
- public:
-  explicit FnEvent(std::function<void()> fn) : QEvent(kFnEvent), m_fn(std::move(fn)) {}
-  void Run() {
-    auto fn = std::move(m_fn);
-    m_fn = nullptr;
-    if (fn) fn();
-  }
+public:
+    explicit FnEvent(std::function<void()> fn) : QEvent(kFnEvent), m_fn(std::move(fn)) {}
+    void Run() {
+        auto fn = std::move(m_fn);
+        m_fn = nullptr;
+        if (fn) fn();
+    }
 
- private:
-  std::function<void()> m_fn;
+private:
+    std::function<void()> m_fn;
 };
 
 class Dispatcher : public QObject {
- public:
-  bool event(QEvent* e) override {
-    if (e->type() == kFnEvent) {
-      static_cast<FnEvent*>(e)->Run();
-      return true;
+public:
+    bool event(QEvent* e) override {
+        if (e->type() == kFnEvent) {
+            static_cast<FnEvent*>(e)->Run();
+            return true;
+        }
+        return QObject::event(e);
     }
-    return QObject::event(e);
-  }
 };
 
 std::atomic<Dispatcher*> g_dispatcher{nullptr};
@@ -59,21 +60,21 @@ std::map<int, QSocketNotifier*> g_watches;
 int g_nextWatch = 1;
 
 void MakeDispatcher() {
-  if (g_dispatcher.load()) return;
-  auto* d = new Dispatcher;
-  d->moveToThread(QCoreApplication::instance()->thread());
-  g_dispatcher.store(d);
-  QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [] { g_dispatcher.store(nullptr); });
+    if (g_dispatcher.load()) return;
+    auto* d = new Dispatcher;
+    d->moveToThread(QCoreApplication::instance()->thread());
+    g_dispatcher.store(d);
+    QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [] { g_dispatcher.store(nullptr); });
 }
 
 void SetUpApplication() {
-  // once per application object: the same style everywhere, so screens look alike on every desktop
-  static QCoreApplication* done = nullptr;
-  if (done == QCoreApplication::instance()) return;
-  done = QCoreApplication::instance();
-  QApplication::setStyle(QStringLiteral("Fusion"));
-  QApplication::setQuitOnLastWindowClosed(false);
-  MakeDispatcher();
+    // once per application object: the same style everywhere, so screens look alike on every desktop
+    static QCoreApplication* done = nullptr;
+    if (done == QCoreApplication::instance()) return;
+    done = QCoreApplication::instance();
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    MakeDispatcher();
 }
 
 }  // namespace
@@ -81,39 +82,39 @@ void SetUpApplication() {
 namespace uithread {
 
 bool Post(std::function<void()> fn) {
-  Dispatcher* d = g_dispatcher.load();
-  if (!d || !QCoreApplication::instance()) return false;
-  QCoreApplication::postEvent(d, new FnEvent(std::move(fn)));
-  return true;
+    Dispatcher* d = g_dispatcher.load();
+    if (!d || !QCoreApplication::instance()) return false;
+    QCoreApplication::postEvent(d, new FnEvent(std::move(fn)));
+    return true;
 }
 
 LRESULT Send(std::function<LRESULT()> fn) {
-  if (IsUiThread()) return fn();
-  auto done = std::make_shared<std::promise<LRESULT>>();
-  auto future = done->get_future();
-  // the promise is kept by the event; if the event is dropped unrun, the waiter gets 0
-  struct Guard {
-    std::shared_ptr<std::promise<LRESULT>> p;
-    bool set = false;
-    ~Guard() {
-      if (!set) p->set_value(0);
-    }
-  };
-  auto guard = std::make_shared<Guard>();
-  guard->p = done;
-  if (!Post([guard, fn = std::move(fn)]() mutable {
-        const LRESULT r = fn();
-        guard->p->set_value(r);
-        guard->set = true;
-      }))
-    return 0;
-  guard.reset();
-  return future.get();
+    if (IsUiThread()) return fn();
+    auto done = std::make_shared<std::promise<LRESULT>>();
+    auto future = done->get_future();
+    // the promise is kept by the event; if the event is dropped unrun, the waiter gets 0
+    struct Guard {
+        std::shared_ptr<std::promise<LRESULT>> p;
+        bool set = false;
+        ~Guard() {
+            if (!set) p->set_value(0);
+        }
+    };
+    auto guard = std::make_shared<Guard>();
+    guard->p = done;
+    if (!Post([guard, fn = std::move(fn)]() mutable {
+            const LRESULT r = fn();
+            guard->p->set_value(r);
+            guard->set = true;
+        }))
+        return 0;
+    guard.reset();
+    return future.get();
 }
 
 bool IsUiThread() {
-  QCoreApplication* app = QCoreApplication::instance();
-  return app && QThread::currentThread() == app->thread();
+    QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
 }
 
 }  // namespace uithread
@@ -124,44 +125,44 @@ namespace {
 // largest visible top-level window) is saved to FILE every two seconds, so whoever started the
 // program can see what it shows. The picture is written whole under a temporary name, then renamed.
 void StartScreenshots(QApplication& app) {
-  const char* path = std::getenv("ORVANT_SCREENSHOT");
-  if (!path || !*path) return;
-  auto* timer = new QTimer(&app);
-  const QString file = QString::fromUtf8(path);
-  QObject::connect(timer, &QTimer::timeout, [file] {
-    QWidget* front = QApplication::activeModalWidget();
-    if (!front) {
-      for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (!w->isVisible()) continue;
-        if (!front || w->width() * w->height() > front->width() * front->height()) front = w;
-      }
-    }
-    if (!front) return;
-    const QString part = file + ".part";
-    if (front->grab().save(part, "PNG"))
-      std::rename(part.toLocal8Bit().constData(), file.toLocal8Bit().constData());
-  });
-  timer->start(2000);
+    const char* path = std::getenv("ORVANT_SCREENSHOT");
+    if (!path || !*path) return;
+    auto* timer = new QTimer(&app);
+    const QString file = QString::fromUtf8(path);
+    QObject::connect(timer, &QTimer::timeout, [file] {
+        QWidget* front = QApplication::activeModalWidget();
+        if (!front) {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (!w->isVisible()) continue;
+                if (!front || w->width() * w->height() > front->width() * front->height()) front = w;
+            }
+        }
+        if (!front) return;
+        const QString part = file + ".part";
+        if (front->grab().save(part, "PNG"))
+            std::rename(part.toLocal8Bit().constData(), file.toLocal8Bit().constData());
+    });
+    timer->start(2000);
 }
 
 }  // namespace
 
 CWinApp::CWinApp() { g_app = this; }
 CWinApp::~CWinApp() {
-  if (g_app == this) g_app = nullptr;
+    if (g_app == this) g_app = nullptr;
 }
 CWinApp* CWinApp::Instance() { return g_app; }
 
 int CWinApp::Run(int argc, char** argv) {
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static int s_argc;
-  s_argc = argc;
-  QApplication app(s_argc, argv);
-  SetUpApplication();
-  StartScreenshots(app);
-  if (InitInstance()) app.exec();
-  return ExitInstance();
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int s_argc;
+    s_argc = argc;
+    QApplication app(s_argc, argv);
+    SetUpApplication();
+    StartScreenshots(app);
+    if (InitInstance()) app.exec();
+    return ExitInstance();
 }
 
 BOOL CWinApp::InitInstance() { return TRUE; }
@@ -169,79 +170,83 @@ int CWinApp::ExitInstance() { return m_nExitCode; }
 void CWinApp::OnThreadMessage(UINT, WPARAM, LPARAM) {}
 
 std::string GetProgramFolder() {
-  char buf[4096];
-  const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0) return "./";
-  std::string p(buf, static_cast<std::size_t>(n));
-  const auto slash = p.rfind('/');
-  return slash == std::string::npos ? "./" : p.substr(0, slash + 1);
+    char buf[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return "./";
+    std::string p(buf, static_cast<std::size_t>(n));
+    const auto slash = p.rfind('/');
+    return slash == std::string::npos ? "./" : p.substr(0, slash + 1);
 }
 
 void UiEnsureApplication() {
-  if (!QCoreApplication::instance()) {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
-      setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    new QApplication(g_argc, g_argv);  // lives until the process ends
-  }
-  SetUpApplication();
+    if (!QCoreApplication::instance()) {
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
+            setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        new QApplication(g_argc, g_argv);  // lives until the process ends
+    }
+    SetUpApplication();
 }
 
 bool UiIsUiThread() { return uithread::IsUiThread(); }
 
 void PostQuitMessage(int nExitCode) {
-  if (g_app) g_app->m_nExitCode = nExitCode;
-  uithread::Post([nExitCode] { QCoreApplication::exit(nExitCode); });
+    if (g_app) g_app->m_nExitCode = nExitCode;
+    uithread::Post([nExitCode] { QCoreApplication::exit(nExitCode); });
 }
 
 void UiPost(std::function<void()> fn) { uithread::Post(std::move(fn)); }
 
 BOOL PostUiThreadMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  return uithread::Post([=] {
-    std::function<void(UINT, WPARAM, LPARAM)> h;
-    {
-      std::lock_guard<std::mutex> g(g_handlerLock);
-      h = g_threadHandler;
-    }
-    if (h) h(message, wParam, lParam);
-    else if (g_app) WndFramework::Dispatch([&] { g_app->OnThreadMessage(message, wParam, lParam); });
-  }) ? TRUE : FALSE;
+    return uithread::Post([=] {
+        std::function<void(UINT, WPARAM, LPARAM)> h;
+        {
+            std::lock_guard<std::mutex> g(g_handlerLock);
+            h = g_threadHandler;
+        }
+        if (h)
+            h(message, wParam, lParam);
+        else if (g_app)
+            WndFramework::Dispatch([&] { g_app->OnThreadMessage(message, wParam, lParam); });
+    })
+               ? TRUE
+               : FALSE;
 }
 
 void SetUiThreadMessageHandler(std::function<void(UINT, WPARAM, LPARAM)> handler) {
-  std::lock_guard<std::mutex> g(g_handlerLock);
-  g_threadHandler = std::move(handler);
+    std::lock_guard<std::mutex> g(g_handlerLock);
+    g_threadHandler = std::move(handler);
 }
 
 int UiWatchDescriptor(int fd, std::function<void()> fn) {
-  if (fd < 0 || !QCoreApplication::instance()) return 0;
-  auto* n = new QSocketNotifier(fd, QSocketNotifier::Read);
-  QObject::connect(n, &QSocketNotifier::activated, [fn = std::move(fn)] { fn(); });
-  const int id = g_nextWatch++;
-  g_watches[id] = n;
-  return id;
+    if (fd < 0 || !QCoreApplication::instance()) return 0;
+    auto* n = new QSocketNotifier(fd, QSocketNotifier::Read);
+    QObject::connect(n, &QSocketNotifier::activated, [fn = std::move(fn)] { fn(); });
+    const int id = g_nextWatch++;
+    g_watches[id] = n;
+    return id;
 }
 
 void UiUnwatchDescriptor(int watchId) {
-  auto it = g_watches.find(watchId);
-  if (it == g_watches.end()) return;
-  it->second->setEnabled(false);
-  it->second->deleteLater();
-  g_watches.erase(it);
+    auto it = g_watches.find(watchId);
+    if (it == g_watches.end()) return;
+    it->second->setEnabled(false);
+    it->second->deleteLater();
+    g_watches.erase(it);
 }
 
 bool UiPumpUntil(const std::function<bool()>& pred, int timeoutMs) {
-  QElapsedTimer t;
-  t.start();
-  while (!pred()) {
-    if (t.elapsed() >= timeoutMs) return pred();
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (!pred()) QThread::msleep(1);
-  }
-  return true;
+    QElapsedTimer t;
+    t.start();
+    while (!pred()) {
+        if (t.elapsed() >= timeoutMs) return pred();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!pred()) QThread::msleep(1);
+    }
+    return true;
 }
 
 void UiPumpEvents() {
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

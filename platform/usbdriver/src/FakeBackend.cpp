@@ -80,7 +80,8 @@ public:
         return fd;
     }
 
-    std::optional<uint32_t> control(uint32_t code, std::span<const uint8_t> in, std::span<uint8_t> out) override {
+    std::optional<uint32_t> control(uint32_t code, std::span<const uint8_t> in,
+                                    std::span<uint8_t> out) override {
         FakeState& s = fakeState();
         std::lock_guard lock(s.mutex);
         FakeSlot* slot = find(s);
@@ -209,16 +210,18 @@ int AddDevice(Device device) {
     std::lock_guard lock(s.mutex);
     if (device.path.empty()) {
         char buf[128];
-        std::snprintf(buf, sizeof buf, "\\\\?\\fake#vid_%02x%02x&pid_%02x%02x#%zu#{7a3f19c2-5e84-4b0d-a6c1-2d9e80f4b357}",
-                      device.descriptors.device[9], device.descriptors.device[8], device.descriptors.device[11],
-                      device.descriptors.device[10], s.slots.size());
+        std::snprintf(buf, sizeof buf,
+                      "\\\\?\\fake#vid_%02x%02x&pid_%02x%02x#%zu#{7a3f19c2-5e84-4b0d-a6c1-2d9e80f4b357}",
+                      device.descriptors.device[9], device.descriptors.device[8],
+                      device.descriptors.device[11], device.descriptors.device[10], s.slots.size());
         device.path = buf;
     }
     s.slots.push_back(FakeSlot{std::move(device), false, {-1, -1, -1, -1}});
     return static_cast<int>(s.slots.size() - 1);
 }
 
-Device MakePrinter(uint16_t vendorId, uint16_t productId, const std::string& serial, const std::string& product) {
+Device MakePrinter(uint16_t vendorId, uint16_t productId, const std::string& serial,
+                   const std::string& product) {
     Device d;
     d.descriptors = MakePrinterDescriptors(vendorId, productId, 0x0100, "Varnholt", product, serial);
     return d;
@@ -257,7 +260,8 @@ std::string PathOf(int id) {
 int OpenDeviceCount() {
     FakeState& s = fakeState();
     std::lock_guard lock(s.mutex);
-    return static_cast<int>(std::count_if(s.slots.begin(), s.slots.end(), [](const FakeSlot& x) { return x.held; }));
+    return static_cast<int>(
+        std::count_if(s.slots.begin(), s.slots.end(), [](const FakeSlot& x) { return x.held; }));
 }
 
 std::vector<Call> Calls() {

@@ -39,14 +39,21 @@ libusb_context* Context() {
 
 int ErrnoOf(int libusbError) {
     switch (libusbError) {
-        case LIBUSB_ERROR_BUSY: return EBUSY;
+        case LIBUSB_ERROR_BUSY:
+            return EBUSY;
         case LIBUSB_ERROR_NO_DEVICE:
-        case LIBUSB_ERROR_NOT_FOUND: return ENODEV;
-        case LIBUSB_ERROR_ACCESS: return EACCES;
-        case LIBUSB_ERROR_TIMEOUT: return ETIMEDOUT;
-        case LIBUSB_ERROR_NO_MEM: return ENOMEM;
-        case LIBUSB_ERROR_PIPE: return EPIPE;
-        default: return EIO;
+        case LIBUSB_ERROR_NOT_FOUND:
+            return ENODEV;
+        case LIBUSB_ERROR_ACCESS:
+            return EACCES;
+        case LIBUSB_ERROR_TIMEOUT:
+            return ETIMEDOUT;
+        case LIBUSB_ERROR_NO_MEM:
+            return ENOMEM;
+        case LIBUSB_ERROR_PIPE:
+            return EPIPE;
+        default:
+            return EIO;
     }
 }
 
@@ -66,7 +73,8 @@ void ForEachPrinter(F&& f) {
     const ssize_t n = libusb_get_device_list(ctx, &list);
     for (ssize_t i = 0; i < n; ++i) {
         libusb_device_descriptor d{};
-        if (libusb_get_device_descriptor(list[i], &d) != 0 || !IsSupportedPrinter(d.idVendor, d.idProduct)) continue;
+        if (libusb_get_device_descriptor(list[i], &d) != 0 || !IsSupportedPrinter(d.idVendor, d.idProduct))
+            continue;
         if (f(list[i], PathOf(list[i], d))) break;
     }
     if (list) libusb_free_device_list(list, 1);
@@ -93,8 +101,8 @@ private:
         std::vector<uint8_t> buf(65536);
         while (!m_stop && !hostGone()) {
             int got = 0;
-            const int r = libusb_bulk_transfer(m_handle, m_endpoint, buf.data(), static_cast<int>(buf.size()), &got,
-                                               kPumpSliceMs);
+            const int r = libusb_bulk_transfer(m_handle, m_endpoint, buf.data(), static_cast<int>(buf.size()),
+                                               &got, kPumpSliceMs);
             if (got > 0 && send(m_fd, buf.data(), static_cast<size_t>(got), MSG_NOSIGNAL) < 0) break;
             if (r == LIBUSB_ERROR_NO_DEVICE) break;
         }
@@ -142,11 +150,13 @@ public:
         if (socketpair(AF_UNIX, PipeSocketType(pipe) | SOCK_CLOEXEC, 0, sv) != 0) return -1;
         std::lock_guard lock(m_mutex);
         m_pumps[static_cast<size_t>(pipe)].reset();
-        m_pumps[static_cast<size_t>(pipe)] = std::make_unique<Pump>(m_handle, m_endpoints[static_cast<size_t>(pipe)], sv[1]);
+        m_pumps[static_cast<size_t>(pipe)] =
+            std::make_unique<Pump>(m_handle, m_endpoints[static_cast<size_t>(pipe)], sv[1]);
         return sv[0];
     }
 
-    std::optional<uint32_t> control(uint32_t code, std::span<const uint8_t> in, std::span<uint8_t> out) override {
+    std::optional<uint32_t> control(uint32_t code, std::span<const uint8_t> in,
+                                    std::span<uint8_t> out) override {
         const unsigned timeout = static_cast<unsigned>(PipeTimeoutMs());
         int r = LIBUSB_ERROR_INVALID_PARAM;
         switch (code) {
@@ -197,9 +207,9 @@ public:
                 if (in.size() < 4 || out.size() < 2) break;
                 const uint16_t recipient = static_cast<uint16_t>(in[0] | (in[1] << 8));
                 const uint16_t index = static_cast<uint16_t>(in[2] | (in[3] << 8));
-                r = libusb_control_transfer(m_handle, static_cast<uint8_t>(0x80 | (recipient & 0x1F)),
-                                            LIBUSB_REQUEST_GET_STATUS, 0, StatusIndex(recipient, index, m_endpoints),
-                                            out.data(), 2, timeout);
+                r = libusb_control_transfer(
+                    m_handle, static_cast<uint8_t>(0x80 | (recipient & 0x1F)), LIBUSB_REQUEST_GET_STATUS, 0,
+                    StatusIndex(recipient, index, m_endpoints), out.data(), 2, timeout);
                 break;
             }
             case IOCTL_KTXUSB_RESET_DEVICE:

@@ -10,7 +10,8 @@ bool IsSupportedPrinter(uint16_t vendorId, uint16_t productId) {
     return orvant_ids::FindPrinterIds(vendorId, productId) != nullptr;
 }
 
-std::string UsbDevicePath(uint16_t vendorId, uint16_t productId, uint8_t bus, std::span<const uint8_t> ports) {
+std::string UsbDevicePath(uint16_t vendorId, uint16_t productId, uint8_t bus,
+                          std::span<const uint8_t> ports) {
     char head[48];
     std::snprintf(head, sizeof head, "\\\\?\\usb#vid_%04x&pid_%04x#%u-", vendorId, productId, unsigned{bus});
     std::string path = head;

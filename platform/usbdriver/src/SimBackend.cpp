@@ -59,8 +59,8 @@ int Connect() {
 
 // One request and its reply. Returns false with errno set on a transport failure or an error reply;
 // *fdOut receives a passed descriptor (or -1).
-bool Transact(int fd, const Request& req, const void* payload, size_t payloadSize, std::vector<uint8_t>& reply,
-              int* fdOut = nullptr) {
+bool Transact(int fd, const Request& req, const void* payload, size_t payloadSize,
+              std::vector<uint8_t>& reply, int* fdOut = nullptr) {
     if (fdOut) *fdOut = -1;
     std::vector<uint8_t> msg(sizeof req + payloadSize);
     std::memcpy(msg.data(), &req, sizeof req);
@@ -81,7 +81,8 @@ bool Transact(int fd, const Request& req, const void* payload, size_t payloadSiz
     const ssize_t n = recvmsg(fd, &mh, MSG_CMSG_CLOEXEC);
     int passed = -1;
     for (cmsghdr* c = CMSG_FIRSTHDR(&mh); c; c = CMSG_NXTHDR(&mh, c))
-        if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_RIGHTS) std::memcpy(&passed, CMSG_DATA(c), sizeof passed);
+        if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_RIGHTS)
+            std::memcpy(&passed, CMSG_DATA(c), sizeof passed);
     auto fail = [&](int err) {
         if (passed >= 0) ::close(passed);
         errno = err;
@@ -126,7 +127,8 @@ public:
         return fd;
     }
 
-    std::optional<uint32_t> control(uint32_t code, std::span<const uint8_t> in, std::span<uint8_t> out) override {
+    std::optional<uint32_t> control(uint32_t code, std::span<const uint8_t> in,
+                                    std::span<uint8_t> out) override {
         Request req;
         req.op = kControl;
         req.code = code;

@@ -64,12 +64,24 @@ DescriptorSet MakePrinterDescriptors(uint16_t vendorId, uint16_t productId, uint
                                      const std::string& manufacturer, const std::string& product,
                                      const std::string& serial) {
     DescriptorSet set;
-    set.device = {18, 1, 0x00, 0x02,  // bcdUSB 2.00
-                  0, 0, 0, 64,         // class, subclass, protocol, max packet
-                  static_cast<uint8_t>(vendorId & 0xFF), static_cast<uint8_t>(vendorId >> 8),
-                  static_cast<uint8_t>(productId & 0xFF), static_cast<uint8_t>(productId >> 8),
-                  static_cast<uint8_t>(bcdDevice & 0xFF), static_cast<uint8_t>(bcdDevice >> 8),
-                  1, 2, 3, 1};
+    set.device = {18,
+                  1,
+                  0x00,
+                  0x02,  // bcdUSB 2.00
+                  0,
+                  0,
+                  0,
+                  64,  // class, subclass, protocol, max packet
+                  static_cast<uint8_t>(vendorId & 0xFF),
+                  static_cast<uint8_t>(vendorId >> 8),
+                  static_cast<uint8_t>(productId & 0xFF),
+                  static_cast<uint8_t>(productId >> 8),
+                  static_cast<uint8_t>(bcdDevice & 0xFF),
+                  static_cast<uint8_t>(bcdDevice >> 8),
+                  1,
+                  2,
+                  3,
+                  1};
     std::vector<uint8_t>& c = set.configuration;
     const uint16_t total = 9 + 9 + 7 * kPrinterPipeCount;
     c = {9, 2};

@@ -84,7 +84,8 @@ const Backend& CurrentBackend(State& s) {
     std::string name = chosen && *chosen ? chosen : (simDir && *simDir ? "sim" : "libusb");
     s.backend = BackendByName(name);
     if (!s.backend) {
-        std::fprintf(stderr, "usbdriver: unknown ORVANT_USB_BACKEND \"%s\" (sim, fake, libusb); no printers\n",
+        std::fprintf(stderr,
+                     "usbdriver: unknown ORVANT_USB_BACKEND \"%s\" (sim, fake, libusb); no printers\n",
                      name.c_str());
         s.backend = &kNullBackend;
     } else {
@@ -230,8 +231,8 @@ bool CloseHandle(int handle) {
     return ::close(handle) == 0;
 }
 
-bool DeviceIoControl(int handle, uint32_t code, const void* in, uint32_t inSize, void* out,
-                     uint32_t outSize, uint32_t* returned) {
+bool DeviceIoControl(int handle, uint32_t code, const void* in, uint32_t inSize, void* out, uint32_t outSize,
+                     uint32_t* returned) {
     if (returned) *returned = 0;
     if ((inSize && !in) || (outSize && !out)) {
         errno = EINVAL;

@@ -30,13 +30,13 @@ struct Identity {
 
 // Start options of one simulated device (the daemon's --family/--model/... line).
 struct DeviceOptions {
-    std::string family;          // GLN, XQ, XQ2, XQ3, ZW
-    std::string model;           // empty: the family's first model
-    std::string serial;          // empty: a generated one
-    int colors = 0;              // 0: the family's default
-    uint32_t capability = 0;     // 0 with hasCapability false: the family's default
+    std::string family;       // GLN, XQ, XQ2, XQ3, ZW
+    std::string model;        // empty: the family's first model
+    std::string serial;       // empty: a generated one
+    int colors = 0;           // 0: the family's default
+    uint32_t capability = 0;  // 0 with hasCapability false: the family's default
     bool hasCapability = false;
-    std::string firmware;        // "X.YY"; empty: the family's default
+    std::string firmware;  // "X.YY"; empty: the family's default
 };
 
 // One transfer the device has ready for an IN pipe; the transport releases it at readyAt.

@@ -26,7 +26,8 @@ std::string RemoteControl(const std::filesystem::path& dir, const std::string& s
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
-    if (connect(fd, addr.addr(), addr.size()) != 0) throw std::runtime_error("no simulated printer answers on " + path);
+    if (connect(fd, addr.addr(), addr.size()) != 0)
+        throw std::runtime_error("no simulated printer answers on " + path);
     timeval tv{10, 0};
     setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
 

@@ -48,8 +48,8 @@ constexpr auto kTickInterval = std::chrono::milliseconds(20);
 constexpr auto kRetryInterval = std::chrono::milliseconds(2);
 
 struct Pipe {
-    int fd = -1;                         // the device's end; -1 while the host has it closed
-    std::deque<DeviceTransfer> queue;    // IN pipes: what the device holds for the host
+    int fd = -1;                       // the device's end; -1 while the host has it closed
+    std::deque<DeviceTransfer> queue;  // IN pipes: what the device holds for the host
 };
 
 struct Device {
@@ -58,7 +58,7 @@ struct Device {
     std::string path;
     usbdriver::DescriptorSet descriptors;
     bool plugged = true;
-    int owner = -1;                      // the connection holding the one open handle
+    int owner = -1;  // the connection holding the one open handle
     Pipe pipes[usbdriver::kPrinterPipeCount];
     std::deque<LogEntry> log;
     size_t logBytes = 0;
@@ -79,7 +79,7 @@ struct Device {
 
 struct Conn {
     int device = -1;
-    bool dead = false;                   // its device was unplugged: the handle stays, the device is gone
+    bool dead = false;  // its device was unplugged: the handle stays, the device is gone
 };
 
 std::string SafeSerial(const std::string& serial) {
@@ -221,7 +221,8 @@ struct SimServer::Impl {
             }
             case wire::kOpen: {
                 const std::string path(reinterpret_cast<const char*>(payload), payloadSize);
-                auto it = std::find_if(devices.begin(), devices.end(), [&](const Device& d) { return d.path == path; });
+                auto it = std::find_if(devices.begin(), devices.end(),
+                                       [&](const Device& d) { return d.path == path; });
                 if (it == devices.end() || !it->plugged) {
                     sendText(fd, ENOENT, {});
                 } else if (it->owner >= 0 || conn.device >= 0) {
@@ -337,7 +338,8 @@ struct SimServer::Impl {
                     return;
                 }
                 const bool dataIn = req.code == usbdriver::IOCTL_KTXUSB_CONTROL_IN;
-                std::vector<uint8_t> data = dataIn ? out : std::vector<uint8_t>(in.begin() + usbdriver::kControlHeaderSize, in.end());
+                std::vector<uint8_t> data =
+                    dataIn ? out : std::vector<uint8_t>(in.begin() + usbdriver::kControlHeaderSize, in.end());
                 if (!d.engine->controlRequest(dataIn, h->recipient, h->request, h->value, h->index, data)) {
                     sendText(fd, EPIPE, {});  // the device stalled it
                     return;
@@ -365,8 +367,8 @@ struct SimServer::Impl {
     // the host only through a new enumeration, as with a real printer).
     void doReplug(Device& d) {
         const Identity id = d.engine->identity();
-        d.descriptors = usbdriver::MakePrinterDescriptors(id.vendorId, id.productId, id.bcdDevice, id.manufacturer,
-                                                          id.product, d.serial);
+        d.descriptors = usbdriver::MakePrinterDescriptors(id.vendorId, id.productId, id.bcdDevice,
+                                                          id.manufacturer, id.product, d.serial);
         d.plugged = true;
     }
 
@@ -425,7 +427,8 @@ struct SimServer::Impl {
             auto replies = d.engine->hostWrite(pipeNo, e.bytes, Clock::now());
             d.record(std::move(e));
             for (DeviceTransfer& t : replies)
-                if (t.pipe == kPipeReply || t.pipe == kPipePcReply) d.pipes[t.pipe].queue.push_back(std::move(t));
+                if (t.pipe == kPipeReply || t.pipe == kPipePcReply)
+                    d.pipes[t.pipe].queue.push_back(std::move(t));
         }
     }
 
@@ -517,7 +520,8 @@ struct SimServer::Impl {
                         refs.push_back({-1, static_cast<int>(i), p});
                     }
             const auto now = Clock::now();
-            const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(std::min(due, nextTick) - now);
+            const auto wait =
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::min(due, nextTick) - now);
             const int timeout = static_cast<int>(std::clamp<long long>(wait.count() + 1, 0, 1000));
             if (poll(fds.data(), fds.size(), timeout) < 0 && errno != EINTR) return;
 
@@ -567,7 +571,8 @@ struct SimServer::Impl {
     }
 };
 
-SimServer::SimServer(fs::path dir, std::vector<std::unique_ptr<Engine>> engines) : m_impl(std::make_unique<Impl>()) {
+SimServer::SimServer(fs::path dir, std::vector<std::unique_ptr<Engine>> engines)
+    : m_impl(std::make_unique<Impl>()) {
     Impl& m = *m_impl;
     if (engines.empty()) throw std::invalid_argument("no simulated printer to serve");
     m.dir = std::move(dir);
@@ -582,8 +587,8 @@ SimServer::SimServer(fs::path dir, std::vector<std::unique_ptr<Engine>> engines)
         char head[64];
         std::snprintf(head, sizeof head, "\\\\?\\sim#vid_%04x&pid_%04x#", id.vendorId, id.productId);
         d.path = head + SafeSerial(d.serial).substr(0, 128) + "#{7a3f19c2-5e84-4b0d-a6c1-2d9e80f4b357}";
-        d.descriptors = usbdriver::MakePrinterDescriptors(id.vendorId, id.productId, id.bcdDevice, id.manufacturer,
-                                                          id.product, d.serial);
+        d.descriptors = usbdriver::MakePrinterDescriptors(id.vendorId, id.productId, id.bcdDevice,
+                                                          id.manufacturer, id.product, d.serial);
         m.devices.push_back(std::move(d));
     }
 

@@ -26,8 +26,7 @@
 
 namespace {
 
-TEST_F(KitTest, BindingChecksTheWindowClass)
-{
+TEST_F(KitTest, BindingChecksTheWindowClass) {
     CMyStatic stat;
     CMyEdit edit;
     CMySpin spin;
@@ -60,8 +59,7 @@ TEST_F(KitTest, BindingChecksTheWindowClass)
     EXPECT_EQ(edit.GetLimitText(), 5u);
 }
 
-TEST_F(KitTest, NumberAndUnitTexts)
-{
+TEST_F(KitTest, NumberAndUnitTexts) {
     CMyStatic stat;
     ASSERT_TRUE(stat.Attach(Dlg(), IDC_KIT_TEXT));
     struct Case {
@@ -85,21 +83,19 @@ TEST_F(KitTest, NumberAndUnitTexts)
     }
 }
 
-TEST_F(KitTest, ComboFillsFromTheStringTable)
-{
+TEST_F(KitTest, ComboFillsFromTheStringTable) {
     CMyCombo combo;
     ASSERT_TRUE(combo.Attach(Dlg(), IDC_KIT_COMBO));
     EXPECT_TRUE(combo.SetItems(IDS_KIT_FIRST, 0, -1)) << "a count of 0 only sets the selection";
     EXPECT_EQ(combo.GetCount(), 0);
     EXPECT_EQ(combo.GetSelectedData(), -1);
 
-    if (theApp.m_TraceLog.GetCapacity() == 0)
-        theApp.m_TraceLog.Init(16);
+    if (theApp.m_TraceLog.GetCapacity() == 0) theApp.m_TraceLog.Init(16);
     EXPECT_FALSE(combo.SetItems(IDS_KIT_FIRST, 3, 1)) << "the third text is missing";
     EXPECT_EQ(combo.GetCount(), 2) << "the items inserted so far stay";
     EXPECT_EQ(combo.GetCurSel(), -1) << "the selection is not changed";
-    const int last = (theApp.m_TraceLog.GetNext() + theApp.m_TraceLog.GetCapacity() - 1) %
-        theApp.m_TraceLog.GetCapacity();
+    const int last =
+        (theApp.m_TraceLog.GetNext() + theApp.m_TraceLog.GetCapacity() - 1) % theApp.m_TraceLog.GetCapacity();
     const TraceRecord& rec = theApp.m_TraceLog.GetRing()[last];
     EXPECT_EQ(std::u16string(rec.szName), u"CMyCombo::SetItems");
     EXPECT_EQ(rec.nValue1, -1);
@@ -116,8 +112,7 @@ TEST_F(KitTest, ComboFillsFromTheStringTable)
     EXPECT_FALSE(combo.SetItem(62999, -1, 0));
 }
 
-TEST_F(KitTest, OneMessageBoxAtATime)
-{
+TEST_F(KitTest, OneMessageBoxAtATime) {
     CScriptedMessageBoxes boxes;
     boxes.Answer(IDYES);
     int flagDuringBox = -1;
@@ -145,8 +140,7 @@ TEST_F(KitTest, OneMessageBoxAtATime)
     EXPECT_EQ(boxes.Shown()[1].text, "Alpha");
 }
 
-TEST_F(KitTest, VirtualKeysPostDownAndUpAlsoForADoubleClick)
-{
+TEST_F(KitTest, VirtualKeysPostDownAndUpAlsoForADoubleClick) {
     CButtonVirtualPanel key;
     CButtonBmpVirtualPanel cross;
     ASSERT_TRUE(key.Attach(Dlg(), IDC_KIT_KEY));
@@ -160,7 +154,9 @@ TEST_F(KitTest, VirtualKeysPostDownAndUpAlsoForADoubleClick)
     uitest::DoubleClick(key.GetSafeHwnd(), CPoint(5, 5));
     ASSERT_TRUE(UiPumpUntil([&] { return posted.size() >= 4; }, kWaitMs));
     const std::vector<std::pair<UINT, WPARAM>> expected = {{WM_VPANEL_KEYDOWN, IDC_KIT_KEY},
-        {WM_VPANEL_KEYUP, IDC_KIT_KEY}, {WM_VPANEL_KEYDOWN, IDC_KIT_KEY}, {WM_VPANEL_KEYUP, IDC_KIT_KEY}};
+                                                           {WM_VPANEL_KEYUP, IDC_KIT_KEY},
+                                                           {WM_VPANEL_KEYDOWN, IDC_KIT_KEY},
+                                                           {WM_VPANEL_KEYUP, IDC_KIT_KEY}};
     EXPECT_EQ(posted, expected);
 
     posted.clear();
@@ -171,8 +167,7 @@ TEST_F(KitTest, VirtualKeysPostDownAndUpAlsoForADoubleClick)
     EXPECT_FALSE(cross.SetBitmaps(IDB_KIT_GREEN, 62999)) << "both pictures must load";
 }
 
-TEST_F(KitTest, BmpButtonPicturesAndLayout)
-{
+TEST_F(KitTest, BmpButtonPicturesAndLayout) {
     CBmpButton button;
     EXPECT_TRUE(button.Attach(Dlg(), IDC_KIT_BUTTON, 62999, 0, 0)) << "a missing bitmap still binds";
     EXPECT_FALSE(button.SetBitmaps(62999, 0, 0));
@@ -204,12 +199,12 @@ TEST_F(KitTest, BmpButtonPicturesAndLayout)
     EXPECT_EQ(shot.GetPixel(3 + 8, 12), RGB(255, 0, 0)) << "no disabled picture: the normal one";
 }
 
-TEST_F(KitTest, ColorStaticAlignsAsItsTemplateAndKeysOutMagenta)
-{
+TEST_F(KitTest, ColorStaticAlignsAsItsTemplateAndKeysOutMagenta) {
     CColorStatic right;
     ASSERT_TRUE(right.Attach(Dlg(), IDC_KIT_RIGHT, RGB(0, 0, 0), RGB(255, 255, 255)));
     EXPECT_EQ(right.GetStyle() & SS_TYPEMASK, SS_OWNERDRAW);
-    EXPECT_EQ(CColorStatic::TextFormat(SS_RIGHT), DT_WORDBREAK | DT_RIGHT) << "the template's SS_RIGHT is kept";
+    EXPECT_EQ(CColorStatic::TextFormat(SS_RIGHT), DT_WORDBREAK | DT_RIGHT)
+        << "the template's SS_RIGHT is kept";
     EXPECT_EQ(CColorStatic::TextFormat(SS_CENTER | SS_CENTERIMAGE), DT_WORDBREAK | DT_CENTER | DT_VCENTER);
     Place(IDC_KIT_RIGHT, 0, 0, 120, 16);
     right.SetText("x");
@@ -217,8 +212,7 @@ TEST_F(KitTest, ColorStaticAlignsAsItsTemplateAndKeysOutMagenta)
     EXPECT_EQ(shot.GetPixel(2, 8), RGB(255, 255, 255)) << "the left side stays empty";
     bool inkAtRight = false;
     for (int x = 100; x < 120; ++x)
-        for (int y = 0; y < 16; ++y)
-            inkAtRight = inkAtRight || shot.GetPixel(x, y) != RGB(255, 255, 255);
+        for (int y = 0; y < 16; ++y) inkAtRight = inkAtRight || shot.GetPixel(x, y) != RGB(255, 255, 255);
     EXPECT_TRUE(inkAtRight);
 
     CColorStatic keyed;
@@ -229,8 +223,7 @@ TEST_F(KitTest, ColorStaticAlignsAsItsTemplateAndKeysOutMagenta)
     keyed.SetFrame(RGB(255, 0, 0), 0);
 }
 
-TEST_F(KitTest, ColorRadioKeepsItsOwnCheck)
-{
+TEST_F(KitTest, ColorRadioKeepsItsOwnCheck) {
     CColorRadio radio;
     ASSERT_TRUE(radio.Attach(Dlg(), IDC_KIT_RADIO, RGB(255, 255, 255), RGB(0, 0, 0)));
     radio.SetCheck(1);
@@ -250,10 +243,10 @@ public:
     void Tick() { this->OnTimer(1); }
 };
 
-TEST_F(KitTest, BlinkStaticStates)
-{
+TEST_F(KitTest, BlinkStaticStates) {
     Ticking<CBlinkStatic> blink;
-    ASSERT_TRUE(blink.Attach(Dlg(), IDC_KIT_TEXT, 500, RGB(0, 0, 0), RGB(255, 255, 255), RGB(255, 0, 0), RGB(0, 0, 0)));
+    ASSERT_TRUE(blink.Attach(Dlg(), IDC_KIT_TEXT, 500, RGB(0, 0, 0), RGB(255, 255, 255), RGB(255, 0, 0),
+                             RGB(0, 0, 0)));
     EXPECT_TRUE(blink.SetBlinkState(2));
     EXPECT_FALSE(blink.SetBlinkState(2)) << "the same state again";
     const int phase = blink.GetPhase();
@@ -269,8 +262,7 @@ TEST_F(KitTest, BlinkStaticStates)
     EXPECT_EQ(blink.GetTextColor(), RGB(255, 0, 0));
 }
 
-TEST_F(KitTest, LampStatesAndBlinking)
-{
+TEST_F(KitTest, LampStatesAndBlinking) {
     Ticking<CBmpIndStatic> lamp;
     ASSERT_TRUE(lamp.Attach(Dlg(), IDC_KIT_LAMP, IDB_KIT_GREEN, IDB_KIT_RED, 500));
     EXPECT_EQ(lamp.GetState(), -1);
@@ -305,8 +297,7 @@ TEST_F(KitTest, LampStatesAndBlinking)
     EXPECT_FALSE(missing.IsBlinking());
 }
 
-TEST_F(KitTest, PictureSequences)
-{
+TEST_F(KitTest, PictureSequences) {
     Ticking<CBmpToggleStatic> anim;
     const int abc[] = {IDB_KIT_RED, IDB_KIT_GREEN, IDB_KIT_BLUE};
     const int one[] = {IDB_KIT_BLUE};
@@ -318,7 +309,7 @@ TEST_F(KitTest, PictureSequences)
         shown.push_back(anim.GetBitmapId());
     }
     EXPECT_EQ(shown, (std::vector<int>{IDB_KIT_RED, IDB_KIT_GREEN, IDB_KIT_BLUE, IDB_KIT_RED, IDB_KIT_GREEN,
-                         IDB_KIT_BLUE}));
+                                       IDB_KIT_BLUE}));
 
     // One picture: the empty second entry removes it on the first tick, then it comes back.
     EXPECT_TRUE(anim.SetState(1));
@@ -332,7 +323,7 @@ TEST_F(KitTest, PictureSequences)
 
     // Counts of 0 and above 10 stay inside the arrays.
     const int many[12] = {IDB_KIT_RED, IDB_KIT_RED, IDB_KIT_RED, IDB_KIT_RED, IDB_KIT_RED, IDB_KIT_RED,
-        IDB_KIT_RED, IDB_KIT_RED, IDB_KIT_RED, IDB_KIT_RED, IDB_KIT_RED, IDB_KIT_RED};
+                          IDB_KIT_RED, IDB_KIT_RED, IDB_KIT_RED, IDB_KIT_RED, IDB_KIT_RED, IDB_KIT_RED};
     ASSERT_TRUE(anim.SetSequences(many, nullptr, 12, 0, 400));
     for (int state : {0, 1}) {
         anim.SetState(state);
@@ -343,8 +334,7 @@ TEST_F(KitTest, PictureSequences)
     }
 }
 
-TEST_F(KitTest, BitmapStaticsAndScale)
-{
+TEST_F(KitTest, BitmapStaticsAndScale) {
     CBmpStatic pic;
     ASSERT_TRUE(pic.Attach(Dlg(), IDC_KIT_PICTURE, IDB_KIT_RED));
     EXPECT_EQ(pic.GetStyle() & SS_TYPEMASK, SS_BITMAP);

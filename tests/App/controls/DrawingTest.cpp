@@ -17,8 +17,7 @@ namespace {
 constexpr COLORREF kBar = RGB(255, 0, 0);
 constexpr COLORREF kBack = RGB(0, 0, 0);
 
-TEST_F(KitTest, BarFillsPerDirection)
-{
+TEST_F(KitTest, BarFillsPerDirection) {
     CBarStatic bar;
     ASSERT_TRUE(bar.Attach(Dlg(), IDC_KIT_BAR, kBar, kBack, false, false));
     bar.SetLevel(150, 2);
@@ -29,8 +28,11 @@ TEST_F(KitTest, BarFillsPerDirection)
     struct Case {
         int direction;
         CRect filled;
-    } cases[] = {{2, {0, 0, 33, 20}}, {3, {67, 0, 100, 20}}, {1, {0, 0, 100, 6}}, {0, {0, 14, 100, 20}},
-        {7, {0, 14, 100, 20}}};
+    } cases[] = {{2, {0, 0, 33, 20}},
+                 {3, {67, 0, 100, 20}},
+                 {1, {0, 0, 100, 6}},
+                 {0, {0, 14, 100, 20}},
+                 {7, {0, 14, 100, 20}}};
     for (const Case& c : cases) {
         bar.SetLevel(33, c.direction);
         CBitmap b;
@@ -47,17 +49,14 @@ TEST_F(KitTest, BarFillsPerDirection)
 }
 
 // The columns of a scale drawing that carry the pointer colour at a row.
-std::vector<int> ColoredColumns(const CBitmap& b, int y, COLORREF colour)
-{
+std::vector<int> ColoredColumns(const CBitmap& b, int y, COLORREF colour) {
     std::vector<int> cols;
     for (int x = 0; x < b.Width(); ++x)
-        if (b.GetPixel(x, y) == colour)
-            cols.push_back(x);
+        if (b.GetPixel(x, y) == colour) cols.push_back(x);
     return cols;
 }
 
-TEST_F(KitTest, ThermometerPointerAndMarks)
-{
+TEST_F(KitTest, ThermometerPointerAndMarks) {
     CThermoStatic thermo;
     ASSERT_TRUE(thermo.Attach(Dlg(), IDC_KIT_THERMO, kBar, kBack, 0, 50, 0));
     struct Case {
@@ -108,16 +107,14 @@ TEST_F(KitTest, ThermometerPointerAndMarks)
     EXPECT_EQ(ColoredColumns(m, 6, RGB(0, 0, 255)), (std::vector<int>{154, 155, 156}));
 }
 
-TEST_F(KitTest, PanelDisplayGeometry)
-{
+TEST_F(KitTest, PanelDisplayGeometry) {
     CPanelStatic panel;
     const COLORREF back = RGB(180, 215, 0);
     ASSERT_TRUE(panel.Attach(Dlg(), IDC_KIT_PANEL, back, 2, 2));
     EXPECT_FALSE(panel.IsDisplayOn());
     PanelCellBitmap cells[45] = {};
-    for (auto& r : cells[1].rows)
-        r = 0xFF;  // a full block in cell 1
-    cells[20].rows[0] = 0x80;  // one dot, top left of the second line
+    for (auto& r : cells[1].rows) r = 0xFF;  // a full block in cell 1
+    cells[20].rows[0] = 0x80;                // one dot, top left of the second line
     panel.SetCells(cells, 3, 45);
     EXPECT_EQ(panel.GetCellCount(), 40);
     CBitmap b;
@@ -162,8 +159,7 @@ TEST_F(KitTest, PanelDisplayGeometry)
     EXPECT_EQ(empty.GetPixel(31, 28), back);
 }
 
-TEST_F(KitTest, GridRowPositions)
-{
+TEST_F(KitTest, GridRowPositions) {
     CListStatic grid;
     ASSERT_TRUE(grid.Create(Dlg(), 13, nullptr, 3, 2, 4, 3, true));
     EXPECT_EQ(grid.GetDlgCtrlID(), 0xFFFF);
@@ -180,21 +176,18 @@ TEST_F(KitTest, GridRowPositions)
 
 class TabTest : public KitTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         KitTest::SetUp();
         ASSERT_TRUE(m_tab.Attach(Dlg(), IDC_KIT_TAB));
         Place(IDC_KIT_TAB, 0, 0, 300, 60);
     }
-    CBitmap Draw()
-    {
+    CBitmap Draw() {
         CRect rc;
         m_tab.GetClientRect(&rc);
         CBitmap b;
         b.Create(rc.Width(), rc.Height(), RGB(255, 255, 255));
         CDC dc(b);
-        for (int i = 0; i < m_tab.GetItemCount(); ++i)
-            m_tab.DrawTab(false, &dc, i);
+        for (int i = 0; i < m_tab.GetItemCount(); ++i) m_tab.DrawTab(false, &dc, i);
         return b;
     }
     class CTestTab : public CBlinkTabCtrl {
@@ -203,10 +196,8 @@ protected:
     } m_tab;
 };
 
-TEST_F(TabTest, AttentionBlinksButNeverFillsTheSelectedTab)
-{
-    for (int i = 0; i < 3; ++i)
-        m_tab.InsertItem(i, "Tab" + std::to_string(i));
+TEST_F(TabTest, AttentionBlinksButNeverFillsTheSelectedTab) {
+    for (int i = 0; i < 3; ++i) m_tab.InsertItem(i, "Tab" + std::to_string(i));
     m_tab.SetCurSel(0);
     m_tab.SetTabAttention(3, true);
     EXPECT_EQ(m_tab.GetAttentionMask(), 0u) << "an index equal to the count does nothing";
@@ -222,7 +213,8 @@ TEST_F(TabTest, AttentionBlinksButNeverFillsTheSelectedTab)
     CRect r2;
     m_tab.GetItemRect(0, &r0);
     m_tab.GetItemRect(2, &r2);
-    EXPECT_NE(b.GetPixel(r0.left + 4, r0.bottom - 2), CBlinkTabCtrl::kAttentionColor) << "selected: never filled";
+    EXPECT_NE(b.GetPixel(r0.left + 4, r0.bottom - 2), CBlinkTabCtrl::kAttentionColor)
+        << "selected: never filled";
     EXPECT_EQ(b.GetPixel(r2.left + 4, r2.bottom - 2), CBlinkTabCtrl::kAttentionColor);
     m_tab.Tick();
     b = Draw();
@@ -235,12 +227,10 @@ TEST_F(TabTest, AttentionBlinksButNeverFillsTheSelectedTab)
     EXPECT_FALSE(m_tab.IsBlinking());
 }
 
-TEST_F(TabTest, SelectedTabThemePart)
-{
+TEST_F(TabTest, SelectedTabThemePart) {
     m_tab.InsertItem(0, "Only");
     EXPECT_EQ(m_tab.SelectedTabPart(0), TABP_TABITEMBOTHEDGE);
-    for (int i = 1; i < 4; ++i)
-        m_tab.InsertItem(i, "Tab" + std::to_string(i));
+    for (int i = 1; i < 4; ++i) m_tab.InsertItem(i, "Tab" + std::to_string(i));
     EXPECT_EQ(m_tab.SelectedTabPart(0), TABP_TABITEMLEFTEDGE);
     EXPECT_EQ(m_tab.SelectedTabPart(3), TABP_TABITEMRIGHTEDGE);
     EXPECT_EQ(m_tab.SelectedTabPart(1), TABP_TABITEM);

@@ -14,17 +14,14 @@ inline constexpr int kWaitMs = 5000;
 
 class KitTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         UiEnsureApplication();
         m_pDlg = std::make_unique<CDialog>(IDD_KIT);
         ASSERT_TRUE(m_pDlg->Create(IDD_KIT, nullptr));
         m_pDlg->ShowWindow(SW_SHOW);
     }
-    void TearDown() override
-    {
-        if (m_pDlg && m_pDlg->GetSafeHwnd())
-            m_pDlg->DestroyWindow();
+    void TearDown() override {
+        if (m_pDlg && m_pDlg->GetSafeHwnd()) m_pDlg->DestroyWindow();
         m_pDlg.reset();
         UiPumpEvents();
     }

@@ -12,15 +12,14 @@
 
 namespace {
 
-TEST(DecimalConversion, RoundsHalfAwayFromZeroInSinglePrecision)
-{
+TEST(DecimalConversion, RoundsHalfAwayFromZeroInSinglePrecision) {
     struct Case {
         float value;
         int decimals;
         int pos;
     } cases[] = {
-        {0.25f, 1, 3}, {-0.25f, 1, -3}, {0.35f, 1, 4}, {1.005f, 2, 101}, {2.675f, 2, 268}, {0.0f, 1, 0},
-        {12.34f, 1, 123}, {-1.05f, 2, -105}, {3.0f, 3, 30},  // any count but 2 counts as 1
+        {0.25f, 1, 3}, {-0.25f, 1, -3},  {0.35f, 1, 4},     {1.005f, 2, 101}, {2.675f, 2, 268},
+        {0.0f, 1, 0},  {12.34f, 1, 123}, {-1.05f, 2, -105}, {3.0f, 3, 30},  // any count but 2 counts as 1
     };
     for (const Case& c : cases)
         EXPECT_EQ(CDecimalSpin::ValueToPos(c.value, c.decimals), c.pos) << c.value << " with " << c.decimals;
@@ -29,17 +28,24 @@ TEST(DecimalConversion, RoundsHalfAwayFromZeroInSinglePrecision)
     EXPECT_EQ(CDecimalSpin::FormatValue(CDecimalSpin::PosToValue(268, 2), 2), "2.68");
 }
 
-TEST(DecimalConversion, ReadsAsciiNumbersOnly)
-{
+TEST(DecimalConversion, ReadsAsciiNumbersOnly) {
     struct Case {
         const char* text;
         float value;
     } cases[] = {
-        {"12.5", 12.5f}, {"  -3.25x", -3.25f}, {".5", 0.5f}, {"7.", 7.0f}, {"", 0.0f}, {"-", 0.0f}, {"abc", 0.0f},
-        {"1e1", 10.0f}, {"1e", 1.0f}, {"\xEF\xBC\x95", 0.0f} /* a full-width 5 */, {"2\xEF\xBC\x95", 2.0f},
+        {"12.5", 12.5f},
+        {"  -3.25x", -3.25f},
+        {".5", 0.5f},
+        {"7.", 7.0f},
+        {"", 0.0f},
+        {"-", 0.0f},
+        {"abc", 0.0f},
+        {"1e1", 10.0f},
+        {"1e", 1.0f},
+        {"\xEF\xBC\x95", 0.0f} /* a full-width 5 */,
+        {"2\xEF\xBC\x95", 2.0f},
     };
-    for (const Case& c : cases)
-        EXPECT_FLOAT_EQ(CDecimalSpin::ParseValue(c.text), c.value) << c.text;
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(CDecimalSpin::ParseValue(c.text), c.value) << c.text;
     EXPECT_TRUE(CDecimalEdit::IsAcceptedChar('7'));
     EXPECT_FALSE(CDecimalEdit::IsAcceptedChar(0xFF15)) << "a full-width digit is refused";
     EXPECT_EQ(CMyEdit::TextToInt(" -42abc"), -42);
@@ -49,23 +55,22 @@ TEST(DecimalConversion, ReadsAsciiNumbersOnly)
 class NumberEditTest : public KitTest {
 protected:
     // A balloon tip as the edit shows it: the title of every tip, then the text.
-    static std::string Tip(int nId) { return res::Resources::LoadString(16023) + "\n" + res::Resources::LoadString(nId); }
+    static std::string Tip(int nId) {
+        return res::Resources::LoadString(16023) + "\n" + res::Resources::LoadString(nId);
+    }
     void TypeInto(CWnd& edit, const std::string& keys) { uitest::Type(edit.GetSafeHwnd(), keys); }
     // The focus goes elsewhere, so the edit's focus-loss correction runs.
-    void Leave()
-    {
+    void Leave() {
         Dlg()->GetDlgItem(IDC_KIT_EDIT)->SetFocus();
         UiPumpEvents();
     }
-    void Enter(CWnd& edit)
-    {
+    void Enter(CWnd& edit) {
         edit.SetFocus();
         UiPumpEvents();
     }
 };
 
-TEST_F(NumberEditTest, DecimalEditFiltersAndExplains)
-{
+TEST_F(NumberEditTest, DecimalEditFiltersAndExplains) {
     CDecimalEdit edit;
     CDecimalSpin spin;
     ASSERT_TRUE(edit.Attach(Dlg(), IDC_KIT_DEC_EDIT, 1, 12.5f));
@@ -99,8 +104,7 @@ TEST_F(NumberEditTest, DecimalEditFiltersAndExplains)
     EXPECT_EQ(edit.GetWindowText(), "") << "an empty field stays empty";
 }
 
-TEST_F(NumberEditTest, IntegerEditLimitsOnFocusLoss)
-{
+TEST_F(NumberEditTest, IntegerEditLimitsOnFocusLoss) {
     CIntegerEdit edit;
     CIntegerSpin spin;
     ASSERT_TRUE(edit.Attach(Dlg(), IDC_KIT_INT_EDIT, 5));
@@ -137,8 +141,7 @@ TEST_F(NumberEditTest, IntegerEditLimitsOnFocusLoss)
     EXPECT_EQ(edit.GetWindowText(), "5000") << "no limits keep any number";
 }
 
-TEST_F(NumberEditTest, InvalidValueShowsAStar)
-{
+TEST_F(NumberEditTest, InvalidValueShowsAStar) {
     CIntegerEditAllowInvalidVal edit;
     CIntegerSpinAllowInvalidVal spin;
     ASSERT_TRUE(edit.Attach(Dlg(), IDC_KIT_INV_EDIT, 3, -1));
@@ -183,8 +186,7 @@ TEST_F(NumberEditTest, InvalidValueShowsAStar)
     EXPECT_EQ(edit.GetWindowText(), "4");
 }
 
-TEST_F(NumberEditTest, SpinArrowsWriteTheEdit)
-{
+TEST_F(NumberEditTest, SpinArrowsWriteTheEdit) {
     CDecimalEdit dec;
     CDecimalSpin decSpin;
     ASSERT_TRUE(dec.Attach(Dlg(), IDC_KIT_DEC_EDIT, 2, 0.99f));

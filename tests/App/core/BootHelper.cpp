@@ -10,14 +10,7 @@
 //   BOOT_SELECT    entry index to pick in the printer list right after the boot (hand-over)
 //   BOOT_CRASH     "1": crash the UI thread right after the report
 //   BOOT_COPY_DIES "1": a copy started with "/Reboot" ends at once, before signalling its parent
-#include "core/OrvnApp.h"
-#include "core/PathText.h"
-#include "core/UsbIf.h"
-#include "dialogs/DlgDemo.h"
-#include "dialogs/DlgDemoColor.h"
-#include "platform/sys/CrashHandler.h"
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/WinApp.h"
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -29,25 +22,30 @@
 #include <string>
 #include <thread>
 #include <vector>
-#include <unistd.h>
+
+#include "core/OrvnApp.h"
+#include "core/PathText.h"
+#include "core/UsbIf.h"
+#include "dialogs/DlgDemo.h"
+#include "dialogs/DlgDemoColor.h"
+#include "platform/sys/CrashHandler.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/WinApp.h"
 
 namespace {
 
-std::string Env(const char* name)
-{
+std::string Env(const char* name) {
     const char* v = std::getenv(name);
     return v ? v : "";
 }
 
-int FakeEnumerate(SharedPrinterEntry* entries, int max)
-{
+int FakeEnumerate(SharedPrinterEntry* entries, int max) {
     std::stringstream list(Env("BOOT_PRINTERS"));
     std::string item;
     int n = 0;
     while (n < max && std::getline(list, item, ',')) {
         size_t colon = item.find(':');
-        if (colon == std::string::npos)
-            continue;
+        if (colon == std::string::npos) continue;
         SharedPrinterEntry& e = entries[n];
         std::memset(&e, 0, sizeof e);
         e.deviceIndex = n + 1;
@@ -60,47 +58,38 @@ int FakeEnumerate(SharedPrinterEntry* entries, int max)
     return n;
 }
 
-int GatewayEnumerate(SharedPrinterEntry* entries, int /*max*/)
-{
+int GatewayEnumerate(SharedPrinterEntry* entries, int /*max*/) {
     CUsbIf usb;
     return usb.GetConnectPrinterList(entries);
 }
 
-bool GatewayProbe(SharedPrinterEntry& entry)
-{
+bool GatewayProbe(SharedPrinterEntry& entry) {
     CUsbIf usb(entry.deviceIndex);
     std::string model(entry.model, strnlen(entry.model, sizeof entry.model));
     return usb.ProbePrinter(model.c_str(), entry, entry.deviceIndex);
 }
 
-std::vector<int> Ints(const std::string& text)
-{
+std::vector<int> Ints(const std::string& text) {
     std::vector<int> out;
     std::stringstream s(text);
     std::string item;
-    while (std::getline(s, item, ','))
-        out.push_back(std::atoi(item.c_str()));
+    while (std::getline(s, item, ',')) out.push_back(std::atoi(item.c_str()));
     return out;
 }
 
 // Answers whichever demonstration dialog is open; runs on the UI thread.
-void AnswerDialogs()
-{
+void AnswerDialogs() {
     CWnd* focus = CWnd::GetFocus();
     CWnd* top = focus ? focus->GetTopLevelParent() : nullptr;
     std::vector<int> demo = Ints(Env("BOOT_DEMO"));
     if (auto* d = dynamic_cast<CDlgDemo*>(top)) {
-        if (demo.size() > 0)
-            d->m_cmbModel.SetCurSel(demo[0]);
+        if (demo.size() > 0) d->m_cmbModel.SetCurSel(demo[0]);
         for (int i = 0; demo.size() > 1 && i < d->m_cmbLanguage.GetCount(); ++i)
-            if (static_cast<int>(d->m_cmbLanguage.GetItemData(i)) == demo[1])
-                d->m_cmbLanguage.SetCurSel(i);
-        if (CWnd* ok = d->GetDlgItem(IDOK))
-            ok->SendCommandToParent(BN_CLICKED);
+            if (static_cast<int>(d->m_cmbLanguage.GetItemData(i)) == demo[1]) d->m_cmbLanguage.SetCurSel(i);
+        if (CWnd* ok = d->GetDlgItem(IDOK)) ok->SendCommandToParent(BN_CLICKED);
     } else if (auto* c = dynamic_cast<CDlgDemoColor*>(top)) {
         c->m_cmbList.SetCurSel(demo.size() > 2 ? demo[2] : 0);
-        if (CWnd* ok = c->GetDlgItem(IDOK))
-            ok->SendCommandToParent(BN_CLICKED);
+        if (CWnd* ok = c->GetDlgItem(IDOK)) ok->SendCommandToParent(BN_CLICKED);
     }
 }
 
@@ -108,21 +97,17 @@ std::atomic<bool> g_bBooted{false};
 
 // Written aside and renamed, so a test never reads half a report. The parent and its copy both write
 // the list: each uses a passing name of its own.
-void WriteWhole(const std::string& path, const std::string& text)
-{
+void WriteWhole(const std::string& path, const std::string& text) {
     std::string tmp = path + "." + std::to_string(getpid()) + ".tmp";
     std::ofstream(tmp) << text;
     std::error_code ec;
     std::filesystem::rename(tmp, path, ec);
-    if (ec)
-        std::filesystem::remove(tmp, ec);
+    if (ec) std::filesystem::remove(tmp, ec);
 }
 
-void Report(bool rebooted, const char* suffix = "")
-{
+void Report(bool rebooted, const char* suffix = "") {
     std::string path = Env("BOOT_REPORT") + (rebooted ? ".copy" : "") + suffix;
-    if (path.empty())
-        return;
+    if (path.empty()) return;
     std::ostringstream out;
     out << "demo=" << theApp.m_bDemo << "\n";
     out << "model=" << orvn::ToUtf8(theApp.m_strCurDevice) << "\n";
@@ -141,29 +126,25 @@ void Report(bool rebooted, const char* suffix = "")
         out << "rect=" << r.left << "," << r.top << "," << r.right << "," << r.bottom << "\n";
     }
     out << "logfolder=" << orvn::ToUtf8(theApp.m_strLogFolder) << "\n";
-    if (path.empty())
-        return;
+    if (path.empty()) return;
     WriteWhole(path, out.str());
 }
 
 CComboBox* g_pCombo = nullptr;
 
-void ReportList()
-{
+void ReportList() {
     std::string path = Env("BOOT_REPORT");
-    if (path.empty() || !g_pCombo || g_pCombo->GetSafeHwnd() == nullptr)
-        return;
+    if (path.empty() || !g_pCombo || g_pCombo->GetSafeHwnd() == nullptr) return;
     std::ostringstream out;
     for (int i = 0; i < g_pCombo->GetCount(); ++i)
-        out << g_pCombo->GetLBText(i) << "|" << g_pCombo->GetItemData(i) << (i == g_pCombo->GetCurSel() ? "*" : "")
-            << "\n";
+        out << g_pCombo->GetLBText(i) << "|" << g_pCombo->GetItemData(i)
+            << (i == g_pCombo->GetCurSel() ? "*" : "") << "\n";
     WriteWhole(path + ".list", out.str());
 }
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (Env("BOOT_PRINTERS") == "sim") {
         COrvnApp::s_pfnGetConnectPrinterList = &GatewayEnumerate;
         COrvnApp::s_pfnProbePrinter = &GatewayProbe;
@@ -172,10 +153,8 @@ int main(int argc, char** argv)
     }
     theApp.SetArguments(std::vector<std::string>(argv + 1, argv + argc));
     bool rebooted = false;
-    for (int i = 1; i < argc; ++i)
-        rebooted = rebooted || std::strcmp(argv[i], "/Reboot") == 0;
-    if (rebooted && Env("BOOT_COPY_DIES") == "1")
-        return 3;
+    for (int i = 1; i < argc; ++i) rebooted = rebooted || std::strcmp(argv[i], "/Reboot") == 0;
+    if (rebooted && Env("BOOT_COPY_DIES") == "1") return 3;
     const std::string select = rebooted ? std::string() : Env("BOOT_SELECT");
     const bool hold = Env("BOOT_HOLD") == "1" && !rebooted;
     // The script thread: answers dialogs until the boot is done, then reports and ends the run.
@@ -189,14 +168,13 @@ int main(int argc, char** argv)
                     // A list box as the status panel keeps it, so the list refreshes can be seen.
                     g_pCombo = new CComboBox;
                     g_pCombo->Create("ComboBox", "", WS_CHILD | CBS_DROPDOWNLIST, CRect(0, 0, 100, 100),
-                        theApp.m_pMainWnd, 999);
+                                     theApp.m_pMainWnd, 999);
                     theApp.m_pPrinterCombo = g_pCombo;
                     theApp.RefreshPrinterList();
                     // The list before the report: a test that sees the report reads the list at once.
                     ReportList();
                     Report(rebooted);
-                    if (Env("BOOT_CRASH") == "1")
-                        CCrashHandler::TriggerForTest();
+                    if (Env("BOOT_CRASH") == "1") CCrashHandler::TriggerForTest();
                     if (!select.empty()) {
                         bool ok = theApp.SelectPrinter(std::atoi(select.c_str()));
                         if (!ok) {
@@ -208,8 +186,7 @@ int main(int argc, char** argv)
                         PostQuitMessage(0);
                 } else if (g_bBooted) {
                     ReportList();
-                    if (std::filesystem::exists(Env("BOOT_REPORT") + ".quit"))
-                        PostQuitMessage(0);
+                    if (std::filesystem::exists(Env("BOOT_REPORT") + ".quit")) PostQuitMessage(0);
                 } else {
                     AnswerDialogs();
                 }

@@ -1,10 +1,8 @@
 // The boot and shutdown of the real application object, run as separate processes (the boot
 // helper) in a sandbox: settings store, runtime folder, data folders and the message-box log.
-#include "core/PathText.h"
-#include "platform/registry/RegKey.h"
-#include "platform/sys/Module.h"
-
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <chrono>
 #include <csignal>
@@ -12,11 +10,13 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
 #include <vector>
+
+#include "core/PathText.h"
+#include "platform/registry/RegKey.h"
+#include "platform/sys/Module.h"
 
 extern char** environ;
 
@@ -24,31 +24,26 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Read(const fs::path& p)
-{
+std::string Read(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-std::map<std::string, std::string> ReadReport(const fs::path& p)
-{
+std::map<std::string, std::string> ReadReport(const fs::path& p) {
     std::map<std::string, std::string> out;
     std::ifstream in(p);
     std::string line;
     while (std::getline(in, line)) {
         size_t eq = line.find('=');
-        if (eq != std::string::npos)
-            out[line.substr(0, eq)] = line.substr(eq + 1);
+        if (eq != std::string::npos) out[line.substr(0, eq)] = line.substr(eq + 1);
     }
     return out;
 }
 
-bool WaitFor(const std::function<bool()>& pred, int ms = 20000)
-{
+bool WaitFor(const std::function<bool()>& pred, int ms = 20000) {
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (std::chrono::steady_clock::now() < end) {
-        if (pred())
-            return true;
+        if (pred()) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return pred();
@@ -56,8 +51,7 @@ bool WaitFor(const std::function<bool()>& pred, int ms = 20000)
 
 class Boot : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         std::string tmpl = (fs::temp_directory_path() / "orvant-boot-XXXXXX").string();
         ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         dir = tmpl;
@@ -75,32 +69,27 @@ protected:
         ASSERT_TRUE(sub.Create(key, "Setting"));
         ASSERT_TRUE(sub.Create(key, "Current"));
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         for (pid_t pid : pids) {
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
         }
-        if (!HasFailure())
-            fs::remove_all(dir);
+        if (!HasFailure()) fs::remove_all(dir);
     }
 
-    void Setting(const char* name, uint32_t value)
-    {
+    void Setting(const char* name, uint32_t value) {
         CRegKey key, sub;
         key.Open(kOrvantKey);
         sub.Create(key, "Setting");
         sub.SetDWORDValue(name, value);
     }
-    void Setting(const char* name, const wchar_t* value)
-    {
+    void Setting(const char* name, const wchar_t* value) {
         CRegKey key, sub;
         key.Open(kOrvantKey);
         sub.Create(key, "Setting");
         sub.SetStringValue(name, value);
     }
-    std::wstring Current(const char* name)
-    {
+    std::wstring Current(const char* name) {
         CRegKey key, sub;
         key.Open(kOrvantKey);
         sub.Create(key, "Current");
@@ -109,23 +98,18 @@ protected:
         return v;
     }
 
-    pid_t Start(std::map<std::string, std::string> extra)
-    {
+    pid_t Start(std::map<std::string, std::string> extra) {
         std::vector<std::string> strings;
         for (char** e = environ; *e; ++e) {
             std::string s = *e;
             std::string name = s.substr(0, s.find('='));
-            if (!env.count(name) && !extra.count(name) && name.rfind("BOOT_", 0) != 0)
-                strings.push_back(s);
+            if (!env.count(name) && !extra.count(name) && name.rfind("BOOT_", 0) != 0) strings.push_back(s);
         }
         for (auto& [k, v] : env)
-            if (!extra.count(k))
-                strings.push_back(k + "=" + v);
-        for (auto& [k, v] : extra)
-            strings.push_back(k + "=" + v);
+            if (!extra.count(k)) strings.push_back(k + "=" + v);
+        for (auto& [k, v] : extra) strings.push_back(k + "=" + v);
         std::vector<char*> envp;
-        for (auto& s : strings)
-            envp.push_back(s.data());
+        for (auto& s : strings) envp.push_back(s.data());
         envp.push_back(nullptr);
         std::string helper = (GetModuleFileName().parent_path() / "orvant_boot_helper").string();
         char* argv[] = {helper.data(), nullptr};
@@ -135,8 +119,7 @@ protected:
         return pid;
     }
     // The exit status, or -1 when it did not end in time.
-    int Finish(pid_t pid, int ms = 30000)
-    {
+    int Finish(pid_t pid, int ms = 30000) {
         int status = 0;
         bool ended = WaitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }, ms);
         pids.erase(std::remove(pids.begin(), pids.end(), pid), pids.end());
@@ -150,12 +133,10 @@ protected:
     std::string Boxes() { return Read(dir / "boxes.log"); }
 
     // Starts simulated ZW printers with these serial numbers; false when the simulator is not built.
-    bool StartSimulator(const std::vector<std::string>& serials)
-    {
+    bool StartSimulator(const std::vector<std::string>& serials) {
         fs::path bin = GetModuleFileName().parent_path();
         simPath = (bin / "orvant-printer-sim").string();
-        if (!fs::exists(simPath))
-            return false;
+        if (!fs::exists(simPath)) return false;
         fs::path usb = dir / "usb";
         fs::create_directories(usb);
         std::vector<std::string> args = {simPath, "--dir", usb.string()};
@@ -163,8 +144,7 @@ protected:
             args.insert(args.end(), {"--family", "ZW", "--serial", s});
         }
         std::vector<char*> argv;
-        for (auto& a : args)
-            argv.push_back(a.data());
+        for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
         EXPECT_EQ(posix_spawn(&simPid, simPath.c_str(), nullptr, nullptr, argv.data(), environ), 0);
         pids.push_back(simPid);
@@ -172,14 +152,12 @@ protected:
         env["ORVANT_USB_SIM"] = usb.string();
         return true;
     }
-    int SimControl(const std::string& serial, const std::string& command)
-    {
-        std::string cmd = "'" + simPath + "' ctl --dir '" + (dir / "usb").string() + "' --device " + serial + " " +
-                          command + " > /dev/null 2>&1";
+    int SimControl(const std::string& serial, const std::string& command) {
+        std::string cmd = "'" + simPath + "' ctl --dir '" + (dir / "usb").string() + "' --device " + serial +
+                          " " + command + " > /dev/null 2>&1";
         return std::system(cmd.c_str());
     }
-    void StopSimulator()
-    {
+    void StopSimulator() {
         kill(simPid, SIGTERM);
         EXPECT_NE(Finish(simPid), -1);
     }
@@ -191,8 +169,7 @@ protected:
     std::vector<pid_t> pids;
 };
 
-TEST_F(Boot, FirstInstanceWithoutPrinterStartsInDemonstrationMode)
-{
+TEST_F(Boot, FirstInstanceWithoutPrinterStartsInDemonstrationMode) {
     fs::path report = dir / "a.report";
     // Model list position 0 (KT-2200), English, ink list position 0 ("7Color").
     pid_t a = Start({{"BOOT_DEMO", "0,0,0"}, {"BOOT_REPORT", report.string()}});
@@ -210,14 +187,14 @@ TEST_F(Boot, FirstInstanceWithoutPrinterStartsInDemonstrationMode)
     EXPECT_EQ(r["view"], "1");
     EXPECT_EQ(r["logfolder"], (dir / "data" / "Orvant" / "LOG" / "VRQKT-2200" / "DEMO").string() + "/");
     // The ZW component is not installed: the notice is shown once and confirmed.
-    EXPECT_EQ(Boxes(), "Orvant\tThe running program does not support the selected model, so its functions are "
-                       "limited. Install the program for this model.\n");
+    EXPECT_EQ(Boxes(),
+              "Orvant\tThe running program does not support the selected model, so its functions are "
+              "limited. Install the program for this model.\n");
     EXPECT_EQ(Current("LastConnSerial"), L"DEMO");
     EXPECT_EQ(Current("LastConnDevice"), L"VRQKT-2200");
 }
 
-TEST_F(Boot, DebugSettingSavesTheTraceAtExit)
-{
+TEST_F(Boot, DebugSettingSavesTheTraceAtExit) {
     for (int debug : {0, 1}) {
         Setting("Debug", static_cast<uint32_t>(debug));
         fs::path report = dir / ("d" + std::to_string(debug) + ".report");
@@ -226,8 +203,7 @@ TEST_F(Boot, DebugSettingSavesTheTraceAtExit)
         fs::path logs = ReadReport(report)["logfolder"];
         std::vector<fs::path> traces;
         for (const auto& e : fs::directory_iterator(logs))
-            if (e.path().filename().string().rfind("TRACE_", 0) == 0)
-                traces.push_back(e.path());
+            if (e.path().filename().string().rfind("TRACE_", 0) == 0) traces.push_back(e.path());
         if (debug == 0) {
             EXPECT_TRUE(traces.empty());
             continue;
@@ -235,16 +211,16 @@ TEST_F(Boot, DebugSettingSavesTheTraceAtExit)
         ASSERT_EQ(traces.size(), 1u);
         EXPECT_EQ(traces[0].filename().string().size(), std::string("TRACE_20261221190000123.LOG").size());
         std::string text = Read(traces[0]);
-        EXPECT_EQ(text.rfind("*** Boot Log ***\nStart Boot sequence.\n\nStart set exception filter...\n", 0), 0u)
+        EXPECT_EQ(text.rfind("*** Boot Log ***\nStart Boot sequence.\n\nStart set exception filter...\n", 0),
+                  0u)
             << text;
         for (const char* line : {"INFO start as Deomonstration.\n", " DLL: ", "Start init TraceLog...\n",
-                 "End Boot sequence.\n\n\n*** Normal Log ***\n"})
+                                 "End Boot sequence.\n\n\n*** Normal Log ***\n"})
             EXPECT_NE(text.find(line), std::string::npos) << line;
     }
 }
 
-TEST_F(Boot, UnhandledCrashSavesTheTraceAndShowsItsBox)
-{
+TEST_F(Boot, UnhandledCrashSavesTheTraceAndShowsItsBox) {
     fs::path report = dir / "c.report";
     pid_t a = Start({{"BOOT_DEMO", "8,0,0"}, {"BOOT_REPORT", report.string()}, {"BOOT_CRASH", "1"}});
     EXPECT_GT(Finish(a), 128) << "ended by its signal";
@@ -255,8 +231,7 @@ TEST_F(Boot, UnhandledCrashSavesTheTraceAndShowsItsBox)
     EXPECT_NE(Boxes().find("Orvant\tException Error.\n"), std::string::npos) << Boxes();
 }
 
-TEST_F(Boot, WindowPlacementFromTheLastRun)
-{
+TEST_F(Boot, WindowPlacementFromTheLastRun) {
     CRegKey key, current;
     key.Open(kOrvantKey);
     current.Create(key, "Current");
@@ -280,8 +255,7 @@ TEST_F(Boot, WindowPlacementFromTheLastRun)
     }
 }
 
-TEST_F(Boot, DemonstrationXq3ModelInJapanese)
-{
+TEST_F(Boot, DemonstrationXq3ModelInJapanese) {
     Setting("AcceptXQ3", 1);
     Setting("XQ3Version", L"4.2.0.0");
     fs::path report = dir / "a.report";
@@ -296,8 +270,7 @@ TEST_F(Boot, DemonstrationXq3ModelInJapanese)
     EXPECT_EQ(Boxes(), "");
 }
 
-TEST_F(Boot, SecondInstanceWithoutFreePrinterEnds)
-{
+TEST_F(Boot, SecondInstanceWithoutFreePrinterEnds) {
     fs::path report = dir / "a.report";
     pid_t a = Start({{"BOOT_DEMO", "0,0,0"}, {"BOOT_REPORT", report.string()}, {"BOOT_HOLD", "1"}});
     ASSERT_TRUE(WaitFor([&] { return fs::exists(report); }));
@@ -308,15 +281,13 @@ TEST_F(Boot, SecondInstanceWithoutFreePrinterEnds)
     EXPECT_EQ(Finish(a), 0);
 }
 
-TEST_F(Boot, PrinterOfAnUninstalledFamilyEndsTheStart)
-{
+TEST_F(Boot, PrinterOfAnUninstalledFamilyEndsTheStart) {
     pid_t a = Start({{"BOOT_PRINTERS", "VRQKT-1500:G1"}});
     EXPECT_NE(Finish(a), -1);
     EXPECT_EQ(Boxes(), "Orvant\tAdd-in is not installed.\n");
 }
 
-TEST_F(Boot, MissingResourcePackEndsANormalStart)
-{
+TEST_F(Boot, MissingResourcePackEndsANormalStart) {
     Setting("AcceptZK", 1);
     Setting("ZKVersion", L"4.2.0.0");
     Setting("Language", 2);
@@ -328,12 +299,12 @@ TEST_F(Boot, MissingResourcePackEndsANormalStart)
     EXPECT_EQ(Current("LastConnSerial"), L"Z1");
 }
 
-TEST_F(Boot, TwoInstancesShareTheListAndTellEachOther)
-{
+TEST_F(Boot, TwoInstancesShareTheListAndTellEachOther) {
     Setting("AcceptZK", 1);
     Setting("ZKVersion", L"4.2.0.0");
     fs::path ra = dir / "a.report", rb = dir / "b.report";
-    pid_t a = Start({{"BOOT_PRINTERS", "VRQKT-2200:Z2,VRQKT-2200:Z1"}, {"BOOT_REPORT", ra.string()}, {"BOOT_HOLD", "1"}});
+    pid_t a = Start(
+        {{"BOOT_PRINTERS", "VRQKT-2200:Z2,VRQKT-2200:Z1"}, {"BOOT_REPORT", ra.string()}, {"BOOT_HOLD", "1"}});
     ASSERT_TRUE(WaitFor([&] { return fs::exists(ra); }));
     EXPECT_EQ(ReadReport(ra)["serial"], "Z1");  // same priority: the smaller serial
     EXPECT_EQ(Read(dir / "a.report.list"), "VRQKT-2200 Z2|0\nVRQKT-2200 Z1|1*\n");
@@ -355,12 +326,10 @@ TEST_F(Boot, TwoInstancesShareTheListAndTellEachOther)
     EXPECT_EQ(Finish(a), 0);
 }
 
-TEST_F(Boot, TwoInstancesAgainstTwoSimulatedPrinters)
-{
+TEST_F(Boot, TwoInstancesAgainstTwoSimulatedPrinters) {
     Setting("AcceptZK", 1);
     Setting("ZKVersion", L"4.2.0.0");
-    if (!StartSimulator({"SIM00002", "SIM00001"}))
-        GTEST_SKIP() << "the simulated printer is not built";
+    if (!StartSimulator({"SIM00002", "SIM00001"})) GTEST_SKIP() << "the simulated printer is not built";
 
     fs::path ra = dir / "a.report", rb = dir / "b.report";
     pid_t a = Start({{"BOOT_PRINTERS", "sim"}, {"BOOT_REPORT", ra.string()}, {"BOOT_HOLD", "1"}});
@@ -386,12 +355,10 @@ TEST_F(Boot, TwoInstancesAgainstTwoSimulatedPrinters)
     StopSimulator();
 }
 
-TEST_F(Boot, ALaterInstanceWhosePrinterIsGoneEnds)
-{
+TEST_F(Boot, ALaterInstanceWhosePrinterIsGoneEnds) {
     Setting("AcceptZK", 1);
     Setting("ZKVersion", L"4.2.0.0");
-    if (!StartSimulator({"SIM00001", "SIM00002"}))
-        GTEST_SKIP() << "the simulated printer is not built";
+    if (!StartSimulator({"SIM00001", "SIM00002"})) GTEST_SKIP() << "the simulated printer is not built";
     fs::path ra = dir / "a.report";
     pid_t a = Start({{"BOOT_PRINTERS", "sim"}, {"BOOT_REPORT", ra.string()}, {"BOOT_HOLD", "1"}});
     ASSERT_TRUE(WaitFor([&] { return fs::exists(ra); }));
@@ -400,18 +367,19 @@ TEST_F(Boot, ALaterInstanceWhosePrinterIsGoneEnds)
     EXPECT_EQ(SimControl("SIM00002", "unplug"), 0);
     pid_t b = Start({{"BOOT_PRINTERS", "sim"}});
     EXPECT_NE(Finish(b), -1);
-    EXPECT_EQ(Boxes(), "Orvant\tUnable to connect to the new printer. Restart all running Orvant instances.\n");
+    EXPECT_EQ(Boxes(),
+              "Orvant\tUnable to connect to the new printer. Restart all running Orvant instances.\n");
     std::ofstream(dir / "a.report.quit") << "";
     EXPECT_EQ(Finish(a), 0);
     StopSimulator();
 }
 
-TEST_F(Boot, AFailedBootFreesItsPrinterAgain)
-{
+TEST_F(Boot, AFailedBootFreesItsPrinterAgain) {
     Setting("AcceptZK", 1);
     Setting("ZKVersion", L"4.2.0.0");
     fs::path ra = dir / "a.report";
-    pid_t a = Start({{"BOOT_PRINTERS", "VRQKT-2200:Z1,VRQKT-2200:Z2"}, {"BOOT_REPORT", ra.string()}, {"BOOT_HOLD", "1"}});
+    pid_t a = Start(
+        {{"BOOT_PRINTERS", "VRQKT-2200:Z1,VRQKT-2200:Z2"}, {"BOOT_REPORT", ra.string()}, {"BOOT_HOLD", "1"}});
     ASSERT_TRUE(WaitFor([&] { return fs::exists(ra); }));
     const std::string both = Read(dir / "a.report.list");
     // The second instance claims Z2, then fails for want of its resource pack.
@@ -430,13 +398,13 @@ TEST_F(Boot, AFailedBootFreesItsPrinterAgain)
     EXPECT_EQ(Finish(a), 0);
 }
 
-TEST_F(Boot, PickingAnotherPrinterHandsItToACopy)
-{
+TEST_F(Boot, PickingAnotherPrinterHandsItToACopy) {
     Setting("AcceptZK", 1);
     Setting("ZKVersion", L"4.2.0.0");
     fs::path ra = dir / "a.report";
-    pid_t a = Start({{"BOOT_PRINTERS", "VRQKT-2200:Z1,VRQKT-2200:Z2"}, {"BOOT_REPORT", ra.string()},
-        {"BOOT_SELECT", "1"}});
+    pid_t a = Start({{"BOOT_PRINTERS", "VRQKT-2200:Z1,VRQKT-2200:Z2"},
+                     {"BOOT_REPORT", ra.string()},
+                     {"BOOT_SELECT", "1"}});
     // The first instance exits once its copy has taken the printer over.
     EXPECT_EQ(Finish(a), 0);
     EXPECT_EQ(ReadReport(ra)["serial"], "Z1");
@@ -450,13 +418,15 @@ TEST_F(Boot, PickingAnotherPrinterHandsItToACopy)
     EXPECT_EQ(Boxes(), "");
 }
 
-TEST_F(Boot, AFailedHandOverKeepsThePrinterItServes)
-{
+TEST_F(Boot, AFailedHandOverKeepsThePrinterItServes) {
     Setting("AcceptZK", 1);
     Setting("ZKVersion", L"4.2.0.0");
     fs::path ra = dir / "a.report";
-    pid_t a = Start({{"BOOT_PRINTERS", "VRQKT-2200:Z1,VRQKT-2200:Z2"}, {"BOOT_REPORT", ra.string()},
-        {"BOOT_SELECT", "1"}, {"BOOT_HOLD", "1"}, {"BOOT_COPY_DIES", "1"}});
+    pid_t a = Start({{"BOOT_PRINTERS", "VRQKT-2200:Z1,VRQKT-2200:Z2"},
+                     {"BOOT_REPORT", ra.string()},
+                     {"BOOT_SELECT", "1"},
+                     {"BOOT_HOLD", "1"},
+                     {"BOOT_COPY_DIES", "1"}});
     // The copy dies without signalling: the wait ends and the instance goes on with its printer.
     ASSERT_TRUE(WaitFor([&] { return fs::exists(dir / "a.report.after"); }));
     auto r = ReadReport(dir / "a.report.after");

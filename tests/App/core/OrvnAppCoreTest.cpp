@@ -1,12 +1,11 @@
-#include "OrvnAppTestEnv.h"
+#include <cstring>
 
+#include "OrvnAppTestEnv.h"
 #include "platform/sys/Mutex.h"
 #include "platform/sys/SharedMemory.h"
 #include "platform/sys/Thread.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/WinApp.h"
-
-#include <cstring>
 
 using namespace orvn_test;
 namespace fs = std::filesystem;
@@ -15,14 +14,12 @@ namespace {
 
 const auto* const g_env = ::testing::AddGlobalTestEnvironment(new Sandbox);
 
-void Install(const wchar_t* acceptName, const wchar_t* versionName)
-{
+void Install(const wchar_t* acceptName, const wchar_t* versionName) {
     theApp.SetSettingInt(acceptName, 1);
     theApp.SetSettingString(versionName, L"4.2.0.0");
 }
 
-TEST(Dates, OrdersZonesAndDashes)
-{
+TEST(Dates, OrdersZonesAndDashes) {
     setenv("TZ", "Asia/Tokyo", 1);
     tzset();
     std::wstring s;
@@ -59,8 +56,7 @@ TEST(Dates, OrdersZonesAndDashes)
     EXPECT_EQ(s.back(), L'_');
 }
 
-TEST(Families, PriorityAddInAndDateOrder)
-{
+TEST(Families, PriorityAddInAndDateOrder) {
     ProvisionKey();
     theApp.LoadSettings();
     EXPECT_EQ(theApp.GetModelPriority(L"VRQKT-2200"), 0);  // no family installed: the mixed order
@@ -80,8 +76,8 @@ TEST(Families, PriorityAddInAndDateOrder)
         uint32_t cap;
         bool installed;
     } cases[] = {
-        {L"VRQKT-4300", 0, true}, {L"VRQKT-4100-2x", 0, true}, {L"VRQKT-4100-2x", 0x20000000u, false},
-        {L"VRQKT-1500", 0, false}, {L"VRQKT-2200", 0, false}, {L"", 0, false},
+        {L"VRQKT-4300", 0, true},  {L"VRQKT-4100-2x", 0, true}, {L"VRQKT-4100-2x", 0x20000000u, false},
+        {L"VRQKT-1500", 0, false}, {L"VRQKT-2200", 0, false},   {L"", 0, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(theApp.IsAddInInstalled(c.model, c.cap), c.installed) << orvn::ToUtf8(c.model) << c.cap;
@@ -101,8 +97,7 @@ TEST(Families, PriorityAddInAndDateOrder)
 // The shared list of this test process, set up as the boot does.
 class SharedList : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ProvisionKey();
         Install(L"AcceptZK", L"ZKVersion");
         Install(L"AcceptXR", L"XRVersion");
@@ -117,8 +112,7 @@ protected:
         theApp.m_nCurPrnIdx = -1;
         theApp.m_nCurDevice = -1;
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         theApp.m_hSharedMapping->Close();
         delete theApp.m_hSharedMapping;
         delete theApp.m_pSharedMutex;
@@ -127,8 +121,7 @@ protected:
         theApp.m_pSharedList = nullptr;
         theApp.m_nCurPrnIdx = -1;
     }
-    void Add(const char* model, const char* serial, uint32_t owner = 0, int colors = 4)
-    {
+    void Add(const char* model, const char* serial, uint32_t owner = 0, int colors = 4) {
         SharedPrinterList& l = *theApp.m_pSharedList;
         SharedPrinterEntry& e = l.entries[l.count];
         e.owner = owner;
@@ -141,8 +134,7 @@ protected:
     }
 };
 
-TEST_F(SharedList, InitialConnectChoosesOwnLastThenBestInstalled)
-{
+TEST_F(SharedList, InitialConnectChoosesOwnLastThenBestInstalled) {
     // A free unsupported family (GLN not installed) never wins over a supported one.
     Add("VRQKT-1600", "G0001");
     Add("VRQKT-4100", "X0002");
@@ -177,8 +169,7 @@ TEST_F(SharedList, InitialConnectChoosesOwnLastThenBestInstalled)
     EXPECT_EQ(theApp.m_nCurDevice, -1);
 }
 
-TEST_F(SharedList, AnUninstalledFamilyIsTakenOnlyWhenNothingElseIsFree)
-{
+TEST_F(SharedList, AnUninstalledFamilyIsTakenOnlyWhenNothingElseIsFree) {
     Add("VRQKT-1600", "G0001");
     Add("VRQKT-4100", "X0001", 0x7FFFFFF0u);
     theApp.InitialConnect();
@@ -186,14 +177,14 @@ TEST_F(SharedList, AnUninstalledFamilyIsTakenOnlyWhenNothingElseIsFree)
     EXPECT_FALSE(theApp.IsAddInInstalled(theApp.m_strCurDevice, theApp.m_dwCapability));
 }
 
-TEST_F(SharedList, PrinterListLabelsAndTheOwnEntrySelectedByIndex)
-{
+TEST_F(SharedList, PrinterListLabelsAndTheOwnEntrySelectedByIndex) {
     UiEnsureApplication();
     fs::path ini = SandboxDir() / "list-ini";
     fs::create_directories(ini);
     theApp.m_strIniFolder = W(ini) + L"/";
-    std::ofstream(ini / "DeviceInfo.ini") << "[VRQKT-2200 Z2]\r\nName=Same\r\n[VRQKT-2200 Z3]\r\nName=Same\r\n"
-                                             "[VRQKT-4100 X1]\r\nName=A very long nickname\r\n";
+    std::ofstream(ini / "DeviceInfo.ini")
+        << "[VRQKT-2200 Z2]\r\nName=Same\r\n[VRQKT-2200 Z3]\r\nName=Same\r\n"
+           "[VRQKT-4100 X1]\r\nName=A very long nickname\r\n";
     Add("VRQKT-2200", "Z1");
     Add("VRQKT-2200", "Z2");
     Add("VRQKT-2200", "Z3");
@@ -210,12 +201,11 @@ TEST_F(SharedList, PrinterListLabelsAndTheOwnEntrySelectedByIndex)
     for (int i = 0; i < combo.GetCount(); ++i)
         items.push_back(combo.GetLBText(i) + "|" + std::to_string(combo.GetItemData(i)));
     EXPECT_EQ(items, (std::vector<std::string>{"VRQKT-2200 Z1|0", "Same|1", "Same|2", "? VRQKT-1600|3",
-                         "A very long nic|4"}));
+                                               "A very long nic|4"}));
     EXPECT_EQ(combo.GetCurSel(), 2) << "two labels are alike; the own entry is found by its index";
 }
 
-TEST_F(SharedList, ClaimReportsChangeAndClampsInkSlots)
-{
+TEST_F(SharedList, ClaimReportsChangeAndClampsInkSlots) {
     Add("VRQKT-2200", "Z1", 0, 12);
     Add("VRQKT-2200", "Z2", 0, 7);
     int changed = 5;
@@ -236,15 +226,20 @@ TEST_F(SharedList, ClaimReportsChangeAndClampsInkSlots)
     EXPECT_FALSE(theApp.IsAddInInstalledForEntry(5));
 }
 
-TEST(CommandLine, OnlyRebootWithADecimalHandle)
-{
+TEST(CommandLine, OnlyRebootWithADecimalHandle) {
     struct Case {
         std::vector<std::string> args;
         int handle;
     } cases[] = {
-        {{"/Reboot", "12"}, 12}, {{"-Reboot", "7"}, 7}, {{"/Reboot"}, 0}, {{"/Reboot", "0"}, 0},
-        {{"/reboot", "12"}, 0}, {{"/Reboot", "/x", "5"}, 0}, {{"file.txt", "/Reboot", "3"}, 3},
-        {{"/Reboot", "3x"}, 0}, {{}, 0},
+        {{"/Reboot", "12"}, 12},
+        {{"-Reboot", "7"}, 7},
+        {{"/Reboot"}, 0},
+        {{"/Reboot", "0"}, 0},
+        {{"/reboot", "12"}, 0},
+        {{"/Reboot", "/x", "5"}, 0},
+        {{"file.txt", "/Reboot", "3"}, 3},
+        {{"/Reboot", "3x"}, 0},
+        {{}, 0},
     };
     for (const auto& c : cases) {
         CMyCommandLine cmd;
@@ -253,11 +248,9 @@ TEST(CommandLine, OnlyRebootWithADecimalHandle)
     }
 }
 
-TEST(Snapshots, PrinterInfoCacheAndUnitStatus)
-{
+TEST(Snapshots, PrinterInfoCacheAndUnitStatus) {
     uint8_t image[512];
-    for (int i = 0; i < 512; ++i)
-        image[i] = static_cast<uint8_t>(i & 0xFF);
+    for (int i = 0; i < 512; ++i) image[i] = static_cast<uint8_t>(i & 0xFF);
     theApp.SetPrinterInfoCache(image);
     const uint8_t* c = theApp.m_PrinterInfoCache.bytes;
     EXPECT_EQ(c[0], 128);
@@ -293,12 +286,12 @@ TEST(Snapshots, PrinterInfoCacheAndUnitStatus)
 
 class Archives : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ProvisionKey();
         theApp.m_strCurDevice = L"VRQKT-2200";
         theApp.m_strCurSerial = L"ZS0001";
-        root = SandboxDir() / ("arch-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        root = SandboxDir() /
+               ("arch-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root);
         theApp.ResetDataPath(W(root));
         fs::path log = root / "LOG" / "VRQKT-2200" / "ZS0001";
@@ -308,28 +301,25 @@ protected:
         std::ofstream(log / "UPPER.PDF") << "%PDF";
         std::ofstream(log / "notes.txt") << "x";
     }
-    std::vector<fs::path> Zips(const fs::path& dir)
-    {
+    std::vector<fs::path> Zips(const fs::path& dir) {
         std::vector<fs::path> out;
         for (const auto& e : fs::directory_iterator(dir))
-            if (e.path().extension() == ".zip")
-                out.push_back(e.path());
+            if (e.path().extension() == ".zip") out.push_back(e.path());
         return out;
     }
-    std::string List(const fs::path& zip)
-    {
+    std::string List(const fs::path& zip) {
         fs::path out = root / "list.txt";
-        std::string cmd = "python3 -c \"import sys,zipfile; z=zipfile.ZipFile(sys.argv[1]); "
-                          "print(z.testzip()); [print(n) for n in sorted(z.namelist())]\" '" +
-                          zip.string() + "' > '" + out.string() + "'";
+        std::string cmd =
+            "python3 -c \"import sys,zipfile; z=zipfile.ZipFile(sys.argv[1]); "
+            "print(z.testzip()); [print(n) for n in sorted(z.namelist())]\" '" +
+            zip.string() + "' > '" + out.string() + "'";
         EXPECT_EQ(std::system(cmd.c_str()), 0);
         return ReadFile(out);
     }
     fs::path root;
 };
 
-TEST_F(Archives, CompressLogPacksCsvBinAndLowerPdf)
-{
+TEST_F(Archives, CompressLogPacksCsvBinAndLowerPdf) {
     ASSERT_EQ(theApp.CompressLog(), 1);
     auto zips = Zips(root / "LOG" / "VRQKT-2200");
     ASSERT_EQ(zips.size(), 1u);
@@ -344,8 +334,7 @@ TEST_F(Archives, CompressLogPacksCsvBinAndLowerPdf)
     EXPECT_TRUE(Zips(root / "LOG" / "VRQKT-2200").empty()) << "no half-written archive is left";
 }
 
-TEST_F(Archives, ClickChargeArchiveHoldsLogsAndBothRecords)
-{
+TEST_F(Archives, ClickChargeArchiveHoldsLogsAndBothRecords) {
     fs::path target = root / "out";
     fs::create_directories(target);
     std::string job(1024, 'J'), total(64, 'T');
@@ -353,10 +342,12 @@ TEST_F(Archives, ClickChargeArchiveHoldsLogsAndBothRecords)
     auto zips = Zips(target);
     ASSERT_EQ(zips.size(), 1u);
     EXPECT_NE(zips[0].filename().string().find("-ClickCharge-"), std::string::npos);
-    EXPECT_EQ(List(zips[0]), "None\nZS0001/\nZS0001/CLICKCHARGEJOB.BIN\nZS0001/CLICKCHARGETOTAL.BIN\n"
-                             "ZS0001/OV_ERROR.BIN\nZS0001/OV_MAINTE.CSV\n");
+    EXPECT_EQ(List(zips[0]),
+              "None\nZS0001/\nZS0001/CLICKCHARGEJOB.BIN\nZS0001/CLICKCHARGETOTAL.BIN\n"
+              "ZS0001/OV_ERROR.BIN\nZS0001/OV_MAINTE.CSV\n");
     EXPECT_GT(theApp.GetSettingInt(L"LastLogTime"), 0);
-    EXPECT_FALSE(theApp.SaveClickChargeLog(W(root / "missing"), job.data(), job.size(), total.data(), total.size()));
+    EXPECT_FALSE(
+        theApp.SaveClickChargeLog(W(root / "missing"), job.data(), job.size(), total.data(), total.size()));
 }
 
 }  // namespace

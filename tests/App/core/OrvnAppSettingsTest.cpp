@@ -1,8 +1,7 @@
-#include "OrvnAppTestEnv.h"
-
-#include "core/Sha256.h"
-
 #include <cstring>
+
+#include "OrvnAppTestEnv.h"
+#include "core/Sha256.h"
 
 using namespace orvn_test;
 namespace fs = std::filesystem;
@@ -16,8 +15,7 @@ protected:
     void SetUp() override { ProvisionKey(); }
 };
 
-TEST_F(Settings, DefaultsAndTypesOfTheBootRead)
-{
+TEST_F(Settings, DefaultsAndTypesOfTheBootRead) {
     SubKey("Setting").SetStringValue("TraceLogCnt", L"500");  // wrong type reads as missing
     SubKey("Current").SetDWORDValue("Mode", 2);               // the maintenance view is never restored
     theApp.LoadSettings();
@@ -29,7 +27,8 @@ TEST_F(Settings, DefaultsAndTypesOfTheBootRead)
     EXPECT_EQ(theApp.m_nAcceptZK, 0);
     EXPECT_EQ(theApp.m_nViewMode, 1);
     EXPECT_EQ(theApp.m_nFrameShow, 0);
-    EXPECT_EQ(std::vector<int>(theApp.m_rcFrame, theApp.m_rcFrame + 4), (std::vector<int>{100, 100, 1240, 800}));
+    EXPECT_EQ(std::vector<int>(theApp.m_rcFrame, theApp.m_rcFrame + 4),
+              (std::vector<int>{100, 100, 1240, 800}));
     // An empty data path means the user's data folder here.
     EXPECT_EQ(theApp.m_strDataPath, W(SandboxDir() / "xdg" / "Orvant") + L"/");
 
@@ -44,8 +43,7 @@ TEST_F(Settings, DefaultsAndTypesOfTheBootRead)
     EXPECT_EQ(std::vector<int>(theApp.m_rcFrame, theApp.m_rcFrame + 4), (std::vector<int>{5, 6, 700, 800}));
 }
 
-TEST_F(Settings, AccessorsWithAndWithoutTheProgramKey)
-{
+TEST_F(Settings, AccessorsWithAndWithoutTheProgramKey) {
     theApp.SetSettingInt(L"Debug", 7);
     theApp.SetSettingString(L"NotifyMailAddress", L"ops@example.org");
     EXPECT_EQ(theApp.GetSettingInt(L"Debug"), 7);
@@ -54,8 +52,7 @@ TEST_F(Settings, AccessorsWithAndWithoutTheProgramKey)
     EXPECT_EQ(theApp.GetSettingString(L"Debug"), L"");
 
     uint8_t table[16];
-    for (int i = 0; i < 16; ++i)
-        table[i] = static_cast<uint8_t>(i * 3);
+    for (int i = 0; i < 16; ++i) table[i] = static_cast<uint8_t>(i * 3);
     theApp.SetHeaterTimerSetting(table);
     int size = -1;
     auto back = theApp.GetHeaterTimerSetting(size);
@@ -80,8 +77,7 @@ TEST_F(Settings, AccessorsWithAndWithoutTheProgramKey)
     setenv("ORVANT_REGISTRY", saved.c_str(), 1);
 }
 
-TEST_F(Settings, ProtectedStringsRoundTripAndForeignBlobsReadEmpty)
-{
+TEST_F(Settings, ProtectedStringsRoundTripAndForeignBlobsReadEmpty) {
     theApp.SetProtectedString(L"päss-ワード", L"NotifyMailPass");
     std::vector<uint8_t> blob;
     ASSERT_TRUE(SubKey("Setting").QueryBinaryValue("NotifyMailPass", blob));
@@ -95,8 +91,7 @@ TEST_F(Settings, ProtectedStringsRoundTripAndForeignBlobsReadEmpty)
     EXPECT_EQ(theApp.GetProtectedString(L"Missing"), L"");
 }
 
-TEST_F(Settings, SaveCurrentKeepsTheLastNormalRectangle)
-{
+TEST_F(Settings, SaveCurrentKeepsTheLastNormalRectangle) {
     theApp.m_strCurDevice = L"VRQKT-2200";
     theApp.m_strCurSerial = L"DEMO";
     theApp.m_nFrameShow = 0;
@@ -116,8 +111,7 @@ TEST_F(Settings, SaveCurrentKeepsTheLastNormalRectangle)
     EXPECT_EQ(text, L"DEMO");
 }
 
-TEST(Nickname, CutTo15AndSectionFromModelAndSerial)
-{
+TEST(Nickname, CutTo15AndSectionFromModelAndSerial) {
     fs::path dir = SandboxDir() / "ini";
     fs::create_directories(dir);
     theApp.m_strIniFolder = W(dir) + L"/";
@@ -137,8 +131,7 @@ TEST(Nickname, CutTo15AndSectionFromModelAndSerial)
     EXPECT_NE(ReadFile(dir / "DeviceInfo.ini").find("[VRQKT-4100 .._x_]"), std::string::npos);
 }
 
-TEST(DataFolders, TrailingSlashAndUnsafeNames)
-{
+TEST(DataFolders, TrailingSlashAndUnsafeNames) {
     ProvisionKey();
     theApp.m_strCurDevice = L"VRQKT-2200";
     theApp.m_strCurSerial = L"S1";
@@ -164,8 +157,7 @@ TEST(DataFolders, TrailingSlashAndUnsafeNames)
     EXPECT_TRUE(theApp.CreateAllDirectory(W(root / "a" / "b" / "c")));
 }
 
-TEST(ServicePassword, OnlyAStoredHashMatches)
-{
+TEST(ServicePassword, OnlyAStoredHashMatches) {
     // PBKDF2-HMAC-SHA256 test vector (RFC 7914, section 11).
     auto dk = orvn::Pbkdf2Sha256("passwd", "salt", 1);
     const uint8_t want[8] = {0x55, 0xac, 0x04, 0x6e, 0x56, 0xe3, 0x08, 0x9f};

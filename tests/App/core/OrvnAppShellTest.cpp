@@ -1,5 +1,4 @@
 #include "OrvnAppTestEnv.h"
-
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "platform/ui/Shell.h"
@@ -12,8 +11,7 @@ namespace {
 
 const auto* const g_env = ::testing::AddGlobalTestEnvironment(new Sandbox);
 
-TEST(Shell, PdfFromTheStringTableAndItsErrorBox)
-{
+TEST(Shell, PdfFromTheStringTableAndItsErrorBox) {
     UiEnsureApplication();
     fs::path pdf = SandboxDir() / "pdf";
     fs::create_directories(pdf);
@@ -41,8 +39,7 @@ TEST(Shell, PdfFromTheStringTableAndItsErrorBox)
     SetShellOpenHook(nullptr);
 }
 
-TEST(Shell, NotifySoundOnlyWhenItsSwitchIsExactlyOne)
-{
+TEST(Shell, NotifySoundOnlyWhenItsSwitchIsExactlyOne) {
     ProvisionKey();
     theApp.m_strSoundFolder = L"/snd/";
     std::vector<std::string> played;
@@ -60,8 +57,7 @@ TEST(Shell, NotifySoundOnlyWhenItsSwitchIsExactlyOne)
     SetSoundHook(nullptr);
 }
 
-TEST(Shell, CodePageConversion)
-{
+TEST(Shell, CodePageConversion) {
     EXPECT_EQ(theApp.ConvertCharCode(L"日本", 932), "\x93\xfa\x96\x7b");
     EXPECT_EQ(theApp.ConvertCharCode(L"abc", 1252), "abc");
     EXPECT_EQ(theApp.ConvertCharCode(L"", 932), "");

@@ -2,10 +2,6 @@
 // folder and data folders in one temporary folder.
 #pragma once
 
-#include "core/OrvnApp.h"
-#include "core/PathText.h"
-#include "platform/registry/RegKey.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,18 +9,20 @@
 #include <fstream>
 #include <string>
 
+#include "core/OrvnApp.h"
+#include "core/PathText.h"
+#include "platform/registry/RegKey.h"
+
 namespace orvn_test {
 
-inline std::filesystem::path& SandboxDir()
-{
+inline std::filesystem::path& SandboxDir() {
     static std::filesystem::path dir;
     return dir;
 }
 
 class Sandbox : public ::testing::Environment {
 public:
-    void SetUp() override
-    {
+    void SetUp() override {
         std::string tmpl = (std::filesystem::temp_directory_path() / "orvant-core-XXXXXX").string();
         ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         SandboxDir() = tmpl;
@@ -38,33 +36,26 @@ public:
 };
 
 // Creates the program key (as the installation does) and clears its two subkeys.
-inline void ProvisionKey()
-{
+inline void ProvisionKey() {
     CRegKey key;
     ASSERT_TRUE(key.Create(kOrvantKey));
     for (const char* sub : {"Setting", "Current"}) {
         CRegKey s;
         ASSERT_TRUE(s.Create(key, sub));
-        for (const auto& name : s.EnumValueNames())
-            s.DeleteValue(name);
+        for (const auto& name : s.EnumValueNames()) s.DeleteValue(name);
     }
 }
 
-inline CRegKey SubKey(const char* sub)
-{
+inline CRegKey SubKey(const char* sub) {
     CRegKey key, s;
     key.Open(kOrvantKey);
     s.Create(key, sub);
     return s;
 }
 
-inline std::wstring W(const std::filesystem::path& p)
-{
-    return orvn::FromUtf8(p.string());
-}
+inline std::wstring W(const std::filesystem::path& p) { return orvn::FromUtf8(p.string()); }
 
-inline std::string ReadFile(const std::filesystem::path& p)
-{
+inline std::string ReadFile(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }

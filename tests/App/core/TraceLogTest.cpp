@@ -1,7 +1,3 @@
-#include "core/TraceLog.h"
-
-#include "platform/sys/DenyWriteFile.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -13,6 +9,9 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "core/TraceLog.h"
+#include "platform/sys/DenyWriteFile.h"
 
 namespace {
 
@@ -82,7 +81,8 @@ TEST_F(TraceLogTest, SaveListsTheRingOldestFirstAfterWrapping) {
         const auto lines = RecordLines(Read(path));
         ASSERT_EQ(lines.size(), static_cast<size_t>(c.nAdded - c.nFirst + 1));
         for (size_t k = 0; k < lines.size(); ++k) {
-            EXPECT_EQ(lines[k], "2026/03/ 4 05:06:07.89 ,CTest::Step,-1," + std::to_string(c.nFirst + static_cast<int>(k)));
+            EXPECT_EQ(lines[k], "2026/03/ 4 05:06:07.89 ,CTest::Step,-1," +
+                                    std::to_string(c.nFirst + static_cast<int>(k)));
         }
     }
 }
@@ -102,9 +102,7 @@ TEST_F(TraceLogTest, NamesAreCutTo39Characters) {
 
 TEST_F(TraceLogTest, SaveAppendsAndEmptiesTheRing) {
     const std::string path = Path("TRACELOG.LOG");
-    {
-        std::ofstream(path) << "earlier contents\n";
-    }
+    { std::ofstream(path) << "earlier contents\n"; }
     CTraceLog log;
     log.BootLog(L"Start Boot sequence.\n\n");
     ASSERT_TRUE(log.Init(10));
@@ -112,8 +110,7 @@ TEST_F(TraceLogTest, SaveAppendsAndEmptiesTheRing) {
     ASSERT_TRUE(log.Save(path));
     ASSERT_TRUE(log.Save(path));
     const std::string text = Read(path);
-    const std::string once =
-        "*** Boot Log ***\nStart Boot sequence.\n\n\n*** Normal Log ***\n";
+    const std::string once = "*** Boot Log ***\nStart Boot sequence.\n\n\n*** Normal Log ***\n";
     EXPECT_EQ(text, "earlier contents\n" + once + "2026/03/ 4 05:06:07.89 ,CA::B,-1,0\n" + once);
 }
 

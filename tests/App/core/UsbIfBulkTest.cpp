@@ -35,7 +35,9 @@ std::atomic<int> g_nOpenNow{0};
 std::atomic<int> g_nOverlaps{0};
 
 // The data byte at position i of object `sequence`.
-uint8_t Byte(int32_t sequence, size_t i) { return static_cast<uint8_t>(i * 7 + static_cast<size_t>(sequence)); }
+uint8_t Byte(int32_t sequence, size_t i) {
+    return static_cast<uint8_t>(i * 7 + static_cast<size_t>(sequence));
+}
 
 }  // namespace
 
@@ -150,7 +152,8 @@ TEST_F(UsbIfBulkTest, PagesThatDoNotAddUpEndTheDownload) {
 TEST_F(UsbIfBulkTest, ANewObjectRestartsFromTheBeginning) {
     // Two pages of object 1, then the printer answers the third request with object 2: that page is
     // dropped and the download begins again at offset 0.
-    g_script = {{150000, 65000, 1}, {150000, 65000, 1}, {120000, 65000, 2}, {120000, 65000, 2}, {120000, 55000, 2}};
+    g_script = {
+        {150000, 65000, 1}, {150000, 65000, 1}, {120000, 65000, 2}, {120000, 65000, 2}, {120000, 55000, 2}};
     CUsbIf usb(1);
     std::vector<uint8_t> data;
     ASSERT_TRUE(usb.GetBulkData(data, 512));

@@ -16,9 +16,9 @@ namespace {
 
 struct FakePrinter {
     std::string name;
-    int nameFailures = 0;      // name reads that fail before one succeeds
-    int infoFailures = 0;      // printer information reads without serial number before a good one
-    uint8_t byte28 = 0;        // XQ/ZW ink set
+    int nameFailures = 0;          // name reads that fail before one succeeds
+    int infoFailures = 0;          // printer information reads without serial number before a good one
+    uint8_t byte28 = 0;            // XQ/ZW ink set
     uint32_t plainCapability = 1;  // the word at 8 of the plain-protocol record
 };
 
@@ -27,8 +27,9 @@ int g_deviceInfoCalls = 0;
 int g_emptyScans = 0;  // scans that find nothing before the printers appear
 
 FakePrinter* Printer(int32_t device) {
-    return device >= 1 && device <= static_cast<int>(g_printers.size()) ? &g_printers[static_cast<size_t>(device - 1)]
-                                                                          : nullptr;
+    return device >= 1 && device <= static_cast<int>(g_printers.size())
+               ? &g_printers[static_cast<size_t>(device - 1)]
+               : nullptr;
 }
 
 void FillInfo(const FakePrinter& p, uint8_t* b) {
@@ -38,14 +39,14 @@ void FillInfo(const FakePrinter& p, uint8_t* b) {
     std::memcpy(b + 12, "SN", 2);
     b[14] = static_cast<uint8_t>('0' + (&p - g_printers.data()));
     b[28] = p.byte28;
-    b[31] = 3;   // language
-    b[32] = 1;   // size unit
-    b[33] = 0;   // temperature unit
-    b[51] = 2;   // ZW date format
-    b[58] = 6;   // GLN slots
-    b[59] = 4;   // GLN colours
-    b[45] = 2;   // GLN colour variant
-    b[22] = 5;   // GLN language
+    b[31] = 3;  // language
+    b[32] = 1;  // size unit
+    b[33] = 0;  // temperature unit
+    b[51] = 2;  // ZW date format
+    b[58] = 6;  // GLN slots
+    b[59] = 4;  // GLN colours
+    b[45] = 2;  // GLN colour variant
+    b[22] = 5;  // GLN language
 }
 
 }  // namespace
@@ -77,7 +78,8 @@ int32_t pcUSB_Open(int32_t device, UsbStatusRecord* status) {
 int32_t USB_Open(int32_t device, UsbStatusRecord* status) { return pcUSB_Open(device, status); }
 int32_t pcUSB_Close(int32_t) { return 1; }
 int32_t USB_Close(int32_t) { return 1; }
-int32_t pcUSB_GetPrinterInfo(int32_t device, void* buffer, int32_t size, int32_t* outSize, UsbStatusRecord* status) {
+int32_t pcUSB_GetPrinterInfo(int32_t device, void* buffer, int32_t size, int32_t* outSize,
+                             UsbStatusRecord* status) {
     FakePrinter* p = Printer(device);
     if (!p || size < 512) return -1;
     auto* b = static_cast<uint8_t*>(buffer);
@@ -90,7 +92,8 @@ int32_t pcUSB_GetPrinterInfo(int32_t device, void* buffer, int32_t size, int32_t
     *status = UsbStatusRecord{1, 0, 0, 0, 0, 0};
     return 1;
 }
-int32_t USB_GetPrinterInfo(int32_t device, void* buffer, int32_t size, int32_t* outSize, UsbStatusRecord* status) {
+int32_t USB_GetPrinterInfo(int32_t device, void* buffer, int32_t size, int32_t* outSize,
+                           UsbStatusRecord* status) {
     FakePrinter* p = Printer(device);
     if (!p || size < 512) return -1;
     auto* b = static_cast<uint8_t*>(buffer);
@@ -109,7 +112,9 @@ struct TraceEntry {
     int value1, value2;
     bool operator==(const TraceEntry&) const = default;
 };
-std::ostream& operator<<(std::ostream& os, const TraceEntry& e) { return os << e.name << "," << e.value1 << "," << e.value2; }
+std::ostream& operator<<(std::ostream& os, const TraceEntry& e) {
+    return os << e.name << "," << e.value1 << "," << e.value2;
+}
 
 class UsbIfDiscoveryTest : public ::testing::Test {
 protected:
@@ -194,8 +199,8 @@ TEST_F(UsbIfDiscoveryTest, FamilyProbesFillTheInkConfiguration) {
         uint8_t byte28;
         int colors, slots, dateFormat;
     };
-    for (const Case& c : {Case{"VRQKT-4100", 1, 4, 8, 0}, Case{"VRQKT-4300-2x", 0, 8, 8, 0}, Case{"VRQKT-2200", 1, 7, 7, 2},
-                          Case{"VRQKT-2200", 0, 6, 6, 2}}) {
+    for (const Case& c : {Case{"VRQKT-4100", 1, 4, 8, 0}, Case{"VRQKT-4300-2x", 0, 8, 8, 0},
+                          Case{"VRQKT-2200", 1, 7, 7, 2}, Case{"VRQKT-2200", 0, 6, 6, 2}}) {
         SCOPED_TRACE(testing::Message() << c.name << " " << int(c.byte28));
         g_printers = {{c.name, 0, 0, c.byte28}};
         SharedPrinterEntry entry{};

@@ -1,8 +1,6 @@
 // The printer request gateway against simulated printers served in this process: the real Tintlink
 // and ktxusb talk to them through the sim driver backend, and the tests read what the printers
 // received from their byte logs.
-#include "core/UsbIf.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -16,6 +14,7 @@
 #include <vector>
 
 #include "core/OrvnApp.h"
+#include "core/UsbIf.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/SystemClock.h"
 #include "printersim/SimServer.h"
@@ -147,7 +146,9 @@ struct TraceEntry {
     int value1, value2;
     bool operator==(const TraceEntry&) const = default;
 };
-std::ostream& operator<<(std::ostream& os, const TraceEntry& e) { return os << e.name << "," << e.value1 << "," << e.value2; }
+std::ostream& operator<<(std::ostream& os, const TraceEntry& e) {
+    return os << e.name << "," << e.value1 << "," << e.value2;
+}
 
 class UsbIfTest : public ::testing::Test {
 protected:
@@ -219,10 +220,30 @@ struct Operation {
 };
 
 const Operation kOperations[] = {
-    {"GetCurrentInfo", 817, [](CUsbIf& u) { CInfoCurrentXQ r; return u.GetCurrentInfo(r) >= 0; }, "refuse"},
-    {"GetPrinterInfo", 852, [](CUsbIf& u) { CInfoPrinterXQ r; return u.GetPrinterInfo(r) >= 0; }, "silent"},
-    {"GetMediaInfo", 993, [](CUsbIf& u) { CInfoMediaXQ r; return u.GetMediaInfo(r) >= 0; }, "silent"},
-    {"GetErrorLog", 1131, [](CUsbIf& u) { CInfoErrorLogXQ_rev1 r; return u.GetErrorLog(r); }, "silent"},
+    {"GetCurrentInfo", 817,
+     [](CUsbIf& u) {
+         CInfoCurrentXQ r;
+         return u.GetCurrentInfo(r) >= 0;
+     },
+     "refuse"},
+    {"GetPrinterInfo", 852,
+     [](CUsbIf& u) {
+         CInfoPrinterXQ r;
+         return u.GetPrinterInfo(r) >= 0;
+     },
+     "silent"},
+    {"GetMediaInfo", 993,
+     [](CUsbIf& u) {
+         CInfoMediaXQ r;
+         return u.GetMediaInfo(r) >= 0;
+     },
+     "silent"},
+    {"GetErrorLog", 1131,
+     [](CUsbIf& u) {
+         CInfoErrorLogXQ_rev1 r;
+         return u.GetErrorLog(r);
+     },
+     "silent"},
     {"SetReviseParameter", 1598,
      [](CUsbIf& u) {
          CInfoAdjustXQ r;
@@ -405,7 +426,8 @@ TEST_F(UsbIfTest, DemonstrationModeTouchesNoPrinter) {
     EXPECT_EQ(usb.GetErrorClass(), 0);
     EXPECT_TRUE(usb.HasCapability2000());
     EXPECT_TRUE(usb.IsZWBusyFlag());
-    for (const Printer& p : kPrinters) EXPECT_TRUE(SimEnvironment::s_server->byteLog(p.serial).empty()) << p.serial;
+    for (const Printer& p : kPrinters)
+        EXPECT_TRUE(SimEnvironment::s_server->byteLog(p.serial).empty()) << p.serial;
 }
 
 // Every checked record a simulated printer keeps matches the layouts: read, nothing to correct.
@@ -421,7 +443,8 @@ std::vector<int> ReadAll(CUsbIf& usb) {
         if constexpr (std::is_base_of_v<CInfoSensor, R>) results.push_back(usb.GetSensorInfo(record));
         if constexpr (std::is_base_of_v<CInfoMedia, R>) results.push_back(usb.GetMediaInfo(record));
         if constexpr (std::is_base_of_v<CInfoAdjust, R>) results.push_back(usb.GetReviseParameter(record));
-        if constexpr (std::is_base_of_v<CInfoMediaAdj, R>) results.push_back(usb.GetMediaRegAdjParameter(record));
+        if constexpr (std::is_base_of_v<CInfoMediaAdj, R>)
+            results.push_back(usb.GetMediaRegAdjParameter(record));
         if constexpr (std::is_base_of_v<CInfoInkHis, R>) results.push_back(usb.GetInkHistory(record));
     };
     (read(Records{}), ...);
@@ -432,20 +455,20 @@ TEST_F(UsbIfTest, EveryRecordOfTheSimulatedPrintersPassesItsCheck) {
     const std::vector<int> clean(9, 0);
     {
         CUsbIf usb = For("GLN00001");
-        EXPECT_EQ((ReadAll<CInfoCurrentGLN, CInfoPrinterGLN, CInfoInkGLN, CInfoHeadGLN, CInfoSensorGLN, CInfoMediaGLN,
-                           CInfoAdjustGLN, CInfoMediaAdjGLN, CInfoInkHisGLN>(usb)),
+        EXPECT_EQ((ReadAll<CInfoCurrentGLN, CInfoPrinterGLN, CInfoInkGLN, CInfoHeadGLN, CInfoSensorGLN,
+                           CInfoMediaGLN, CInfoAdjustGLN, CInfoMediaAdjGLN, CInfoInkHisGLN>(usb)),
                   clean);
     }
     {
         CUsbIf usb = For("XQ000001");
-        EXPECT_EQ((ReadAll<CInfoCurrentXQ, CInfoPrinterXQ, CInfoInkXQ, CInfoHeadXQ, CInfoSensorXQ, CInfoMediaXQ,
-                           CInfoAdjustXQ, CInfoMediaAdjXQ, CInfoInkHisXQ>(usb)),
+        EXPECT_EQ((ReadAll<CInfoCurrentXQ, CInfoPrinterXQ, CInfoInkXQ, CInfoHeadXQ, CInfoSensorXQ,
+                           CInfoMediaXQ, CInfoAdjustXQ, CInfoMediaAdjXQ, CInfoInkHisXQ>(usb)),
                   clean);
     }
     {
         CUsbIf usb = For("ZW000001");
-        EXPECT_EQ((ReadAll<CInfoCurrentZW, CInfoPrinterZW, CInfoInkZW, CInfoHeadZW, CInfoSensorZW, CInfoMediaZW,
-                           CInfoAdjustZW, CInfoMediaAdjZW, CInfoInkHisZW>(usb)),
+        EXPECT_EQ((ReadAll<CInfoCurrentZW, CInfoPrinterZW, CInfoInkZW, CInfoHeadZW, CInfoSensorZW,
+                           CInfoMediaZW, CInfoAdjustZW, CInfoMediaAdjZW, CInfoInkHisZW>(usb)),
                   clean);
     }
     EXPECT_TRUE(Traces().empty());

@@ -1,6 +1,3 @@
-#include "core/PathText.h"
-#include "core/ZipArchiveWriter.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,37 +6,41 @@
 #include <fstream>
 #include <string>
 
+#include "core/PathText.h"
+#include "core/ZipArchiveWriter.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 class ZipTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / (std::string("orvant-zip-") + info->name() + "-" + std::to_string(getpid()));
+        dir = fs::temp_directory_path() /
+              (std::string("orvant-zip-") + info->name() + "-" + std::to_string(getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
-    void TearDown() override { if (!HasFailure()) fs::remove_all(dir); }
+    void TearDown() override {
+        if (!HasFailure()) fs::remove_all(dir);
+    }
 
-    void Write(const fs::path& p, const std::string& bytes)
-    {
+    void Write(const fs::path& p, const std::string& bytes) {
         fs::create_directories(p.parent_path());
         std::ofstream(p, std::ios::binary) << bytes;
     }
 
     // Entry names of an archive, sorted, one per line, as Python's zipfile reads them; also tests the
     // archive's integrity (testzip) with the given password.
-    std::string Entries(const fs::path& zip, const std::string& password = "")
-    {
+    std::string Entries(const fs::path& zip, const std::string& password = "") {
         fs::path out = dir / "entries.txt";
-        std::string cmd = "python3 -c \"import sys,zipfile; z=zipfile.ZipFile(sys.argv[1]); "
-                          "z.setpassword(sys.argv[2].encode() or None); "
-                          "bad=z.testzip(); print('BAD' if bad else 'OK'); "
-                          "[print(n) for n in sorted(z.namelist())]\" '" +
-                          zip.string() + "' '" + password + "' > '" + out.string() + "' 2>&1";
+        std::string cmd =
+            "python3 -c \"import sys,zipfile; z=zipfile.ZipFile(sys.argv[1]); "
+            "z.setpassword(sys.argv[2].encode() or None); "
+            "bad=z.testzip(); print('BAD' if bad else 'OK'); "
+            "[print(n) for n in sorted(z.namelist())]\" '" +
+            zip.string() + "' '" + password + "' > '" + out.string() + "' 2>&1";
         EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
         std::ifstream in(out);
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -48,8 +49,7 @@ protected:
     fs::path dir;
 };
 
-TEST_F(ZipTest, FolderTreeKeepsOnlyListedExtensionsUnderSlashNames)
-{
+TEST_F(ZipTest, FolderTreeKeepsOnlyListedExtensionsUnderSlashNames) {
     fs::path logs = dir / "LOG" / "VRQKT-2200" / "AB123456";
     Write(logs / "OV_MAINTE.CSV", "a,b\n");
     Write(logs / "OV_ERROR.BIN", std::string(5000, '\x7f'));
@@ -66,20 +66,20 @@ TEST_F(ZipTest, FolderTreeKeepsOnlyListedExtensionsUnderSlashNames)
     ASSERT_TRUE(zip.AddFolder(orvn::FromUtf8(logs.string())));
     ASSERT_TRUE(zip.Close());
 
-    EXPECT_EQ(Entries(archive), "OK\n"
-                                "AB123456/\n"
-                                "AB123456/OV_ERROR.BIN\n"
-                                "AB123456/OV_MAINTE.CSV\n"
-                                "AB123456/report.pdf\n"
-                                "AB123456/sub/\n"
-                                "AB123456/sub/deep.CSV\n");
+    EXPECT_EQ(Entries(archive),
+              "OK\n"
+              "AB123456/\n"
+              "AB123456/OV_ERROR.BIN\n"
+              "AB123456/OV_MAINTE.CSV\n"
+              "AB123456/report.pdf\n"
+              "AB123456/sub/\n"
+              "AB123456/sub/deep.CSV\n");
     std::string cmd = "unzip -tq '" + archive.string() + "' > /dev/null";
     EXPECT_EQ(std::system(cmd.c_str()), 0);
     EXPECT_FALSE(fs::exists(dir / "out.zip.part"));
 }
 
-TEST_F(ZipTest, PasswordEncryptsBuffersAndFiles)
-{
+TEST_F(ZipTest, PasswordEncryptsBuffersAndFiles) {
     fs::path logs = dir / "S1";
     Write(logs / "A.CSV", "hello");
     ZipArchiveWriter zip;
@@ -98,8 +98,7 @@ TEST_F(ZipTest, PasswordEncryptsBuffersAndFiles)
     EXPECT_NE(std::system(cmd.c_str()), 0);
 }
 
-TEST_F(ZipTest, MissingFolderFailsAndLeavesNoArchive)
-{
+TEST_F(ZipTest, MissingFolderFailsAndLeavesNoArchive) {
     fs::path archive = dir / "m.zip";
     Write(archive, "earlier archive");
     ZipArchiveWriter zip;
@@ -112,34 +111,42 @@ TEST_F(ZipTest, MissingFolderFailsAndLeavesNoArchive)
     EXPECT_EQ(kept, "earlier archive");
 }
 
-TEST(ZipIncluded, ExtensionFromLastDotOfTheName)
-{
+TEST(ZipIncluded, ExtensionFromLastDotOfTheName) {
     ZipArchiveWriter zip;
     struct Case {
         const char* name;
         bool included;
     } cases[] = {
         {"S/OV_ERROR.BIN", true}, {"S/x.CSV", true}, {"S/x.csv", false}, {"S/x.BIN.txt", false},
-        {"S.BIN/noext", false}, {"S/.BIN", true}, {"plain", false},
+        {"S.BIN/noext", false},   {"S/.BIN", true},  {"plain", false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(zip.IsIncluded(c.name), c.included) << c.name;
+    for (const auto& c : cases) EXPECT_EQ(zip.IsIncluded(c.name), c.included) << c.name;
 }
 
-TEST(PathText, SafeComponentAndUtf8RoundTrip)
-{
+TEST(PathText, SafeComponentAndUtf8RoundTrip) {
     struct Case {
         const wchar_t* in;
         const wchar_t* out;
     } cases[] = {
-        {L"VRQKT-2200", L"VRQKT-2200"}, {L"..", L"_"}, {L".", L"_"}, {L"", L"_"}, {L"a/b", L"a_b"},
-        {L"a\\b", L"a_b"}, {L"A\x01" L"B", L"A_B"}, {L"..x", L"..x"}, {L"日本", L"日本"},
+        {L"VRQKT-2200", L"VRQKT-2200"},
+        {L"..", L"_"},
+        {L".", L"_"},
+        {L"", L"_"},
+        {L"a/b", L"a_b"},
+        {L"a\\b", L"a_b"},
+        {L"A\x01"
+         L"B",
+         L"A_B"},
+        {L"..x", L"..x"},
+        {L"日本", L"日本"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(orvn::SafePathComponent(c.in), c.out) << orvn::ToUtf8(c.in);
+    for (const auto& c : cases) EXPECT_EQ(orvn::SafePathComponent(c.in), c.out) << orvn::ToUtf8(c.in);
     std::wstring text = L"PAVO（6color）ü\U0001F600";
     EXPECT_EQ(orvn::FromUtf8(orvn::ToUtf8(text)), text);
-    EXPECT_EQ(orvn::FromUtf8("\xff" "a"), L"\xFFFD" L"a");
+    EXPECT_EQ(orvn::FromUtf8("\xff"
+                             "a"),
+              L"\xFFFD"
+              L"a");
 }
 
 }  // namespace

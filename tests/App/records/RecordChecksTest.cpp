@@ -50,22 +50,23 @@ struct FieldCase {
 TEST_F(RecordTest, FieldChecksClampAndTraceAsTheRulesSay) {
     const FieldCase cases[] = {
         {"byte 0xFF with 0..2 reads -1", [](CInfoData& r) { r.SetUInt8(0, 0xFF); },
-         [](CInfoData& r) { r.ChkCharMinMax(0, 0, 2); }, [](const CInfoData& r) -> int32_t { return r.GetInt8(0); }, 0,
-         "CInfoData::ChkCharMinMax", 255},
+         [](CInfoData& r) { r.ChkCharMinMax(0, 0, 2); },
+         [](const CInfoData& r) -> int32_t { return r.GetInt8(0); }, 0, "CInfoData::ChkCharMinMax", 255},
         {"byte 5 with 0..1 is cut to the top", [](CInfoData& r) { r.SetUInt8(0, 5); },
-         [](CInfoData& r) { r.ChkCharMinMax(0, 0, 1); }, [](const CInfoData& r) -> int32_t { return r.GetInt8(0); }, 1,
-         "CInfoData::ChkCharMinMax", 5},
+         [](CInfoData& r) { r.ChkCharMinMax(0, 0, 1); },
+         [](const CInfoData& r) -> int32_t { return r.GetInt8(0); }, 1, "CInfoData::ChkCharMinMax", 5},
         {"byte -13 traced as 243", [](CInfoData& r) { r.SetUInt8(0, static_cast<uint8_t>(-13)); },
-         [](CInfoData& r) { r.ChkCharMinMax(0, -1, 100); }, [](const CInfoData& r) -> int32_t { return r.GetInt8(0); }, -1,
-         "CInfoData::ChkCharMinMax", 243},
+         [](CInfoData& r) { r.ChkCharMinMax(0, -1, 100); },
+         [](const CInfoData& r) -> int32_t { return r.GetInt8(0); }, -1, "CInfoData::ChkCharMinMax", 243},
         {"word 0x8000 counts as negative", [](CInfoData& r) { Put16(r, 0, 0x8000); },
-         [](CInfoData& r) { r.ChkShortMinMax(0, 0, 2047); }, [](const CInfoData& r) -> int32_t { return r.GetInt16(0); }, 0,
-         "CInfoData::ChkShortMinMax", 0x8000},
-        {"int below its range", [](CInfoData& r) { Put32(r, 0, -500); }, [](CInfoData& r) { r.ChkIntMinMax(0, -200, 1000); },
+         [](CInfoData& r) { r.ChkShortMinMax(0, 0, 2047); },
+         [](const CInfoData& r) -> int32_t { return r.GetInt16(0); }, 0, "CInfoData::ChkShortMinMax", 0x8000},
+        {"int below its range", [](CInfoData& r) { Put32(r, 0, -500); },
+         [](CInfoData& r) { r.ChkIntMinMax(0, -200, 1000); },
          [](const CInfoData& r) { return r.GetInt32(0); }, -200, "CInfoData::ChkIntMinMax", -500},
         {"long above its range", [](CInfoData& r) { Put32(r, 0, 1000000); },
-         [](CInfoData& r) { r.ChkLongMinMax(0, -1, 999000); }, [](const CInfoData& r) { return r.GetInt32(0); }, 999000,
-         "CInfoData::ChkLongMinMax", 1000000},
+         [](CInfoData& r) { r.ChkLongMinMax(0, -1, 999000); },
+         [](const CInfoData& r) { return r.GetInt32(0); }, 999000, "CInfoData::ChkLongMinMax", 1000000},
         {"temperature 0 is off and kept", [](CInfoData& r) { Put16(r, 0, 0); },
          [](CInfoData& r) { r.ChkShortMinMaxInclZero(0, 135, 495); },
          [](const CInfoData& r) -> int32_t { return r.GetInt16(0); }, 0, nullptr, 0},
@@ -74,11 +75,14 @@ TEST_F(RecordTest, FieldChecksClampAndTraceAsTheRulesSay) {
          [](const CInfoData& r) -> int32_t { return r.GetInt16(0); }, 300, nullptr, 0},
         {"temperature 100 becomes off", [](CInfoData& r) { Put16(r, 0, 100); },
          [](CInfoData& r) { r.ChkShortMinMaxInclZero(0, 135, 495); },
-         [](const CInfoData& r) -> int32_t { return r.GetInt16(0); }, 0, "CInfoData::ChkShortMinMaxInclZero", 100},
+         [](const CInfoData& r) -> int32_t { return r.GetInt16(0); }, 0, "CInfoData::ChkShortMinMaxInclZero",
+         100},
         {"temperature 500 becomes off", [](CInfoData& r) { Put16(r, 0, 500); },
          [](CInfoData& r) { r.ChkShortMinMaxInclZero(0, 135, 495); },
-         [](const CInfoData& r) -> int32_t { return r.GetInt16(0); }, 0, "CInfoData::ChkShortMinMaxInclZero", 500},
-        {"one of two values", [](CInfoData& r) { r.SetUInt8(0, 5); }, [](CInfoData& r) { r.ChkCharValue2(0, 4, 6, 4); },
+         [](const CInfoData& r) -> int32_t { return r.GetInt16(0); }, 0, "CInfoData::ChkShortMinMaxInclZero",
+         500},
+        {"one of two values", [](CInfoData& r) { r.SetUInt8(0, 5); },
+         [](CInfoData& r) { r.ChkCharValue2(0, 4, 6, 4); },
          [](const CInfoData& r) -> int32_t { return r.GetUInt8(0); }, 4, "CInfoData::ChkCharValue2", 5},
         {"value list corrects to its first value", [](CInfoData& r) { Put32(r, 0, 7); },
          [](CInfoData& r) {
@@ -113,13 +117,32 @@ TEST_F(RecordTest, TextChecksCutAtTheFirstWrongByte) {
         int traced;        // -1: no correction
     };
     const Case cases[] = {
-        {"AB\x01" "CD\0\0\0", false, 5, "AB\0CD\0\0\0", 1},
+        {"AB\x01"
+         "CD\0\0\0",
+         false, 5, "AB\0CD\0\0\0", 1},
         {"PRINTABL", false, 8, "PRINTABL", -1},  // full and not terminated: left as it is
-        {"A\xB1\xDF" "B\0\0\0\0", true, 8, "A\xB1\xDF" "B\0\0\0\0", -1},
-        {"A\xB1\xDF" "B\0\0\0\0", false, 8, "A\0\xDF" "B\0\0\0\0", 0xB1},
+        {"A\xB1\xDF"
+         "B\0\0\0\0",
+         true, 8,
+         "A\xB1\xDF"
+         "B\0\0\0\0",
+         -1},
+        {"A\xB1\xDF"
+         "B\0\0\0\0",
+         false, 8,
+         "A\0\xDF"
+         "B\0\0\0\0",
+         0xB1},
         {"AB\0\x01\x02\0\0\0", false, 8, "AB\0\x01\x02\0\0\0", -1},  // the scan ends at the 0 byte
-        {"ABCDE\x7F" "GH", true, 8, "ABCDE\0GH", 0x7F},
-        {"ABCDE\x7F" "GH", true, 5, "ABCDE\x7F" "GH", -1},  // the wrong byte lies beyond the length
+        {"ABCDE\x7F"
+         "GH",
+         true, 8, "ABCDE\0GH", 0x7F},
+        {"ABCDE\x7F"
+         "GH",
+         true, 5,
+         "ABCDE\x7F"
+         "GH",
+         -1},  // the wrong byte lies beyond the length
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.bytes << " length " << c.length);
@@ -135,8 +158,10 @@ TEST_F(RecordTest, TextChecksCutAtTheFirstWrongByte) {
         if (c.traced < 0) {
             EXPECT_TRUE(Traces().empty());
         } else {
-            EXPECT_EQ(Traces(), (std::vector<TraceEntry>{
-                                    {c.kana ? "CInfoData::ChkStringKana" : "CInfoData::ChkStringAlpha", -1, c.traced}}));
+            EXPECT_EQ(
+                Traces(),
+                (std::vector<TraceEntry>{
+                    {c.kana ? "CInfoData::ChkStringKana" : "CInfoData::ChkStringAlpha", -1, c.traced}}));
         }
     }
 }
@@ -215,9 +240,9 @@ TEST_F(RecordTest, DemonstrationStatusIsByteForByteAndPassesItsCheck) {
         theApp.m_nInkSlots = c.colors;
         theApp.m_nLaguage = c.language;
         theApp.m_dwCapability = 0x40000001;  // every conditional check on
-        theApp.m_strCurDevice = std::string(c.family).starts_with("GLN") ? L"VRQKT-1600"
+        theApp.m_strCurDevice = std::string(c.family).starts_with("GLN")  ? L"VRQKT-1600"
                                 : std::string(c.family).starts_with("XQ") ? L"VRQKT-4100"
-                                                                           : L"VRQKT-2200";
+                                                                          : L"VRQKT-2200";
         uint8_t expected[512] = {0xAA, 0xBB, 0xCC, 0xDD};  // bytes 0..3 stay as they were
         std::memcpy(c.record->GetData(), expected, 4);
         std::memset(c.record->GetData() + 4, 0x5A, 508);  // XQ and ZW clear the rest first
@@ -313,7 +338,8 @@ TEST_F(RecordTest, InkCountsBeyondWhatTheRecordHoldsAreBounded) {
     CInfoAdjustZW adjust;
     CInfoMediaAdjZW mediaAdj;
     CInfoCurrentZW current;
-    for (CInfoData* r : std::initializer_list<CInfoData*>{&his, &head, &sensor, &media, &adjust, &mediaAdj, &current}) {
+    for (CInfoData* r :
+         std::initializer_list<CInfoData*>{&his, &head, &sensor, &media, &adjust, &mediaAdj, &current}) {
         r->Check();  // must stay inside the image (checked by the sanitiser build)
     }
 
@@ -336,7 +362,10 @@ TEST_F(RecordTest, PrinterInformationChecks) {
     EXPECT_EQ(Traces(), (std::vector<TraceEntry>{{"CInfoData::ChkCharValue2", -1, 5}}));
 
     CInfoPrinterXQ xq;
-    std::memcpy(xq.GetData() + 12, "123\x07" "5678", 8);
+    std::memcpy(xq.GetData() + 12,
+                "123\x07"
+                "5678",
+                8);
     EXPECT_EQ(xq.Check(), 1);
     EXPECT_STREQ(reinterpret_cast<const char*>(xq.GetData() + 12), "123");
 
@@ -364,7 +393,8 @@ TEST_F(RecordTest, InkAndInkHistoryChecks) {
     EXPECT_EQ(inkGln.GetInt32(4 + 44 * 5 + 12), 128);
 
     theApp.m_nInkSlots = 7;
-    for (const auto& [variant, kept, corrected] : {std::tuple{true, 0x9001, 1}, std::tuple{false, 1, 0x9001}}) {
+    for (const auto& [variant, kept, corrected] :
+         {std::tuple{true, 0x9001, 1}, std::tuple{false, 1, 0x9001}}) {
         SCOPED_TRACE(variant);
         theApp.m_dwCapability = variant ? 0x40000000u : 0;
         CInfoInkHisZW his;
@@ -386,7 +416,7 @@ TEST_F(RecordTest, InkAndInkHistoryChecks) {
 TEST_F(RecordTest, HeadChecksAndSerialNumber) {
     CInfoHeadXQ xq;
     const int e = CInfoHead::EntryOffset(3);
-    Put32(xq, e, 1323993600);  // 2011-12-16 UTC
+    Put32(xq, e, 1323993600);      // 2011-12-16 UTC
     Put32(xq, e + 4, 0x41424344);  // "ABCD" in big-endian byte order
     Put32(xq, e + 8, 123456);
     std::wstring serial;
@@ -426,7 +456,7 @@ TEST_F(RecordTest, SensorChecks) {
 
     theApp.m_nInkSlots = 4;
     CInfoSensorZW zw;
-    for (int o : {297, 306, 322, 330}) zw.SetUInt8(o, 2);  // slot 4: checked
+    for (int o : {297, 306, 322, 330}) zw.SetUInt8(o, 2);       // slot 4: checked
     for (int o : {298, 307, 323, 331, 368}) zw.SetUInt8(o, 2);  // slot 5, and 368 without dryer: not checked
     Put32(zw, 116 + 8 * 3, 2000);
     Put32(zw, 116 + 8 * 4, 2000);
@@ -453,7 +483,7 @@ TEST_F(RecordTest, MediaRecordChecksEverySlot) {
         }
     };
     clean(xq, 16);
-    xq.GetSlot(3)[8] = 3;  // Registration
+    xq.GetSlot(3)[8] = 3;    // Registration
     xq.GetSlot(7)[249] = 9;  // AdsorbFan
     EXPECT_EQ(xq.Check(), 2);
     EXPECT_EQ(xq.GetCorrectionCount(), 0);  // the last slot was clean
@@ -472,8 +502,9 @@ TEST_F(RecordTest, MediaRecordChecksEverySlot) {
     clean(gln, 8);
     clean(xq2, 16);
     clean(zw, 16);
-    for (const Feed& f : {Feed{&gln, 8, 10500, 10300}, Feed{&xq2, 16, 10500, 10500}, Feed{&xq2, 16, 10700, 10600},
-                          Feed{&zw, 16, 10500, 10500}, Feed{&zw, 16, 10700, 10600}}) {
+    for (const Feed& f :
+         {Feed{&gln, 8, 10500, 10300}, Feed{&xq2, 16, 10500, 10500}, Feed{&xq2, 16, 10700, 10600},
+          Feed{&zw, 16, 10500, 10500}, Feed{&zw, 16, 10700, 10600}}) {
         std::memcpy(f.record->GetSlot(0) + f.offset, &f.stored, 2);
         f.record->CheckSlot(0);
         int16_t v;

@@ -65,14 +65,15 @@ TEST_F(RecordTest, OfflinePrintCodesFollowTheFamilyAndModel) {
     struct Model {
         const wchar_t* name;
         uint32_t capability;
-        int32_t fastest;      // "最高速" (XQ2) or "最高速 L" (XQ3)
-        int32_t standard;     // "標準"
-        int level;            // LevelFromText("最高速 M")
-        int autoBiDir;        // PatternFromBiDirTextXQ("自動往復調整")
-        int checkOne;         // PatternFromCheckNumberXQ("1")
+        int32_t fastest;   // "最高速" (XQ2) or "最高速 L" (XQ3)
+        int32_t standard;  // "標準"
+        int level;         // LevelFromText("最高速 M")
+        int autoBiDir;     // PatternFromBiDirTextXQ("自動往復調整")
+        int checkOne;      // PatternFromCheckNumberXQ("1")
     };
-    for (const Model& m : {Model{L"VRQKT-4100", 0, 0, 0, 0, 0, 11}, Model{L"VRQKT-4100-2x", 0, 0x30241, 0x50321, 0, 2, 1},
-                           Model{L"VRQKT-4300-2x", 0x20000000, 0x30241, 0x50321, 2, 2, 1}}) {
+    for (const Model& m :
+         {Model{L"VRQKT-4100", 0, 0, 0, 0, 0, 11}, Model{L"VRQKT-4100-2x", 0, 0x30241, 0x50321, 0, 2, 1},
+          Model{L"VRQKT-4300-2x", 0x20000000, 0x30241, 0x50321, 2, 2, 1}}) {
         SCOPED_TRACE(testing::Message() << m.capability);
         theApp.m_strCurDevice = m.name;
         theApp.m_dwCapability = m.capability;

@@ -33,7 +33,8 @@ protected:
         return ss.str();
     }
     // The keys of one section in file order, and their values as written.
-    static std::vector<std::pair<std::string, std::string>> Section(const std::string& text, const std::string& name) {
+    static std::vector<std::pair<std::string, std::string>> Section(const std::string& text,
+                                                                    const std::string& name) {
         std::vector<std::pair<std::string, std::string>> out;
         std::istringstream in(text);
         bool inside = false;
@@ -113,9 +114,12 @@ TEST_F(StructIniCnvTest, OneSlotRoundTripsInEveryFamilyWithTheKeysInTableOrder) 
         for (size_t i = 3; i < nameLength; ++i) name += " 0x00";
         EXPECT_EQ(" " + Trimmed(keys[0].second), name);
 
-        std::memset(backs[k]->GetSlot(9), 0x5A, static_cast<size_t>(backs[k]->GetSlotSize()));  // nothing of it stays
+        std::memset(backs[k]->GetSlot(9), 0x5A,
+                    static_cast<size_t>(backs[k]->GetSlotSize()));  // nothing of it stays
         EXPECT_EQ(CStructIniCnv::ImportSlot(path.c_str(), f.cnv, backs[k], 9), 0);
-        EXPECT_EQ(std::memcmp(backs[k]->GetSlot(9), f.record->GetSlot(4), static_cast<size_t>(f.record->GetSlotSize())), 0);
+        EXPECT_EQ(std::memcmp(backs[k]->GetSlot(9), f.record->GetSlot(4),
+                              static_cast<size_t>(f.record->GetSlotSize())),
+                  0);
     }
 }
 
@@ -149,7 +153,8 @@ TEST_F(StructIniCnvTest, SignedValuesAndNameTokens) {
     const Case cases[] = {
         {"0x41 66 0X43", {0x41, 0x42, 0, 0, 0, 0}},
         {"  0x41    0x42  ", {0x41, 0x42, 0, 0, 0, 0}},
-        {"0x141 0xB1 zz 0x37 56 57 99", {0x41, 0xB1, 0, 0x37, 0x38, 0x39}},  // cut to 8 bits; extra tokens ignored
+        {"0x141 0xB1 zz 0x37 56 57 99",
+         {0x41, 0xB1, 0, 0x37, 0x38, 0x39}},  // cut to 8 bits; extra tokens ignored
         {"", {0, 0, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -192,9 +197,10 @@ TEST_F(StructIniCnvTest, AllSlotsUseNumberedSections) {
 
 TEST_F(StructIniCnvTest, AFileWrittenOnWindowsReadsTheSame) {
     // UTF-16LE with its byte-order mark and CRLF line ends, as Windows writes INI files.
-    const std::u16string text = u"[USB_IO_PaperInfoXQ]\r\nName= 0x50 0x41 0x50 0x45 0x52 0x00 0x00 0x00\r\n"
-                                u"Registration=1\r\nRestLength=-1\r\nFeedRevise=10050\r\nBiDirVal4R_8=-256\r\n"
-                                u"ScanWait=12\r\n; a comment\r\nCleaningMode=3\r\n";
+    const std::u16string text =
+        u"[USB_IO_PaperInfoXQ]\r\nName= 0x50 0x41 0x50 0x45 0x52 0x00 0x00 0x00\r\n"
+        u"Registration=1\r\nRestLength=-1\r\nFeedRevise=10050\r\nBiDirVal4R_8=-256\r\n"
+        u"ScanWait=12\r\n; a comment\r\nCleaningMode=3\r\n";
     const std::wstring path = Path("windows.ini");
     {
         std::ofstream out{std::filesystem::path(path), std::ios::binary};

@@ -13,17 +13,16 @@ namespace {
 
 class AdjustValueTest : public SimpleUiTest {};
 
-TEST(AdjustValueRule, EighthsTruncateTowardZero)
-{
-    const std::vector<std::pair<int16_t, int>> cases = {{13, 1}, {-13, -1}, {-7, 0}, {7, 0}, {8, 1}, {-120, -15}};
+TEST(AdjustValueRule, EighthsTruncateTowardZero) {
+    const std::vector<std::pair<int16_t, int>> cases = {{13, 1}, {-13, -1}, {-7, 0},
+                                                        {7, 0},  {8, 1},    {-120, -15}};
     for (auto [printer, shown] : cases) {
         EXPECT_EQ(CDlgAdjustValue::ToDisplayValue(printer), shown) << printer;
         EXPECT_EQ(CDlgAdjustValue::ToPrinterValue(shown), static_cast<int16_t>(shown * 8));
     }
 }
 
-TEST_F(AdjustValueTest, GLNShowsDisplayValuesAndWritesEighthsBack)
-{
+TEST_F(AdjustValueTest, GLNShowsDisplayValuesAndWritesEighthsBack) {
     theApp.m_nColorVariant = 0;
     CDlgAdjVal1GLN dlg;
     dlg.m_nValueL[0] = CDlgAdjustValue::ToDisplayValue(-13);  // Y
@@ -43,8 +42,7 @@ TEST_F(AdjustValueTest, GLNShowsDisplayValuesAndWritesEighthsBack)
     dlg.DestroyWindow();
 }
 
-TEST_F(AdjustValueTest, ValuesTypedPastTheRangeAreClampedOnOK)
-{
+TEST_F(AdjustValueTest, ValuesTypedPastTheRangeAreClampedOnOK) {
     struct Case {
         const char* typed;
         int expected;
@@ -67,8 +65,7 @@ TEST_F(AdjustValueTest, ValuesTypedPastTheRangeAreClampedOnOK)
     }
 }
 
-TEST_F(AdjustValueTest, CancelKeepsTheValues)
-{
+TEST_F(AdjustValueTest, CancelKeepsTheValues) {
     CDlgAdjValAutoXQ dlg;
     dlg.m_nValueL[2] = 5;
     ASSERT_TRUE(dlg.Create());
@@ -78,8 +75,7 @@ TEST_F(AdjustValueTest, CancelKeepsTheValues)
     dlg.DestroyWindow();
 }
 
-TEST_F(AdjustValueTest, LabelsFollowTheColourVariantAndInkCount)
-{
+TEST_F(AdjustValueTest, LabelsFollowTheColourVariantAndInkCount) {
     theApp.m_nColorVariant = 2;
     {
         CDlgAdjVal2GLN dlg;
@@ -99,8 +95,7 @@ TEST_F(AdjustValueTest, LabelsFollowTheColourVariantAndInkCount)
     }
 }
 
-TEST_F(AdjustValueTest, ZWSixInksHideGrayButPassItsValuesThrough)
-{
+TEST_F(AdjustValueTest, ZWSixInksHideGrayButPassItsValuesThrough) {
     theApp.m_nInkColors = 6;
     CDlgAdjValZW dlg(14242);
     const int16_t l[7] = {8, -13, 0, 0, 0, 0, 21};

@@ -16,28 +16,23 @@ namespace {
 constexpr int kBoxK = 11155, kBoxC = 11153, kBoxM = 11154, kBoxY = 11152, kBoxLc = 11156, kBoxLm = 11157,
               kBoxGy = 11158, kBoxLg = 11159, kAll = 11151;
 
-TEST(ColorMask, XQHeadOrder)
-{
-    const std::vector<std::pair<int, int>> cases = {
-        {0x01, 0x10}, {0x02, 0x04}, {0x04, 0x40}, {0x08, 0x01}, {0x10, 0x20}, {0x20, 0x02},
-        {0x40, 0x08}, {0x80, 0x80}, {0x09, 0x11}, {0x0F, 0x55}, {0xFF, 0xFF}, {0x00, 0x00}};
-    for (auto [in, out] : cases)
-        EXPECT_EQ(ConvertColorMaskXQ(in), out) << std::hex << in;
+TEST(ColorMask, XQHeadOrder) {
+    const std::vector<std::pair<int, int>> cases = {{0x01, 0x10}, {0x02, 0x04}, {0x04, 0x40}, {0x08, 0x01},
+                                                    {0x10, 0x20}, {0x20, 0x02}, {0x40, 0x08}, {0x80, 0x80},
+                                                    {0x09, 0x11}, {0x0F, 0x55}, {0xFF, 0xFF}, {0x00, 0x00}};
+    for (auto [in, out] : cases) EXPECT_EQ(ConvertColorMaskXQ(in), out) << std::hex << in;
 }
 
-TEST(ColorMask, ZWGroupsToHeadOrder)
-{
+TEST(ColorMask, ZWGroupsToHeadOrder) {
     // Groups Lc+Lm, C+Y+K, M and M+Gy, then all of them with six and seven inks.
-    const std::vector<std::pair<int, int>> cases = {
-        {0x30, 0x03}, {0x0B, 0x1C}, {0x04, 0x20}, {0x44, 0x60}, {0x3F, 0x3F}, {0x7F, 0x7F}, {0x80, 0x00}};
-    for (auto [in, out] : cases)
-        EXPECT_EQ(ConvertColorGroupMaskZW(in), out) << std::hex << in;
+    const std::vector<std::pair<int, int>> cases = {{0x30, 0x03}, {0x0B, 0x1C}, {0x04, 0x20}, {0x44, 0x60},
+                                                    {0x3F, 0x3F}, {0x7F, 0x7F}, {0x80, 0x00}};
+    for (auto [in, out] : cases) EXPECT_EQ(ConvertColorGroupMaskZW(in), out) << std::hex << in;
 }
 
 class ColorSelectTest : public SimpleUiTest {};
 
-TEST_F(ColorSelectTest, XQFreeChoiceBuildsTheMaskOfTheTickedBoxes)
-{
+TEST_F(ColorSelectTest, XQFreeChoiceBuildsTheMaskOfTheTickedBoxes) {
     theApp.m_nInkColors = 8;
     CDlgColorSelectXQ dlg;
     dlg.m_nCaptionId = 16152;
@@ -47,8 +42,7 @@ TEST_F(ColorSelectTest, XQFreeChoiceBuildsTheMaskOfTheTickedBoxes)
     EXPECT_EQ(dlg.GetDlgItemText(11142), "実行するヘッドを選択してください。");
     for (int id : {kAll, kBoxK, kBoxC, kBoxM, kBoxY, kBoxLc, kBoxLm, kBoxGy, kBoxLg})
         EXPECT_TRUE(Checked(dlg, id)) << id;
-    for (int id : {kBoxC, kBoxM, kBoxLc, kBoxLm, kBoxGy, kBoxLg})
-        Click(dlg, id);
+    for (int id : {kBoxC, kBoxM, kBoxLc, kBoxLm, kBoxGy, kBoxLg}) Click(dlg, id);
     EXPECT_FALSE(Checked(dlg, kAll));
     Click(dlg, IDOK);
     EXPECT_EQ(dlg.m_nSelectMask, 0x09);  // K and Y
@@ -56,8 +50,7 @@ TEST_F(ColorSelectTest, XQFreeChoiceBuildsTheMaskOfTheTickedBoxes)
     dlg.DestroyWindow();
 }
 
-TEST_F(ColorSelectTest, XQAllTicksEverythingButUntickingItKeepsTheBoxes)
-{
+TEST_F(ColorSelectTest, XQAllTicksEverythingButUntickingItKeepsTheBoxes) {
     theApp.m_nInkColors = 8;
     CDlgColorSelectXQ dlg;
     ASSERT_TRUE(dlg.Create());
@@ -71,8 +64,7 @@ TEST_F(ColorSelectTest, XQAllTicksEverythingButUntickingItKeepsTheBoxes)
     dlg.DestroyWindow();
 }
 
-TEST_F(ColorSelectTest, XQLabelsFollowTheInkCountAndCancelLeavesTheMask)
-{
+TEST_F(ColorSelectTest, XQLabelsFollowTheInkCountAndCancelLeavesTheMask) {
     const std::vector<std::pair<int, std::vector<std::string>>> cases = {
         {8, {"Y", "M", "C", "K", "Lm", "Lc", "Gy", "Lg"}},
         {4, {"Y1", "M7", "C3", "K5", "M2", "C6", "K4", "Y8"}}};
@@ -81,15 +73,15 @@ TEST_F(ColorSelectTest, XQLabelsFollowTheInkCountAndCancelLeavesTheMask)
         CDlgColorSelectXQ dlg;
         ASSERT_TRUE(dlg.Create());
         for (int i = 0; i < 8; ++i)
-            EXPECT_EQ(dlg.GetDlgItemText(11110 + i), labels[static_cast<size_t>(i)]) << inks << " inks, " << i;
+            EXPECT_EQ(dlg.GetDlgItemText(11110 + i), labels[static_cast<size_t>(i)])
+                << inks << " inks, " << i;
         Click(dlg, IDCANCEL);
         EXPECT_EQ(dlg.m_nSelectMask, 0);
         dlg.DestroyWindow();
     }
 }
 
-TEST_F(ColorSelectTest, XQAllHeadsIsLockedAndAnswersEveryHead)
-{
+TEST_F(ColorSelectTest, XQAllHeadsIsLockedAndAnswersEveryHead) {
     CDlgColorAllXQ dlg;
     ASSERT_TRUE(dlg.Create());
     for (int id : {kBoxK, kBoxLg}) {
@@ -101,8 +93,7 @@ TEST_F(ColorSelectTest, XQAllHeadsIsLockedAndAnswersEveryHead)
     dlg.DestroyWindow();
 }
 
-TEST_F(ColorSelectTest, ZWSixInksHideGrayAndNeverAnswerIt)
-{
+TEST_F(ColorSelectTest, ZWSixInksHideGrayAndNeverAnswerIt) {
     theApp.m_nInkColors = 6;
     CDlgColorSelectAutoNozzleMapZW dlg;
     dlg.m_nColorCount = 6;
@@ -118,8 +109,7 @@ TEST_F(ColorSelectTest, ZWSixInksHideGrayAndNeverAnswerIt)
     dlg.DestroyWindow();
 }
 
-TEST_F(ColorSelectTest, ZWVariantsDecideWhatOKAccepts)
-{
+TEST_F(ColorSelectTest, ZWVariantsDecideWhatOKAccepts) {
     theApp.m_nInkColors = 7;
     {
         // Ink operations: exactly two of C, Y and K are refused.
@@ -155,8 +145,7 @@ TEST_F(ColorSelectTest, ZWVariantsDecideWhatOKAccepts)
     }
 }
 
-TEST_F(ColorSelectTest, ZWGroupsAnswerTheirHeadsByInkCount)
-{
+TEST_F(ColorSelectTest, ZWGroupsAnswerTheirHeadsByInkCount) {
     for (auto [inks, third] : {std::pair{7, 0x44}, std::pair{6, 0x04}}) {
         theApp.m_nInkColors = inks;
         CDlgColorSelectGrpZW dlg;

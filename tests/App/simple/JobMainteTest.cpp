@@ -11,27 +11,23 @@ namespace {
 
 class JobMainteTest : public SimpleUiTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         SimpleUiTest::SetUp();
         m_cache = theApp.m_PrinterInfoCache;
         std::memset(&theApp.m_PrinterInfoCache, 0, sizeof theApp.m_PrinterInfoCache);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         theApp.m_PrinterInfoCache = m_cache;
         SimpleUiTest::TearDown();
     }
-    static COLORREF LabelBack(CWnd& dlg, int nID)
-    {
+    static COLORREF LabelBack(CWnd& dlg, int nID) {
         auto* label = dynamic_cast<CColorStatic*>(dlg.GetDlgItem(nID));
         return label ? label->GetBackColor() : 0xDEADBEEF;
     }
     PrinterInfoCache m_cache{};
 };
 
-TEST_F(JobMainteTest, StartDialogMarksDueEntriesAndFollowsItsOwner)
-{
+TEST_F(JobMainteTest, StartDialogMarksDueEntriesAndFollowsItsOwner) {
     theApp.m_PrinterInfoCache.bytes[6] = 1;   // dust filter
     theApp.m_PrinterInfoCache.bytes[18] = 1;  // the printer is not ready for the start maintenance
     CDlgJobStartMainte dlg;
@@ -55,8 +51,7 @@ TEST_F(JobMainteTest, StartDialogMarksDueEntriesAndFollowsItsOwner)
     dlg.DestroyWindow();
 }
 
-TEST_F(JobMainteTest, EndDialogOffersTheCleaningOnlyWhileDueAndAllowed)
-{
+TEST_F(JobMainteTest, EndDialogOffersTheCleaningOnlyWhileDueAndAllowed) {
     struct Case {
         uint8_t due;
         int enabled;

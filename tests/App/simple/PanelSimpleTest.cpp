@@ -38,17 +38,14 @@ struct Printer {
     const char* model;
 };
 constexpr Printer kPrinters[] = {
-    {"GLN00011", "GLN", "VRQKT-1600"},
-    {"XQ000011", "XQ", "VRQKT-4100"},
-    {"XQ200011", "XQ2", "VRQKT-4100-2x"},
-    {"ZW000011", "ZW", "VRQKT-2200"},
+    {"GLN00011", "GLN", "VRQKT-1600"},    {"XQ000011", "XQ", "VRQKT-4100"},
+    {"XQ200011", "XQ2", "VRQKT-4100-2x"}, {"ZW000011", "ZW", "VRQKT-2200"},
     {"XQ300011", "XQ3", "VRQKT-4100-2x"},
 };
 
 class SimEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override
-    {
+    void SetUp() override {
         std::string tmpl = (fs::temp_directory_path() / "simple-XXXXXX").string();
         ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         s_dir = tmpl;
@@ -75,11 +72,9 @@ public:
         SharedPrinterEntry entries[16] = {};
         CUsbIf usb;
         const int n = usb.GetConnectPrinterList(entries);
-        for (int i = 0; i < n; ++i)
-            s_devices[entries[i].serial] = entries[i];
+        for (int i = 0; i < n; ++i) s_devices[entries[i].serial] = entries[i];
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         s_server.reset();
         fs::remove_all(s_dir);
     }
@@ -91,19 +86,16 @@ public:
 
 const ::testing::Environment* const kEnv = ::testing::AddGlobalTestEnvironment(new SimEnvironment);
 
-uint16_t Be16(const std::vector<uint8_t>& b, size_t at)
-{
+uint16_t Be16(const std::vector<uint8_t>& b, size_t at) {
     return b.size() >= at + 2 ? static_cast<uint16_t>(b[at] << 8 | b[at + 1]) : 0;
 }
-uint32_t Be32(const std::vector<uint8_t>& b, size_t at)
-{
+uint32_t Be32(const std::vector<uint8_t>& b, size_t at) {
     return b.size() >= at + 4 ? static_cast<uint32_t>(Be16(b, at)) << 16 | Be16(b, at + 2) : 0;
 }
 
 class SimplePanels : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(SimEnvironment::s_server);
         for (const Printer& p : kPrinters) {
             Sim(p.serial, {"status", "auto"});
@@ -118,8 +110,7 @@ protected:
         theApp.m_nSizeUnit = 1;
         ASSERT_TRUE(m_host.Create(15922, nullptr));
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         if (m_panel) {
             m_panel->DestroyWindow();
             m_panel.reset();
@@ -128,12 +119,10 @@ protected:
         UiPumpEvents();
     }
 
-    static void Sim(const char* serial, std::vector<std::string> args)
-    {
+    static void Sim(const char* serial, std::vector<std::string> args) {
         SimEnvironment::s_server->control(serial, args);
     }
-    void UsePrinter(const char* serial)
-    {
+    void UsePrinter(const char* serial) {
         const SharedPrinterEntry& e = SimEnvironment::s_devices.at(serial);
         m_serial = serial;
         theApp.m_nCurDevice = e.deviceIndex;
@@ -143,8 +132,7 @@ protected:
         theApp.m_nColorVariant = e.colorVariant;
     }
     template <class Panel>
-    Panel* Show(UINT nTemplate)
-    {
+    Panel* Show(UINT nTemplate) {
         auto p = std::make_unique<Panel>(nTemplate);
         Panel* raw = p.get();
         m_panel = std::move(p);
@@ -155,30 +143,27 @@ protected:
         return raw;
     }
     // The requests of one command code the printer received, in order.
-    std::vector<std::vector<uint8_t>> Requests(uint16_t code) const
-    {
+    std::vector<std::vector<uint8_t>> Requests(uint16_t code) const {
         std::vector<std::vector<uint8_t>> out;
         for (auto& e : SimEnvironment::s_server->byteLog(m_serial))
-            if (e.toPrinter && e.pipe == 1 && Be16(e.bytes, 0) == code)
-                out.push_back(e.bytes);
+            if (e.toPrinter && e.pipe == 1 && Be16(e.bytes, 0) == code) out.push_back(e.bytes);
         return out;
     }
     void Click(int nID) { uitest::Click(m_panel->GetDlgItemHwnd(nID)); }
     void Select(int nID, int nIndex) { uitest::SelectItem(m_panel->GetDlgItemHwnd(nID), nIndex); }
     // Runs fn on the next head-selection dialog once it is up.
-    static void InNextDialog(std::function<void(CWnd&)> fn)
-    {
+    static void InNextDialog(std::function<void(CWnd&)> fn) {
         CDlgColorSelect::s_onShown = [fn](CDlgColorSelect& dlg) {
             CDlgColorSelect::s_onShown = nullptr;
             fn(dlg);
         };
     }
-    void Shot(const std::string& name)
-    {
+    void Shot(const std::string& name) {
 #ifdef ORVANT_SCREENSHOT_DIR
         fs::create_directories(ORVANT_SCREENSHOT_DIR);
         UiPumpEvents();
-        uitest::Render(m_panel->GetSafeHwnd()).SaveToPng(std::string(ORVANT_SCREENSHOT_DIR) + "/" + name + ".png");
+        uitest::Render(m_panel->GetSafeHwnd())
+            .SaveToPng(std::string(ORVANT_SCREENSHOT_DIR) + "/" + name + ".png");
 #else
         (void)name;
 #endif
@@ -189,15 +174,14 @@ protected:
     std::string m_serial;
 };
 
-TEST(SimpleRules, TemperaturesBothWays)
-{
+TEST(SimpleRules, TemperaturesBothWays) {
     struct Case {
         int printer;
         bool celsius;
         int shown;
     };
-    for (const Case& c : {Case{612, false, 154}, Case{614, false, 155}, Case{612, true, 68}, Case{614, true, 68},
-                          Case{360, true, 40}})
+    for (const Case& c : {Case{612, false, 154}, Case{614, false, 155}, Case{612, true, 68},
+                          Case{614, true, 68}, Case{360, true, 40}})
         EXPECT_EQ(simple::ToDisplayTemperature(c.printer, c.celsius), c.shown) << c.printer;
     CPanelSimpleXQ panel(11452);
     CUsbIf usb;
@@ -208,8 +192,7 @@ TEST(SimpleRules, TemperaturesBothWays)
     EXPECT_EQ(panel.ToPrinterTemperature(usb, 40), 360);
 }
 
-TEST(SimpleRules, CapCleaningNoticeOfTheGLNRecord)
-{
+TEST(SimpleRules, CapCleaningNoticeOfTheGLNRecord) {
     UiEnsureApplication();
     struct Case {
         uint32_t seconds;
@@ -224,23 +207,22 @@ TEST(SimpleRules, CapCleaningNoticeOfTheGLNRecord)
     }
 }
 
-TEST_F(SimplePanels, GLNFeedAdjustmentPrint)
-{
+TEST_F(SimplePanels, GLNFeedAdjustmentPrint) {
     UsePrinter("GLN00011");
     Show<CPanelSimpleGLN>(11403);
     Click(10500);
     const auto sent = Requests(0x9105);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(Be16(sent[0], 8), 20);  // print kind
-    const uint8_t level = static_cast<uint8_t>(theApp.m_dwCapability & 0x40000000u ? 2 : 2);  // "中" either way
+    const uint8_t level =
+        static_cast<uint8_t>(theApp.m_dwCapability & 0x40000000u ? 2 : 2);  // "中" either way
     EXPECT_EQ(std::vector<uint8_t>(sent[0].begin() + 14, sent[0].begin() + 18),
               (std::vector<uint8_t>{0x3F, 0x01, 0x00, level}));
     EXPECT_EQ(Be32(sent[0], 18), 0x100u);
     Shot("simple_gln");
 }
 
-TEST_F(SimplePanels, XQCleaningOfTheChosenHeadsAfterTheWasteBottleQuestion)
-{
+TEST_F(SimplePanels, XQCleaningOfTheChosenHeadsAfterTheWasteBottleQuestion) {
     UsePrinter("XQ000011");
     Show<CPanelSimpleXQ>(11452);
     for (int answer : {IDOK, IDCANCEL}) {
@@ -267,21 +249,17 @@ TEST_F(SimplePanels, XQCleaningOfTheChosenHeadsAfterTheWasteBottleQuestion)
     Shot("simple_xq");
 }
 
-TEST_F(SimplePanels, XQHeaterSetSendsEveryHeater)
-{
+TEST_F(SimplePanels, XQHeaterSetSendsEveryHeater) {
     UsePrinter("XQ000011");
     auto* panel = Show<CPanelSimpleXQ>(11452);
     auto set = [&](int check, int edit, bool on, const char* value) {
-        if ((panel->IsDlgButtonChecked(check) == BST_CHECKED) != on)
-            Click(check);
-        if (on)
-            panel->SetDlgItemText(edit, value);
+        if ((panel->IsDlgButtonChecked(check) == BST_CHECKED) != on) Click(check);
+        if (on) panel->SetDlgItemText(edit, value);
     };
     set(11420, 11421, true, "40");
     set(11423, 11424, false, "");
     set(11426, 11427, true, "50");
-    if (panel->IsDlgButtonChecked(11835) != BST_CHECKED)
-        Click(11835);
+    if (panel->IsDlgButtonChecked(11835) != BST_CHECKED) Click(11835);
     Click(11429);
     const auto sent = Requests(0x9501);
     ASSERT_EQ(sent.size(), 1u);
@@ -296,8 +274,7 @@ TEST_F(SimplePanels, XQHeaterSetSendsEveryHeater)
     EXPECT_FALSE(panel->IsModified());
 }
 
-TEST_F(SimplePanels, SetAfterAFailedReadSendsNothing)
-{
+TEST_F(SimplePanels, SetAfterAFailedReadSendsNothing) {
     UsePrinter("XQ000011");
     Sim(m_serial.c_str(), {"refuse", "20"});
     auto* panel = Show<CPanelSimpleXQ>(11452);
@@ -309,8 +286,7 @@ TEST_F(SimplePanels, SetAfterAFailedReadSendsNothing)
     EXPECT_NE(boxes.Shown()[0].text.find("設定しません"), std::string::npos) << boxes.Shown()[0].text;
 }
 
-TEST_F(SimplePanels, XQ2BidirectionalPatternsAndAutomatic)
-{
+TEST_F(SimplePanels, XQ2BidirectionalPatternsAndAutomatic) {
     UsePrinter("XQ200011");
     auto* panel = Show<CPanelSimple2XQ>(11460);
     EXPECT_FALSE(panel->GetDlgItem(10498)->IsWindowEnabled());  // blank entry
@@ -332,8 +308,7 @@ TEST_F(SimplePanels, XQ2BidirectionalPatternsAndAutomatic)
     Shot("simple_xq2");
 }
 
-TEST_F(SimplePanels, XQ2ChangedValuesAskBeforeAnotherPatternDiscardsThem)
-{
+TEST_F(SimplePanels, XQ2ChangedValuesAskBeforeAnotherPatternDiscardsThem) {
     UsePrinter("XQ200011");
     auto* panel = Show<CPanelSimple2XQ>(11460);
     Select(10505, 1);
@@ -354,8 +329,7 @@ TEST_F(SimplePanels, XQ2ChangedValuesAskBeforeAnotherPatternDiscardsThem)
     EXPECT_FALSE(panel->IsAdjustModified());
 }
 
-TEST_F(SimplePanels, ZWGroupCleaningMasks)
-{
+TEST_F(SimplePanels, ZWGroupCleaningMasks) {
     UsePrinter("ZW000011");
     Show<CPanelSimpleZW>(10511);
     struct Case {
@@ -363,16 +337,16 @@ TEST_F(SimplePanels, ZWGroupCleaningMasks)
         uint16_t mask;
     };
     const bool seven = theApp.m_nInkColors == 7;
-    for (const Case& c : {Case{{}, static_cast<uint16_t>(seven ? 0x7F : 0x3F)},
-                          Case{{colorsel::kGroupLight, colorsel::kGroupM}, 0x1C},
-                          Case{{colorsel::kGroupCYK, colorsel::kGroupM}, 0x03},
-                          Case{{colorsel::kGroupLight, colorsel::kGroupCYK}, static_cast<uint16_t>(seven ? 0x60 : 0x20)}}) {
+    for (const Case& c :
+         {Case{{}, static_cast<uint16_t>(seven ? 0x7F : 0x3F)},
+          Case{{colorsel::kGroupLight, colorsel::kGroupM}, 0x1C},
+          Case{{colorsel::kGroupCYK, colorsel::kGroupM}, 0x03},
+          Case{{colorsel::kGroupLight, colorsel::kGroupCYK}, static_cast<uint16_t>(seven ? 0x60 : 0x20)}}) {
         SimEnvironment::s_server->clearLog(m_serial);
         CScriptedMessageBoxes boxes;
         boxes.Answer(IDOK);
         InNextDialog([untick = c.untick](CWnd& dlg) {
-            for (int id : untick)
-                uitest::Click(dlg.GetDlgItemHwnd(id));
+            for (int id : untick) uitest::Click(dlg.GetDlgItemHwnd(id));
             uitest::Click(dlg.GetDlgItemHwnd(IDOK));
         });
         Click(11415);
@@ -384,23 +358,22 @@ TEST_F(SimplePanels, ZWGroupCleaningMasks)
     Shot("simple_zw");
 }
 
-TEST_F(SimplePanels, GLNCapCleaningDueDateFromThePrinter)
-{
+TEST_F(SimplePanels, GLNCapCleaningDueDateFromThePrinter) {
     UsePrinter("GLN00011");
     auto* panel = Show<CPanelSimpleGLN>(11403);
     struct Case {
         const char* seconds;  // big-endian bytes of the record's uint32
         const char* text;
     };
-    for (const Case& c : {Case{"0001517f", "実施して下さい"}, Case{"00015180", "1日後"}, Case{"0003f480", "3日後"}}) {
+    for (const Case& c :
+         {Case{"0001517f", "実施して下さい"}, Case{"00015180", "1日後"}, Case{"0003f480", "3日後"}}) {
         Sim(m_serial.c_str(), {"field", "adjust", "596", c.seconds});
         EXPECT_EQ(panel->DisplayLimitCapCleaning(), 0);
         EXPECT_EQ(panel->GetDlgItemText(11412), c.text) << c.seconds;
     }
 }
 
-TEST_F(SimplePanels, XQ3AutomaticFeedTakesModeAndLevelFromOneList)
-{
+TEST_F(SimplePanels, XQ3AutomaticFeedTakesModeAndLevelFromOneList) {
     UsePrinter("XQ300011");
     ASSERT_TRUE(theApp.IsModelXQ3());
     Show<CPanelSimple2XQ>(10519);
@@ -420,8 +393,7 @@ TEST_F(SimplePanels, XQ3AutomaticFeedTakesModeAndLevelFromOneList)
     Shot("simple_xq3");
 }
 
-TEST_F(SimplePanels, ZWAutomaticFeedMaskFollowsTheInkCount)
-{
+TEST_F(SimplePanels, ZWAutomaticFeedMaskFollowsTheInkCount) {
     UsePrinter("ZW000011");
     Show<CPanelSimpleZW>(10511);
     for (auto [inks, mask] : {std::pair{6, 0x3F}, std::pair{7, 0x7F}}) {

@@ -18,8 +18,7 @@ struct EstimateCase {
     double hours;
 };
 
-TEST(PrintTimeEstimate, TableFigures)
-{
+TEST(PrintTimeEstimate, TableFigures) {
     const EstimateCase cases[] = {
         {1.60, 10.00, true, 3, true, 6, 23.87, 0.67},
         {1.60, 10.00, true, 3, false, 6, 13.85, 1.16},
@@ -35,8 +34,7 @@ TEST(PrintTimeEstimate, TableFigures)
     }
 }
 
-TEST(PrintTimeEstimate, EdgesOfTheInput)
-{
+TEST(PrintTimeEstimate, EdgesOfTheInput) {
     // No length: only the passes of one swath.
     const auto empty = EstimatePrintTime(1.0, 0.0, true, 5, true, 7);
     ASSERT_TRUE(empty);
@@ -54,8 +52,7 @@ TEST(PrintTimeEstimate, EdgesOfTheInput)
 
 class PrintTimeDialogTest : public SimpleUiTest {};
 
-TEST_F(PrintTimeDialogTest, ModesUnitsAndCalculation)
-{
+TEST_F(PrintTimeDialogTest, ModesUnitsAndCalculation) {
     theApp.m_nInkColors = 6;
     theApp.m_nSizeUnit = 1;
     theApp.m_dwCapability = 0;

@@ -12,29 +12,25 @@ namespace {
 class PrinterManualTest : public SimpleUiTest {
 protected:
     // Shown in the template, whatever the (hidden) window around it.
-    static bool Shown(CWnd& dlg, int nID)
-    {
+    static bool Shown(CWnd& dlg, int nID) {
         CWnd* p = dlg.GetDlgItem(nID);
         return p != nullptr && (p->GetStyle() & WS_VISIBLE) != 0;
     }
     static std::string Text(int nID) { return res::Resources::LoadString(nID); }
 };
 
-TEST_F(PrinterManualTest, ZwChaptersFollowTheCapabilityAndItemsOpenTheirPdf)
-{
+TEST_F(PrinterManualTest, ZwChaptersFollowTheCapabilityAndItemsOpenTheirPdf) {
     theApp.m_dwCapability = 0x40000003u;  // ink bottles, no automatic nozzle map, no traffic-sign unit
     CDlgPrinterManualZW dlg;
     ASSERT_TRUE(dlg.Create());
     EXPECT_EQ(dlg.m_nChapterCount, 6);
     EXPECT_EQ(dlg.GetCurrentChapter(), 0);
-    for (int i = 0; i < 5; ++i)
-        EXPECT_TRUE(Shown(dlg, CDlgPrinterManualTab::kTabButton[i])) << i;
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(Shown(dlg, CDlgPrinterManualTab::kTabButton[i])) << i;
     EXPECT_FALSE(Shown(dlg, CDlgPrinterManualTab::kTabButton[5]));  // traffic-sign chapter hidden
 
     // Chapter 0 without the nozzle map: six of seven items, the third slot is the wiper blade.
     EXPECT_EQ(dlg.GetDlgItemText(CDlgPrinterManualTab::kTitle), Text(38560));
-    for (int s = 0; s < 6; ++s)
-        EXPECT_TRUE(Shown(dlg, CDlgPrinterManualTab::kSlotButton[s])) << s;
+    for (int s = 0; s < 6; ++s) EXPECT_TRUE(Shown(dlg, CDlgPrinterManualTab::kSlotButton[s])) << s;
     EXPECT_FALSE(Shown(dlg, CDlgPrinterManualTab::kSlotButton[6]));
     EXPECT_EQ(dlg.GetDlgItemText(CDlgPrinterManualTab::kSlotCaption[2]), Text(38601));
     ASSERT_NE(dlg.FindVisibleItem(2), nullptr);
@@ -74,8 +70,7 @@ TEST_F(PrinterManualTest, ZwChaptersFollowTheCapabilityAndItemsOpenTheirPdf)
     full.DestroyWindow();
 }
 
-TEST_F(PrinterManualTest, Xq3WindowUsesSixSlotsAndTheUnitTableOrder)
-{
+TEST_F(PrinterManualTest, Xq3WindowUsesSixSlotsAndTheUnitTableOrder) {
     theApp.m_dwCapability = 0;
     CDlgPrinterManualXQ3 dlg;
     ASSERT_TRUE(dlg.Create());

@@ -11,16 +11,14 @@
 
 class SimpleUiTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         UiEnsureApplication();
         m_nInkColors = theApp.m_nInkColors;
         m_nColorVariant = theApp.m_nColorVariant;
         m_dwCapability = theApp.m_dwCapability;
         m_nSizeUnit = theApp.m_nSizeUnit;
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         theApp.m_nInkColors = m_nInkColors;
         theApp.m_nColorVariant = m_nColorVariant;
         theApp.m_dwCapability = m_dwCapability;
@@ -30,13 +28,11 @@ protected:
 
     static void Click(CWnd& dlg, int nID) { uitest::Click(dlg.GetDlgItemHwnd(nID)); }
     static bool Checked(CWnd& dlg, int nID) { return dlg.IsDlgButtonChecked(nID) == BST_CHECKED; }
-    static bool Enabled(CWnd& dlg, int nID)
-    {
+    static bool Enabled(CWnd& dlg, int nID) {
         CWnd* p = dlg.GetDlgItem(nID);
         return p != nullptr && p->IsWindowEnabled();
     }
-    static bool Visible(CWnd& dlg, int nID)
-    {
+    static bool Visible(CWnd& dlg, int nID) {
         CWnd* p = dlg.GetDlgItem(nID);
         return p != nullptr && p->IsWindowVisible();
     }

@@ -1,21 +1,18 @@
 // Which pages and templates the tabbed panels use, and which key codes the virtual keys send.
+#include <gtest/gtest.h>
+
 #include "view/PanelPageTable.h"
 #include "view/VirtualKeyTable.h"
 
-#include <gtest/gtest.h>
-
 namespace {
 
-unsigned TemplateOf(const std::vector<PanelPageSpec>& pages, PageKind kind)
-{
+unsigned TemplateOf(const std::vector<PanelPageSpec>& pages, PageKind kind) {
     for (const auto& p : pages)
-        if (p.kind == kind)
-            return p.nTemplate;
+        if (p.kind == kind) return p.nTemplate;
     return 0;
 }
 
-TEST(ViewPanelRules, TemplatesFollowModelGroupAndFeatureLevel)
-{
+TEST(ViewPanelRules, TemplatesFollowModelGroupAndFeatureLevel) {
     using G = CPanelPageTable::Group;
     EXPECT_EQ(CPanelPageTable::GroupOf(L"VRQKT-4100-2x", 2), G::XQ2);
     EXPECT_EQ(CPanelPageTable::GroupOf(L"VRQKT-4100-2x", 0x20000003), G::XQ3);
@@ -50,8 +47,7 @@ TEST(ViewPanelRules, TemplatesFollowModelGroupAndFeatureLevel)
     }
 }
 
-TEST(ViewPanelRules, DetailHasNinePagesMaintenanceTwelveWithTheServicePages)
-{
+TEST(ViewPanelRules, DetailHasNinePagesMaintenanceTwelveWithTheServicePages) {
     auto detail = CPanelPageTable::Pages(CPanelPageTable::Group::ZW, 0, false);
     auto mainte = CPanelPageTable::Pages(CPanelPageTable::Group::ZW, 0, true);
     ASSERT_EQ(detail.size(), 9u);
@@ -63,8 +59,7 @@ TEST(ViewPanelRules, DetailHasNinePagesMaintenanceTwelveWithTheServicePages)
     EXPECT_EQ(detail[5].nCaption, 12645u);  // the ZW help tab is "troubleshooting"
 }
 
-TEST(ViewPanelRules, KeyCodesPerFamilyAndUnmappedKeysSendNothing)
-{
+TEST(ViewPanelRules, KeyCodesPerFamilyAndUnmappedKeysSendNothing) {
     using vkeys::Family;
     EXPECT_EQ(vkeys::KeyCode(Family::GLN, 11310), 2);
     EXPECT_EQ(vkeys::KeyCode(Family::GLN, 11318), 10);

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "controls/FontStatic.h"
+#include "controls/TriangleThermoStatic.h"
 #include "core/MainFrame.h"
 #include "core/OrvnApp.h"
 #include "core/OrvnDoc.h"
@@ -32,18 +34,16 @@
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/WinApp.h"
 #include "printersim/SimServer.h"
+#include "view/DlgLargePanel.h"
+#include "view/DlgPassword.h"
+#include "view/HeaterTimer.h"
+#include "view/Page.h"
+#include "view/PageFactory.h"
 #include "view/PanelDetail.h"
 #include "view/PanelInfoGLN.h"
 #include "view/PanelInfoXQ.h"
 #include "view/PanelInfoZW.h"
 #include "view/PanelSimple.h"
-#include "view/DlgPassword.h"
-#include "view/Page.h"
-#include "controls/FontStatic.h"
-#include "controls/TriangleThermoStatic.h"
-#include "view/DlgLargePanel.h"
-#include "view/HeaterTimer.h"
-#include "view/PageFactory.h"
 #include "view/ViewMessages.h"
 
 namespace {
@@ -59,33 +59,27 @@ public:
     int64_t GetSystemTimeMs() override { return 1772600767089 + static_cast<int64_t>(m_tick); }
     void Sleep(uint32_t ms) override { m_tick += ms; }
     bool WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& cv, uint32_t ms,
-                   const std::function<bool()>& ready) override
-    {
+                   const std::function<bool()>& ready) override {
         if (ms == INFINITE) {
             cv.wait(lock, ready);
             return true;
         }
         if (ms == 500) {
             m_nPausing++;
-            while (!ready() && !TakePermit())
-                cv.wait_for(lock, std::chrono::milliseconds(2));
+            while (!ready() && !TakePermit()) cv.wait_for(lock, std::chrono::milliseconds(2));
             m_nPausing--;
-            if (ready())
-                return true;
+            if (ready()) return true;
             m_tick += ms;
             return false;
         }
         if (ms == CHeaterTimer::kWaitMs) {
             // The heater timer's ten-minute pause ends only when the test lets it.
-            while (!ready() && !TakeHeaterPermit())
-                cv.wait_for(lock, std::chrono::milliseconds(2));
-            if (ready())
-                return true;
+            while (!ready() && !TakeHeaterPermit()) cv.wait_for(lock, std::chrono::milliseconds(2));
+            if (ready()) return true;
             m_tick += ms;
             return false;
         }
-        if (!ready())
-            m_tick += ms;
+        if (!ready()) m_tick += ms;
         return ready();
     }
     void Advance(uint64_t ms) { m_tick += ms; }
@@ -97,22 +91,17 @@ public:
     bool IsPausing() const { return m_nPausing > 0; }
 
 private:
-    bool TakeHeaterPermit()
-    {
+    bool TakeHeaterPermit() {
         int n = m_nHeaterPermits.load();
         while (n > 0)
-            if (m_nHeaterPermits.compare_exchange_weak(n, n - 1))
-                return true;
+            if (m_nHeaterPermits.compare_exchange_weak(n, n - 1)) return true;
         return false;
     }
-    bool TakePermit()
-    {
-        if (m_bFree)
-            return true;
+    bool TakePermit() {
+        if (m_bFree) return true;
         int n = m_nPermits.load();
         while (n > 0)
-            if (m_nPermits.compare_exchange_weak(n, n - 1))
-                return true;
+            if (m_nPermits.compare_exchange_weak(n, n - 1)) return true;
         return false;
     }
     std::atomic<uint64_t> m_tick{0};
@@ -136,8 +125,7 @@ constexpr Printer kPrinters[] = {
 
 class SimEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override
-    {
+    void SetUp() override {
         std::string tmpl = (fs::temp_directory_path() / "view-XXXXXX").string();
         ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         s_dir = tmpl;
@@ -172,11 +160,9 @@ public:
         SharedPrinterEntry entries[16] = {};
         CUsbIf usb;
         int n = usb.GetConnectPrinterList(entries);
-        for (int i = 0; i < n; ++i)
-            s_devices[entries[i].serial] = entries[i];
+        for (int i = 0; i < n; ++i) s_devices[entries[i].serial] = entries[i];
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         s_server.reset();
         SetClock(s_pOldClock);
         fs::remove_all(s_dir);
@@ -191,15 +177,13 @@ public:
 
 const ::testing::Environment* const kEnv = ::testing::AddGlobalTestEnvironment(new SimEnvironment);
 
-uint16_t Be16(const std::vector<uint8_t>& b, size_t at)
-{
+uint16_t Be16(const std::vector<uint8_t>& b, size_t at) {
     return b.size() >= at + 2 ? static_cast<uint16_t>(b[at] << 8 | b[at + 1]) : 0;
 }
 
 class ViewPanels : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(SimEnvironment::s_server);
         SimEnvironment::s_clock.FreeRun(true);
         SimEnvironment::s_clock.ClearPermits();
@@ -227,8 +211,7 @@ protected:
         SetSoundHook([this](const std::string& path) { m_sounds.push_back(path); });
         SetKeyStateHook([this](int vk) -> short { return m_heldKeys.count(vk) ? short(-128) : short(0); });
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         Close();
         SetSoundHook({});
         SetKeyStateHook({});
@@ -236,13 +219,11 @@ protected:
         SimEnvironment::s_clock.FreeRun(true);
     }
 
-    static void Sim(const char* serial, std::vector<std::string> args)
-    {
+    static void Sim(const char* serial, std::vector<std::string> args) {
         SimEnvironment::s_server->control(serial, args);
     }
     // The application set to the listed printer with that serial number.
-    void UsePrinter(const char* serial)
-    {
+    void UsePrinter(const char* serial) {
         const SharedPrinterEntry& e = SimEnvironment::s_devices.at(serial);
         m_serial = serial;
         theApp.m_bDemo = 0;
@@ -253,8 +234,7 @@ protected:
         theApp.m_nColorVariant = e.colorVariant;
         theApp.m_nInkSlots = std::string(e.model).starts_with("VRQKT-1") ? 6 : e.inkColors;
     }
-    void UseDemo(const wchar_t* model, uint32_t capability, int inkColors)
-    {
+    void UseDemo(const wchar_t* model, uint32_t capability, int inkColors) {
         m_serial.clear();
         theApp.m_bDemo = 1;
         theApp.m_nCurDevice = -1;
@@ -264,18 +244,15 @@ protected:
         theApp.m_nColorVariant = 0;
         theApp.m_nInkSlots = inkColors;
     }
-    void Open()
-    {
+    void Open() {
         m_frame = std::make_unique<CMainFrame>();
         m_view = new COrvnView;
         ASSERT_TRUE(m_frame->LoadFrame("Orvant", CRect(0, 0, 1000, 720), &m_doc, m_view));
         m_frame->ShowWindow(SW_SHOWNORMAL);
         ASSERT_EQ(theApp.m_pView, m_view);
     }
-    void Close()
-    {
-        if (!m_frame)
-            return;
+    void Close() {
+        if (!m_frame) return;
         m_frame->DestroyWindow();
         delete m_view;
         m_view = nullptr;
@@ -284,41 +261,35 @@ protected:
     }
     CPanelInfo* Info() const { return static_cast<CPanelInfo*>(m_view->m_pPanelInfo); }
     // Status reads and key events the printer received, as request codes in order.
-    std::vector<std::vector<uint8_t>> Requests(uint16_t code) const
-    {
+    std::vector<std::vector<uint8_t>> Requests(uint16_t code) const {
         std::vector<std::vector<uint8_t>> out;
         for (auto& e : SimEnvironment::s_server->byteLog(m_serial))
-            if (e.toPrinter && e.pipe == 1 && Be16(e.bytes, 0) == code)
-                out.push_back(e.bytes);
+            if (e.toPrinter && e.pipe == 1 && Be16(e.bytes, 0) == code) out.push_back(e.bytes);
         return out;
     }
     // Every poll round handled: the polls until the handler has seen n more results.
     // Pumps until the status panel has handled n poll results in all.
-    bool Handled(int n)
-    {
+    bool Handled(int n) {
         return UiPumpUntil([&] { return Info()->GetStatusUpdateCount() >= n; }, 10000);
     }
     // One more poll round (the pause let through when the clock holds it).
-    bool NextPoll()
-    {
+    bool NextPoll() {
         int n = Info()->GetStatusUpdateCount();
         SimEnvironment::s_clock.Permit();
         return Handled(n + 1);
     }
-    size_t RequestCount() const
-    {
+    size_t RequestCount() const {
         size_t n = 0;
-        for (auto& e : SimEnvironment::s_server->byteLog(m_serial))
-            n += e.toPrinter && e.pipe == 1;
+        for (auto& e : SimEnvironment::s_server->byteLog(m_serial)) n += e.toPrinter && e.pipe == 1;
         return n;
     }
     std::string Text(int id) const { return Info()->GetDlgItemText(id); }
-    void Shot(const std::string& name)
-    {
+    void Shot(const std::string& name) {
 #ifdef ORVANT_SCREENSHOT_DIR
         fs::create_directories(ORVANT_SCREENSHOT_DIR);
         UiPumpEvents();
-        uitest::Render(m_frame->GetSafeHwnd()).SaveToPng(std::string(ORVANT_SCREENSHOT_DIR) + "/" + name + ".png");
+        uitest::Render(m_frame->GetSafeHwnd())
+            .SaveToPng(std::string(ORVANT_SCREENSHOT_DIR) + "/" + name + ".png");
 #else
         (void)name;
 #endif
@@ -337,14 +308,12 @@ protected:
 namespace {
 
 // Types the text into the password prompt once it is open and confirms it, as a user would.
-void AnswerPassword(const std::string& text, int attempt)
-{
+void AnswerPassword(const std::string& text, int attempt) {
     UiPost([text, attempt] {
         CWnd* focus = CWnd::GetFocus();
         auto* dlg = focus ? dynamic_cast<CDlgPassword*>(focus->GetTopLevelParent()) : nullptr;
         if (!dlg) {
-            if (attempt < 5000)
-                AnswerPassword(text, attempt + 1);
+            if (attempt < 5000) AnswerPassword(text, attempt + 1);
             return;
         }
         uitest::Type(dlg->GetDlgItemHwnd(11051), text);
@@ -352,8 +321,7 @@ void AnswerPassword(const std::string& text, int attempt)
     });
 }
 
-TEST_F(ViewPanels, NextStatusReadWaitsForTheHandlerAndItsPauseAndStopsWithThePanel)
-{
+TEST_F(ViewPanels, NextStatusReadWaitsForTheHandlerAndItsPauseAndStopsWithThePanel) {
     UsePrinter("GLN00001");
     SimEnvironment::s_clock.FreeRun(false);
     Open();
@@ -377,8 +345,7 @@ TEST_F(ViewPanels, NextStatusReadWaitsForTheHandlerAndItsPauseAndStopsWithThePan
     EXPECT_EQ(RequestCount(), afterSecond);
 }
 
-TEST_F(ViewPanels, GlnDemonstrationDisplayInBothUnitSystems)
-{
+TEST_F(ViewPanels, GlnDemonstrationDisplayInBothUnitSystems) {
     struct Case {
         int sizeUnit, tempUnit;
         const char *room, *heater, *width, *widthUnit, *lengthUnit;
@@ -391,17 +358,14 @@ TEST_F(ViewPanels, GlnDemonstrationDisplayInBothUnitSystems)
         Open();
         ASSERT_TRUE(Handled(1));
         EXPECT_EQ(Text(11244), c.room);
-        for (int id : {11235, 11234, 11233})
-            EXPECT_EQ(Text(id), "OFF") << id;
-        for (int id : {11238, 11237, 11236})
-            EXPECT_EQ(Text(id), c.heater) << id;
+        for (int id : {11235, 11234, 11233}) EXPECT_EQ(Text(id), "OFF") << id;
+        for (int id : {11238, 11237, 11236}) EXPECT_EQ(Text(id), c.heater) << id;
         EXPECT_EQ(Text(11212), c.width);
         EXPECT_EQ(Text(11214), c.widthUnit);
         EXPECT_EQ(Text(11213), "0");
         EXPECT_EQ(Text(11215), c.lengthUnit);
         EXPECT_EQ(Text(11210), "PAPER ");
-        for (int id = 11216; id <= 11221; ++id)
-            EXPECT_EQ(Text(id), "100") << id;
+        for (int id = 11216; id <= 11221; ++id) EXPECT_EQ(Text(id), "100") << id;
         EXPECT_EQ(Info()->GetBar(11224)->GetLevel(), 100);
         EXPECT_EQ(Info()->GetPicture(11211), 11363);
         EXPECT_EQ(Info()->GetLampState(11207), 1);
@@ -413,8 +377,7 @@ TEST_F(ViewPanels, GlnDemonstrationDisplayInBothUnitSystems)
     }
 }
 
-TEST_F(ViewPanels, StatusTextsAndPointersTakeTheirColoursAndTheBackColourSetting)
-{
+TEST_F(ViewPanels, StatusTextsAndPointersTakeTheirColoursAndTheBackColourSetting) {
     const COLORREF back = RGB(40, 48, 60);
     UseDemo(L"VRQKT-1600", 2, 6);
     Open();
@@ -423,10 +386,10 @@ TEST_F(ViewPanels, StatusTextsAndPointersTakeTheirColoursAndTheBackColourSetting
         int id;
         COLORREF text, back;
     };
-    for (const Colours& c : {Colours{11244, 0xFFFFFF, back}, Colours{11235, 0xFFFFFF, back},
-                             Colours{11234, 0xFFFFFF, 0x323232}, Colours{11237, 0xFFFFFF, 0x323232},
-                             Colours{11236, 0xFFFFFF, back}, Colours{11213, 0xFFFFFF, back},
-                             Colours{11221, 0xFFFFFF, back}}) {
+    for (const Colours& c :
+         {Colours{11244, 0xFFFFFF, back}, Colours{11235, 0xFFFFFF, back}, Colours{11234, 0xFFFFFF, 0x323232},
+          Colours{11237, 0xFFFFFF, 0x323232}, Colours{11236, 0xFFFFFF, back}, Colours{11213, 0xFFFFFF, back},
+          Colours{11221, 0xFFFFFF, back}}) {
         CColorStatic* t = Info()->GetColorText(c.id);
         ASSERT_NE(t, nullptr) << c.id;
         EXPECT_EQ(t->GetTextColor(), c.text) << c.id;
@@ -474,8 +437,7 @@ TEST_F(ViewPanels, StatusTextsAndPointersTakeTheirColoursAndTheBackColourSetting
     }
 }
 
-TEST_F(ViewPanels, RoomTemperaturePointerFollowsThePrinter)
-{
+TEST_F(ViewPanels, RoomTemperaturePointerFollowsThePrinter) {
     UsePrinter("GLN00001");
     Sim("GLN00001", {"field", "current", "11", "00000C4E"});  // 3150: 35 degrees Celsius
     Open();
@@ -499,8 +461,7 @@ TEST_F(ViewPanels, RoomTemperaturePointerFollowsThePrinter)
     EXPECT_EQ(shot.GetPixel(rc.Width() - 1, y), static_cast<COLORREF>(theApp.m_clrBackColor));
 }
 
-TEST_F(ViewPanels, HeaterTimerSetsTheHoursOperationOnceAndStopsWithThePanel)
-{
+TEST_F(ViewPanels, HeaterTimerSetsTheHoursOperationOnceAndStopsWithThePanel) {
     UsePrinter("XQ000001");
     Sim("XQ000001", {"field", "current", "45", "00"});
     uint8_t table[16];
@@ -543,8 +504,7 @@ TEST_F(ViewPanels, HeaterTimerSetsTheHoursOperationOnceAndStopsWithThePanel)
     Close();  // joins the timer's thread while it waits
 }
 
-TEST_F(ViewPanels, OperationLockFollowsReadinessAndHoldsForASecond)
-{
+TEST_F(ViewPanels, OperationLockFollowsReadinessAndHoldsForASecond) {
     UsePrinter("GLN00001");
     Sim("GLN00001", {"status", "0x0081", "0", "0", "0", "0", "0x0001"});  // ready with a warning
     SimEnvironment::s_clock.FreeRun(false);
@@ -563,8 +523,7 @@ TEST_F(ViewPanels, OperationLockFollowsReadinessAndHoldsForASecond)
     EXPECT_EQ(theApp.m_bOperationLock, 0);
 }
 
-TEST_F(ViewPanels, PrintingWindowOpensOnceWhilePrintingAndClosesAfter)
-{
+TEST_F(ViewPanels, PrintingWindowOpensOnceWhilePrintingAndClosesAfter) {
     UsePrinter("XQ000001");
     Sim("XQ000001", {"status", "0x0003", "0", "0", "0", "0", "0"});
     Open();
@@ -580,19 +539,18 @@ TEST_F(ViewPanels, PrintingWindowOpensOnceWhilePrintingAndClosesAfter)
     EXPECT_EQ(theApp.m_bPrintingSeen, 0);
 }
 
-TEST_F(ViewPanels, ZwPrintingWindowShowsThePicturesOfTheWarningsThatOpenedIt)
-{
+TEST_F(ViewPanels, ZwPrintingWindowShowsThePicturesOfTheWarningsThatOpenedIt) {
     UsePrinter("ZW000001");
     Sim("ZW000001", {"status", "0x0083", "0", "0", "0", "0", "0x0404"});  // printing, two warnings
     Open();
     ASSERT_TRUE(Handled(1));
     ASSERT_TRUE(Info()->IsPrintingDialogShown());
     const int second = (theApp.m_dwCapability & 0x00FFFFFFu) >= 4 ? 17053 : 17046;
-    EXPECT_EQ(static_cast<CPanelInfoZW*>(Info())->GetPrintingImages(), (std::vector<int>{11390, second, 17045, 17047}));
+    EXPECT_EQ(static_cast<CPanelInfoZW*>(Info())->GetPrintingImages(),
+              (std::vector<int>{11390, second, 17045, 17047}));
 }
 
-TEST_F(ViewPanels, FirstPollAnnouncesNothingANewWarningBitOnce)
-{
+TEST_F(ViewPanels, FirstPollAnnouncesNothingANewWarningBitOnce) {
     theApp.SetSettingInt(L"WaringMailOn", 1);
     theApp.SetSettingInt(L"WarningOn", 1);
     theApp.SetSettingString(L"WarningFile", L"warning.wav");
@@ -616,8 +574,7 @@ TEST_F(ViewPanels, FirstPollAnnouncesNothingANewWarningBitOnce)
     theApp.SetSettingInt(L"WarningOn", 0);
 }
 
-TEST_F(ViewPanels, KeyPressesReachThePrinterAsPressAndRelease)
-{
+TEST_F(ViewPanels, KeyPressesReachThePrinterAsPressAndRelease) {
     struct Case {
         const char* serial;
         int id;
@@ -648,8 +605,7 @@ TEST_F(ViewPanels, KeyPressesReachThePrinterAsPressAndRelease)
     }
 }
 
-TEST_F(ViewPanels, MirrorShowsTheCellsTheRecordFillsWithItsCursorAndDimsOnFailure)
-{
+TEST_F(ViewPanels, MirrorShowsTheCellsTheRecordFillsWithItsCursorAndDimsOnFailure) {
     UsePrinter("GLN00001");
     // Page 0, cursor on cell 3, 10 cells "HELLO WRLD".
     Sim("GLN00001", {"field", "current", "50", "00030b48454c4c4f2057524c44"});
@@ -663,8 +619,7 @@ TEST_F(ViewPanels, MirrorShowsTheCellsTheRecordFillsWithItsCursorAndDimsOnFailur
     EXPECT_EQ(m.GetCursorPos(), 3);
     auto lit = [&](int i) {
         for (uint16_t r : Info()->GetMirrorCells()[i].rows)
-            if (r)
-                return true;
+            if (r) return true;
         return false;
     };
     EXPECT_TRUE(lit(0));
@@ -681,8 +636,7 @@ TEST_F(ViewPanels, MirrorShowsTheCellsTheRecordFillsWithItsCursorAndDimsOnFailur
     EXPECT_EQ(theApp.m_bPrinterBusy, 1);
 }
 
-TEST_F(ViewPanels, LargePanelMirrorsTheDisplayAndHidesItWhenThePrinterIsSilent)
-{
+TEST_F(ViewPanels, LargePanelMirrorsTheDisplayAndHidesItWhenThePrinterIsSilent) {
     UsePrinter("GLN00001");
     Sim("GLN00001", {"field", "current", "50", "00030b48454c4c4f2057524c44"});
     SimEnvironment::s_clock.FreeRun(false);
@@ -706,8 +660,7 @@ TEST_F(ViewPanels, LargePanelMirrorsTheDisplayAndHidesItWhenThePrinterIsSilent)
     EXPECT_EQ(LargePanelInstance, nullptr);
 }
 
-TEST_F(ViewPanels, PagesComeFromTheTemplatesOfModelGroupAndFeatureLevel)
-{
+TEST_F(ViewPanels, PagesComeFromTheTemplatesOfModelGroupAndFeatureLevel) {
     struct Case {
         const wchar_t* model;
         uint32_t capability;
@@ -716,7 +669,7 @@ TEST_F(ViewPanels, PagesComeFromTheTemplatesOfModelGroupAndFeatureLevel)
         unsigned want;
     };
     const Case cases[] = {
-        {L"VRQKT-4100-2x", 2, true, 2, 13720}, {L"VRQKT-4100-2x", 2, true, 4, 13801},
+        {L"VRQKT-4100-2x", 2, true, 2, 13720},  {L"VRQKT-4100-2x", 2, true, 4, 13801},
         {L"VRQKT-4100-2x", 2, true, 10, 14174}, {L"VRQKT-4100-2x", 3, true, 4, 13807},
         {L"VRQKT-4100-2x", 3, true, 10, 14145}, {L"VRQKT-4300", 0, false, 2, 12003},
         {L"VRQKT-4300", 0, true, 2, 13700},
@@ -732,8 +685,7 @@ TEST_F(ViewPanels, PagesComeFromTheTemplatesOfModelGroupAndFeatureLevel)
     }
 }
 
-TEST_F(ViewPanels, DetailViewOpensOnItsMaintenanceTabAndRefusesWhileBusy)
-{
+TEST_F(ViewPanels, DetailViewOpensOnItsMaintenanceTabAndRefusesWhileBusy) {
     UseDemo(L"VRQKT-1600", 2, 6);
     Open();
     auto* detail = static_cast<CPanelDetail*>(m_view->m_pPanelDetail);
@@ -756,8 +708,7 @@ TEST_F(ViewPanels, DetailViewOpensOnItsMaintenanceTabAndRefusesWhileBusy)
     theApp.m_bPrinterBusy = 0;
 }
 
-TEST_F(ViewPanels, ServiceModeOnlyWithCtrlAndTheExactPassword)
-{
+TEST_F(ViewPanels, ServiceModeOnlyWithCtrlAndTheExactPassword) {
     UseDemo(L"VRQKT-1600", 2, 6);
     theApp.m_strServicePassword = orvn::FromUtf8(orvn::MakePasswordHash(L"Svc-123", "view-test", 1000));
     Open();
@@ -787,8 +738,7 @@ TEST_F(ViewPanels, ServiceModeOnlyWithCtrlAndTheExactPassword)
     m_heldKeys.clear();
 }
 
-TEST_F(ViewPanels, UnsetServicePasswordNeverMatches)
-{
+TEST_F(ViewPanels, UnsetServicePasswordNeverMatches) {
     UseDemo(L"VRQKT-1600", 2, 6);
     theApp.m_strServicePassword.clear();
     Open();
@@ -801,8 +751,7 @@ TEST_F(ViewPanels, UnsetServicePasswordNeverMatches)
     m_heldKeys.clear();
 }
 
-TEST_F(ViewPanels, ErrorCodesAndPrintEndsAreAnnouncedWhenTheyAreNew)
-{
+TEST_F(ViewPanels, ErrorCodesAndPrintEndsAreAnnouncedWhenTheyAreNew) {
     theApp.SetSettingInt(L"ErrorMailOn", 1);
     theApp.SetSettingInt(L"PrintEndMailOn", 1);
     std::vector<RemoteMessage::Kind> mails;
@@ -817,7 +766,8 @@ TEST_F(ViewPanels, ErrorCodesAndPrintEndsAreAnnouncedWhenTheyAreNew)
     Sim("GLN00001", {"status", "0x0021", "0", "0", "0x0006", "0", "0"});
     ASSERT_TRUE(NextPoll());
     ASSERT_TRUE(NextPoll());
-    EXPECT_EQ(mails, std::vector<RemoteMessage::Kind>{RemoteMessage::Error}) << "another non-zero code is news";
+    EXPECT_EQ(mails, std::vector<RemoteMessage::Kind>{RemoteMessage::Error})
+        << "another non-zero code is news";
 
     mails.clear();
     Sim("GLN00001", {"status", "0x0003", "0", "0", "0", "0", "0"});
@@ -831,8 +781,7 @@ TEST_F(ViewPanels, ErrorCodesAndPrintEndsAreAnnouncedWhenTheyAreNew)
     theApp.SetSettingInt(L"PrintEndMailOn", 0);
 }
 
-TEST_F(ViewPanels, DailyLogSaveAtMostOncePerDayAndRecordedOnlyWhenItWorked)
-{
+TEST_F(ViewPanels, DailyLogSaveAtMostOncePerDayAndRecordedOnlyWhenItWorked) {
     static int s_nSaves = 0;
     static int s_nAnswer = 0;
     s_nSaves = 0;
@@ -860,8 +809,7 @@ TEST_F(ViewPanels, DailyLogSaveAtMostOncePerDayAndRecordedOnlyWhenItWorked)
     CPanelInfo::s_pfnSaveAllLogs = previous;
 }
 
-TEST_F(ViewPanels, TrafficSignCodeOnlyOnZwAndNeverWhenUnset)
-{
+TEST_F(ViewPanels, TrafficSignCodeOnlyOnZwAndNeverWhenUnset) {
     theApp.m_strServicePassword = orvn::FromUtf8(orvn::MakePasswordHash(L"Svc-123", "view-test", 1000));
     theApp.SetSettingString(L"TrafficSignCodeHash",
                             orvn::FromUtf8(orvn::MakePasswordHash(L"Sign-9", "view-test", 1000)));
@@ -908,8 +856,7 @@ public:
     void OnOnlineStateChanged(int bOnline) override { RelayLog::online.push_back(bOnline); }
 };
 
-TEST_F(ViewPanels, OnlineStateReachesTheMaintenancePagesOnlyWhenItChanges)
-{
+TEST_F(ViewPanels, OnlineStateReachesTheMaintenancePagesOnlyWhenItChanges) {
     for (bool mainte : {false, true})
         CPageFactory::Register(PageKind::Mainte, PageFamily::XQ, mainte,
                                [] { return std::unique_ptr<CPage>(new CRecordingMaintePage); });
@@ -932,8 +879,7 @@ TEST_F(ViewPanels, OnlineStateReachesTheMaintenancePagesOnlyWhenItChanges)
         CPageFactory::Register(PageKind::Mainte, PageFamily::XQ, mainte, nullptr);
 }
 
-TEST_F(ViewPanels, ARealPrinterIsNeverShownWithDemonstrationData)
-{
+TEST_F(ViewPanels, ARealPrinterIsNeverShownWithDemonstrationData) {
     for (const char* serial : {"XQ000001", "ZW000001"}) {
         UsePrinter(serial);
         // The printer answers nothing yet: neither the first poll nor the reads the panels make when
@@ -949,8 +895,7 @@ TEST_F(ViewPanels, ARealPrinterIsNeverShownWithDemonstrationData)
     }
 }
 
-TEST_F(ViewPanels, TrafficSignStateMovesTheBottleAndThermometerAside)
-{
+TEST_F(ViewPanels, TrafficSignStateMovesTheBottleAndThermometerAside) {
     UseDemo(L"VRQKT-2200", 4, 7);
     Open();
     ASSERT_TRUE(Handled(1));
@@ -991,8 +936,7 @@ public:
     bool NeedsAttention() override { return PageScript::attention[static_cast<int>(K)]; }
 };
 
-TEST_F(ViewPanels, TabsAskBeforeLeavingUnsentEditsAndBlinkForThePagesThatNeedAttention)
-{
+TEST_F(ViewPanels, TabsAskBeforeLeavingUnsentEditsAndBlinkForThePagesThatNeedAttention) {
     CPageFactory::Register(PageKind::Mainte, PageFamily::GLN, false,
                            [] { return std::unique_ptr<CPage>(new CScriptedPage<PageKind::Mainte>); });
     CPageFactory::Register(PageKind::Media, PageFamily::GLN, false,
@@ -1000,7 +944,8 @@ TEST_F(ViewPanels, TabsAskBeforeLeavingUnsentEditsAndBlinkForThePagesThatNeedAtt
     CPageFactory::Register(PageKind::Heater, PageFamily::GLN, false,
                            [] { return std::unique_ptr<CPage>(new CScriptedPage<PageKind::Heater>); });
     PageScript::modified = false;
-    PageScript::attention = {{static_cast<int>(PageKind::Media), true}, {static_cast<int>(PageKind::Heater), true}};
+    PageScript::attention = {{static_cast<int>(PageKind::Media), true},
+                             {static_cast<int>(PageKind::Heater), true}};
     PageScript::refreshFails = {{static_cast<int>(PageKind::Heater), true}};
     UsePrinter("GLN00001");
     Open();
@@ -1040,8 +985,7 @@ TEST_F(ViewPanels, TabsAskBeforeLeavingUnsentEditsAndBlinkForThePagesThatNeedAtt
         CPageFactory::Register(k, PageFamily::GLN, false, nullptr);
 }
 
-TEST_F(ViewPanels, ScreenshotsOfEveryFamily)
-{
+TEST_F(ViewPanels, ScreenshotsOfEveryFamily) {
     struct Demo {
         const char* name;
         const wchar_t* model;

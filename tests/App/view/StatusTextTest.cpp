@@ -1,10 +1,10 @@
 // The number formats of the status displays.
-#include "view/StatusText.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+
+#include "view/StatusText.h"
 
 using namespace statustext;
 
@@ -15,14 +15,11 @@ struct Case {
     std::string want;
 };
 
-void ExpectAll(const std::vector<Case>& cases)
-{
-    for (size_t i = 0; i < cases.size(); ++i)
-        EXPECT_EQ(cases[i].got, cases[i].want) << "case " << i;
+void ExpectAll(const std::vector<Case>& cases) {
+    for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(cases[i].got, cases[i].want) << "case " << i;
 }
 
-TEST(ViewStatusText, TemperaturesInBothUnits)
-{
+TEST(ViewStatusText, TemperaturesInBothUnits) {
     ExpectAll({
         {RoomTemperature(1800, true), " 20 \u00B0C"},  // 20 degrees: 180 ninths, sent in tenths
         {RoomTemperature(1800, false), " 68 \u00B0F"},
@@ -37,8 +34,7 @@ TEST(ViewStatusText, TemperaturesInBothUnits)
     EXPECT_EQ(RoomTemperaturePointer(-100), -1);
 }
 
-TEST(ViewStatusText, MediaSizesAndNames)
-{
+TEST(ViewStatusText, MediaSizesAndNames) {
     const uint8_t paper[8] = {'P', 'A', 'P', 'E', 'R', ' ', 'X', 'Y'};
     const uint8_t shortName[8] = {'A', 'B', 0, 'C', 'D', 'E', 0, 0};
     ExpectAll({
@@ -62,8 +58,7 @@ TEST(ViewStatusText, MediaSizesAndNames)
     });
 }
 
-TEST(ViewStatusText, LampsAndWasteInk)
-{
+TEST(ViewStatusText, LampsAndWasteInk) {
     EXPECT_EQ(LampState(2), 1);
     EXPECT_EQ(LampState(1), 2);
     EXPECT_EQ(LampState(0), 0);

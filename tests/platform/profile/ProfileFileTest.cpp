@@ -1,17 +1,17 @@
-#include "platform/profile/ProfileFile.h"
-#include "platform/profile/PrivateProfile.h"
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
-#include <gtest/gtest.h>
 #include <sstream>
+
+#include "platform/profile/PrivateProfile.h"
+#include "platform/profile/ProfileFile.h"
 
 namespace {
 
 class ProfileFileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         char tmpl[] = "/tmp/orvinib-XXXXXX";
         ASSERT_NE(::mkdtemp(tmpl), nullptr);
         m_dir = tmpl;
@@ -20,22 +20,19 @@ protected:
         std::filesystem::permissions(m_dir / "run", std::filesystem::perms::owner_all);
         ::setenv("ORVANT_RUNTIME_DIR", (m_dir / "run").c_str(), 1);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         ::unsetenv("ORVANT_RUNTIME_DIR");
         std::error_code ec;
         std::filesystem::remove_all(m_dir, ec);
     }
     void Put(const std::string& bytes) { std::ofstream(m_ini, std::ios::binary) << bytes; }
-    std::string Bytes() const
-    {
+    std::string Bytes() const {
         std::ifstream in(m_ini, std::ios::binary);
         std::stringstream ss;
         ss << in.rdbuf();
         return ss.str();
     }
-    static std::wstring Get(const CProfileFile& f, std::wstring_view section, std::wstring_view key)
-    {
+    static std::wstring Get(const CProfileFile& f, std::wstring_view section, std::wstring_view key) {
         std::wstring out;
         f.GetString(section, key, L"<default>", out, 128);
         return out;
@@ -47,8 +44,7 @@ protected:
 
 }  // namespace
 
-TEST_F(ProfileFileTest, WritesAreReadBackAtOnceAndReachTheFileOnlyOnSave)
-{
+TEST_F(ProfileFileTest, WritesAreReadBackAtOnceAndReachTheFileOnlyOnSave) {
     Put("; media\n[A]\nx = 1\n\n[B]\ny=2\n");
     CProfileFile f(m_ini);
     ASSERT_TRUE(f.Load());
@@ -76,8 +72,7 @@ TEST_F(ProfileFileTest, WritesAreReadBackAtOnceAndReachTheFileOnlyOnSave)
     EXPECT_EQ(batch, "; media\r\n[A]\r\nX=5\r\nz='q'\r\n\r\n[C]\r\nw=7\r\n");
 }
 
-TEST_F(ProfileFileTest, ASaveKeepsWhatAnotherWriterChangedSinceTheLoad)
-{
+TEST_F(ProfileFileTest, ASaveKeepsWhatAnotherWriterChangedSinceTheLoad) {
     Put("[S]\r\nA=1\r\n");
     CProfileFile f(m_ini);
     ASSERT_TRUE(f.Load());
@@ -91,8 +86,7 @@ TEST_F(ProfileFileTest, ASaveKeepsWhatAnotherWriterChangedSinceTheLoad)
     EXPECT_EQ(Get(f, L"S", L"C"), L"3");
 }
 
-TEST_F(ProfileFileTest, AFailedSaveLeavesTheFileWholeAndKeepsTheChanges)
-{
+TEST_F(ProfileFileTest, AFailedSaveLeavesTheFileWholeAndKeepsTheChanges) {
     Put("[S]\r\nA=1\r\n");
     CProfileFile f(m_ini);
     ASSERT_TRUE(f.Load());

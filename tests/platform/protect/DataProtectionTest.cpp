@@ -1,25 +1,24 @@
-#include "platform/protect/DataProtection.h"
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
 #include <string>
-#include <sys/stat.h>
+
+#include "platform/protect/DataProtection.h"
 
 namespace {
 
 class ProtectTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         char tmpl[] = "/tmp/orvprot-XXXXXX";
         ASSERT_NE(::mkdtemp(tmpl), nullptr);
         m_dir = tmpl;
         UseKey(m_dir / "here" / "machine.key");
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         ::unsetenv("ORVANT_PROTECT_KEY");
         std::error_code ec;
         std::filesystem::remove_all(m_dir, ec);
@@ -30,8 +29,7 @@ protected:
 };
 
 // The wide text "QV-TRELLIS" with its terminator, as UTF-16LE bytes.
-std::vector<uint8_t> Entropy()
-{
+std::vector<uint8_t> Entropy() {
     std::vector<uint8_t> e;
     for (char c : std::string("QV-TRELLIS")) {
         e.push_back(static_cast<uint8_t>(c));
@@ -46,8 +44,7 @@ std::vector<uint8_t> Secret() { return {'p', 0, 'w', 0, 0, 0}; }
 
 }  // namespace
 
-TEST_F(ProtectTest, RoundTripCreatesAPrivateKeyOnFirstUse)
-{
+TEST_F(ProtectTest, RoundTripCreatesAPrivateKeyOnFirstUse) {
     const auto keyPath = m_dir / "here" / "machine.key";
     std::vector<uint8_t> blob, back;
     ASSERT_TRUE(CryptProtectData(Secret(), Entropy(), blob));
@@ -72,8 +69,7 @@ TEST_F(ProtectTest, RoundTripCreatesAPrivateKeyOnFirstUse)
     EXPECT_TRUE(back.empty());
 }
 
-TEST_F(ProtectTest, ForeignTamperedOrMisusedBlobsReadAsEmpty)
-{
+TEST_F(ProtectTest, ForeignTamperedOrMisusedBlobsReadAsEmpty) {
     std::vector<uint8_t> blob, back;
     ASSERT_TRUE(CryptProtectData(Secret(), Entropy(), blob));
 
@@ -109,8 +105,7 @@ TEST_F(ProtectTest, ForeignTamperedOrMisusedBlobsReadAsEmpty)
     EXPECT_FALSE(CryptUnprotectData(other, Entropy(), back));
 }
 
-TEST_F(ProtectTest, UnprotectNeverCreatesAKeyAndAnUnusableKeyIsRefused)
-{
+TEST_F(ProtectTest, UnprotectNeverCreatesAKeyAndAnUnusableKeyIsRefused) {
     std::vector<uint8_t> blob, back;
     ASSERT_TRUE(CryptProtectData(Secret(), Entropy(), blob));
     UseKey(m_dir / "none" / "machine.key");

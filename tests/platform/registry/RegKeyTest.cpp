@@ -1,46 +1,42 @@
-#include "platform/registry/RegKey.h"
-#include "platform/sys/Process.h"
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
-#include <gtest/gtest.h>
 #include <sstream>
+
+#include "platform/registry/RegKey.h"
+#include "platform/sys/Process.h"
 
 namespace {
 
 class RegistryTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         char tmpl[] = "/tmp/orvreg-XXXXXX";
         ASSERT_NE(::mkdtemp(tmpl), nullptr);
         m_dir = tmpl;
         m_db = m_dir / "registry.db";
         ::setenv("ORVANT_REGISTRY", m_db.c_str(), 1);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         ::unsetenv("ORVANT_REGISTRY");
         std::error_code ec;
         std::filesystem::remove_all(m_dir, ec);
     }
     // The installation step.
-    void Provision()
-    {
+    void Provision() {
         CRegKey program, sub;
         ASSERT_TRUE(program.Create(kOrvantKey));
         ASSERT_TRUE(sub.Create(program, "Setting"));
         ASSERT_TRUE(sub.Create(program, "Current"));
     }
-    CRegKey Setting()
-    {
+    CRegKey Setting() {
         CRegKey program, setting;
         EXPECT_TRUE(program.Open(kOrvantKey));
         EXPECT_TRUE(setting.Create(program, "Setting"));
         return setting;
     }
-    int Run(const std::filesystem::path& program, const std::vector<std::string>& args)
-    {
+    int Run(const std::filesystem::path& program, const std::vector<std::string>& args) {
         CProcess p;
         if (!p.Start(program, args)) return -1;
         int code = -1;
@@ -55,8 +51,7 @@ std::vector<uint8_t> Bytes(std::initializer_list<uint8_t> b) { return b; }
 
 }  // namespace
 
-TEST_F(RegistryTest, WithoutTheProgramKeyReadsFindNothingAndWritesDoNothing)
-{
+TEST_F(RegistryTest, WithoutTheProgramKeyReadsFindNothingAndWritesDoNothing) {
     CRegKey program, setting;
     EXPECT_FALSE(program.Open(kOrvantKey));
     EXPECT_FALSE(setting.Create(program, "Setting"));  // not below a missing key
@@ -71,8 +66,7 @@ TEST_F(RegistryTest, WithoutTheProgramKeyReadsFindNothingAndWritesDoNothing)
     EXPECT_FALSE(program.Open(kOrvantKey));
 }
 
-TEST_F(RegistryTest, TypedValuesRoundTripAndKeysAndNamesIgnoreCase)
-{
+TEST_F(RegistryTest, TypedValuesRoundTripAndKeysAndNamesIgnoreCase) {
     Provision();
     CRegKey s = Setting();
     ASSERT_TRUE(s.SetDWORDValue("TraceLogCnt", 0xFFFFFFFFu));
@@ -106,8 +100,7 @@ TEST_F(RegistryTest, TypedValuesRoundTripAndKeysAndNamesIgnoreCase)
     EXPECT_EQ(again.EnumValueNames().size(), 3u);
 }
 
-TEST_F(RegistryTest, AValueOfTheWrongTypeOrLengthReadsAsMissing)
-{
+TEST_F(RegistryTest, AValueOfTheWrongTypeOrLengthReadsAsMissing) {
     Provision();
     CRegKey s = Setting();
     ASSERT_TRUE(s.SetValue("ShortDword", REG_DWORD, Bytes({1, 0, 0})));
@@ -118,7 +111,8 @@ TEST_F(RegistryTest, AValueOfTheWrongTypeOrLengthReadsAsMissing)
     uint32_t dw = 99;
     std::wstring text = L"kept";
     std::vector<uint8_t> bin;
-    for (const char* name : {"ShortDword", "LongDword", "BinaryFour", "Missing"}) EXPECT_FALSE(s.QueryDWORDValue(name, dw)) << name;
+    for (const char* name : {"ShortDword", "LongDword", "BinaryFour", "Missing"})
+        EXPECT_FALSE(s.QueryDWORDValue(name, dw)) << name;
     EXPECT_EQ(dw, 99u);
     EXPECT_FALSE(s.QueryStringValue("DwordText", text));
     EXPECT_EQ(text, L"kept");
@@ -133,8 +127,7 @@ TEST_F(RegistryTest, AValueOfTheWrongTypeOrLengthReadsAsMissing)
     EXPECT_EQ(text, L"A");
 }
 
-TEST_F(RegistryTest, DeletedValuesAndSubkeysAreListedAsTheyAre)
-{
+TEST_F(RegistryTest, DeletedValuesAndSubkeysAreListedAsTheyAre) {
     Provision();
     CRegKey s = Setting();
     ASSERT_TRUE(s.SetDWORDValue("A", 1));
@@ -147,8 +140,7 @@ TEST_F(RegistryTest, DeletedValuesAndSubkeysAreListedAsTheyAre)
     EXPECT_EQ(program.EnumSubKeyNames(), (std::vector<std::string>{"Current", "Setting"}));
 }
 
-TEST_F(RegistryTest, TwoProcessesWritingAtOnceLoseNothing)
-{
+TEST_F(RegistryTest, TwoProcessesWritingAtOnceLoseNothing) {
     Provision();
     constexpr int kCount = 150;
     CProcess a, b;
@@ -156,7 +148,8 @@ TEST_F(RegistryTest, TwoProcessesWritingAtOnceLoseNothing)
     ASSERT_TRUE(b.Start(REGISTRY_TEST_HELPER, {"write", "B", std::to_string(kCount)}));
     // Meanwhile this instance writes too.
     CRegKey s = Setting();
-    for (int i = 0; i < kCount; ++i) ASSERT_TRUE(s.SetDWORDValue("C" + std::to_string(i), static_cast<uint32_t>(i)));
+    for (int i = 0; i < kCount; ++i)
+        ASSERT_TRUE(s.SetDWORDValue("C" + std::to_string(i), static_cast<uint32_t>(i)));
     int codeA = -1, codeB = -1;
     ASSERT_TRUE(a.Wait(60000, &codeA));
     ASSERT_TRUE(b.Wait(60000, &codeB));
@@ -174,8 +167,7 @@ TEST_F(RegistryTest, TwoProcessesWritingAtOnceLoseNothing)
     EXPECT_TRUE(last == L"A" || last == L"B");
 }
 
-TEST_F(RegistryTest, ABrokenStoreFailsEveryCallAndIsLeftAsItWas)
-{
+TEST_F(RegistryTest, ABrokenStoreFailsEveryCallAndIsLeftAsItWas) {
     const std::string junk(4096, 'x');
     std::ofstream(m_db, std::ios::binary) << junk;
     CRegKey program;
@@ -188,8 +180,7 @@ TEST_F(RegistryTest, ABrokenStoreFailsEveryCallAndIsLeftAsItWas)
     EXPECT_EQ(now.str(), junk);
 }
 
-TEST_F(RegistryTest, ThePlaceComesFromTheEnvironmentElseTheConfigFolder)
-{
+TEST_F(RegistryTest, ThePlaceComesFromTheEnvironmentElseTheConfigFolder) {
     EXPECT_EQ(CRegKey::GetDatabasePath(), m_db);
     ::unsetenv("ORVANT_REGISTRY");
     const char* oldXdg = std::getenv("XDG_CONFIG_HOME");
@@ -205,8 +196,7 @@ TEST_F(RegistryTest, ThePlaceComesFromTheEnvironmentElseTheConfigFolder)
         ::unsetenv("XDG_CONFIG_HOME");
 }
 
-TEST_F(RegistryTest, TheToolProvisionsOnceAndKeepsWhatIsThere)
-{
+TEST_F(RegistryTest, TheToolProvisionsOnceAndKeepsWhatIsThere) {
     EXPECT_EQ(Run(REGTOOL, {"set", "Setting", "Debug", "dword", "1"}), 1);  // no program key yet
     EXPECT_EQ(Run(REGTOOL, {"provision"}), 0);
     EXPECT_EQ(Run(REGTOOL, {"set", "Setting", "Debug", "dword", "1"}), 0);

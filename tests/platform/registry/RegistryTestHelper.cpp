@@ -1,13 +1,12 @@
 // A second instance writing the settings store: "write PREFIX COUNT" sets COUNT values of its own and
 // rewrites one shared value each time, then says "done".
 
-#include "platform/registry/RegKey.h"
-
 #include <iostream>
 #include <string>
 
-int main(int argc, char** argv)
-{
+#include "platform/registry/RegKey.h"
+
+int main(int argc, char** argv) {
     if (argc != 4 || std::string(argv[1]) != "write") return 2;
     const std::string prefix = argv[2];
     const int count = std::stoi(argv[3]);

@@ -1,9 +1,8 @@
-#include "platform/sys/CodePage.h"
-
 #include <gtest/gtest.h>
 
-TEST(SysCodePage, RoundTripsOfEachCodePage)
-{
+#include "platform/sys/CodePage.h"
+
+TEST(SysCodePage, RoundTripsOfEachCodePage) {
     struct Case {
         uint32_t cp;
         std::wstring text;
@@ -26,14 +25,17 @@ TEST(SysCodePage, RoundTripsOfEachCodePage)
     }
 }
 
-TEST(SysCodePage, InvalidInputFailsStrictConversions)
-{
+TEST(SysCodePage, InvalidInputFailsStrictConversions) {
     struct Case {
         uint32_t cp;
         std::string bytes;
     } cases[] = {
-        {CP_UTF8, "\xc3"},          {CP_UTF8, "\xc0\xaf"},        {CP_UTF8, "\xed\xa0\x80"},
-        {CP_UTF16LE, "A"},          {CP_UTF16LE, std::string("\x00\xd8", 2)}, {CP_932, "\x93"},
+        {CP_UTF8, "\xc3"},
+        {CP_UTF8, "\xc0\xaf"},
+        {CP_UTF8, "\xed\xa0\x80"},
+        {CP_UTF16LE, "A"},
+        {CP_UTF16LE, std::string("\x00\xd8", 2)},
+        {CP_932, "\x93"},
         {12345, "abc"},
     };
     for (const auto& c : cases) {
@@ -43,8 +45,7 @@ TEST(SysCodePage, InvalidInputFailsStrictConversions)
     }
 }
 
-TEST(SysCodePage, CharactersACodePageLacksBecomeQuestionMarks)
-{
+TEST(SysCodePage, CharactersACodePageLacksBecomeQuestionMarks) {
     std::string out;
     bool usedDefault = false;
     ASSERT_TRUE(WideCharToMultiByte(CP_1252, L"a日b", out, &usedDefault));
@@ -60,9 +61,10 @@ TEST(SysCodePage, CharactersACodePageLacksBecomeQuestionMarks)
     EXPECT_TRUE(converted.empty());
 }
 
-TEST(SysCodePage, LenientShorthandsReplaceWhatIsInvalid)
-{
-    EXPECT_EQ(FromUtf8("a\xff" "b"), L"a\uFFFDb");
+TEST(SysCodePage, LenientShorthandsReplaceWhatIsInvalid) {
+    EXPECT_EQ(FromUtf8("a\xff"
+                       "b"),
+              L"a\uFFFDb");
     EXPECT_EQ(ToUtf8(std::wstring(L"a") + static_cast<wchar_t>(0xD800)), "a\xef\xbf\xbd");
     EXPECT_EQ(ToUtf8(L"日本"), "\xe6\x97\xa5\xe6\x9c\xac");
 }

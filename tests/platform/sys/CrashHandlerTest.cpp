@@ -1,16 +1,15 @@
-#include "HelperProcess.h"
-#include "TempFolder.h"
-
 #include <csignal>
 #include <fstream>
 #include <sstream>
+
+#include "HelperProcess.h"
+#include "TempFolder.h"
 
 using SysCrashHandler = TempFolderTest;
 
 namespace {
 
-std::string Contents(const std::filesystem::path& p)
-{
+std::string Contents(const std::filesystem::path& p) {
     std::ifstream in(p);
     std::stringstream ss;
     ss << in.rdbuf();
@@ -19,8 +18,7 @@ std::string Contents(const std::filesystem::path& p)
 
 }  // namespace
 
-TEST_F(SysCrashHandler, AFatalSignalOrTerminateSavesThePreparedReportAndEndsTheProcess)
-{
+TEST_F(SysCrashHandler, AFatalSignalOrTerminateSavesThePreparedReportAndEndsTheProcess) {
     struct Case {
         const char* how;
         int status;
@@ -32,7 +30,8 @@ TEST_F(SysCrashHandler, AFatalSignalOrTerminateSavesThePreparedReportAndEndsTheP
         ASSERT_TRUE(p.Start({c.how, report.string()}));
         EXPECT_EQ(p.ReadLine(), "armed");
         EXPECT_EQ(p.Wait(), c.status) << c.how;
-        EXPECT_EQ(Contents(report), "earlier contents\nprepared report,cause=" + std::to_string(c.status - 128) + "\n")
+        EXPECT_EQ(Contents(report),
+                  "earlier contents\nprepared report,cause=" + std::to_string(c.status - 128) + "\n")
             << c.how;
     }
 }

@@ -1,3 +1,8 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
 #include "platform/sys/Clock.h"
 #include "platform/sys/CriticalSection.h"
 #include "platform/sys/Event.h"
@@ -5,10 +10,6 @@
 #include "platform/sys/Time.h"
 #include "platform/sys/VirtualClock.h"
 #include "platform/sys/Wait.h"
-
-#include <atomic>
-#include <gtest/gtest.h>
-#include <thread>
 
 namespace {
 
@@ -21,8 +22,7 @@ protected:
 
 }  // namespace
 
-TEST_F(SysVirtualClock, TimedWaitsWithNothingToWakeThemEndAtOnceAndMoveVirtualTime)
-{
+TEST_F(SysVirtualClock, TimedWaitsWithNothingToWakeThemEndAtOnceAndMoveVirtualTime) {
     CEvent stop(false, true);
     struct Case {
         uint32_t ms;
@@ -37,8 +37,7 @@ TEST_F(SysVirtualClock, TimedWaitsWithNothingToWakeThemEndAtOnceAndMoveVirtualTi
     EXPECT_EQ(GetTickCount64() - before, 300u);
 }
 
-TEST_F(SysVirtualClock, SignalledEventEndsTheWaitWithoutMovingTime)
-{
+TEST_F(SysVirtualClock, SignalledEventEndsTheWaitWithoutMovingTime) {
     CEvent ev;
     ev.SetEvent();
     const uint64_t before = GetTickCount64();
@@ -46,8 +45,7 @@ TEST_F(SysVirtualClock, SignalledEventEndsTheWaitWithoutMovingTime)
     EXPECT_EQ(GetTickCount64(), before);
 }
 
-TEST_F(SysVirtualClock, ConcurrentWaitsOverlapInsteadOfAddingUp)
-{
+TEST_F(SysVirtualClock, ConcurrentWaitsOverlapInsteadOfAddingUp) {
     CEvent never;
     std::thread t([&] { WaitForSingleObject(never, 500); });
     WaitForSingleObject(never, 500);
@@ -57,8 +55,7 @@ TEST_F(SysVirtualClock, ConcurrentWaitsOverlapInsteadOfAddingUp)
     EXPECT_LE(GetTickCount64(), 1000u);
 }
 
-TEST_F(SysVirtualClock, CalendarFollowsTheVirtualClock)
-{
+TEST_F(SysVirtualClock, CalendarFollowsTheVirtualClock) {
     SYSTEMTIME st;
     GetSystemTime(st);
     EXPECT_EQ(st.wYear, 2026);
@@ -72,8 +69,7 @@ TEST_F(SysVirtualClock, CalendarFollowsTheVirtualClock)
     EXPECT_EQ(st.wSecond, 8);
 }
 
-TEST(SysEvent, AutoResetReleasesOneWaitManualResetStaysSignalled)
-{
+TEST(SysEvent, AutoResetReleasesOneWaitManualResetStaysSignalled) {
     CEvent autoEv(false, false);
     CEvent manual(false, true);
     autoEv.SetEvent();
@@ -89,8 +85,7 @@ TEST(SysEvent, AutoResetReleasesOneWaitManualResetStaysSignalled)
     EXPECT_FALSE(initially.Lock(0));
 }
 
-TEST(SysEvent, WaitOnTwoReportsTheSignalledOneAndResetsOnlyIt)
-{
+TEST(SysEvent, WaitOnTwoReportsTheSignalledOneAndResetsOnlyIt) {
     CEvent processed(false, false), stop(false, false);
     CEvent* both[] = {&processed, &stop};
     stop.SetEvent();
@@ -113,8 +108,7 @@ TEST(SysEvent, WaitOnTwoReportsTheSignalledOneAndResetsOnlyIt)
     EXPECT_EQ(WaitForMultipleObjects(0, both, false, 0), WAIT_FAILED);
 }
 
-TEST(SysEvent, EndlessWaitEndsWhenAnotherThreadSignals)
-{
+TEST(SysEvent, EndlessWaitEndsWhenAnotherThreadSignals) {
     CEvent processed, stop(false, true);
     CEvent* both[] = {&processed, &stop};
     std::thread t([&] { stop.SetEvent(); });
@@ -122,8 +116,7 @@ TEST(SysEvent, EndlessWaitEndsWhenAnotherThreadSignals)
     t.join();
 }
 
-TEST(SysEvent, AutoResetEventWakesExactlyOneOfTwoWaiters)
-{
+TEST(SysEvent, AutoResetEventWakesExactlyOneOfTwoWaiters) {
     CEvent ev;
     std::atomic<int> woken{0};
     auto waiter = [&] {
@@ -136,8 +129,7 @@ TEST(SysEvent, AutoResetEventWakesExactlyOneOfTwoWaiters)
     EXPECT_EQ(woken.load(), 1);
 }
 
-TEST(SysCriticalSection, RecursiveForItsOwnerExclusiveForOthers)
-{
+TEST(SysCriticalSection, RecursiveForItsOwnerExclusiveForOthers) {
     CCriticalSection cs;
     CSingleLock outer(&cs, true);
     EXPECT_TRUE(outer.IsLocked());

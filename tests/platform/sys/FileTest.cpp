@@ -1,27 +1,26 @@
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+
 #include "TempFolder.h"
 #include "platform/sys/AtomicFile.h"
 #include "platform/sys/DenyWriteFile.h"
 #include "platform/sys/Module.h"
-
-#include <fstream>
-#include <sstream>
-#include <sys/stat.h>
 
 using SysAtomicFile = TempFolderTest;
 using SysDenyWriteFile = TempFolderTest;
 
 namespace {
 
-std::string Contents(const std::filesystem::path& p)
-{
+std::string Contents(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
 }
 
-size_t Entries(const std::filesystem::path& dir)
-{
+size_t Entries(const std::filesystem::path& dir) {
     size_t n = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir)) ++n;
     return n;
@@ -29,8 +28,7 @@ size_t Entries(const std::filesystem::path& dir)
 
 }  // namespace
 
-TEST_F(SysAtomicFile, TheTargetChangesOnlyOnCommitAndKeepsItsRights)
-{
+TEST_F(SysAtomicFile, TheTargetChangesOnlyOnCommitAndKeepsItsRights) {
     const auto target = m_dir / "settings.ini";
     std::ofstream(target) << "old";
     ::chmod(target.c_str(), 0640);
@@ -54,8 +52,7 @@ TEST_F(SysAtomicFile, TheTargetChangesOnlyOnCommitAndKeepsItsRights)
     EXPECT_EQ(Entries(m_dir), 2u) << "no temporary file is left (run/ and the target)";
 }
 
-TEST_F(SysAtomicFile, AWriterThatOpensByNameWritesTheTemporaryFile)
-{
+TEST_F(SysAtomicFile, AWriterThatOpensByNameWritesTheTemporaryFile) {
     const auto target = m_dir / "LOG.ZIP";
     CAtomicFile f;
     ASSERT_TRUE(f.Open(target));
@@ -66,8 +63,7 @@ TEST_F(SysAtomicFile, AWriterThatOpensByNameWritesTheTemporaryFile)
     EXPECT_EQ(Contents(target), "zip bytes");
 }
 
-TEST_F(SysAtomicFile, AMissingFolderFailsWithAReasonAndCreatesNothing)
-{
+TEST_F(SysAtomicFile, AMissingFolderFailsWithAReasonAndCreatesNothing) {
     std::string error;
     EXPECT_FALSE(CAtomicFile::WriteWhole(m_dir / "no" / "such" / "file", "x", &error));
     EXPECT_NE(error.find("no/such"), std::string::npos) << error;
@@ -76,8 +72,7 @@ TEST_F(SysAtomicFile, AMissingFolderFailsWithAReasonAndCreatesNothing)
     EXPECT_FALSE(f.Commit());
 }
 
-TEST_F(SysDenyWriteFile, ASecondWriterIsDeniedAndTheFileKeptReadersAreNot)
-{
+TEST_F(SysDenyWriteFile, ASecondWriterIsDeniedAndTheFileKeptReadersAreNot) {
     const auto log = m_dir / "TRACELOG.LOG";
     std::ofstream(log) << "line 1\n";
     CDenyWriteFile first;
@@ -98,8 +93,7 @@ TEST_F(SysDenyWriteFile, ASecondWriterIsDeniedAndTheFileKeptReadersAreNot)
     EXPECT_FALSE(missing.IsSharingViolation());
 }
 
-TEST(SysModule, TheProgramFileIsThisTest)
-{
+TEST(SysModule, TheProgramFileIsThisTest) {
     const auto path = GetModuleFileName();
     EXPECT_TRUE(path.is_absolute());
     EXPECT_EQ(path.filename(), "platform_sys_test");

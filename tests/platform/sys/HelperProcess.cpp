@@ -1,12 +1,12 @@
 #include "HelperProcess.h"
 
-#include <csignal>
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
-HelperProcess::~HelperProcess()
-{
+#include <csignal>
+
+HelperProcess::~HelperProcess() {
     if (m_process.GetProcessId() > 0 && Wait(0) < 0) {
         Kill();
         Wait();
@@ -15,9 +15,8 @@ HelperProcess::~HelperProcess()
     if (m_inWrite >= 0) ::close(m_inWrite);
 }
 
-bool HelperProcess::Start(const std::vector<std::string>& args, std::vector<int> inherit, const StartupPlacement* placement,
-                          const std::string& program)
-{
+bool HelperProcess::Start(const std::vector<std::string>& args, std::vector<int> inherit,
+                          const StartupPlacement* placement, const std::string& program) {
     int out[2], in[2];
     if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(in, O_CLOEXEC) != 0) return false;
     // The helper's standard input becomes the read end of `in`: swap it in around the start.
@@ -36,8 +35,7 @@ bool HelperProcess::Start(const std::vector<std::string>& args, std::vector<int>
     return ok;
 }
 
-std::string HelperProcess::ReadLine(int timeoutMs)
-{
+std::string HelperProcess::ReadLine(int timeoutMs) {
     for (;;) {
         const size_t nl = m_buffer.find('\n');
         if (nl != std::string::npos) {
@@ -54,18 +52,15 @@ std::string HelperProcess::ReadLine(int timeoutMs)
     }
 }
 
-void HelperProcess::Go()
-{
+void HelperProcess::Go() {
     if (m_inWrite >= 0) (void)!::write(m_inWrite, "\n", 1);
 }
 
-void HelperProcess::Kill()
-{
+void HelperProcess::Kill() {
     if (m_process.GetProcessId() > 0) ::kill(m_process.GetProcessId(), SIGKILL);
 }
 
-int HelperProcess::Wait(int timeoutMs)
-{
+int HelperProcess::Wait(int timeoutMs) {
     int code = -1;
     return m_process.Wait(static_cast<uint32_t>(timeoutMs), &code) ? code : -1;
 }

@@ -1,10 +1,10 @@
 #pragma once
 // Runs sys_test_helper as a real second process and reads what it reports, with a bound on every wait.
 
-#include "platform/sys/Process.h"
-
 #include <string>
 #include <vector>
+
+#include "platform/sys/Process.h"
 
 class HelperProcess {
 public:
@@ -15,8 +15,8 @@ public:
 
     // Starts the helper with `args`; `inherit` are further descriptors it keeps. The helper program's
     // standard input is a pipe that Go() writes to.
-    bool Start(const std::vector<std::string>& args, std::vector<int> inherit = {}, const StartupPlacement* placement = nullptr,
-               const std::string& program = {});
+    bool Start(const std::vector<std::string>& args, std::vector<int> inherit = {},
+               const StartupPlacement* placement = nullptr, const std::string& program = {});
     // The next line it reported, or "<timeout>" / "<eof>".
     std::string ReadLine(int timeoutMs = 10000);
     void Go();

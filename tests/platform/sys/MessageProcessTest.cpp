@@ -1,5 +1,13 @@
 // Thread messages between instances, and the start of a copy with its start-up event.
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+
 #include "HelperProcess.h"
 #include "TempFolder.h"
 #include "platform/sys/Clock.h"
@@ -7,18 +15,10 @@
 #include "platform/sys/Thread.h"
 #include "platform/sys/ThreadMessagePort.h"
 
-#include <cstring>
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
 using SysThreadMessage = TempFolderTest;
 using SysStartCopy = TempFolderTest;
 
-TEST_F(SysThreadMessage, ReachesTheOtherInstancesUiThreadWithItsParameters)
-{
+TEST_F(SysThreadMessage, ReachesTheOtherInstancesUiThreadWithItsParameters) {
     HelperProcess receiver;
     ASSERT_TRUE(receiver.Start({"receive", "2"}));
     // Its UI thread is its main thread: the id is the process id, known from the start.
@@ -31,8 +31,7 @@ TEST_F(SysThreadMessage, ReachesTheOtherInstancesUiThreadWithItsParameters)
     EXPECT_EQ(receiver.Wait(), 0);
 }
 
-TEST_F(SysThreadMessage, AMessageToAGoneOwnerIsDroppedQuietly)
-{
+TEST_F(SysThreadMessage, AMessageToAGoneOwnerIsDroppedQuietly) {
     HelperProcess receiver;
     ASSERT_TRUE(receiver.Start({"receive", "1"}));
     ASSERT_EQ(receiver.ReadLine().rfind("ready", 0), 0u);
@@ -54,8 +53,7 @@ TEST_F(SysThreadMessage, AMessageToAGoneOwnerIsDroppedQuietly)
     EXPECT_FALSE(port.Receive(msg));
 }
 
-TEST_F(SysThreadMessage, DatagramsThatAreNotMessagesAreDropped)
-{
+TEST_F(SysThreadMessage, DatagramsThatAreNotMessagesAreDropped) {
     CThreadMessagePort port;
     ASSERT_TRUE(port.Open());
     const std::string path = (m_run / ("msg-" + std::to_string(GetCurrentThreadId()) + ".sock")).string();
@@ -76,8 +74,7 @@ TEST_F(SysThreadMessage, DatagramsThatAreNotMessagesAreDropped)
     EXPECT_FALSE(port.Receive(msg));
 }
 
-TEST_F(SysStartCopy, ACopyThatSignalsEndsTheWaitAndGetsTheWindowPlacement)
-{
+TEST_F(SysStartCopy, ACopyThatSignalsEndsTheWaitAndGetsTheWindowPlacement) {
     CStartupEvent ev;
     ASSERT_TRUE(ev.Create());
     StartupPlacement place;
@@ -96,19 +93,18 @@ TEST_F(SysStartCopy, ACopyThatSignalsEndsTheWaitAndGetsTheWindowPlacement)
     EXPECT_EQ(copy.Wait(), 0);
 }
 
-TEST_F(SysStartCopy, ACopyThatDiesBeforeSignallingEndsTheWaitUnsignalled)
-{
+TEST_F(SysStartCopy, ACopyThatDiesBeforeSignallingEndsTheWaitUnsignalled) {
     CStartupEvent ev;
     ASSERT_TRUE(ev.Create());
     HelperProcess copy;
-    ASSERT_TRUE(copy.Start({"die-before-signal", std::to_string(ev.GetHandleValue())}, {ev.GetHandleValue()}));
+    ASSERT_TRUE(
+        copy.Start({"die-before-signal", std::to_string(ev.GetHandleValue())}, {ev.GetHandleValue()}));
     // No time-out: only the copy's end can end this wait.
     EXPECT_FALSE(ev.Wait(INFINITE));
     EXPECT_EQ(copy.Wait(), 7);
 }
 
-TEST_F(SysStartCopy, WithoutPlacementTheCopyGetsNoneAndNoOtherDescriptor)
-{
+TEST_F(SysStartCopy, WithoutPlacementTheCopyGetsNoneAndNoOtherDescriptor) {
     CStartupEvent ev, notHanded;
     ASSERT_TRUE(ev.Create());
     ASSERT_TRUE(notHanded.Create());
@@ -121,15 +117,14 @@ TEST_F(SysStartCopy, WithoutPlacementTheCopyGetsNoneAndNoOtherDescriptor)
     EXPECT_FALSE(notHanded.Wait(0));
 }
 
-TEST_F(SysStartCopy, SignalTouchesNothingButAnInheritedWritingEnd)
-{
+TEST_F(SysStartCopy, SignalTouchesNothingButAnInheritedWritingEnd) {
     const int file = ::open((m_dir / "f").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
     CStartupEvent ev;
     ASSERT_TRUE(ev.Create());
     int fds[2];
     ASSERT_EQ(::pipe2(fds, O_CLOEXEC), 0);
-    for (int64_t bad : {int64_t{0}, int64_t{1}, int64_t{2}, int64_t{-1}, int64_t{1} << 40, int64_t{file}, int64_t{fds[0]},
-                        int64_t{9999}})
+    for (int64_t bad : {int64_t{0}, int64_t{1}, int64_t{2}, int64_t{-1}, int64_t{1} << 40, int64_t{file},
+                        int64_t{fds[0]}, int64_t{9999}})
         EXPECT_FALSE(CStartupEvent::Signal(bad)) << bad;
     EXPECT_EQ(::lseek(file, 0, SEEK_END), 0);
     ::close(file);
@@ -147,8 +142,7 @@ TEST_F(SysStartCopy, SignalTouchesNothingButAnInheritedWritingEnd)
     EXPECT_TRUE(CStartupEvent::Signal(childEnd));
 }
 
-TEST_F(SysStartCopy, AProgramThatCannotStartIsReported)
-{
+TEST_F(SysStartCopy, AProgramThatCannotStartIsReported) {
     CProcess p;
     EXPECT_FALSE(p.Start(m_dir / "missing-program", {}));
     EXPECT_NE(p.GetLastErrorText().find("missing-program"), std::string::npos);

@@ -1,5 +1,10 @@
 // The objects the instances share, each tested against a real second process.
 
+#include <unistd.h>
+
+#include <cstring>
+#include <thread>
+
 #include "HelperProcess.h"
 #include "TempFolder.h"
 #include "platform/sys/Mutex.h"
@@ -7,15 +12,10 @@
 #include "platform/sys/SharedMemory.h"
 #include "platform/sys/SingleLock.h"
 
-#include <cstring>
-#include <thread>
-#include <unistd.h>
-
 using SysNamedMutex = TempFolderTest;
 using SysSharedMemory = TempFolderTest;
 
-TEST_F(SysNamedMutex, TwoProcessesContendAndTheWaiterContinuesWhenReleased)
-{
+TEST_F(SysNamedMutex, TwoProcessesContendAndTheWaiterContinuesWhenReleased) {
     HelperProcess holder;
     ASSERT_TRUE(holder.Start({"hold-mutex", "OrvnSharedMutex"}));
     ASSERT_EQ(holder.ReadLine(), "locked");
@@ -35,8 +35,7 @@ TEST_F(SysNamedMutex, TwoProcessesContendAndTheWaiterContinuesWhenReleased)
     EXPECT_FALSE(m.Unlock());
 }
 
-TEST_F(SysNamedMutex, AHolderThatDiesReleasesItToTheNextWaiter)
-{
+TEST_F(SysNamedMutex, AHolderThatDiesReleasesItToTheNextWaiter) {
     HelperProcess holder;
     ASSERT_TRUE(holder.Start({"hold-mutex", "OrvnSharedGmailApiMutex"}));
     ASSERT_EQ(holder.ReadLine(), "locked");
@@ -54,8 +53,7 @@ TEST_F(SysNamedMutex, AHolderThatDiesReleasesItToTheNextWaiter)
     EXPECT_TRUE(got);
 }
 
-TEST_F(SysNamedMutex, ReentrantForItsThreadThroughEveryObjectOfTheName)
-{
+TEST_F(SysNamedMutex, ReentrantForItsThreadThroughEveryObjectOfTheName) {
     CMutex a(false, "OrvnSharedMutex");
     CMutex b(false, "OrvnSharedMutex");
     ASSERT_TRUE(a.Lock());
@@ -79,8 +77,7 @@ TEST_F(SysNamedMutex, ReentrantForItsThreadThroughEveryObjectOfTheName)
     p.Go();
 }
 
-TEST_F(SysNamedMutex, BadNamesAreRefused)
-{
+TEST_F(SysNamedMutex, BadNamesAreRefused) {
     for (const char* name : {"", "../x", "a/b", ".hidden", "with space"}) {
         CMutex m(false, name);
         EXPECT_FALSE(m.IsValid()) << name;
@@ -88,8 +85,7 @@ TEST_F(SysNamedMutex, BadNamesAreRefused)
     }
 }
 
-TEST_F(SysSharedMemory, FirstInstanceFindsItZeroedLaterOnesSeeItsData)
-{
+TEST_F(SysSharedMemory, FirstInstanceFindsItZeroedLaterOnesSeeItsData) {
     HelperProcess first;
     ASSERT_TRUE(first.Start({"shared", "OrvnShared", "1284"}));
     EXPECT_EQ(first.ReadLine(), "already=0 first=0 nonzero=0");
@@ -113,8 +109,7 @@ TEST_F(SysSharedMemory, FirstInstanceFindsItZeroedLaterOnesSeeItsData)
     second.Go();
 }
 
-TEST_F(SysSharedMemory, ACrashedInstanceLeavesNoLaterInstanceBehind)
-{
+TEST_F(SysSharedMemory, ACrashedInstanceLeavesNoLaterInstanceBehind) {
     {
         HelperProcess crashed;
         ASSERT_TRUE(crashed.Start({"shared", "OrvnShared", "1284"}));
@@ -143,8 +138,7 @@ TEST_F(SysSharedMemory, ACrashedInstanceLeavesNoLaterInstanceBehind)
     EXPECT_FALSE(again.AlreadyExists());
 }
 
-TEST_F(SysSharedMemory, BadRequestsFailWithAReason)
-{
+TEST_F(SysSharedMemory, BadRequestsFailWithAReason) {
     CSharedMemory live;
     ASSERT_TRUE(live.Create("OrvnShared", 1284));
     CSharedMemory other;
@@ -155,17 +149,19 @@ TEST_F(SysSharedMemory, BadRequestsFailWithAReason)
     EXPECT_FALSE(other.Create("OrvnShared2", 0));
 }
 
-TEST_F(SysSharedMemory, ARuntimeFolderOpenToOthersIsRefused)
-{
-    std::filesystem::permissions(m_run, std::filesystem::perms::group_write, std::filesystem::perm_options::add);
+TEST_F(SysSharedMemory, ARuntimeFolderOpenToOthersIsRefused) {
+    std::filesystem::permissions(m_run, std::filesystem::perms::group_write,
+                                 std::filesystem::perm_options::add);
     CSharedMemory shm;
     EXPECT_FALSE(shm.Create("OrvnShared", 1284));
-    EXPECT_NE(shm.GetLastErrorText().find("open to other users"), std::string::npos) << shm.GetLastErrorText();
+    EXPECT_NE(shm.GetLastErrorText().find("open to other users"), std::string::npos)
+        << shm.GetLastErrorText();
     CMutex m(false, "OrvnSharedMutex");
     EXPECT_FALSE(m.IsValid());
 
     // Nor may the folder be a link to somewhere else.
-    std::filesystem::permissions(m_run, std::filesystem::perms::group_write, std::filesystem::perm_options::remove);
+    std::filesystem::permissions(m_run, std::filesystem::perms::group_write,
+                                 std::filesystem::perm_options::remove);
     std::filesystem::create_directory_symlink(m_run, m_dir / "link");
     ::setenv("ORVANT_RUNTIME_DIR", (m_dir / "link").c_str(), 1);
     EXPECT_FALSE(shm.Create("OrvnShared", 1284));
@@ -174,8 +170,7 @@ TEST_F(SysSharedMemory, ARuntimeFolderOpenToOthersIsRefused)
 
 using SysRuntimeFolder = TempFolderTest;
 
-TEST_F(SysRuntimeFolder, ChosenFromTheEnvironmentWithAFallbackForEveryInstanceAlike)
-{
+TEST_F(SysRuntimeFolder, ChosenFromTheEnvironmentWithAFallbackForEveryInstanceAlike) {
     EXPECT_EQ(GetRuntimeFolder(), m_run);
     const char* xdg = std::getenv("XDG_RUNTIME_DIR");
     const std::string savedXdg = xdg ? xdg : "";

@@ -2,6 +2,15 @@
 // handler. It reports on the descriptor given with "--out N", one line per event, and otherwise does what
 // its command says.
 
+#include <poll.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
 #include "platform/sys/CrashHandler.h"
 #include "platform/sys/Mutex.h"
 #include "platform/sys/Process.h"
@@ -10,27 +19,17 @@
 #include "platform/sys/Thread.h"
 #include "platform/sys/ThreadMessagePort.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <poll.h>
-#include <string>
-#include <sys/resource.h>
-#include <unistd.h>
-
 namespace {
 
 int g_out = -1;
 
-void Say(const std::string& line)
-{
+void Say(const std::string& line) {
     const std::string s = line + "\n";
     if (g_out >= 0) (void)!::write(g_out, s.data(), s.size());
 }
 
 // Blocks until the test writes a line to our standard input (or closes it).
-void AwaitGo()
-{
+void AwaitGo() {
     char c;
     while (::read(STDIN_FILENO, &c, 1) == 1 && c != '\n') {
     }
@@ -40,8 +39,7 @@ char g_report[256];
 size_t g_reportLen = 0;
 char g_reportPath[512];
 
-void CrashFilter(int cause, void*)
-{
+void CrashFilter(int cause, void*) {
     char line[32];
     const int n = std::snprintf(line, sizeof line, ",cause=%d\n", cause);
     CCrashHandler::AppendFile(g_reportPath, g_report, g_reportLen);
@@ -50,8 +48,7 @@ void CrashFilter(int cause, void*)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     int a = 1;
     if (argc > 2 && std::strcmp(argv[1], "--out") == 0) {
         g_out = std::atoi(argv[2]);
@@ -105,15 +102,17 @@ int main(int argc, char** argv)
         return 0;
     }
     if (cmd == "post") {  // THREADID MESSAGE WPARAM LPARAM
-        const bool ok = PostThreadMessage(static_cast<uint32_t>(std::stoul(arg(1))), static_cast<uint32_t>(std::stoul(arg(2))),
-                                          std::stoull(arg(3)), std::stoll(arg(4)));
+        const bool ok = PostThreadMessage(static_cast<uint32_t>(std::stoul(arg(1))),
+                                          static_cast<uint32_t>(std::stoul(arg(2))), std::stoull(arg(3)),
+                                          std::stoll(arg(4)));
         Say(ok ? "posted" : "dropped");
         return 0;
     }
     if (cmd == "/Reboot") {  // as the program's copy: report placement, signal, stay until told
         const StartupPlacement p = GetStartupPlacement();
-        Say("placement " + std::to_string(p.bPosition) + " " + std::to_string(p.bSize) + " " + std::to_string(p.x) +
-            " " + std::to_string(p.y) + " " + std::to_string(p.cx) + " " + std::to_string(p.cy));
+        Say("placement " + std::to_string(p.bPosition) + " " + std::to_string(p.bSize) + " " +
+            std::to_string(p.x) + " " + std::to_string(p.y) + " " + std::to_string(p.cx) + " " +
+            std::to_string(p.cy));
         Say(CStartupEvent::Signal(std::stoll(arg(1))) ? "signalled" : "not signalled");
         AwaitGo();
         return 0;

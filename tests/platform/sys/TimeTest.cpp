@@ -1,15 +1,16 @@
-#include "platform/sys/Time.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/sys/Time.h"
 
 namespace {
 
-uint64_t Ticks(const FILETIME& ft) { return (static_cast<uint64_t>(ft.dwHighDateTime) << 32) | ft.dwLowDateTime; }
+uint64_t Ticks(const FILETIME& ft) {
+    return (static_cast<uint64_t>(ft.dwHighDateTime) << 32) | ft.dwLowDateTime;
+}
 
 }  // namespace
 
-TEST(SysTime, FileTimeOfKnownDatesAndBack)
-{
+TEST(SysTime, FileTimeOfKnownDatesAndBack) {
     struct Case {
         SYSTEMTIME st;
         uint64_t ticks;
@@ -36,8 +37,7 @@ TEST(SysTime, FileTimeOfKnownDatesAndBack)
     }
 }
 
-TEST(SysTime, DatesOutOfRangeAreRefused)
-{
+TEST(SysTime, DatesOutOfRangeAreRefused) {
     const SYSTEMTIME bad[] = {
         {2026, 0, 0, 1, 0, 0, 0, 0},   {2026, 13, 0, 1, 0, 0, 0, 0}, {2026, 2, 0, 29, 0, 0, 0, 0},
         {2026, 4, 0, 31, 0, 0, 0, 0},  {2026, 1, 0, 1, 24, 0, 0, 0}, {2026, 1, 0, 1, 0, 0, 0, 1000},

@@ -1,8 +1,9 @@
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 #include "UiTest.h"
 #include "platform/ui/MessageBox.h"
@@ -13,46 +14,52 @@ namespace {
 class MessageBoxTest : public UiTest {};
 
 TEST_F(MessageBoxTest, TheScriptRecordsEveryBoxAndAnswersIt) {
-  CScriptedMessageBoxes boxes;
-  boxes.Answer(IDNO);
-  EXPECT_EQ(UiMessageBox(nullptr, "消しますか？", "確認", MB_YESNO | MB_ICONQUESTION), IDNO);
-  // out of script: the default button
-  EXPECT_EQ(UiMessageBox(nullptr, "続けますか？", "確認", MB_OKCANCEL | MB_DEFBUTTON2), IDCANCEL);
-  EXPECT_EQ(AppMessageBox("完了", MB_OK), IDOK);
-  ASSERT_EQ(boxes.Shown().size(), 3u);
-  EXPECT_EQ(boxes.Shown()[0].text, "消しますか？");
-  EXPECT_EQ(boxes.Shown()[0].caption, "確認");
-  EXPECT_EQ(boxes.Shown()[0].type, MB_YESNO | MB_ICONQUESTION);
-  EXPECT_EQ(boxes.Shown()[2].caption, "オルヴァント") << "the application title, string 57344";
+    CScriptedMessageBoxes boxes;
+    boxes.Answer(IDNO);
+    EXPECT_EQ(UiMessageBox(nullptr, "消しますか？", "確認", MB_YESNO | MB_ICONQUESTION), IDNO);
+    // out of script: the default button
+    EXPECT_EQ(UiMessageBox(nullptr, "続けますか？", "確認", MB_OKCANCEL | MB_DEFBUTTON2), IDCANCEL);
+    EXPECT_EQ(AppMessageBox("完了", MB_OK), IDOK);
+    ASSERT_EQ(boxes.Shown().size(), 3u);
+    EXPECT_EQ(boxes.Shown()[0].text, "消しますか？");
+    EXPECT_EQ(boxes.Shown()[0].caption, "確認");
+    EXPECT_EQ(boxes.Shown()[0].type, MB_YESNO | MB_ICONQUESTION);
+    EXPECT_EQ(boxes.Shown()[2].caption, "オルヴァント") << "the application title, string 57344";
 }
 
 TEST(MessageBoxDefaults, TheDefaultButtonOfEachType) {
-  struct Case {
-    UINT type;
-    int answer;
-  };
-  const Case cases[] = {
-      {MB_OK, IDOK},           {MB_OKCANCEL, IDOK},      {MB_OKCANCEL | MB_DEFBUTTON2, IDCANCEL},
-      {MB_YESNO, IDYES},       {MB_YESNO | MB_DEFBUTTON2, IDNO}, {MB_YESNOCANCEL | MB_DEFBUTTON3, IDCANCEL},
-      {MB_RETRYCANCEL, IDRETRY}, {MB_OK | MB_DEFBUTTON3, IDOK},
-  };
-  for (const Case& c : cases) EXPECT_EQ(DefaultMessageBoxButton(c.type), c.answer) << c.type;
-  EXPECT_EQ(MessageBoxLogLine("a\tb", "x\r\ny\\z"), "a\\tb\tx\\r\\ny\\\\z");
+    struct Case {
+        UINT type;
+        int answer;
+    };
+    const Case cases[] = {
+        {MB_OK, IDOK},
+        {MB_OKCANCEL, IDOK},
+        {MB_OKCANCEL | MB_DEFBUTTON2, IDCANCEL},
+        {MB_YESNO, IDYES},
+        {MB_YESNO | MB_DEFBUTTON2, IDNO},
+        {MB_YESNOCANCEL | MB_DEFBUTTON3, IDCANCEL},
+        {MB_RETRYCANCEL, IDRETRY},
+        {MB_OK | MB_DEFBUTTON3, IDOK},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DefaultMessageBoxButton(c.type), c.answer) << c.type;
+    EXPECT_EQ(MessageBoxLogLine("a\tb", "x\r\ny\\z"), "a\\tb\tx\\r\\ny\\\\z");
 }
 
 TEST_F(MessageBoxTest, TheLogVariableRecordsBoxesAndAnswersWithoutShowing) {
-  const std::string path = std::filesystem::path(::testing::TempDir()) / ("msgbox_" + std::to_string(::getpid()) + ".log");
-  std::filesystem::remove(path);
-  ::setenv("ORVANT_MSGBOX_LOG", path.c_str(), 1);
-  const int a = UiMessageBox(nullptr, "1行目\n2行目", "題", MB_YESNO | MB_DEFBUTTON2);
-  const int b = UiMessageBox(nullptr, "次", "題", MB_OK);
-  ::unsetenv("ORVANT_MSGBOX_LOG");
-  EXPECT_EQ(a, IDNO);
-  EXPECT_EQ(b, IDOK);
-  std::ifstream in(path);
-  const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(log, "題\t1行目\\n2行目\n題\t次\n");
-  std::filesystem::remove(path);
+    const std::string path =
+        std::filesystem::path(::testing::TempDir()) / ("msgbox_" + std::to_string(::getpid()) + ".log");
+    std::filesystem::remove(path);
+    ::setenv("ORVANT_MSGBOX_LOG", path.c_str(), 1);
+    const int a = UiMessageBox(nullptr, "1行目\n2行目", "題", MB_YESNO | MB_DEFBUTTON2);
+    const int b = UiMessageBox(nullptr, "次", "題", MB_OK);
+    ::unsetenv("ORVANT_MSGBOX_LOG");
+    EXPECT_EQ(a, IDNO);
+    EXPECT_EQ(b, IDOK);
+    std::ifstream in(path);
+    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(log, "題\t1行目\\n2行目\n題\t次\n");
+    std::filesystem::remove(path);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 inline constexpr int kWaitMs = 5000;
 
 class UiTest : public ::testing::Test {
- protected:
-  void SetUp() override { UiEnsureApplication(); }
-  void TearDown() override { UiPumpEvents(); }
+protected:
+    void SetUp() override { UiEnsureApplication(); }
+    void TearDown() override { UiPumpEvents(); }
 };

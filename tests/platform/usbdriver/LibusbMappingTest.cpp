@@ -20,19 +20,19 @@ TEST(LibusbMapping, OnlySupportedPrintersArePaths) {
 
 TEST(LibusbMapping, EndpointsOfInterfaceZeroInOrder) {
     const DescriptorSet set = MakePrinterDescriptors(0x2A5B, 0x0104, 0x0100, "m", "p", "s");
-    EXPECT_EQ(InterfaceEndpoints(set.configuration), (std::vector<uint8_t>(kPrinterEndpoints.begin(), kPrinterEndpoints.end())));
+    EXPECT_EQ(InterfaceEndpoints(set.configuration),
+              (std::vector<uint8_t>(kPrinterEndpoints.begin(), kPrinterEndpoints.end())));
 
     // A second interface and an alternate setting are not pipes of interface 0.
-    std::vector<uint8_t> cfg = {9, 2, 0, 0, 2, 1, 0, 0xC0, 1,
-                                9, 4, 0, 0, 1, 7, 1, 2, 0, 7, 5, 0x81, 2, 0, 2, 0,
-                                9, 4, 0, 1, 1, 7, 1, 2, 0, 7, 5, 0x82, 2, 0, 2, 0,
-                                9, 4, 1, 0, 1, 7, 1, 2, 0, 7, 5, 0x03, 2, 0, 2, 0};
+    std::vector<uint8_t> cfg = {9, 2,    0, 0, 2, 1, 0, 0xC0, 1, 9, 4, 0, 0, 1, 7,    1, 2, 0,    7,
+                                5, 0x81, 2, 0, 2, 0, 9, 4,    0, 1, 1, 7, 1, 2, 0,    7, 5, 0x82, 2,
+                                0, 2,    0, 9, 4, 1, 0, 1,    7, 1, 2, 0, 7, 5, 0x03, 2, 0, 2,    0};
     EXPECT_EQ(InterfaceEndpoints(cfg), (std::vector<uint8_t>{0x81}));
     EXPECT_EQ(InterfaceEndpoints(cfg, 1), (std::vector<uint8_t>{0x03}));
 
     // A zero length byte or a descriptor running past the end ends the walk instead of looping.
-    std::vector<uint8_t> zero = {9, 2, 0, 0, 1, 1, 0, 0xC0, 1, 9, 4, 0, 0, 2, 7, 1, 2, 0, 7, 5, 0x01, 2, 0, 2, 0,
-                                 0, 5, 0x02, 2, 0, 2, 0};
+    std::vector<uint8_t> zero = {9, 2, 0, 0, 1,    1, 0, 0xC0, 1, 9, 4, 0,    0, 2, 7, 1,
+                                 2, 0, 7, 5, 0x01, 2, 0, 2,    0, 0, 5, 0x02, 2, 0, 2, 0};
     EXPECT_EQ(InterfaceEndpoints(zero), (std::vector<uint8_t>{0x01}));
     std::vector<uint8_t> overlong = {9, 4, 0, 0, 1, 7, 1, 2, 0, 40, 5, 0x01};
     EXPECT_TRUE(InterfaceEndpoints(overlong).empty());

@@ -61,7 +61,8 @@ TEST(ControlHeader, UrbFunctionsMapToTheSetupPacket) {
 }
 
 TEST(Descriptors, PrinterSetAndGetDescriptorAnswers) {
-    const DescriptorSet set = MakePrinterDescriptors(0x2A5B, 0x0104, 0x0123, "Varnholt", "VRQKT-4100", "S\xC3\xA9");
+    const DescriptorSet set =
+        MakePrinterDescriptors(0x2A5B, 0x0104, 0x0123, "Varnholt", "VRQKT-4100", "S\xC3\xA9");
     EXPECT_EQ(set.device[12] | (set.device[13] << 8), 0x0123);
     const auto& c = set.configuration;
     ASSERT_EQ(c.size(), static_cast<size_t>(c[2] | (c[3] << 8)));

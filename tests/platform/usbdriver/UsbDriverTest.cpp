@@ -78,7 +78,8 @@ TEST_F(Driver, PipeReadsTimeOut) {
     struct Case {
         const char* value;
         int ms;
-    } cases[] = {{nullptr, 5000}, {"250", 250}, {"0", 5000}, {"abc", 5000}, {"600001", 5000}, {"600000", 600000}};
+    } cases[] = {{nullptr, 5000}, {"250", 250},     {"0", 5000},
+                 {"abc", 5000},   {"600001", 5000}, {"600000", 600000}};
     for (const Case& c : cases) {
         if (c.value)
             setenv("ORVANT_USB_TIMEOUT_MS", c.value, 1);
@@ -110,7 +111,8 @@ TEST(DriverBackend, UnknownNamesAreRefused) {
 TEST(DriverBackend, LibusbWithoutPrintersListsNothing) {
     ASSERT_TRUE(SelectBackend("libusb"));
     EXPECT_FALSE(GetInterfacePath(kKtxusbInterfaceGuid, 0));
-    EXPECT_EQ(CreateFile("\\\\?\\usb#vid_2a5b&pid_0104#1-1#{7a3f19c2-5e84-4b0d-a6c1-2d9e80f4b357}"), kInvalidHandle);
+    EXPECT_EQ(CreateFile("\\\\?\\usb#vid_2a5b&pid_0104#1-1#{7a3f19c2-5e84-4b0d-a6c1-2d9e80f4b357}"),
+              kInvalidHandle);
     EXPECT_TRUE(SelectBackend("fake"));
 }
 

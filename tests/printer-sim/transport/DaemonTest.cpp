@@ -50,7 +50,9 @@ pid_t SpawnProgram(const char* program, const std::vector<std::string>& args, in
     return pid;
 }
 
-pid_t Spawn(const std::vector<std::string>& args, int* outFd) { return SpawnProgram(SIM_DAEMON, args, outFd); }
+pid_t Spawn(const std::vector<std::string>& args, int* outFd) {
+    return SpawnProgram(SIM_DAEMON, args, outFd);
+}
 
 Outcome Finish(pid_t pid, int outFd) {
     Outcome r;
@@ -169,7 +171,9 @@ TEST_F(SimDaemon, TheOtherProcessWaitsForTheHandleAndUnplugEndsARead) {
     int out = -1;
     const pid_t probe = SpawnProgram(OPEN_PROBE, {m_dir.string(), "once"}, &out);
     ASSERT_GT(probe, 0);
-    auto lastLine = [](const std::string& said) { return said.substr(said.find_last_of('\n', said.size() - 2) + 1); };
+    auto lastLine = [](const std::string& said) {
+        return said.substr(said.find_last_of('\n', said.size() - 2) + 1);
+    };
     const std::string refused = Finish(probe, out).out;  // its stderr names the backend first
     EXPECT_EQ(lastLine(refused), "-1\n") << refused;
     Ktxusb_Close(slot);

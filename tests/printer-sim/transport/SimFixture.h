@@ -49,7 +49,9 @@ protected:
         }
         return false;
     }
-    static int32_t OpenPrinter() { return Ktxusb_Open_mask(KTXUSB_MATCH_VENDOR | KTXUSB_MATCH_PRODUCT, 0, 0, 0x2A5B, 0x0104, 0); }
+    static int32_t OpenPrinter() {
+        return Ktxusb_Open_mask(KTXUSB_MATCH_VENDOR | KTXUSB_MATCH_PRODUCT, 0, 0, 0x2A5B, 0x0104, 0);
+    }
 
     std::filesystem::path m_root;  // removed after the test
     std::filesystem::path m_dir;   // the simulators' folder, m_root or below it

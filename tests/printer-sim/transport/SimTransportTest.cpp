@@ -1,8 +1,8 @@
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
-#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -55,7 +55,8 @@ TEST_F(SimTransport, CommandAndReplyCrossThePipesAndAreLogged) {
     Start({"SN-1"});
     const int32_t slot = OpenPrinter();
     ASSERT_EQ(slot, 0);
-    const int cmd = Ktxusb_OpenPipe(slot, 0, 1), reply = Ktxusb_OpenPipe(slot, 0, 2), pc = Ktxusb_OpenPipe(slot, 0, 3);
+    const int cmd = Ktxusb_OpenPipe(slot, 0, 1), reply = Ktxusb_OpenPipe(slot, 0, 2),
+              pc = Ktxusb_OpenPipe(slot, 0, 3);
     ASSERT_GE(cmd, 0);
     ASSERT_GE(reply, 0);
     ASSERT_GE(pc, 0);
@@ -80,7 +81,9 @@ TEST_F(SimTransport, CommandAndReplyCrossThePipesAndAreLogged) {
         lines.push_back(printersim::FormatLogEntry(e));
         text += lines.back() + "\n";
     }
-    auto at = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) - lines.begin(); };
+    auto at = [&](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) - lines.begin();
+    };
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_LT(at("1 in 02020000"), at("2 out 02020000"));
     EXPECT_LT(at("1 in 82020000"), at("3 out 82020000"));
@@ -249,8 +252,8 @@ struct Probe {
         posix_spawn_file_actions_addclose(&fa, toChild[1]);
         posix_spawn_file_actions_addclose(&fa, fromChild[0]);
         std::string exe = OPEN_PROBE;
-        std::vector<char*> argv{exe.data(), const_cast<char*>(dir.c_str()), const_cast<char*>(hold ? "hold" : "once"),
-                                nullptr};
+        std::vector<char*> argv{exe.data(), const_cast<char*>(dir.c_str()),
+                                const_cast<char*>(hold ? "hold" : "once"), nullptr};
         EXPECT_EQ(posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), environ), 0);
         posix_spawn_file_actions_destroy(&fa);
         close(toChild[0]);
@@ -292,8 +295,8 @@ TEST_F(SimTransport, AnotherUsersProcessIsNotServed) {
     posix_spawn_file_actions_adddup2(&fa, toChild[0], 0);
     posix_spawn_file_actions_adddup2(&fa, fromChild[1], 1);
     std::string dir = m_dir.string();
-    std::vector<std::string> args{"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", OPEN_PROBE,
-                                  dir, "once"};
+    std::vector<std::string> args{
+        "/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", OPEN_PROBE, dir, "once"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -338,7 +341,8 @@ TEST_F(SimTransport, ADeviceOpenInOneProcessCannotBeOpenedInAnother) {
     kill(crashed.pid, SIGKILL);
     crashed.finish();
     int32_t slot = -1;
-    for (int i = 0; i < 500 && (slot = OpenPrinter()) < 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 500 && (slot = OpenPrinter()) < 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(slot, 0);
 }
 

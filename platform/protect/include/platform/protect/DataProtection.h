@@ -12,10 +12,12 @@
 #include <vector>
 
 // False (and `blob` empty) when the machine key cannot be read or created.
-bool CryptProtectData(std::span<const uint8_t> data, std::span<const uint8_t> entropy, std::vector<uint8_t>& blob);
+bool CryptProtectData(std::span<const uint8_t> data, std::span<const uint8_t> entropy,
+                      std::vector<uint8_t>& blob);
 // False (and `data` empty) for a foreign, damaged or truncated blob, another entropy or no machine key.
 // Never creates a key.
-bool CryptUnprotectData(std::span<const uint8_t> blob, std::span<const uint8_t> entropy, std::vector<uint8_t>& data);
+bool CryptUnprotectData(std::span<const uint8_t> blob, std::span<const uint8_t> entropy,
+                        std::vector<uint8_t>& data);
 
 // Where the machine key lives for this process.
 std::filesystem::path GetMachineKeyPath();

@@ -13,9 +13,9 @@
 #include <vector>
 
 inline constexpr uint32_t REG_NONE = 0;
-inline constexpr uint32_t REG_SZ = 1;      // UTF-16LE text with its terminating zero
+inline constexpr uint32_t REG_SZ = 1;  // UTF-16LE text with its terminating zero
 inline constexpr uint32_t REG_BINARY = 3;
-inline constexpr uint32_t REG_DWORD = 4;   // 4 bytes, little-endian
+inline constexpr uint32_t REG_DWORD = 4;  // 4 bytes, little-endian
 
 // The program's key; created by the installation step (orvant-regtool provision), never by the program.
 inline constexpr const char* kOrvantKey = "SOFTWARE\\Varnholt\\Orvant";

@@ -6,12 +6,12 @@
 namespace res {
 
 struct Picture {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint32_t> pixels;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
 
-  bool IsNull() const { return width <= 0 || height <= 0; }
-  std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    bool IsNull() const { return width <= 0 || height <= 0; }
+    std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
 }  // namespace res

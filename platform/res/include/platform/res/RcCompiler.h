@@ -25,16 +25,16 @@
 namespace res {
 
 class RcCompiler {
- public:
-  // Compiles the scripts in order into one pack. Returns false when any error was found; *errors
-  // then holds one "file:line: message" per error.
-  bool Compile(const std::vector<std::string>& scripts, ResPack* pack, std::vector<std::string>* errors);
+public:
+    // Compiles the scripts in order into one pack. Returns false when any error was found; *errors
+    // then holds one "file:line: message" per error.
+    bool Compile(const std::vector<std::string>& scripts, ResPack* pack, std::vector<std::string>* errors);
 
-  // The files the last Compile read (scripts, includes and images), for build dependencies.
-  const std::vector<std::string>& Dependencies() const { return m_dependencies; }
+    // The files the last Compile read (scripts, includes and images), for build dependencies.
+    const std::vector<std::string>& Dependencies() const { return m_dependencies; }
 
- private:
-  std::vector<std::string> m_dependencies;
+private:
+    std::vector<std::string> m_dependencies;
 };
 
 }  // namespace res

@@ -23,44 +23,43 @@
 namespace res {
 
 class ResPack {
- public:
-  struct Image {
-    std::string type;  // "BITMAP" or "PNG"
-    std::vector<std::uint8_t> data;
-  };
+public:
+    struct Image {
+        std::string type;  // "BITMAP" or "PNG"
+        std::vector<std::uint8_t> data;
+    };
 
-  ResPack() = default;
+    ResPack() = default;
 
-  // Parses a pack image; on failure returns null and puts the reason into *error.
-  static std::unique_ptr<ResPack> FromBytes(const std::uint8_t* data, std::size_t size,
-                                            std::string* error);
-  // Reads a pack file whole; a missing, unreadable or malformed file returns null with the reason.
-  static std::unique_ptr<ResPack> FromFile(const std::string& path, std::string* error);
+    // Parses a pack image; on failure returns null and puts the reason into *error.
+    static std::unique_ptr<ResPack> FromBytes(const std::uint8_t* data, std::size_t size, std::string* error);
+    // Reads a pack file whole; a missing, unreadable or malformed file returns null with the reason.
+    static std::unique_ptr<ResPack> FromFile(const std::string& path, std::string* error);
 
-  // Serialises the pack (used by the resource compiler).
-  std::vector<std::uint8_t> ToBytes() const;
+    // Serialises the pack (used by the resource compiler).
+    std::vector<std::uint8_t> ToBytes() const;
 
-  const std::string& Language() const { return m_language; }
-  void SetLanguage(std::string language) { m_language = std::move(language); }
+    const std::string& Language() const { return m_language; }
+    void SetLanguage(std::string language) { m_language = std::move(language); }
 
-  const std::string* FindString(int id) const;
-  const DialogTemplate* FindDialog(int id) const;
-  // type "PNG" finds only PNG entries; any other type finds BITMAP entries.
-  const Image* FindImage(int id, const std::string& type) const;
+    const std::string* FindString(int id) const;
+    const DialogTemplate* FindDialog(int id) const;
+    // type "PNG" finds only PNG entries; any other type finds BITMAP entries.
+    const Image* FindImage(int id, const std::string& type) const;
 
-  // Adding returns false when the id is already used by an entry of the same kind.
-  bool AddString(int id, std::string text);
-  bool AddDialog(DialogTemplate dialog);
-  bool AddImage(int id, Image image);
+    // Adding returns false when the id is already used by an entry of the same kind.
+    bool AddString(int id, std::string text);
+    bool AddDialog(DialogTemplate dialog);
+    bool AddImage(int id, Image image);
 
-  const std::map<int, std::string>& Strings() const { return m_strings; }
-  const std::map<int, DialogTemplate>& Dialogs() const { return m_dialogs; }
+    const std::map<int, std::string>& Strings() const { return m_strings; }
+    const std::map<int, DialogTemplate>& Dialogs() const { return m_dialogs; }
 
- private:
-  std::string m_language;
-  std::map<int, std::string> m_strings;
-  std::map<int, DialogTemplate> m_dialogs;
-  std::map<std::pair<int, bool>, Image> m_images;  // (id, is PNG)
+private:
+    std::string m_language;
+    std::map<int, std::string> m_strings;
+    std::map<int, DialogTemplate> m_dialogs;
+    std::map<std::pair<int, bool>, Image> m_images;  // (id, is PNG)
 };
 
 }  // namespace res

@@ -7,8 +7,8 @@
 namespace res {
 
 struct StyleName {
-  const char* name;
-  std::uint32_t value;
+    const char* name;
+    std::uint32_t value;
 };
 
 // All style names the resource compiler knows, in no particular order, ending with {nullptr, 0}.

@@ -4,8 +4,8 @@
 // The last-resort handler. Installed once at boot, it catches the fatal signals (SEGV, BUS, FPE, ILL,
 // ABRT) and std::terminate on every thread, calls the program's filter on the failing thread and then
 // ends the process with the signal's default action. The installing thread (the UI thread) gets an
-// alternate stack, so even its stack overflow reaches the filter. The filter runs in a signal handler: it must
-// not allocate or take locks, so it writes from memory prepared in advance (AppendFile helps).
+// alternate stack, so even its stack overflow reaches the filter. The filter runs in a signal handler: it
+// must not allocate or take locks, so it writes from memory prepared in advance (AppendFile helps).
 class CCrashHandler {
 public:
     // `cause` is the signal number (SIGABRT for std::terminate).

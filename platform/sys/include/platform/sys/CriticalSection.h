@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/sys/SyncObject.h"
-
 #include <mutex>
+
+#include "platform/sys/SyncObject.h"
 
 // An unnamed lock inside one process, recursive for the owning thread.
 class CCriticalSection final : public CSyncObject {

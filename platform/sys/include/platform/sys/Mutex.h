@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/sys/SyncObject.h"
-
 #include <memory>
 #include <string>
+
+#include "platform/sys/SyncObject.h"
 
 // A mutex named across the instances of the program ("OrvnSharedMutex", "OrvnSharedGmailApiMutex").
 // Re-entrant for the thread that holds it (also through several objects of the same name); when a holder

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/sys/Clock.h"
-
 #include <atomic>
+
+#include "platform/sys/Clock.h"
 
 // Test time. A sleep, or a timed wait whose condition does not hold when it starts, moves virtual time
 // forward to its end at once and returns (after a pause of 0.1 ms of real time, so a thread that loops on

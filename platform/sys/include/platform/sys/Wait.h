@@ -1,9 +1,9 @@
 #pragma once
 // Waits on one or several events, with or without a time-out, on the clock in use.
 
-#include "platform/sys/Event.h"
-
 #include <cstdint>
+
+#include "platform/sys/Event.h"
 
 inline constexpr uint32_t WAIT_OBJECT_0 = 0;
 inline constexpr uint32_t WAIT_TIMEOUT = 258;

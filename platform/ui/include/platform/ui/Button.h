@@ -6,11 +6,11 @@
 #include "platform/ui/Wnd.h"
 
 class CButton : public CWnd {
- public:
-  int GetCheck() const;
-  void SetCheck(int nCheck);
-  UINT GetState() const;  // ODS_SELECTED while pressed, ODS_FOCUS with the focus
-  UINT GetButtonStyle() const;
-  void SetButtonStyle(UINT nStyle, BOOL bRedraw = TRUE);
-  void Click();  // as a user's click: auto check and radio states change, BN_CLICKED is sent
+public:
+    int GetCheck() const;
+    void SetCheck(int nCheck);
+    UINT GetState() const;  // ODS_SELECTED while pressed, ODS_FOCUS with the focus
+    UINT GetButtonStyle() const;
+    void SetButtonStyle(UINT nStyle, BOOL bRedraw = TRUE);
+    void Click();  // as a user's click: auto check and radio states change, BN_CLICKED is sent
 };

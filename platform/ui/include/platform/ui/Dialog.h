@@ -15,39 +15,39 @@
 #include "platform/ui/Wnd.h"
 
 class CDialog : public CWnd {
- public:
-  explicit CDialog(UINT nIDTemplate = 0, CWnd* pParentWnd = nullptr);
-  ~CDialog() override;
+public:
+    explicit CDialog(UINT nIDTemplate = 0, CWnd* pParentWnd = nullptr);
+    ~CDialog() override;
 
-  virtual INT_PTR DoModal();
-  virtual BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
-  BOOL Create() { return Create(m_nIDTemplate, m_pParentWnd); }
-  // Modal: ends the loop with the result. Modeless: hides the window (it stays until destroyed).
-  void EndDialog(int nResult);
+    virtual INT_PTR DoModal();
+    virtual BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
+    BOOL Create() { return Create(m_nIDTemplate, m_pParentWnd); }
+    // Modal: ends the loop with the result. Modeless: hides the window (it stays until destroyed).
+    void EndDialog(int nResult);
 
-  UINT GetTemplateId() const { return m_nIDTemplate; }
-  bool IsModal() const { return m_bModal; }
+    UINT GetTemplateId() const { return m_nIDTemplate; }
+    bool IsModal() const { return m_bModal; }
 
-  void GotoDlgCtrl(CWnd* pWndCtrl);
-  void NextDlgCtrl();
-  void PrevDlgCtrl();
+    void GotoDlgCtrl(CWnd* pWndCtrl);
+    void NextDlgCtrl();
+    void PrevDlgCtrl();
 
- protected:
-  // Called after the template's children exist; TRUE gives the focus to the first tab stop.
-  virtual BOOL OnInitDialog();
-  virtual void OnOK();
-  virtual void OnCancel();
+protected:
+    // Called after the template's children exist; TRUE gives the focus to the first tab stop.
+    virtual BOOL OnInitDialog();
+    virtual void OnOK();
+    virtual void OnCancel();
 
-  BOOL OnCommand(UINT nID, UINT code) override;
-  void OnClose() override;
+    BOOL OnCommand(UINT nID, UINT code) override;
+    void OnClose() override;
 
-  UINT m_nIDTemplate;
-  CWnd* m_pParentWnd;
+    UINT m_nIDTemplate;
+    CWnd* m_pParentWnd;
 
- private:
-  friend class WndFramework;
-  bool m_bModal = false;
-  bool m_bEnded = false;
-  int m_nResult = -1;
-  void* m_pLoop = nullptr;  // the running modal loop
+private:
+    friend class WndFramework;
+    bool m_bModal = false;
+    bool m_bEnded = false;
+    int m_nResult = -1;
+    void* m_pLoop = nullptr;  // the running modal loop
 };

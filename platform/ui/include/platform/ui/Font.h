@@ -9,29 +9,29 @@
 struct FontImpl;
 
 class CFont {
- public:
-  CFont();
-  ~CFont();
-  CFont(const CFont& other);
-  CFont& operator=(const CFont& other);
+public:
+    CFont();
+    ~CFont();
+    CFont(const CFont& other);
+    CFont& operator=(const CFont& other);
 
-  BOOL CreateFont(int nHeight, int nWeight = FW_NORMAL, const std::string& face = std::string(),
-                  bool italic = false);
-  // The stock GUI font (the dialog font) with another height and weight.
-  BOOL CreateGuiFont(int nHeight, int nWeight);
-  void DeleteObject();
+    BOOL CreateFont(int nHeight, int nWeight = FW_NORMAL, const std::string& face = std::string(),
+                    bool italic = false);
+    // The stock GUI font (the dialog font) with another height and weight.
+    BOOL CreateGuiFont(int nHeight, int nWeight);
+    void DeleteObject();
 
-  bool IsNull() const;
-  int GetHeight() const;  // as created
-  int GetWeight() const;
-  int GetPixelHeight() const;  // the font's line height in pixels
-  std::string GetFaceName() const;
+    bool IsNull() const;
+    int GetHeight() const;  // as created
+    int GetWeight() const;
+    int GetPixelHeight() const;  // the font's line height in pixels
+    std::string GetFaceName() const;
 
-  // The dialog font every template uses (9 point at the reference resolution, 12 pixels).
-  static const CFont& DialogFont();
+    // The dialog font every template uses (9 point at the reference resolution, 12 pixels).
+    static const CFont& DialogFont();
 
- private:
-  friend class CDC;
-  friend struct FontAccess;
-  std::shared_ptr<FontImpl> m_p;
+private:
+    friend class CDC;
+    friend struct FontAccess;
+    std::shared_ptr<FontImpl> m_p;
 };

@@ -7,16 +7,16 @@ class CDocument;
 class CFrameWnd;
 
 class CFormView : public CDialog {
- public:
-  explicit CFormView(UINT nIDTemplate) : CDialog(nIDTemplate) {}
-  CDocument* GetDocument() const { return m_pDocument; }
-  virtual void OnInitialUpdate() {}
+public:
+    explicit CFormView(UINT nIDTemplate) : CDialog(nIDTemplate) {}
+    CDocument* GetDocument() const { return m_pDocument; }
+    virtual void OnInitialUpdate() {}
 
- protected:
-  void OnOK() override {}
-  void OnCancel() override {}
+protected:
+    void OnOK() override {}
+    void OnCancel() override {}
 
- private:
-  friend class CFrameWnd;
-  CDocument* m_pDocument = nullptr;
+private:
+    friend class CFrameWnd;
+    CDocument* m_pDocument = nullptr;
 };

@@ -10,21 +10,21 @@ class CDocument;
 class CFormView;
 
 class CFrameWnd : public CWnd {
- public:
-  CFrameWnd() = default;
-  ~CFrameWnd() override;
+public:
+    CFrameWnd() = default;
+    ~CFrameWnd() override;
 
-  BOOL LoadFrame(const std::string& title, const CRect& rect, CDocument* pDoc, CFormView* pView);
-  CFormView* GetActiveView() const { return m_pView; }
-  CDocument* GetActiveDocument() const { return m_pDoc; }
-  void SetTitle(const std::string& title) { SetWindowText(title); }
-  // Resizes the frame so that its client area has this size.
-  void SetClientSize(int cx, int cy);
+    BOOL LoadFrame(const std::string& title, const CRect& rect, CDocument* pDoc, CFormView* pView);
+    CFormView* GetActiveView() const { return m_pView; }
+    CDocument* GetActiveDocument() const { return m_pDoc; }
+    void SetTitle(const std::string& title) { SetWindowText(title); }
+    // Resizes the frame so that its client area has this size.
+    void SetClientSize(int cx, int cy);
 
- protected:
-  void OnSize(UINT nType, int cx, int cy) override;
+protected:
+    void OnSize(UINT nType, int cx, int cy) override;
 
- private:
-  CDocument* m_pDoc = nullptr;
-  CFormView* m_pView = nullptr;
+private:
+    CDocument* m_pDoc = nullptr;
+    CFormView* m_pView = nullptr;
 };

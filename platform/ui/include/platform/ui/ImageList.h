@@ -7,19 +7,19 @@
 class CDC;
 
 class CImageList {
- public:
-  BOOL Create(int cx, int cy);
-  // Adds a picture; pixels of the mask colour become transparent. Returns its index or -1.
-  int Add(const CBitmap& bitmap, COLORREF maskColour);
-  int Add(const CBitmap& bitmap);  // keeps the picture's own alpha
-  int GetImageCount() const { return static_cast<int>(m_images.size()); }
-  CSize GetImageSize() const { return {m_cx, m_cy}; }
-  BOOL Draw(CDC* pDC, int nImage, CPoint pt) const;
-  const CBitmap* GetImage(int nImage) const;
-  void DeleteImageList() { m_images.clear(); }
+public:
+    BOOL Create(int cx, int cy);
+    // Adds a picture; pixels of the mask colour become transparent. Returns its index or -1.
+    int Add(const CBitmap& bitmap, COLORREF maskColour);
+    int Add(const CBitmap& bitmap);  // keeps the picture's own alpha
+    int GetImageCount() const { return static_cast<int>(m_images.size()); }
+    CSize GetImageSize() const { return {m_cx, m_cy}; }
+    BOOL Draw(CDC* pDC, int nImage, CPoint pt) const;
+    const CBitmap* GetImage(int nImage) const;
+    void DeleteImageList() { m_images.clear(); }
 
- private:
-  int m_cx = 0;
-  int m_cy = 0;
-  std::vector<CBitmap> m_images;
+private:
+    int m_cx = 0;
+    int m_cy = 0;
+    std::vector<CBitmap> m_images;
 };

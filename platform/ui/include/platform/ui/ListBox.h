@@ -5,16 +5,16 @@
 #include "platform/ui/Wnd.h"
 
 class CListBox : public CWnd {
- public:
-  int AddString(const std::string& text);
-  int InsertString(int nIndex, const std::string& text);
-  int DeleteString(UINT nIndex);
-  void ResetContent();
-  int GetCount() const;
-  int GetCurSel() const;
-  int SetCurSel(int nSelect);
-  int GetText(int nIndex, std::string& text) const;
-  DWORD_PTR GetItemData(int nIndex) const;
-  int SetItemData(int nIndex, DWORD_PTR data);
-  int SetTopIndex(int nIndex);
+public:
+    int AddString(const std::string& text);
+    int InsertString(int nIndex, const std::string& text);
+    int DeleteString(UINT nIndex);
+    void ResetContent();
+    int GetCount() const;
+    int GetCurSel() const;
+    int SetCurSel(int nSelect);
+    int GetText(int nIndex, std::string& text) const;
+    DWORD_PTR GetItemData(int nIndex) const;
+    int SetItemData(int nIndex, DWORD_PTR data);
+    int SetTopIndex(int nIndex);
 };

@@ -38,10 +38,10 @@ inline constexpr UINT MB_SETFOREGROUND = 0x10000;
 inline constexpr UINT MB_TOPMOST = 0x40000;
 
 struct MessageBoxRequest {
-  HWND owner = nullptr;
-  std::string text;
-  std::string caption;
-  UINT type = MB_OK;
+    HWND owner = nullptr;
+    std::string text;
+    std::string caption;
+    UINT type = MB_OK;
 };
 
 using MessageBoxHook = std::function<int(const MessageBoxRequest&)>;

@@ -10,29 +10,29 @@
 struct MoviePlayerImpl;
 
 class CMoviePlayer {
- public:
-  CMoviePlayer();
-  ~CMoviePlayer();
-  CMoviePlayer(const CMoviePlayer&) = delete;
-  CMoviePlayer& operator=(const CMoviePlayer&) = delete;
+public:
+    CMoviePlayer();
+    ~CMoviePlayer();
+    CMoviePlayer(const CMoviePlayer&) = delete;
+    CMoviePlayer& operator=(const CMoviePlayer&) = delete;
 
-  BOOL Create(CWnd* pParent, const CRect& rect);  // FALSE when the parent has no window
-  void Destroy();
-  bool IsCreated() const;
+    BOOL Create(CWnd* pParent, const CRect& rect);  // FALSE when the parent has no window
+    void Destroy();
+    bool IsCreated() const;
 
-  // Sets what plays next; a still picture (.png, .jpg, .bmp) is shown at once. FALSE when the file
-  // does not exist.
-  BOOL SetUrl(const std::string& path);
-  void SetLoop(bool bLoop);
-  void SetStretchToFit(bool bStretch);
-  void Play();
-  void Stop();
-  void Close();  // stops and forgets the file
-  bool IsPlaying() const;
-  bool IsShowingStill() const;
-  bool IsFailed() const;  // the last movie could not be played
-  std::string GetUrl() const;
+    // Sets what plays next; a still picture (.png, .jpg, .bmp) is shown at once. FALSE when the file
+    // does not exist.
+    BOOL SetUrl(const std::string& path);
+    void SetLoop(bool bLoop);
+    void SetStretchToFit(bool bStretch);
+    void Play();
+    void Stop();
+    void Close();  // stops and forgets the file
+    bool IsPlaying() const;
+    bool IsShowingStill() const;
+    bool IsFailed() const;  // the last movie could not be played
+    std::string GetUrl() const;
 
- private:
-  std::unique_ptr<MoviePlayerImpl> m_p;
+private:
+    std::unique_ptr<MoviePlayerImpl> m_p;
 };

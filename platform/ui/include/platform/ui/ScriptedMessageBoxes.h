@@ -7,18 +7,18 @@
 #include "platform/ui/MessageBox.h"
 
 class CScriptedMessageBoxes {
- public:
-  CScriptedMessageBoxes();
-  ~CScriptedMessageBoxes();
-  CScriptedMessageBoxes(const CScriptedMessageBoxes&) = delete;
-  CScriptedMessageBoxes& operator=(const CScriptedMessageBoxes&) = delete;
+public:
+    CScriptedMessageBoxes();
+    ~CScriptedMessageBoxes();
+    CScriptedMessageBoxes(const CScriptedMessageBoxes&) = delete;
+    CScriptedMessageBoxes& operator=(const CScriptedMessageBoxes&) = delete;
 
-  void Answer(int result) { m_answers.push_back(result); }
-  const std::vector<MessageBoxRequest>& Shown() const { return m_shown; }
-  void Clear() { m_shown.clear(); }
+    void Answer(int result) { m_answers.push_back(result); }
+    const std::vector<MessageBoxRequest>& Shown() const { return m_shown; }
+    void Clear() { m_shown.clear(); }
 
- private:
-  std::deque<int> m_answers;
-  std::vector<MessageBoxRequest> m_shown;
-  MessageBoxHook m_previous;
+private:
+    std::deque<int> m_answers;
+    std::vector<MessageBoxRequest> m_shown;
+    MessageBoxHook m_previous;
 };

@@ -7,12 +7,12 @@
 #include "platform/ui/Wnd.h"
 
 class CSpinButtonCtrl : public CWnd {
- public:
-  void SetRange(short nLower, short nUpper);
-  void SetRange32(int nLower, int nUpper);
-  void GetRange32(int& nLower, int& nUpper) const;
-  int SetPos32(int nPos);  // returns the previous position; the position is kept within the range
-  int GetPos32(BOOL* pError = nullptr) const;
-  CWnd* SetBuddy(CWnd* pWndBuddy);
-  CWnd* GetBuddy() const;
+public:
+    void SetRange(short nLower, short nUpper);
+    void SetRange32(int nLower, int nUpper);
+    void GetRange32(int& nLower, int& nUpper) const;
+    int SetPos32(int nPos);  // returns the previous position; the position is kept within the range
+    int GetPos32(BOOL* pError = nullptr) const;
+    CWnd* SetBuddy(CWnd* pWndBuddy);
+    CWnd* GetBuddy() const;
 };

@@ -6,8 +6,8 @@
 #include "platform/ui/Wnd.h"
 
 class CStatic : public CWnd {
- public:
-  // The control keeps a copy; nullptr removes the picture. Returns TRUE when a picture was shown before.
-  BOOL SetBitmap(const CBitmap* pBitmap);
-  const CBitmap* GetBitmap() const;
+public:
+    // The control keeps a copy; nullptr removes the picture. Returns TRUE when a picture was shown before.
+    BOOL SetBitmap(const CBitmap* pBitmap);
+    const CBitmap* GetBitmap() const;
 };

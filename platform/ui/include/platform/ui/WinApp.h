@@ -8,22 +8,22 @@
 #include "platform/ui/Wnd.h"
 
 class CWinApp {
- public:
-  CWinApp();
-  virtual ~CWinApp();
-  CWinApp(const CWinApp&) = delete;
-  CWinApp& operator=(const CWinApp&) = delete;
+public:
+    CWinApp();
+    virtual ~CWinApp();
+    CWinApp(const CWinApp&) = delete;
+    CWinApp& operator=(const CWinApp&) = delete;
 
-  static CWinApp* Instance();
+    static CWinApp* Instance();
 
-  int Run(int argc, char** argv);
-  virtual BOOL InitInstance();
-  virtual int ExitInstance();
-  // A message posted to the UI thread with PostUiThreadMessage.
-  virtual void OnThreadMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    int Run(int argc, char** argv);
+    virtual BOOL InitInstance();
+    virtual int ExitInstance();
+    // A message posted to the UI thread with PostUiThreadMessage.
+    virtual void OnThreadMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
-  CWnd* m_pMainWnd = nullptr;
-  int m_nExitCode = 0;
+    CWnd* m_pMainWnd = nullptr;
+    int m_nExitCode = 0;
 };
 
 // The folder of the running program, with a trailing '/'.

@@ -34,7 +34,7 @@ struct WndImpl;
 using HWND = WndImpl*;
 
 constexpr COLORREF RGB(int r, int g, int b) {
-  return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
+    return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
 constexpr int GetRValue(COLORREF c) { return static_cast<int>(c & 0xFF); }
 constexpr int GetGValue(COLORREF c) { return static_cast<int>((c >> 8) & 0xFF); }
@@ -42,37 +42,54 @@ constexpr int GetBValue(COLORREF c) { return static_cast<int>((c >> 16) & 0xFF);
 inline constexpr COLORREF CLR_DEFAULT_TRANSPARENT = RGB(255, 0, 255);
 
 struct CPoint {
-  int x = 0, y = 0;
-  constexpr CPoint() = default;
-  constexpr CPoint(int px, int py) : x(px), y(py) {}
-  constexpr bool operator==(const CPoint&) const = default;
+    int x = 0, y = 0;
+    constexpr CPoint() = default;
+    constexpr CPoint(int px, int py) : x(px), y(py) {}
+    constexpr bool operator==(const CPoint&) const = default;
 };
 
 struct CSize {
-  int cx = 0, cy = 0;
-  constexpr CSize() = default;
-  constexpr CSize(int w, int h) : cx(w), cy(h) {}
-  constexpr bool operator==(const CSize&) const = default;
+    int cx = 0, cy = 0;
+    constexpr CSize() = default;
+    constexpr CSize(int w, int h) : cx(w), cy(h) {}
+    constexpr bool operator==(const CSize&) const = default;
 };
 
 // A rectangle with exclusive right and bottom edges, as the program computes with them.
 struct CRect {
-  int left = 0, top = 0, right = 0, bottom = 0;
-  constexpr CRect() = default;
-  constexpr CRect(int l, int t, int r, int b) : left(l), top(t), right(r), bottom(b) {}
-  constexpr int Width() const { return right - left; }
-  constexpr int Height() const { return bottom - top; }
-  constexpr CSize Size() const { return {Width(), Height()}; }
-  constexpr CPoint TopLeft() const { return {left, top}; }
-  constexpr bool IsRectEmpty() const { return right <= left || bottom <= top; }
-  constexpr bool PtInRect(CPoint p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
-  constexpr void OffsetRect(int dx, int dy) { left += dx; right += dx; top += dy; bottom += dy; }
-  constexpr void InflateRect(int dx, int dy) { left -= dx; right += dx; top -= dy; bottom += dy; }
-  constexpr void DeflateRect(int dx, int dy) { InflateRect(-dx, -dy); }
-  constexpr void SetRect(int l, int t, int r, int b) { left = l; top = t; right = r; bottom = b; }
-  constexpr void SetRectEmpty() { left = top = right = bottom = 0; }
-  constexpr void MoveToXY(int x, int y) { OffsetRect(x - left, y - top); }
-  constexpr bool operator==(const CRect&) const = default;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    constexpr CRect() = default;
+    constexpr CRect(int l, int t, int r, int b) : left(l), top(t), right(r), bottom(b) {}
+    constexpr int Width() const { return right - left; }
+    constexpr int Height() const { return bottom - top; }
+    constexpr CSize Size() const { return {Width(), Height()}; }
+    constexpr CPoint TopLeft() const { return {left, top}; }
+    constexpr bool IsRectEmpty() const { return right <= left || bottom <= top; }
+    constexpr bool PtInRect(CPoint p) const {
+        return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
+    }
+    constexpr void OffsetRect(int dx, int dy) {
+        left += dx;
+        right += dx;
+        top += dy;
+        bottom += dy;
+    }
+    constexpr void InflateRect(int dx, int dy) {
+        left -= dx;
+        right += dx;
+        top -= dy;
+        bottom += dy;
+    }
+    constexpr void DeflateRect(int dx, int dy) { InflateRect(-dx, -dy); }
+    constexpr void SetRect(int l, int t, int r, int b) {
+        left = l;
+        top = t;
+        right = r;
+        bottom = b;
+    }
+    constexpr void SetRectEmpty() { left = top = right = bottom = 0; }
+    constexpr void MoveToXY(int x, int y) { OffsetRect(x - left, y - top); }
+    constexpr bool operator==(const CRect&) const = default;
 };
 
 // Messages. Only the program's own messages (WM_USER and WM_APP ranges) and the few below travel
@@ -109,16 +126,16 @@ inline constexpr UINT TCN_SELCHANGE = static_cast<UINT>(-551);
 inline constexpr UINT TCN_SELCHANGING = static_cast<UINT>(-552);
 
 struct NMHDR {
-  HWND hwndFrom = nullptr;
-  UINT_PTR idFrom = 0;
-  UINT code = 0;
+    HWND hwndFrom = nullptr;
+    UINT_PTR idFrom = 0;
+    UINT code = 0;
 };
 
 // UDN_DELTAPOS: the handler may change iDelta, or set the result to non-zero to refuse the change.
 struct NMUPDOWN {
-  NMHDR hdr;
-  int iPos = 0;
-  int iDelta = 0;
+    NMHDR hdr;
+    int iPos = 0;
+    int iDelta = 0;
 };
 
 // Button check states.
@@ -168,14 +185,14 @@ inline constexpr UINT ODS_HOTLIGHT = 0x40;
 
 class CDC;
 struct DRAWITEMSTRUCT {
-  UINT CtlType = 0;
-  UINT CtlID = 0;
-  UINT itemID = 0;      // the tab index for ODT_TAB
-  UINT itemAction = ODA_DRAWENTIRE;
-  UINT itemState = 0;
-  HWND hwndItem = nullptr;
-  CDC* pDC = nullptr;   // valid during the call only
-  CRect rcItem;
+    UINT CtlType = 0;
+    UINT CtlID = 0;
+    UINT itemID = 0;  // the tab index for ODT_TAB
+    UINT itemAction = ODA_DRAWENTIRE;
+    UINT itemState = 0;
+    HWND hwndItem = nullptr;
+    CDC* pDC = nullptr;  // valid during the call only
+    CRect rcItem;
 };
 using LPDRAWITEMSTRUCT = DRAWITEMSTRUCT*;
 
@@ -254,9 +271,9 @@ inline constexpr int kDialogBaseUnitX = 6;
 inline constexpr int kDialogBaseUnitY = 13;
 // a * b / c rounded half away from zero, as dialog-unit mapping rounds.
 constexpr int MulDiv(int a, int b, int c) {
-  const long long p = static_cast<long long>(a) * b;
-  const long long q = p >= 0 ? (p + c / 2) / c : -((-p + c / 2) / c);
-  return static_cast<int>(q);
+    const long long p = static_cast<long long>(a) * b;
+    const long long q = p >= 0 ? (p + c / 2) / c : -((-p + c / 2) / c);
+    return static_cast<int>(q);
 }
 constexpr int DluToPixelX(int dlu) { return MulDiv(dlu, kDialogBaseUnitX, 4); }
 constexpr int DluToPixelY(int dlu) { return MulDiv(dlu, kDialogBaseUnitY, 8); }

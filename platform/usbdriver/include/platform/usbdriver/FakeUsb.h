@@ -12,20 +12,20 @@
 namespace usbdriver::fake {
 
 struct Device {
-    std::string path;            // empty: a path is made up from the ids
+    std::string path;  // empty: a path is made up from the ids
     DescriptorSet descriptors;
-    bool present = true;         // false: not enumerated; an open handle sees CHECK 0, other controls fail
-    bool failOpen = false;       // CreateFile on the path fails
-    bool failDescriptor = false; // every get-descriptor control fails
-    bool failControl = false;    // control transfers fail
+    bool present = true;          // false: not enumerated; an open handle sees CHECK 0, other controls fail
+    bool failOpen = false;        // CreateFile on the path fails
+    bool failDescriptor = false;  // every get-descriptor control fails
+    bool failControl = false;     // control transfers fail
     std::vector<uint8_t> controlInData;  // what a data-in control transfer returns
     uint16_t endpointStatus = 0;
 };
 
 struct Call {
     std::string devicePath;
-    bool onPipe = false;         // issued on a pipe handle
-    int pipeNumber = -1;         // for pipe controls
+    bool onPipe = false;  // issued on a pipe handle
+    int pipeNumber = -1;  // for pipe controls
     uint32_t code = 0;
     std::vector<uint8_t> input;
     uint32_t outputSize = 0;

@@ -8,7 +8,7 @@
 namespace orvant_ids {
 
 struct PrinterIdEntry {
-    int type;          // PrinterTypeCode
+    int type;  // PrinterTypeCode
     uint16_t vendorId;
     uint16_t productId;
 };
@@ -18,10 +18,10 @@ inline constexpr uint16_t kSecondVendorId = 0x2A5C;
 
 // Scan order: types 0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, then 256, 257, 258.
 inline constexpr PrinterIdEntry kPrinterIds[15] = {
-    {0, kMakerVendorId, 0x0100},   {1, kMakerVendorId, 0x0101},   {2, kMakerVendorId, 0x0102},
-    {3, kMakerVendorId, 0x0103},   {4, kMakerVendorId, 0x0104},   {5, kMakerVendorId, 0x0105},
-    {7, kMakerVendorId, 0x0107},   {8, kMakerVendorId, 0x0108},   {9, kMakerVendorId, 0x0109},
-    {10, kMakerVendorId, 0x010A},  {11, kMakerVendorId, 0x010B},  {12, kMakerVendorId, 0x010C},
+    {0, kMakerVendorId, 0x0100},    {1, kMakerVendorId, 0x0101},    {2, kMakerVendorId, 0x0102},
+    {3, kMakerVendorId, 0x0103},    {4, kMakerVendorId, 0x0104},    {5, kMakerVendorId, 0x0105},
+    {7, kMakerVendorId, 0x0107},    {8, kMakerVendorId, 0x0108},    {9, kMakerVendorId, 0x0109},
+    {10, kMakerVendorId, 0x010A},   {11, kMakerVendorId, 0x010B},   {12, kMakerVendorId, 0x010C},
     {256, kSecondVendorId, 0x0200}, {257, kSecondVendorId, 0x0201}, {258, kSecondVendorId, 0x0202},
 };
 

@@ -23,11 +23,11 @@ constexpr int PipeSocketType(int pipe) { return pipe == 0 ? SOCK_STREAM : SOCK_S
 
 struct DescriptorSet {
     std::array<uint8_t, 18> device{};
-    std::vector<uint8_t> configuration;        // configuration 0 with its interface and endpoints
-    std::vector<uint8_t> otherSpeed;           // empty: none
-    std::vector<uint8_t> qualifier;            // empty: none
-    std::vector<uint16_t> languages{0x0409};   // string descriptor 0
-    std::vector<std::u16string> strings;       // string descriptor i is strings[i - 1]
+    std::vector<uint8_t> configuration;       // configuration 0 with its interface and endpoints
+    std::vector<uint8_t> otherSpeed;          // empty: none
+    std::vector<uint8_t> qualifier;           // empty: none
+    std::vector<uint16_t> languages{0x0409};  // string descriptor 0
+    std::vector<std::u16string> strings;      // string descriptor i is strings[i - 1]
 };
 
 // A printer: device class 0, interface 0 of class 7 with the four bulk endpoints above,
@@ -55,9 +55,9 @@ struct ControlHeader {
     uint8_t request = 0;
     uint16_t value = 0;
     uint16_t index = 0;
-    bool isVendor = false;   // from the URB function
-    uint8_t recipient = 0;   // 0 device, 1 interface, 2 endpoint, 3 other
-    bool dataIn = false;     // transfer flags bit 1
+    bool isVendor = false;  // from the URB function
+    uint8_t recipient = 0;  // 0 device, 1 interface, 2 endpoint, 3 other
+    bool dataIn = false;    // transfer flags bit 1
 };
 inline constexpr uint32_t kControlHeaderSize = 16;
 

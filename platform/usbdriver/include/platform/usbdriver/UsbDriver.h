@@ -5,8 +5,8 @@
 // A pipe handle comes from CreateFile on "<device path>\iIIIpPPP" while that device is open in this
 // process; its reads and writes time out after PipeTimeoutMs(). Pipes 1 to 3 are SOCK_SEQPACKET
 // sockets, so each read returns one transfer and each write is one; pipe 0 (raster, sent without
-// framing) is a stream socket, so a band of any size goes in one write. The caller reads, writes and closes pipe handles with the ordinary
-// calls; device handles are closed with CloseHandle.
+// framing) is a stream socket, so a band of any size goes in one write. The caller reads, writes and closes
+// pipe handles with the ordinary calls; device handles are closed with CloseHandle.
 //
 // The work is done by one of three backends, chosen once per process (logged to stderr):
 // ORVANT_USB_BACKEND = sim | fake | libusb; unset: sim when ORVANT_USB_SIM is set, else libusb.
@@ -33,14 +33,14 @@ bool operator==(const Guid& a, const Guid& b);
 
 // The driver's eight buffered I/O controls (CTL_CODE(0x22, function, METHOD_BUFFERED, FILE_ANY_ACCESS)).
 constexpr uint32_t CtlCode(uint32_t function) { return (0x22u << 16) | (function << 2); }
-inline constexpr uint32_t IOCTL_KTXUSB_RESET_DEVICE = CtlCode(1);   // device; no input, no output
-inline constexpr uint32_t IOCTL_KTXUSB_RESET_PIPE = CtlCode(2);     // pipe;   no input, no output
-inline constexpr uint32_t IOCTL_KTXUSB_CONTROL_IN = CtlCode(3);     // device; 16-byte header -> data
-inline constexpr uint32_t IOCTL_KTXUSB_CONTROL_OUT = CtlCode(4);    // device; header + data
-inline constexpr uint32_t IOCTL_KTXUSB_CHECK = CtlCode(5);          // device; -> 4 bytes, non-zero present
-inline constexpr uint32_t IOCTL_KTXUSB_GET_DESCRIPTOR = CtlCode(6); // device; 4-byte request -> bytes
-inline constexpr uint32_t IOCTL_KTXUSB_GET_STATUS = CtlCode(7);     // device; recipient, index -> 2 bytes
-inline constexpr uint32_t IOCTL_KTXUSB_ABORT_PIPE = CtlCode(8);     // pipe;   no input, no output
+inline constexpr uint32_t IOCTL_KTXUSB_RESET_DEVICE = CtlCode(1);    // device; no input, no output
+inline constexpr uint32_t IOCTL_KTXUSB_RESET_PIPE = CtlCode(2);      // pipe;   no input, no output
+inline constexpr uint32_t IOCTL_KTXUSB_CONTROL_IN = CtlCode(3);      // device; 16-byte header -> data
+inline constexpr uint32_t IOCTL_KTXUSB_CONTROL_OUT = CtlCode(4);     // device; header + data
+inline constexpr uint32_t IOCTL_KTXUSB_CHECK = CtlCode(5);           // device; -> 4 bytes, non-zero present
+inline constexpr uint32_t IOCTL_KTXUSB_GET_DESCRIPTOR = CtlCode(6);  // device; 4-byte request -> bytes
+inline constexpr uint32_t IOCTL_KTXUSB_GET_STATUS = CtlCode(7);      // device; recipient, index -> 2 bytes
+inline constexpr uint32_t IOCTL_KTXUSB_ABORT_PIPE = CtlCode(8);      // pipe;   no input, no output
 static_assert(IOCTL_KTXUSB_RESET_DEVICE == 0x220004 && IOCTL_KTXUSB_ABORT_PIPE == 0x220020);
 
 inline constexpr int kInvalidHandle = -1;
@@ -59,8 +59,8 @@ bool CloseHandle(int handle);
 
 // One synchronous I/O control on a device or pipe handle. Returns false (errno set) when the driver
 // refuses it; *returned (when given) receives the number of output bytes written.
-bool DeviceIoControl(int handle, uint32_t code, const void* in, uint32_t inSize, void* out,
-                     uint32_t outSize, uint32_t* returned);
+bool DeviceIoControl(int handle, uint32_t code, const void* in, uint32_t inSize, void* out, uint32_t outSize,
+                     uint32_t* returned);
 
 // The pipe read/write time-out: ORVANT_USB_TIMEOUT_MS (1..600000), default 5000.
 int PipeTimeoutMs();
