@@ -6,10 +6,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <system_error>
 #include <vector>
@@ -17,6 +16,16 @@
 #include "core/PathText.h"
 
 namespace fs = std::filesystem;
+
+// Where an entry's bytes come from: a file read piece by piece, or a buffer. Rewind starts again from
+// the first byte (an encrypted entry reads its data twice: once for the CRC its header needs).
+class ZipEntrySource {
+public:
+    virtual ~ZipEntrySource() = default;
+    // Bytes read into buf (0 at the end), or -1 on a read error.
+    virtual long Read(uint8_t* buf, size_t size) = 0;
+    virtual bool Rewind() = 0;
+};
 
 namespace {
 
@@ -45,23 +54,6 @@ std::string JoinEntry(const std::string& prefix, const std::string& name) {
     return prefix + "/" + name;
 }
 
-// Raw deflate of a whole buffer at the default level.
-bool Deflate(const void* data, size_t size, std::vector<uint8_t>& out) {
-    z_stream zs{};
-    if (deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY) !=
-        Z_OK)
-        return false;
-    out.resize(deflateBound(&zs, static_cast<uLong>(size)));
-    zs.next_in = static_cast<Bytef*>(const_cast<void*>(data));
-    zs.avail_in = static_cast<uInt>(size);
-    zs.next_out = out.data();
-    zs.avail_out = static_cast<uInt>(out.size());
-    int rc = deflate(&zs, Z_FINISH);
-    out.resize(zs.total_out);
-    deflateEnd(&zs);
-    return rc == Z_STREAM_END;
-}
-
 // The traditional PKWARE stream cipher that every ZIP reader understands.
 class ZipCrypto {
 public:
@@ -69,17 +61,16 @@ public:
         for (unsigned char c : password) Update(c);
     }
 
-    std::vector<uint8_t> Encrypt(const std::vector<uint8_t>& plain) {
-        std::vector<uint8_t> out;
-        out.reserve(plain.size() + 12);
+    // The 12-byte encryption header that opens the entry's data; its last two bytes check the password.
+    void Header(uint8_t out[12]) {
         std::random_device rd;
-        uint8_t header[12];
-        for (int i = 0; i < 10; ++i) header[i] = static_cast<uint8_t>(rd());
-        header[10] = static_cast<uint8_t>(m_crc >> 16);
-        header[11] = static_cast<uint8_t>(m_crc >> 24);
-        for (uint8_t b : header) out.push_back(EncodeByte(b));
-        for (uint8_t b : plain) out.push_back(EncodeByte(b));
-        return out;
+        for (int i = 0; i < 10; ++i) out[i] = static_cast<uint8_t>(rd());
+        out[10] = static_cast<uint8_t>(m_crc >> 16);
+        out[11] = static_cast<uint8_t>(m_crc >> 24);
+        Encrypt(out, 12);
+    }
+    void Encrypt(uint8_t* data, size_t size) {
+        for (size_t i = 0; i < size; ++i) data[i] = EncodeByte(data[i]);
     }
 
 private:
@@ -101,6 +92,62 @@ private:
     uint32_t m_crc;
 };
 
+// Files go into the archive in pieces of this size, so memory stays flat however big a log grows.
+constexpr size_t kChunk = 256 * 1024;
+
+class BufferSource final : public ZipEntrySource {
+public:
+    BufferSource(const void* data, size_t size) : m_data(static_cast<const uint8_t*>(data)), m_size(size) {}
+    long Read(uint8_t* buf, size_t size) override {
+        const size_t n = std::min(size, m_size - m_at);
+        if (n) std::memcpy(buf, m_data + m_at, n);
+        m_at += n;
+        return static_cast<long>(n);
+    }
+    bool Rewind() override {
+        m_at = 0;
+        return true;
+    }
+
+private:
+    const uint8_t* m_data;
+    size_t m_size;
+    size_t m_at = 0;
+};
+
+class FileSource final : public ZipEntrySource {
+public:
+    explicit FileSource(const std::string& path) : m_file(std::fopen(path.c_str(), "rb")) {}
+    ~FileSource() override {
+        if (m_file) std::fclose(m_file);
+    }
+    bool ok() const { return m_file != nullptr; }
+    long Read(uint8_t* buf, size_t size) override {
+        const size_t n = std::fread(buf, 1, size, m_file);
+        if (n < size && std::ferror(m_file)) return -1;
+        return static_cast<long>(n);
+    }
+    bool Rewind() override { return std::fseek(m_file, 0, SEEK_SET) == 0; }
+
+private:
+    std::FILE* m_file;
+};
+
+// CRC-32 and size of everything the source holds.
+bool Measure(ZipEntrySource& source, uint32_t& crc, uint64_t& size) {
+    std::vector<uint8_t> buf(kChunk);
+    uLong c = crc32_z(0L, Z_NULL, 0);
+    size = 0;
+    for (;;) {
+        const long n = source.Read(buf.data(), buf.size());
+        if (n < 0) return false;
+        if (n == 0) break;
+        c = crc32_z(c, buf.data(), static_cast<size_t>(n));
+        size += static_cast<uint64_t>(n);
+    }
+    crc = static_cast<uint32_t>(c);
+    return source.Rewind();
+}
 }  // namespace
 
 ZipArchiveWriter::ZipArchiveWriter() : m_extensions{".BIN", ".CSV"} {}
@@ -163,32 +210,75 @@ int ZipArchiveWriter::OpenRawEntry(const std::string& entryName, bool encrypted)
                                    DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0, 0, flags, 1);
 }
 
-bool ZipArchiveWriter::WriteEntry(const std::string& entryName, const void* data, size_t size) {
-    if (!m_password.empty()) return WriteEncryptedEntry(entryName, data, size);
+bool ZipArchiveWriter::WriteEntry(const std::string& entryName, ZipEntrySource& source) {
+    if (!m_password.empty()) return WriteEncryptedEntry(entryName, source);
     bool ok = OpenEntry(entryName, 0) == ZIP_OK;
-    const auto* p = static_cast<const char*>(data);
-    size_t left = size;
-    while (ok && left > 0) {
-        unsigned chunk = left > (1u << 30) ? (1u << 30) : static_cast<unsigned>(left);
-        ok = zipWriteInFileInZip(m_archive, p, chunk) == ZIP_OK;
-        p += chunk;
-        left -= chunk;
+    std::vector<uint8_t> buf(kChunk);
+    while (ok) {
+        const long n = source.Read(buf.data(), buf.size());
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        ok = zipWriteInFileInZip(m_archive, buf.data(), static_cast<unsigned>(n)) == ZIP_OK;
     }
     if (zipCloseFileInZip(m_archive) != ZIP_OK) ok = false;
     if (!ok) m_failed = true;
     return ok;
 }
 
-bool ZipArchiveWriter::WriteEncryptedEntry(const std::string& entryName, const void* data, size_t size) {
-    uint32_t crc = static_cast<uint32_t>(crc32_z(0L, static_cast<const Bytef*>(data), size));
-    std::vector<uint8_t> packed;
-    if (!Deflate(data, size, packed)) {
+// The packaged minizip cannot encrypt readably, so the data is deflated and encrypted here, piece by
+// piece, and handed to minizip raw.
+bool ZipArchiveWriter::WriteEncryptedEntry(const std::string& entryName, ZipEntrySource& source) {
+    uint32_t crc = 0;
+    uint64_t size = 0;
+    if (!Measure(source, crc, size)) {
         m_failed = true;
         return false;
     }
-    std::vector<uint8_t> out = ZipCrypto(m_password, crc).Encrypt(packed);
+    z_stream zs{};
+    if (deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY) !=
+        Z_OK) {
+        m_failed = true;
+        return false;
+    }
+    ZipCrypto crypto(m_password, crc);
     bool ok = OpenEntry(entryName, crc) == ZIP_OK;
-    if (ok) ok = zipWriteInFileInZip(m_archive, out.data(), static_cast<unsigned>(out.size())) == ZIP_OK;
+    if (ok) {
+        uint8_t header[12];
+        crypto.Header(header);
+        ok = zipWriteInFileInZip(m_archive, header, sizeof header) == ZIP_OK;
+    }
+    std::vector<uint8_t> in(kChunk), out(kChunk);
+    uLong check = crc32_z(0L, Z_NULL, 0);
+    uint64_t seen = 0;
+    for (bool end = false; ok && !end;) {
+        const long n = source.Read(in.data(), in.size());
+        if (n < 0) {
+            ok = false;
+            break;
+        }
+        end = n == 0;
+        check = crc32_z(check, in.data(), static_cast<size_t>(n));
+        seen += static_cast<uint64_t>(n);
+        zs.next_in = in.data();
+        zs.avail_in = static_cast<uInt>(n);
+        int rc = Z_OK;
+        do {
+            zs.next_out = out.data();
+            zs.avail_out = static_cast<uInt>(out.size());
+            rc = deflate(&zs, end ? Z_FINISH : Z_NO_FLUSH);
+            const size_t have = out.size() - zs.avail_out;
+            if (have) {
+                crypto.Encrypt(out.data(), have);
+                ok = zipWriteInFileInZip(m_archive, out.data(), static_cast<unsigned>(have)) == ZIP_OK;
+            }
+        } while (ok && rc != Z_STREAM_ERROR && zs.avail_out == 0);
+        if (rc == Z_STREAM_ERROR) ok = false;
+    }
+    deflateEnd(&zs);
+    // A file that changed between the two reads would carry a CRC that does not match its data.
+    if (seen != size || static_cast<uint32_t>(check) != crc) ok = false;
     if (zipCloseFileInZipRaw64(m_archive, size, crc) != ZIP_OK) ok = false;
     if (!ok) m_failed = true;
     return ok;
@@ -234,14 +324,12 @@ bool ZipArchiveWriter::AddFile(const std::wstring& path, const std::string& pref
     std::string p = orvn::ToUtf8(path);
     std::error_code ec;
     if (fs::is_directory(p, ec)) return false;
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return false;
+    FileSource source(p);
+    if (!source.ok()) return false;
     std::string name = fs::path(p).filename().string();
     std::string entry = JoinEntry(prefix, name);
     if (!IsIncluded(entry)) return true;
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return false;
-    return WriteEntry(entry, bytes.data(), bytes.size());
+    return WriteEntry(entry, source);
 }
 
 bool ZipArchiveWriter::AddBuffer(const std::wstring& name, const std::string& prefix, const void* data,
@@ -249,5 +337,6 @@ bool ZipArchiveWriter::AddBuffer(const std::wstring& name, const std::string& pr
     std::string entry = JoinEntry(prefix, orvn::ToUtf8(name));
     if (!IsIncluded(entry)) return true;
     if (!m_archive || (!data && size > 0)) return false;
-    return WriteEntry(entry, data, size);
+    BufferSource source(data, size);
+    return WriteEntry(entry, source);
 }

@@ -10,6 +10,8 @@
 #include <set>
 #include <string>
 
+class ZipEntrySource;
+
 class ZipArchiveWriter {
 public:
     ZipArchiveWriter();
@@ -42,8 +44,8 @@ public:
 
 private:
     int OpenRawEntry(const std::string& entryName, bool encrypted);
-    bool WriteEncryptedEntry(const std::string& entryName, const void* data, size_t size);
-    bool WriteEntry(const std::string& entryName, const void* data, size_t size);
+    bool WriteEncryptedEntry(const std::string& entryName, ZipEntrySource& source);
+    bool WriteEntry(const std::string& entryName, ZipEntrySource& source);
 
     void* m_archive = nullptr;  // minizip zipFile
     std::string m_password;

@@ -98,6 +98,38 @@ TEST_F(ZipTest, PasswordEncryptsBuffersAndFiles) {
     EXPECT_NE(std::system(cmd.c_str()), 0);
 }
 
+// Files go in piece by piece: one far larger than a piece must come out byte for byte, plain and
+// encrypted, as a real reader sees it.
+TEST_F(ZipTest, FilesOfManyPiecesRoundTripPlainAndEncrypted) {
+    fs::path logs = dir / "BIG";
+    std::string bytes(3 * 1024 * 1024 + 17, '\0');
+    uint32_t x = 12345;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        x = x * 1103515245u + 12345u;
+        bytes[i] = static_cast<char>(i % 3 ? (x >> 24) : 'A');
+    }
+    Write(logs / "USAGE.BIN", bytes);
+    for (const std::string password : {"", "s3cret"}) {
+        ZipArchiveWriter zip;
+        zip.SetPassword(password);
+        fs::path archive = dir / ("big" + password + ".zip");
+        ASSERT_TRUE(zip.Open(orvn::FromUtf8(archive.string())));
+        ASSERT_TRUE(zip.AddFolder(orvn::FromUtf8(logs.string())));
+        ASSERT_TRUE(zip.Close());
+        EXPECT_EQ(Entries(archive, password), "OK\nBIG/\nBIG/USAGE.BIN\n") << password;
+        fs::path out = dir / "extracted.bin";
+        std::string cmd =
+            "python3 -c \"import sys,zipfile; z=zipfile.ZipFile(sys.argv[1]); "
+            "z.setpassword(sys.argv[2].encode() or None); "
+            "open(sys.argv[3],'wb').write(z.read('BIG/USAGE.BIN'))\" '" +
+            archive.string() + "' '" + password + "' '" + out.string() + "'";
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+        std::ifstream in(out, std::ios::binary);
+        const std::string back((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_TRUE(back == bytes) << password << ": " << back.size() << " bytes back of " << bytes.size();
+    }
+}
+
 TEST_F(ZipTest, MissingFolderFailsAndLeavesNoArchive) {
     fs::path archive = dir / "m.zip";
     Write(archive, "earlier archive");
