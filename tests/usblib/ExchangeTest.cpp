@@ -87,6 +87,15 @@ TEST_F(ExchangeTest, OpenTwiceFailsAndTheRetryRule) {
     USB_Close(1);
 }
 
+TEST_F(ExchangeTest, AScanWithoutPrintersTriesFiveTimesAndWaitsOnlyBetweenTries) {
+    // No simulator in the folder: nothing to find.
+    int32_t indices[16] = {};
+    EXPECT_EQ(USBLibGetDeviceInfo(indices), 0);
+    EXPECT_EQ(TakeSleeps(), (std::vector<int>{200, 200, 200, 200}));
+    EXPECT_EQ(USBLibGetDeviceInfo(indices), 0);  // the list is made once
+    EXPECT_TRUE(TakeSleeps().empty());
+}
+
 using Getter = int32_t (*)(int32_t, void*, int32_t, int32_t*, UsbStatusRecord*);
 
 TEST_F(ExchangeTest, SizeQueriesFollowThePrinterType) {

@@ -56,9 +56,10 @@ int ScanPrinters() {
 }
 
 void ScanPrintersWithRetry() {
+    // Five tries with a pause between them; none after the last, which only delays a start without printers.
     for (int attempt = 0; attempt < 5; ++attempt) {
         if (ScanPrinters() > 0) break;
-        SleepMs(200);
+        if (attempt < 4) SleepMs(200);
     }
     g_list.scanned = 1;
 }

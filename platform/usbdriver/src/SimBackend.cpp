@@ -1,4 +1,5 @@
 // The sim backend: simulated printers served over "<ORVANT_USB_SIM>/sim.sock".
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <sys/un.h>
@@ -129,6 +130,7 @@ public:
 
     std::optional<uint32_t> control(uint32_t code, std::span<const uint8_t> in,
                                     std::span<uint8_t> out) override {
+        if (code == IOCTL_KTXUSB_CHECK) return CheckPresent(out);
         Request req;
         req.op = kControl;
         req.code = code;
@@ -153,6 +155,18 @@ public:
     }
 
 private:
+    // The simulator hangs up a device's connection when the device is unplugged, so the socket tells
+    // whether it is there, as a real driver knows without asking the device: no round trip.
+    uint32_t CheckPresent(std::span<uint8_t> out) const {
+        pollfd pf{m_fd, POLLRDHUP, 0};
+        const bool gone =
+            poll(&pf, 1, 0) < 0 || (pf.revents & (POLLHUP | POLLRDHUP | POLLERR | POLLNVAL)) != 0;
+        const uint8_t value[4] = {static_cast<uint8_t>(gone ? 0 : 1), 0, 0, 0};
+        const size_t n = std::min(sizeof value, out.size());
+        if (n) std::memcpy(out.data(), value, n);
+        return static_cast<uint32_t>(n);
+    }
+
     std::mutex m_mutex;
     int m_fd;
 };

@@ -136,6 +136,9 @@ struct SimServer::Impl {
         d.engine->onUnplug();
         if (d.owner >= 0) {
             conns[d.owner].dead = true;
+            // Hanging up tells the host's driver at once that the device is gone (its presence check
+            // reads the connection); the service loop then drops the connection.
+            ::shutdown(d.owner, SHUT_RDWR);
             d.owner = -1;
         }
     }
