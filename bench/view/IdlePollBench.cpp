@@ -1,12 +1,13 @@
-// The real program against an idle simulated printer (the daemon), offscreen: how much CPU time it
-// takes per minute while its status panel polls. The goal is below 1 % of one core.
-#include <benchmark/benchmark.h>
+// The real program against an idle simulated printer (the daemon), one per family, offscreen or under
+// Xvfb: how much of one core it takes while its status panel polls. The goal is below 0.5 %.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,7 +16,6 @@
 #include <thread>
 #include <vector>
 
-#include "platform/registry/RegKey.h"
 #include "platform/sys/Module.h"
 #include "printersim/SimServer.h"
 
@@ -53,20 +53,17 @@ void Stop(pid_t pid) {
     waitpid(pid, nullptr, 0);
 }
 
-// User plus system CPU time of a process, in seconds.
+// CPU time of every thread of a process, in seconds, from the scheduler's nanosecond counters (the
+// tick counts of /proc/PID/stat are too coarse for a fraction of a percent).
 double CpuSeconds(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto close = text.rfind(')');
-    if (close == std::string::npos) return 0;
-    std::istringstream fields(text.substr(close + 2));
-    std::string f;
-    unsigned long long utime = 0, stime = 0;
-    for (int i = 3; i <= 15 && fields >> f; ++i) {
-        if (i == 14) utime = std::stoull(f);
-        if (i == 15) stime = std::stoull(f);
+    std::error_code ec;
+    unsigned long long ns = 0;
+    for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+        std::ifstream in(task.path() / "schedstat");
+        unsigned long long run = 0;
+        if (in >> run) ns += run;
     }
-    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return static_cast<double>(ns) / 1e9;
 }
 
 // Requests in the printer's byte log (pipe 1), to see that the program polls.
@@ -81,65 +78,137 @@ int Requests(const fs::path& usb) {
     }
 }
 
-void BM_IdlePollCpu(benchmark::State& state) {
-    const fs::path bin = GetModuleFileName().parent_path();
-    for (auto _ : state) {
-        std::string tmpl = (fs::temp_directory_path() / "orvant-bench-view-XXXXXX").string();
-        if (!mkdtemp(tmpl.data())) {
-            state.SkipWithError("no temporary folder");
-            return;
-        }
-        const fs::path dir = tmpl;
-        setenv("ORVANT_REGISTRY", (dir / "registry.db").c_str(), 1);
-        {
-            CRegKey key, setting, current;
-            key.Create(kOrvantKey);
-            setting.Create(key, "Setting");
-            current.Create(key, "Current");
-            setting.SetDWORDValue("AcceptGL", 1);
-            setting.SetStringValue("GLVersion", L"4.2.0.0");
-        }
-        const fs::path usb = dir / "usb";
-        pid_t sim =
-            Spawn((bin / "orvant-printer-sim").string(), {"--dir", usb.string(), "--family", "GLN"}, {});
-        for (int i = 0; i < 200 && !fs::exists(usb / "sim.sock"); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-        pid_t app = Spawn((bin / "Orvant").string(), {},
-                          {"ORVANT_REGISTRY=" + (dir / "registry.db").string(),
-                           "ORVANT_PROTECT_KEY=" + (dir / "machine.key").string(),
-                           "ORVANT_RUNTIME_DIR=" + (dir / "run").string(),
-                           "ORVANT_MSGBOX_LOG=" + (dir / "boxes.log").string(),
-                           "ORVANT_USB_SIM=" + usb.string(), "ORVANT_USB_BACKEND=sim",
-                           "XDG_DATA_HOME=" + (dir / "data").string(), "QT_QPA_PLATFORM=offscreen"});
-        // Warm up: the boot is done once the printer has been polled a few times.
-        bool polling = false;
-        for (int i = 0; i < 400 && !polling; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            polling = Requests(usb) > 20;
-        }
-        if (!polling) {
-            Stop(app);
-            Stop(sim);
-            fs::remove_all(dir);
-            state.SkipWithError("the program did not start polling");
-            return;
-        }
-        const double cpu0 = CpuSeconds(app);
-        const auto t0 = std::chrono::steady_clock::now();
-        std::this_thread::sleep_for(std::chrono::seconds(state.range(0)));
-        const double cpu1 = CpuSeconds(app);
-        const auto t1 = std::chrono::steady_clock::now();
-        const double wall = std::chrono::duration<double>(t1 - t0).count();
-        state.SetIterationTime(wall);
-        state.counters["cpu_ms_per_min"] = (cpu1 - cpu0) * 1000.0 * 60.0 / wall;
-        state.counters["percent_of_core"] = (cpu1 - cpu0) * 100.0 / wall;
-        Stop(app);
-        Stop(sim);
-        fs::remove_all(dir);
-    }
+struct Family {
+    explicit Family(const char* n) : name(n) {}
+    const char* name;
+    fs::path dir;
+    pid_t sim = -1;
+    pid_t app = -1;
+    std::vector<double> percent;  // one figure per window
+};
+
+bool StartFamily(Family& f, const fs::path& bin, const std::vector<std::string>& display) {
+    std::string tmpl = (fs::temp_directory_path() / "orvant-bench-idle-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) return false;
+    f.dir = tmpl;
+    const fs::path registry = f.dir / "registry.db";
+    // Provisioned as the installer does: the key and every family's component.
+    const std::string reg =
+        "ORVANT_REGISTRY='" + registry.string() + "' '" + (bin / "orvant-regtool").string() + "'";
+    std::string cmd = reg + " provision >/dev/null";
+    for (const char* fam : {"GL", "XR", "XQ3", "ZK"})
+        cmd += " && " + reg + " set Setting Accept" + fam + " dword 1 >/dev/null && " + reg +
+               " set Setting " + fam + "Version string 4.2.0.0 >/dev/null";
+    if (std::system(cmd.c_str()) != 0) return false;
+    const fs::path usb = f.dir / "usb";
+    f.sim = Spawn((bin / "orvant-printer-sim").string(), {"--dir", usb.string(), "--family", f.name}, {});
+    for (int i = 0; i < 200 && !fs::exists(usb / "sim.sock"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    std::vector<std::string> env = {"ORVANT_REGISTRY=" + registry.string(),
+                                    "ORVANT_PROTECT_KEY=" + (f.dir / "machine.key").string(),
+                                    "ORVANT_RUNTIME_DIR=" + (f.dir / "run").string(),
+                                    "ORVANT_MSGBOX_LOG=" + (f.dir / "boxes.log").string(),
+                                    "ORVANT_USB_SIM=" + usb.string(),
+                                    "ORVANT_USB_BACKEND=sim",
+                                    "XDG_DATA_HOME=" + (f.dir / "data").string()};
+    env.insert(env.end(), display.begin(), display.end());
+    f.app = Spawn((bin / "Orvant").string(), {}, env);
+    return f.sim > 0 && f.app > 0;
 }
-BENCHMARK(BM_IdlePollCpu)->Arg(30)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// Xvfb on a display it picks itself; returns its pid and the display number.
+pid_t StartXvfb(int& display) {
+    int fds[2];
+    if (pipe(fds) != 0) return -1;
+    pid_t pid =
+        Spawn("/usr/bin/Xvfb",
+              {"-displayfd", std::to_string(fds[1]), "-screen", "0", "1600x1200x24", "-nolisten", "tcp"}, {});
+    close(fds[1]);
+    char buf[16] = {};
+    const ssize_t n = read(fds[0], buf, sizeof buf - 1);
+    close(fds[0]);
+    if (n <= 0) {
+        Stop(pid);
+        return -1;
+    }
+    display = std::atoi(buf);
+    return pid;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// bench_view [SECONDS] [--xvfb]: every family at once, each its own program against its own idle
+// simulated printer, measured over SECONDS (default 60) in windows of 10 s after the boot.
+int main(int argc, char** argv) {
+    int seconds = 60;
+    bool xvfb = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--xvfb")
+            xvfb = true;
+        else
+            seconds = std::max(10, std::atoi(argv[i]));
+    }
+    const fs::path bin = GetModuleFileName().parent_path();
+    pid_t server = -1;
+    std::vector<std::string> display = {"QT_QPA_PLATFORM=offscreen"};
+    if (xvfb) {
+        int n = 0;
+        server = StartXvfb(n);
+        if (server < 0) {
+            std::fprintf(stderr, "bench_view: Xvfb did not start\n");
+            return 1;
+        }
+        display = {"QT_QPA_PLATFORM=xcb", "DISPLAY=:" + std::to_string(n)};
+    }
+    std::vector<Family> families;
+    for (const char* name : {"GLN", "XQ", "XQ2", "XQ3", "ZW"}) families.push_back(Family{name});
+    bool ok = true;
+    for (Family& f : families) ok = StartFamily(f, bin, display) && ok;
+    // Warm up: the boot is done once each printer has been polled a few times.
+    for (Family& f : families) {
+        bool polling = false;
+        for (int i = 0; ok && i < 600 && !polling; ++i) {
+            polling = Requests(f.dir / "usb") > 20;
+            if (!polling) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        if (!polling) {
+            std::fprintf(stderr, "bench_view: the %s program did not start polling\n", f.name);
+            ok = false;
+        }
+    }
+    if (ok) {
+        std::this_thread::sleep_for(std::chrono::seconds(5));  // the first pages and pictures settle
+        constexpr int kWindow = 10;
+        for (int w = 0; w < seconds / kWindow; ++w) {
+            std::vector<double> cpu0;
+            for (Family& f : families) cpu0.push_back(CpuSeconds(f.app));
+            const auto t0 = std::chrono::steady_clock::now();
+            std::this_thread::sleep_for(std::chrono::seconds(kWindow));
+            const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            for (size_t i = 0; i < families.size(); ++i)
+                families[i].percent.push_back((CpuSeconds(families[i].app) - cpu0[i]) * 100.0 / wall);
+        }
+        std::printf(
+            "Idle CPU of the real program (%s) per family, %% of one core, over %d s in windows of %d s.\n",
+            xvfb ? "under Xvfb" : "offscreen", seconds, kWindow);
+        std::printf("%-6s %8s %8s %8s\n", "family", "min", "median", "max");
+        for (const Family& f : families)
+            std::printf("%-6s %8.3f %8.3f %8.3f\n", f.name,
+                        *std::min_element(f.percent.begin(), f.percent.end()), Median(f.percent),
+                        *std::max_element(f.percent.begin(), f.percent.end()));
+    }
+    for (Family& f : families) {
+        Stop(f.app);
+        Stop(f.sim);
+        std::error_code ec;
+        fs::remove_all(f.dir, ec);
+    }
+    Stop(server);
+    return ok ? 0 : 1;
+}
