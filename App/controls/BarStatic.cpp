@@ -41,21 +41,26 @@ BOOL CBarStatic::Attach(CWnd* pParent, UINT nID, COLORREF clrBar, COLORREF clrBa
     return TRUE;
 }
 
-void CBarStatic::SetBarColor(COLORREF clrBar) { m_clrBar = clrBar; }
+// SetLevel repaints only on a change, so a change of colour repaints by itself.
+void CBarStatic::SetBarColor(COLORREF clrBar) { CBarStatic::SetColors(clrBar, m_clrBack, m_clrFrame); }
 
 void CBarStatic::SetColors(COLORREF clrBar, COLORREF clrBack) {
-    m_clrBar = clrBar;
-    m_clrBack = clrBack;
+    CBarStatic::SetColors(clrBar, clrBack, m_clrFrame);
 }
 
 void CBarStatic::SetColors(COLORREF clrBar, COLORREF clrBack, COLORREF clrFrame) {
+    if (clrBar == m_clrBar && clrBack == m_clrBack && clrFrame == m_clrFrame) return;
     m_clrBar = clrBar;
     m_clrBack = clrBack;
     m_clrFrame = clrFrame;
+    if (GetSafeHwnd()) Invalidate(TRUE);
 }
 
 void CBarStatic::SetLevel(int nPercent, int nDirection) {
-    m_nLevel = nPercent < 0 ? 0 : (nPercent > 100 ? 100 : nPercent);
+    const int nLevel = nPercent < 0 ? 0 : (nPercent > 100 ? 100 : nPercent);
+    // The status poll sets every bar twice a second; only a change is worth a repaint.
+    if (nLevel == m_nLevel && nDirection == m_nDirection) return;
+    m_nLevel = nLevel;
     m_nDirection = nDirection;
     Invalidate(TRUE);
 }

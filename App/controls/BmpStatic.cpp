@@ -28,6 +28,8 @@ BOOL CBmpStatic::SetBitmap(int nBitmapId) {
         m_nBitmapId = nBitmapId;
         return TRUE;
     }
+    // Lamps are set to the same picture at every poll: keep the one shown.
+    if (nBitmapId == m_nBitmapId && CStatic::GetBitmap()) return TRUE;
     std::unique_ptr<CBitmap> picture =
         theApp.LoadImageResource(static_cast<unsigned>(nBitmapId), L"BITMAP", m_dScaleX, m_dScaleY);
     if (!picture || picture->IsNull()) return FALSE;

@@ -27,14 +27,19 @@ BOOL CColorStatic::Attach(CWnd* pParent, UINT nID, COLORREF clrText) {
     return TRUE;
 }
 
+// A text set again unchanged does not repaint, so a change of colour repaints by itself.
 void CColorStatic::SetColors(COLORREF clrText, COLORREF clrBack) {
+    if (clrText == m_clrText && clrBack == m_clrBack) return;
     m_clrText = clrText;
     m_clrBack = clrBack;
+    if (GetSafeHwnd()) Invalidate(TRUE);
 }
 
 void CColorStatic::SetFrame(COLORREF clrFrame, int nWidth) {
+    if (clrFrame == m_clrFrame && nWidth == m_nFrameWidth) return;
     m_clrFrame = clrFrame;
     m_nFrameWidth = nWidth;
+    if (GetSafeHwnd()) Invalidate(TRUE);
 }
 
 UINT CColorStatic::TextFormat(DWORD dwStyle) {

@@ -27,6 +27,7 @@ BOOL CMyStatic::Attach(CWnd* pParent, UINT nID) { return BindStatic(pParent, nID
 
 void CMyStatic::SetText(const std::string& strText) {
     if (!GetSafeHwnd()) return;
+    if (GetWindowText() == strText) return;  // the status poll sets the same text again and again
     SetWindowText(strText);
     Invalidate(TRUE);
 }

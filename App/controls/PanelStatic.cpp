@@ -28,12 +28,18 @@ BOOL CPanelStatic::Attach(CWnd* pParent, UINT nID, COLORREF clrBack) {
 }
 
 void CPanelStatic::SetCells(const PanelCellBitmap* pCells, int nCursor, int nCount) {
+    const int nCells = nCount > kMaxCells ? kMaxCells : (nCount < 0 ? 0 : nCount);
+    PanelCellBitmap cells[kMaxCells] = {};
+    if (pCells && nCells > 0)
+        std::memcpy(cells, pCells, sizeof(PanelCellBitmap) * static_cast<size_t>(nCells));
+    // The mirror is fed after every poll; the same text again needs no repaint.
+    if (m_bDisplayOn && nCursor == m_nCursorPos && nCells == m_nCellCount &&
+        std::memcmp(cells, m_Cells, sizeof m_Cells) == 0)
+        return;
     m_bDisplayOn = true;
     m_nCursorPos = nCursor;
-    m_nCellCount = nCount > kMaxCells ? kMaxCells : (nCount < 0 ? 0 : nCount);
-    std::memset(m_Cells, 0, sizeof m_Cells);
-    if (pCells && m_nCellCount > 0)
-        std::memcpy(m_Cells, pCells, sizeof(PanelCellBitmap) * static_cast<size_t>(m_nCellCount));
+    m_nCellCount = nCells;
+    std::memcpy(m_Cells, cells, sizeof m_Cells);
     Invalidate(TRUE);
 }
 

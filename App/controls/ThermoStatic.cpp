@@ -28,6 +28,7 @@ void CThermoStatic::SetRange(int nMin, int nMax) {
 void CThermoStatic::SetValue(int nValue) {
     if (nValue < m_nMin) nValue = m_nMin;
     if (nValue > m_nMax) nValue = m_nMax;
+    if (nValue == m_nValue) return;  // polled twice a second: repaint on a change only
     m_nValue = nValue;
     Invalidate(TRUE);
 }

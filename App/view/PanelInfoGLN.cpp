@@ -124,7 +124,6 @@ void CPanelInfoGLN::UpdateDisplay(const CInfoCurrentGLN& record, const CUsbIf& v
         SetText(kInk[i].text, InkLevel(level));
         SetBar(kInk[i].bar, level);
     }
-    Invalidate(TRUE);
 }
 
 void CPanelInfoGLN::ShowVirtualPanel(bool bShow) {

@@ -165,7 +165,6 @@ void CPanelInfoXQ::UpdateDisplay(const CInfoCurrent& record, const CUsbIf& value
         SetText(kInk[i].text, InkLevel(level));
         SetBar(kInk[i].bar, level);
     }
-    Invalidate(TRUE);
 }
 
 void CPanelInfoXQ::ShowVirtualPanel(bool bShow) {

@@ -305,7 +305,6 @@ void CPanelInfoZW::UpdateDisplay(const CInfoCurrent& record, const CUsbIf& value
         }
     }
     UpdateInkSlotControls();
-    Invalidate(TRUE);
 }
 
 void CPanelInfoZW::UpdateInkSlotControls() {

@@ -2,6 +2,7 @@
 #include "platform/res/Resources.h"
 
 #include <QImage>
+#include <map>
 #include <mutex>
 #include <vector>
 
@@ -13,6 +14,11 @@ struct State {
     std::vector<std::unique_ptr<ResPack>> builtin;
     std::vector<std::string> builtinErrors;
     std::shared_ptr<const ResPack> language;
+    // Decoded pictures by the image they came from. The panels show the same lamps and faces at every
+    // status poll, and rendering an SVG costs more than the poll itself. Cleared with the language
+    // pack, whose images it may hold; the generation keeps a decode that raced a change out of it.
+    std::map<const ResPack::Image*, std::shared_ptr<const Picture>> pictures;
+    unsigned generation = 0;
 };
 
 State& S() {
@@ -46,12 +52,16 @@ bool Resources::LoadLanguagePack(const std::string& path, std::string* error) {
     }
     std::lock_guard<std::mutex> g(S().lock);
     S().language = std::move(pack);
+    S().pictures.clear();
+    ++S().generation;
     return true;
 }
 
 void Resources::UnloadLanguagePack() {
     std::lock_guard<std::mutex> g(S().lock);
     S().language.reset();
+    S().pictures.clear();
+    ++S().generation;
 }
 
 bool Resources::HasLanguagePack() { return Language() != nullptr; }
@@ -114,20 +124,44 @@ std::optional<Picture> Resources::Decode(const std::uint8_t* data, std::size_t s
     return p;
 }
 
-std::optional<Picture> Resources::LoadPicture(int id, std::string_view type) {
+namespace {
+
+// The caller keeps the pack of img alive.
+std::optional<Picture> DecodeCached(const ResPack::Image* img) {
+    unsigned generation = 0;
+    {
+        std::lock_guard<std::mutex> g(S().lock);
+        auto it = S().pictures.find(img);
+        if (it != S().pictures.end()) {
+            if (!it->second) return std::nullopt;
+            return *it->second;
+        }
+        generation = S().generation;
+    }
+    auto pic = Resources::Decode(img->data.data(), img->data.size());
     std::lock_guard<std::mutex> g(S().lock);
-    for (const auto& p : S().builtin) {
-        if (const ResPack::Image* img = p->FindImage(id, std::string(type))) {
-            return Decode(img->data.data(), img->data.size());
+    if (S().generation == generation)
+        S().pictures[img] = pic ? std::make_shared<const Picture>(*pic) : nullptr;
+    return pic;
+}
+
+}  // namespace
+
+std::optional<Picture> Resources::LoadPicture(int id, std::string_view type) {
+    const ResPack::Image* found = nullptr;
+    {
+        std::lock_guard<std::mutex> g(S().lock);
+        for (const auto& p : S().builtin) {
+            if ((found = p->FindImage(id, std::string(type)))) break;
         }
     }
-    return std::nullopt;
+    // Built-in packs stay loaded for the life of the process.
+    return found ? DecodeCached(found) : std::nullopt;
 }
 
 std::optional<Picture> Resources::LoadBitmap(int id) {
     if (auto lang = Language()) {
-        if (const ResPack::Image* img = lang->FindImage(id, "BITMAP"))
-            return Decode(img->data.data(), img->data.size());
+        if (const ResPack::Image* img = lang->FindImage(id, "BITMAP")) return DecodeCached(img);
     }
     return LoadPicture(id, "BITMAP");
 }

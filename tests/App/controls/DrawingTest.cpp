@@ -237,3 +237,53 @@ TEST_F(TabTest, SelectedTabThemePart) {
 }
 
 }  // namespace
+
+namespace {
+
+// The status poll sets every control twice a second: the same value again must not repaint it, a
+// new value or colour must.
+template <class Base>
+class CountingPaints : public Base {
+public:
+    void DrawItem(LPDRAWITEMSTRUCT lpDIS) override {
+        ++paints;
+        Base::DrawItem(lpDIS);
+    }
+    int paints = 0;
+};
+
+class CountingThermo : public CThermoStatic {
+public:
+    void OnPaint(CDC* pDC) override {
+        ++paints;
+        CThermoStatic::OnPaint(pDC);
+    }
+    int paints = 0;
+};
+
+TEST_F(KitTest, ControlsRepaintOnlyWhenTheirValueChanges) {
+    CountingPaints<CBarStatic> bar;
+    ASSERT_TRUE(bar.Attach(Dlg(), IDC_KIT_BAR, kBar, kBack, false, false));
+    CountingThermo thermo;
+    ASSERT_TRUE(thermo.Attach(Dlg(), IDC_KIT_THERMO, kBar, kBack, 0, 100, 0));
+    bar.SetLevel(40, 2);
+    thermo.SetValue(30);
+    UiPumpEvents();
+    auto repaints = [&](auto&& change) {
+        bar.paints = thermo.paints = 0;
+        change();
+        UiPumpEvents();
+        return bar.paints + thermo.paints;
+    };
+    EXPECT_EQ(repaints([&] {
+                  bar.SetLevel(40, 2);
+                  bar.SetColors(kBar, kBack);
+                  thermo.SetValue(30);
+              }),
+              0);
+    EXPECT_GT(repaints([&] { bar.SetLevel(41, 2); }), 0);
+    EXPECT_GT(repaints([&] { bar.SetBarColor(RGB(0, 255, 0)); }), 0);
+    EXPECT_GT(repaints([&] { thermo.SetValue(31); }), 0);
+}
+
+}  // namespace
