@@ -1,6 +1,6 @@
 #include "controls/BmpStatic.h"
 
-#include "core/OrvnApp.h"
+#include "core/ControlContext.h"
 
 void CBmpStatic::ScaleFactors(int nPixelsX, int nPixelsY, double* pScaleX, double* pScaleY) {
     *pScaleX = nPixelsX / 1000.0 * 2.0 / 3.0;
@@ -30,8 +30,8 @@ BOOL CBmpStatic::SetBitmap(int nBitmapId) {
     }
     // Lamps are set to the same picture at every poll: keep the one shown.
     if (nBitmapId == m_nBitmapId && CStatic::GetBitmap()) return TRUE;
-    std::unique_ptr<CBitmap> picture =
-        theApp.LoadImageResource(static_cast<unsigned>(nBitmapId), L"BITMAP", m_dScaleX, m_dScaleY);
+    std::unique_ptr<CBitmap> picture = IControlContext::Current().LoadImage(static_cast<unsigned>(nBitmapId),
+                                                                            L"BITMAP", m_dScaleX, m_dScaleY);
     if (!picture || picture->IsNull()) return FALSE;
     // The control keeps its own copy.
     CStatic::SetBitmap(picture.get());
