@@ -26,7 +26,8 @@ constexpr const char* kUsage =
     "       orvant-printer-sim ctl [--dir DIR] [--device SERIAL] COMMAND [ARG...]\n"
     "DIR defaults to $ORVANT_USB_SIM, else orvant-usb-sim in the user's runtime folder.\n"
     "ctl commands: status DEVICE_STATUS BUSY FATAL COR1 COR2 WARNING, refuse N, silent N, delay MS,\n"
-    "short N, field RECORD OFFSET HEX, unplug, replug, log, log-clear; help lists the printer's own.\n";
+    "short N, garble SEED PERMILLE, field RECORD OFFSET HEX, unplug, replug, log, log-clear; help lists\n"
+    "the printer's own.\n";
 
 int Fail(const std::string& message, int code = 2) {
     std::cerr << "orvant-printer-sim: " << message << "\n";

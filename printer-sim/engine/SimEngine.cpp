@@ -157,7 +157,31 @@ SimEngine::Reply SimEngine::refusal(uint16_t code, bool longHead, size_t fixedSi
     return reply(code, longHead, w, pad);
 }
 
+void SimEngine::Garble(std::vector<uint8_t>& bytes) {
+    if (m_garblePermille <= 0 || static_cast<int>(m_garble() % 1000) >= m_garblePermille) return;
+    switch (m_garble() % 4) {
+        case 0:  // a few bytes flipped anywhere, the head too
+            for (int i = 0; i < 3 && !bytes.empty(); ++i)
+                bytes[m_garble() % bytes.size()] ^= 1u << (m_garble() % 8);
+            break;
+        case 1:  // cut short
+            bytes.resize(bytes.empty() ? 0 : m_garble() % bytes.size());
+            break;
+        case 2:  // junk after the reply
+            for (unsigned i = 0, n = 1 + m_garble() % 64; i < n; ++i)
+                bytes.push_back(static_cast<uint8_t>(m_garble()));
+            break;
+        default:  // a length word that does not fit the reply
+            if (bytes.size() >= 4) {
+                bytes[2] = static_cast<uint8_t>(m_garble());
+                bytes[3] = static_cast<uint8_t>(m_garble());
+            }
+            break;
+    }
+}
+
 std::vector<DeviceTransfer> SimEngine::deliver(Reply r) {
+    Garble(r.bytes);
     if (m_short >= 0) {
         if (r.bytes.size() > static_cast<size_t>(m_short)) r.bytes.resize(static_cast<size_t>(m_short));
         m_short = -1;

@@ -5,6 +5,7 @@
 
 #include <mutex>
 #include <optional>
+#include <random>
 #include <span>
 #include <string>
 #include <vector>
@@ -107,6 +108,10 @@ private:
     // Faults.
     std::optional<Words> m_forced;
     int m_refuse = 0, m_silent = 0, m_delayMs = 0, m_short = -1, m_notReady = 0;
+    // Soak runs: replies spoiled at random, repeatably for one seed.
+    std::mt19937 m_garble;
+    int m_garblePermille = 0;
+    void Garble(std::vector<uint8_t>& bytes);
     uint32_t m_sequenceId = 1;
     std::optional<uint32_t> m_nextSequenceId;
     int m_sequencePagesLeft = 0;

@@ -55,6 +55,11 @@ std::string SimEngine::helpText() {
         "once)\n"
         "short N                                           cut the next reply to N bytes\n"
         "not-ready N                                       answer the next N band headers not ready\n"
+        "garble SEED PERMILLE                              spoil that share of replies at random, the same "
+        "for "
+        "one SEED\n"
+        "                                                  (bytes flipped, cut, junk added); PERMILLE 0: "
+        "off\n"
         "field RECORD OFFSET HEX                           write the bytes HEX at OFFSET of RECORD\n"
         "field-clear                                       drop the bytes written into the current record\n"
         "sequence ID [PAGES]                               bulk downloads carry sequence id ID after PAGES "
@@ -126,6 +131,12 @@ std::string SimEngine::control(const std::vector<std::string>& args) {
     if (cmd == "short") {
         need(1, "short N");
         m_short = count("N");
+        return "ok\n";
+    }
+    if (cmd == "garble") {
+        need(2, "garble SEED PERMILLE");
+        m_garble.seed(static_cast<unsigned>(parseNumber(args[1], 0xFFFFFFFF, "SEED")));
+        m_garblePermille = static_cast<int>(parseNumber(args[2], 1000, "PERMILLE"));
         return "ok\n";
     }
     if (cmd == "not-ready") {

@@ -68,6 +68,22 @@ TEST(SimFaults, SilentDelayAndShortReplies) {
     EXPECT_EQ(sim.ask(cmd(0x8302)).bytes.size(), 16u + 512u) << "only the next reply is cut";
 }
 
+TEST(SimFaults, GarbledRepliesAreRepeatableForOneSeedAndStopAtZero) {
+    auto replies = [](const char* seed, const char* permille) {
+        Sim sim("XQ");
+        sim.ctl({"garble", seed, permille});
+        std::vector<Bytes> out;
+        for (int i = 0; i < 40; ++i) out.push_back(sim.ask(cmd(0x8302)).bytes);
+        return out;
+    };
+    const Bytes good = Sim("XQ").ask(cmd(0x8302)).bytes;
+    const auto all = replies("7", "1000");
+    for (const Bytes& r : all) EXPECT_NE(r, good) << "every reply is spoiled at 1000 per mille";
+    EXPECT_EQ(replies("7", "1000"), all) << "the same seed spoils the same way";
+    EXPECT_NE(replies("8", "1000"), all);
+    for (const Bytes& r : replies("7", "0")) EXPECT_EQ(r, good);
+}
+
 TEST(SimFaults, FieldPokesPutChosenBytesIntoRecords) {
     Sim sim("XQ");
     sim.ctl({"field", "current", "57", "07"});      // panel cell count out of range
