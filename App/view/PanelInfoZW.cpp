@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "core/OrvnApp.h"
+#include "core/PasswordHash.h"
 #include "core/PathText.h"
-#include "core/Sha256.h"
 #include "core/ViewHost.h"
 #include "dialogs/DlgPrintTimeEstimate.h"
 #include "dialogs/DlgPrinterManualTab.h"
