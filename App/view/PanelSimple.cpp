@@ -71,6 +71,7 @@ void CPanelSimple::OnBnClickedBtnLog() {
 }
 
 void CPanelSimple::ShowPageState() {
+    m_bReadErrorShown = false;  // a new showing
     EnablePage(theApp.m_bOperationLock);
     GetViewModeList().SetCurSel(theApp.m_nViewMode);
     OnChangeStateToUpdate(1);
@@ -92,8 +93,19 @@ int CPanelSimple::ShowError(int nStringId) {
 
 int CPanelSimple::ReportReadError(int r, const char* pszTrace, int nStringId) {
     theApp.m_TraceLog.Add(pszTrace, -1, r);
-    ShowError(r == -1 ? nStringId : 16025);
+    ShowReadError(r == -1 ? nStringId : 16025);
     return r;
+}
+
+int CPanelSimple::ShowReadError(int nStringId) {
+    if (m_bReadErrorShown) return IDOK;
+    m_bReadErrorShown = true;
+    return ShowError(nStringId);
+}
+
+BOOL CPanelSimple::OnCommand(UINT nID, UINT code) {
+    m_bReadErrorShown = false;  // a new action of the user
+    return CPanel::OnCommand(nID, code);
 }
 
 void CPanelSimple::LockOperations() {

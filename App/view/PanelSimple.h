@@ -66,6 +66,11 @@ protected:
     // A failed read: traced, and the error shown (nStringId when nothing came back, else the
     // general one). Returns r.
     int ReportReadError(int r, const char* pszTrace, int nStringId);
+    // The error of a failed read. Showing the panel, or one action of the user, reads several records:
+    // when the printer fails, the first failure is shown and the rest only traced, so that one fault
+    // gives one box.
+    int ShowReadError(int nStringId);
+    BOOL OnCommand(UINT nID, UINT code) override;
     // Operations stay locked while the printer runs what was just started.
     static void LockOperations();
     // A request that starts something on the printer: started, operations are locked; refused,
@@ -95,4 +100,7 @@ protected:
 
     CButton m_checkOpenFolder;
     CComboBox m_comboViewMode;
+
+private:
+    bool m_bReadErrorShown = false;  // in this showing of the panel or this action of the user
 };

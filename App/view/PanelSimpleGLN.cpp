@@ -224,7 +224,7 @@ int CPanelSimpleGLN::DisplayLimitCapCleaning() {
     if (r != 0) {
         theApp.m_TraceLog.Add("CPanelSimpleGLN::DisplayLimitCapCleaning", -1, r);
         m_staticCapClean.SetWindowText(res::Resources::LoadString(11443));
-        ShowError(r == -1 ? 11448 : 16025);
+        ShowReadError(r == -1 ? 11448 : 16025);
         return r;
     }
     const simple::CapCleaningNotice n = simple::CapCleaningNoticeGLN(m_adjust.GetUInt32(596));

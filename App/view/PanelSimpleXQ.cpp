@@ -156,7 +156,7 @@ int CPanelSimpleXQ::DisplayLimitCapCleaning() {
         m_staticCapClean.ShowWindow(SW_SHOW);
         m_staticCapClean.SetWindowText(res::Resources::LoadString(11443));
         m_staticCapClean.SetColors(RGB(0, 0, 0), simple::kNoticeStart);
-        ShowError(r == -1 ? 11448 : 16025);
+        ShowReadError(r == -1 ? 11448 : 16025);
         return r;
     }
     if (m_adjust.GetInt32(344) == 1) {

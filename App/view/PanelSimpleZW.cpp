@@ -167,7 +167,7 @@ void CPanelSimpleZW::OnChangeStateToUpdate(int bReady) {
     const int r = usb.GetReviseParameter(m_adjustZW);
     if (r != 0) {
         theApp.m_TraceLog.Add("CPanelSimpleZW::OnChangeStateToUpdate", -1, r);
-        ShowError(r == -1 ? 12519 : 16025);
+        ShowReadError(r == -1 ? 12519 : 16025);
     }
     const Snapshot snap;
     m_bCleaningRecommended = (snap.Int32(kSnapFlags) & 0x8000) != 0 ? 1 : 0;
