@@ -19,7 +19,7 @@
 #include "records/InfoCurrent.h"
 #include "view/DlgLargePanel.h"
 #include "view/DlgPassword.h"
-#include "view/RemoteMessage.h"
+#include "mail/RemoteMessage.h"
 #include "view/ViewMessages.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "records/InfoCurrentGLN.h"
 #include "view/PanelInfo.h"
-#include "view/RemoteMessage.h"
+#include "mail/RemoteMessageGLN.h"
 
 class CDlgPrinting_Rev0;
 

@@ -5,7 +5,8 @@
 
 #include "records/InfoCurrentXQ.h"
 #include "view/PanelInfo.h"
-#include "view/RemoteMessage.h"
+#include "mail/RemoteMessageXQ.h"
+#include "mail/RemoteMessageZK.h"
 
 class CDlgPrinting_Rev1;
 
