@@ -16,7 +16,9 @@
 
 namespace {
 std::wstring TokenUrl() { return theApp.GetSettingString(kApiBaseSetting) + L"/oauth2/v4/token"; }
-std::wstring SendUrl() { return theApp.GetSettingString(kApiBaseSetting) + L"/gmail/v1/users/me/messages/send"; }
+std::wstring SendUrl() {
+    return theApp.GetSettingString(kApiBaseSetting) + L"/gmail/v1/users/me/messages/send";
+}
 std::wstring ClientId() { return theApp.GetSettingString(kClientIdSetting); }
 std::wstring ClientSecret() { return theApp.GetProtectedString(kClientSecretSetting); }
 

@@ -10,6 +10,7 @@
 #include "mail/SendNotifyMail.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/CodePage.h"
+#include "res/mail_ids.h"
 
 namespace {
 RemoteMessage::Sender& CurrentSender() {
@@ -37,7 +38,8 @@ constexpr ModelName kModelNames[] = {
 };
 
 std::wstring ModelDisplayName(const std::wstring& model, uint32_t capability) {
-    if ((model == L"VRQKT-4300-2x" || model == L"VRQKT-4100-2x") && (capability & 0x20000000)) return L"R3-88x";
+    if ((model == L"VRQKT-4300-2x" || model == L"VRQKT-4100-2x") && (capability & 0x20000000))
+        return L"R3-88x";
     for (const ModelName& row : kModelNames)
         if (model == row.model) return (capability & 0x40000000) ? row.nameWithBit30 : row.name;
     return std::wstring();
@@ -63,11 +65,21 @@ bool RemoteMessage::Send(Kind kind, const wchar_t* pszSetting) {
     }
     std::wstring subject, body;
     switch (kind) {
-    case PrintEnd: subject = GetPrintEndSubject(), body = GetPrintEndBody(); break;
-    case CleaningEnd: subject = GetCleaningEndSubject(), body = GetCleaningEndBody(); break;
-    case Progress: subject = GetProgressSubject(), body = GetProgressBody(); break;
-    case Warning: subject = GetWarningSubject(), body = GetWarningBody(); break;
-    case Error: subject = GetErrorSubject(), body = GetErrorBody(); break;
+        case PrintEnd:
+            subject = GetPrintEndSubject(), body = GetPrintEndBody();
+            break;
+        case CleaningEnd:
+            subject = GetCleaningEndSubject(), body = GetCleaningEndBody();
+            break;
+        case Progress:
+            subject = GetProgressSubject(), body = GetProgressBody();
+            break;
+        case Warning:
+            subject = GetWarningSubject(), body = GetWarningBody();
+            break;
+        case Error:
+            subject = GetErrorSubject(), body = GetErrorBody();
+            break;
     }
     return SendNotifyMail(subject, body);
 }
@@ -85,16 +97,16 @@ int RemoteMessage::ErrorClass() const {
 std::wstring RemoteMessage::GetStatusSection() const {
     const uint16_t ds = m_CurStatus.m_Status.DEVICE_STATUS;
     const bool demo = theApp.m_bDemo != 0;
-    int id = 16227;
+    int id = IDS_MAIL_STATUS_IDLE;
     if (!demo && (ds & 0x70))
-        id = 16229;
+        id = IDS_MAIL_STATUS_ERROR;
     else if (!demo && (ds & 0x02))
-        id = 16228;
+        id = IDS_MAIL_STATUS_PRINTING;
     else if (m_CurStatus.HasBusyFlag())
-        id = 16231;
+        id = IDS_MAIL_STATUS_CLEANING;
     else if (!demo && (ds & 0x04))
-        id = 16230;
-    return Text(16226) + m_strTitleSep + Text(id);
+        id = IDS_MAIL_STATUS_OFFLINE;
+    return Text(IDS_MAIL_STATUS_TITLE) + m_strTitleSep + Text(id);
 }
 
 std::wstring RemoteMessage::GetPrinterLine() const {
@@ -104,8 +116,8 @@ std::wstring RemoteMessage::GetPrinterLine() const {
         name = nick;
     else
         name = ModelDisplayName(theApp.m_strCurDevice, theApp.m_dwCapability) + L" " + theApp.m_strCurSerial;
-    // The line is string 16249, a plain "%s".
-    const std::string fmt = res::Resources::LoadFormatString(16249, "%s").value_or("%s");
+    // The line is string IDS_MAIL_PRINTER_LINE, a plain "%s".
+    const std::string fmt = res::Resources::LoadFormatString(IDS_MAIL_PRINTER_LINE, "%s").value_or("%s");
     const std::string utf8 = ToUtf8(name);
     char buf[256];
 #pragma GCC diagnostic push
@@ -117,11 +129,11 @@ std::wstring RemoteMessage::GetPrinterLine() const {
 
 std::wstring RemoteMessage::GetPrintEndSubject() const {
     const int cls = ErrorClass();
-    return Text(cls == 1 || cls == 2 ? 16354 : 16250);
+    return Text(cls == 1 || cls == 2 ? IDS_MAIL_PRINT_END_ERROR : IDS_MAIL_PRINT_END);
 }
-std::wstring RemoteMessage::GetCleaningEndSubject() const { return Text(16252); }
-std::wstring RemoteMessage::GetErrorSubject() const { return Text(16253); }
-std::wstring RemoteMessage::GetWarningSubject() const { return Text(16254); }
+std::wstring RemoteMessage::GetCleaningEndSubject() const { return Text(IDS_MAIL_CLEANING_END); }
+std::wstring RemoteMessage::GetErrorSubject() const { return Text(IDS_MAIL_ERROR_OCCURRED); }
+std::wstring RemoteMessage::GetWarningSubject() const { return Text(IDS_MAIL_WARNING_OCCURRED); }
 
 std::wstring RemoteMessage::JoinBody(const std::vector<std::wstring>& parts) const {
     std::wstring body;
@@ -143,12 +155,13 @@ std::wstring RemoteMessage::GetCleaningEndBody() const {
                      GetWarningSection(), GetInkSection(), GetMediaSection(), GetHeaterSection()});
 }
 std::wstring RemoteMessage::GetErrorBody() const {
-    return JoinBody({GetPrinterLine(), Text(16253), GetStatusSection(), GetErrorSection(), GetWarningSection(),
-                     GetInkSection(), GetMediaSection(), GetHeaterSection()});
+    return JoinBody({GetPrinterLine(), Text(IDS_MAIL_ERROR_OCCURRED), GetStatusSection(), GetErrorSection(),
+                     GetWarningSection(), GetInkSection(), GetMediaSection(), GetHeaterSection()});
 }
 std::wstring RemoteMessage::GetWarningBody() const {
-    return JoinBody({GetPrinterLine(), Text(16254), GetStatusSection(), GetErrorSection(), GetNewWarningSection(),
-                     GetWarningSection(), GetInkSection(), GetMediaSection(), GetHeaterSection()});
+    return JoinBody({GetPrinterLine(), Text(IDS_MAIL_WARNING_OCCURRED), GetStatusSection(), GetErrorSection(),
+                     GetNewWarningSection(), GetWarningSection(), GetInkSection(), GetMediaSection(),
+                     GetHeaterSection()});
 }
 
 // ---- shared formatting of the family sections ----
@@ -170,7 +183,8 @@ std::wstring RemoteMessage::FormatInkList(int nOffset, const InkList& list) cons
     for (size_t i = 0; i < list.size(); ++i) {
         if (i) out += m_strLineSep;
         const int level = static_cast<int8_t>(m_Record[static_cast<size_t>(nOffset + list[i].second)]);
-        out += std::wstring(list[i].first) + L":" + (level == -1 ? Text(16237) : std::to_wstring(level) + L"%");
+        out += std::wstring(list[i].first) + L":" +
+               (level == -1 ? Text(IDS_MAIL_INK_LOW) : std::to_wstring(level) + L"%");
     }
     return out;
 }
@@ -179,13 +193,13 @@ std::wstring RemoteMessage::FormatHeaterLine(int nLabelId, const int values[3]) 
     std::wstring out = Text(nLabelId) + L":";
     for (int i = 0; i < 3; ++i) {
         if (i) out += L" /";
-        out += values[i] == 0 ? L" " + Text(16118) : m_CurStatus.FormatTemperature(values[i]);
+        out += values[i] == 0 ? L" " + Text(IDS_MAIL_HEATER_OFF) : m_CurStatus.FormatTemperature(values[i]);
     }
     return out;
 }
 
 std::wstring RemoteMessage::FormatRoomTemperature() const {
-    return Text(16246) + L":" + m_CurStatus.FormatTemperature(Int32(11) / 10);
+    return Text(IDS_MAIL_ROOM_TEMPERATURE) + L":" + m_CurStatus.FormatTemperature(Int32(11) / 10);
 }
 
 std::wstring RemoteMessage::FormatMediaLine(int nNameLen, int nInchOffset) const {
@@ -219,13 +233,14 @@ std::wstring RemoteMessage::FormatMediaLine(int nNameLen, int nInchOffset) const
     return line;
 }
 
-std::wstring RemoteMessage::FormatHeaterSection(int nSetOffset, int nCurOffset, const std::wstring& strState) const {
-    std::wstring out = Text(16240) + m_strTitleSep;
+std::wstring RemoteMessage::FormatHeaterSection(int nSetOffset, int nCurOffset,
+                                                const std::wstring& strState) const {
+    std::wstring out = Text(IDS_MAIL_HEATER_TITLE) + m_strTitleSep;
     if (!strState.empty()) out += strState + m_strTitleSep;
     const int cur[3] = {UInt16(nCurOffset), UInt16(nCurOffset + 2), UInt16(nCurOffset + 4)};
     const int set[3] = {UInt16(nSetOffset), UInt16(nSetOffset + 2), UInt16(nSetOffset + 4)};
-    out += FormatHeaterLine(16244, cur) + m_strLineSep;
-    out += FormatHeaterLine(16245, set) + m_strLineSep;
+    out += FormatHeaterLine(IDS_MAIL_HEATER_CURRENT, cur) + m_strLineSep;
+    out += FormatHeaterLine(IDS_MAIL_HEATER_SET, set) + m_strLineSep;
     return out + FormatRoomTemperature();
 }
 

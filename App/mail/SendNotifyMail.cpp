@@ -47,10 +47,11 @@ bool SendNotifyMail(const std::wstring& strSubject, const std::wstring& strBody)
                                     theApp.GetProtectedString(L"NotifyMailGmailPass"),
                                     theApp.GetSettingString(L"NotifyMailGmailFrom"));
     } else {
-        mail = MakeOwnSmtpMail(theApp.GetSettingString(L"NotifyMailSmtpServer"),
-                               theApp.GetSettingInt(L"NotifyMailSmtpPort"), theApp.GetSettingInt(L"NotifyMailSmtpAuth"),
-                               theApp.GetSettingString(L"NotifyMailUserId"), theApp.GetProtectedString(L"NotifyMailPass"),
-                               theApp.GetSettingInt(L"NotifyMailSSL"), theApp.GetSettingString(L"NotifyMailFrom"));
+        mail = MakeOwnSmtpMail(
+            theApp.GetSettingString(L"NotifyMailSmtpServer"), theApp.GetSettingInt(L"NotifyMailSmtpPort"),
+            theApp.GetSettingInt(L"NotifyMailSmtpAuth"), theApp.GetSettingString(L"NotifyMailUserId"),
+            theApp.GetProtectedString(L"NotifyMailPass"), theApp.GetSettingInt(L"NotifyMailSSL"),
+            theApp.GetSettingString(L"NotifyMailFrom"));
     }
     mail->SetTo(to);
     mail->SetSubject(strSubject);

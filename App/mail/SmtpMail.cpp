@@ -11,7 +11,8 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/CodePage.h"
 
-SmtpMail::SmtpMail(const std::string& strServer, int nPort) : m_strServer(FromUtf8(strServer)), m_nPort(nPort) {
+SmtpMail::SmtpMail(const std::string& strServer, int nPort)
+    : m_strServer(FromUtf8(strServer)), m_nPort(nPort) {
     m_Tls.m_strExtraCaFile = ToUtf8(theApp.GetSettingString(kMailCaFileSetting));
 }
 

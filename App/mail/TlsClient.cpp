@@ -69,8 +69,8 @@ bool TlsClient::ClientHandshake() {
     theApp.m_TraceLog.Add(kHandshake, 0, 0);
     m_nHandshakeCount = 0;
     for (;;) {
-        const int n = m_socket.Receive(m_Handshake.data() + m_nHandshakeCount, kBufferSize - m_nHandshakeCount,
-                                       m_nReceiveTimeoutMs);
+        const int n = m_socket.Receive(m_Handshake.data() + m_nHandshakeCount,
+                                       kBufferSize - m_nHandshakeCount, m_nReceiveTimeoutMs);
         if (n <= 0) {
             theApp.m_TraceLog.Add(kHandshake, 636, 0);
             theApp.m_TraceLog.Add(kHandshake, -1, n);
@@ -82,15 +82,20 @@ bool TlsClient::ClientHandshake() {
         m_nHandshakeCount = 0;
         if (!out.empty()) SendRaw(out.data(), out.size());
         switch (st) {
-        case CTlsEngine::Ok: m_bTls = 1; return true;
-        case CTlsEngine::ContinueNeeded:
-        case CTlsEngine::IncompleteMessage: continue;
-        case CTlsEngine::ClientCertRequested: theApp.m_TraceLog.Add(kHandshake, 686, 0); return false;
-        default:
-            // A refused certificate (wrong name, expired, untrusted) ends here too.
-            theApp.m_TraceLog.Add(kHandshake, 719, 0);
-            theApp.m_TraceLog.Add(kHandshake, -1, static_cast<int>(st));
-            return false;
+            case CTlsEngine::Ok:
+                m_bTls = 1;
+                return true;
+            case CTlsEngine::ContinueNeeded:
+            case CTlsEngine::IncompleteMessage:
+                continue;
+            case CTlsEngine::ClientCertRequested:
+                theApp.m_TraceLog.Add(kHandshake, 686, 0);
+                return false;
+            default:
+                // A refused certificate (wrong name, expired, untrusted) ends here too.
+                theApp.m_TraceLog.Add(kHandshake, 719, 0);
+                theApp.m_TraceLog.Add(kHandshake, -1, static_cast<int>(st));
+                return false;
         }
     }
 }

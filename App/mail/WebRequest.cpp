@@ -8,6 +8,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/CodePage.h"
+#include "res/mail_ids.h"
 
 std::wstring WebRequest::BuildHeaderText() const {
     std::wstring out;
@@ -45,8 +46,9 @@ std::wstring FormatWebResult(const WebResult& result) {
         const size_t b = s.find_first_not_of(" \t\r\n");
         return b == std::string::npos ? std::string() : s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
     };
-    if (result.nStatus == 200) return FromUtf8(trim(res::Resources::LoadString(16074)));
-    return FromUtf8(trim(res::Resources::LoadString(16075))) + L" : " + std::to_wstring(result.nStatus);
+    if (result.nStatus == 200) return FromUtf8(trim(res::Resources::LoadString(IDS_MAIL_SUCCEEDED)));
+    return FromUtf8(trim(res::Resources::LoadString(IDS_MAIL_FAILED))) + L" : " +
+           std::to_wstring(result.nStatus);
 }
 
 std::wstring UrlEncodeFormValue(const std::wstring& strText) {

@@ -5,13 +5,15 @@
 #include <string>
 
 struct WebResult {
-    int nStatus = 0;       // the HTTP status, 0 when none was received
+    int nStatus = 0;      // the HTTP status, 0 when none was received
     std::string strText;  // the response body, UTF-8, carriage returns dropped
 };
 
 class WebRequest {
 public:
-    void AddHeader(const std::wstring& strName, const std::wstring& strValue) { m_Headers[strName] = strValue; }
+    void AddHeader(const std::wstring& strName, const std::wstring& strValue) {
+        m_Headers[strName] = strValue;
+    }
     void AddFormField(const std::wstring& strKey, const std::wstring& strValue) { m_Form[strKey] = strValue; }
     void SetBody(const std::string& strBody) { m_strBody = strBody; }
     WebResult Post(const std::wstring& strUrl) const;

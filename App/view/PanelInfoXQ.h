@@ -3,10 +3,10 @@
 // follow and the printing window's picture choice.
 #pragma once
 
-#include "records/InfoCurrentXQ.h"
-#include "view/PanelInfo.h"
 #include "mail/RemoteMessageXQ.h"
 #include "mail/RemoteMessageZK.h"
+#include "records/InfoCurrentXQ.h"
+#include "view/PanelInfo.h"
 
 class CDlgPrinting_Rev1;
 

@@ -73,7 +73,8 @@ bool CTlsEngine::Init(const std::string& host, const std::string& extraCaFile) {
     X509_VERIFY_PARAM_set_purpose(param, X509_PURPOSE_SSL_SERVER);
     in6_addr a6;
     in_addr a4;
-    const bool isAddress = inet_pton(AF_INET, host.c_str(), &a4) == 1 || inet_pton(AF_INET6, host.c_str(), &a6) == 1;
+    const bool isAddress =
+        inet_pton(AF_INET, host.c_str(), &a4) == 1 || inet_pton(AF_INET6, host.c_str(), &a6) == 1;
     if (isAddress) {
         if (X509_VERIFY_PARAM_set1_ip_asc(param, host.c_str()) != 1) return m_strError = "bad address", false;
     } else {
@@ -114,9 +115,13 @@ CTlsEngine::Status CTlsEngine::Decrypt(const uint8_t* in, size_t n, uint8_t* pla
         return Ok;
     }
     switch (SSL_get_error(m_p->ssl, rc)) {
-    case SSL_ERROR_WANT_READ: return IncompleteMessage;
-    case SSL_ERROR_ZERO_RETURN: return Closed;
-    default: m_strError = LastSslError(); return Failure;
+        case SSL_ERROR_WANT_READ:
+            return IncompleteMessage;
+        case SSL_ERROR_ZERO_RETURN:
+            return Closed;
+        default:
+            m_strError = LastSslError();
+            return Failure;
     }
 }
 

@@ -12,7 +12,7 @@ struct HttpOptions {
 };
 
 struct HttpResponse {
-    int nStatus = 0;    // 0 when no status line arrived
+    int nStatus = 0;  // 0 when no status line arrived
     std::string strBody;
     std::string strError;  // why the exchange failed, empty when it completed
 };

@@ -12,11 +12,11 @@
 class CTlsEngine {
 public:
     enum Status {
-        Ok,                  // handshake done / data delivered
-        ContinueNeeded,      // handshake goes on: send `out`, then feed the server's answer
-        IncompleteMessage,   // more bytes from the server are needed
-        ClientCertRequested, // the server wants a client certificate, which this client has not
-        Closed,              // the server ended the TLS session
+        Ok,                   // handshake done / data delivered
+        ContinueNeeded,       // handshake goes on: send `out`, then feed the server's answer
+        IncompleteMessage,    // more bytes from the server are needed
+        ClientCertRequested,  // the server wants a client certificate, which this client has not
+        Closed,               // the server ended the TLS session
         Failure,
     };
 
