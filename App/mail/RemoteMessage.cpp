@@ -119,12 +119,12 @@ std::wstring RemoteMessage::GetPrinterLine() const {
     // The line is string IDS_MAIL_PRINTER_LINE, a plain "%s".
     const std::string fmt = res::Resources::LoadFormatString(IDS_MAIL_PRINTER_LINE, "%s").value_or("%s");
     const std::string utf8 = ToUtf8(name);
-    char buf[256];
+    char buf[512];
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
     std::snprintf(buf, sizeof buf, fmt.c_str(), utf8.c_str());
 #pragma GCC diagnostic pop
-    return Trim(FromUtf8(buf));
+    return FromUtf8(buf);
 }
 
 std::wstring RemoteMessage::GetPrintEndSubject() const {
