@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """SMTP peers of the mail tests on loopback. Prints "READY <port>" once it listens and runs until
-killed (or stdin closes).
+stdin closes (with --forever: until killed).
 
   smtp_peer.py real --mode plain|tls|starttls [--cert C --key K] [--user U --password P] --out DIR
+      [--port N] [--forever]
       aiosmtpd; every mail received is written to DIR/<n>.json with envelope, decoded subject and
       body, and the raw message.
   smtp_peer.py script --scenario NAME
@@ -67,14 +68,18 @@ def run_real(a):
         kwargs.update(authenticator=auth, auth_required=True, auth_require_tls=False)
     if a.mode == "starttls":
         kwargs.update(tls_context=ctx, require_starttls=True)
-    sock = socket.socket()
-    sock.bind(("127.0.0.1", 0))
-    port = sock.getsockname()[1]
-    sock.close()
+    port = a.port
+    if not port:
+        sock = socket.socket()
+        sock.bind(("127.0.0.1", 0))
+        port = sock.getsockname()[1]
+        sock.close()
     ctl = Controller(Handler(), hostname="127.0.0.1", port=port,
                      ssl_context=ctx if a.mode == "tls" else None, server_kwargs=kwargs)
     ctl.start()
     print(f"READY {port}", flush=True)
+    if a.forever:
+        threading.Event().wait()
     wait_stdin_then_exit()
 
 
@@ -150,6 +155,8 @@ def main():
     p.add_argument("--user")
     p.add_argument("--password")
     p.add_argument("--out")
+    p.add_argument("--port", type=int, default=0)
+    p.add_argument("--forever", action="store_true", help="run until killed, whatever stdin does")
     a = p.parse_args()
     run_real(a) if a.kind == "real" else run_script(a)
 
