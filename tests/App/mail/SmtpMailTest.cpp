@@ -160,6 +160,24 @@ TEST_F(SmtpMailTest, NotificationsGoThroughTheConfiguredTransportOneAfterAnother
     }));
 }
 
+TEST_F(SmtpMailTest, TheProviderTransportAlwaysLogsInOverStartTls) {
+    SmtpServer server("starttls", "id@provider.test", "app pass");
+    theApp.SetSettingString(L"NotifyMailAddress", L"operator@example.test");
+    theApp.SetSettingInt(L"NotifyMailUseGmail", 1);
+    // Where the provider's submission server is belongs to the installation's settings.
+    theApp.SetSettingString(L"NotifyMailGmailSmtpServer", L"localhost");
+    theApp.SetSettingInt(L"NotifyMailGmailSmtpPort", server.Port());
+    theApp.SetSettingString(L"NotifyMailGmailId", L"id@provider.test");
+    theApp.SetProtectedString(L"app pass", L"NotifyMailGmailPass");
+    theApp.SetSettingString(L"NotifyMailGmailFrom", L"id@provider.test");
+    theApp.SetSettingInt(L"NotifyMailSSL", 0);  // not read for this transport
+    ASSERT_TRUE(SendNotifyMail(L"s", L"b"));
+    const Json::Value got = server.Mail();
+    EXPECT_EQ(got["from"].asString(), "id@provider.test");
+    EXPECT_TRUE(got["tls"].asBool());
+    EXPECT_TRUE(got["login"].asBool());
+}
+
 TEST_F(SmtpMailTest, AWorkerThatCannotGetTheLockGivesUpAfterItsWait) {
     CVirtualClock clock;
     CClock* previous = SetClock(&clock);
