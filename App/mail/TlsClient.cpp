@@ -121,7 +121,7 @@ int TlsClient::Receive(char* pBuffer) {
     if (!m_bTls) return m_socket.Receive(pBuffer, kMaxRead, m_nReceiveTimeoutMs);
     auto* out = reinterpret_cast<uint8_t*>(pBuffer);
     size_t got = 0;
-    // First what the engine already holds, then from the socket until a piece of plain data is ready.
+    // First what the engine already holds, then from the socket until some plain data is ready.
     CTlsEngine::Status st = m_engine.Decrypt(nullptr, 0, out, kMaxRead, got);
     for (;;) {
         if (st == CTlsEngine::Ok) return static_cast<int>(got);

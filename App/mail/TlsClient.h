@@ -1,6 +1,6 @@
 // The byte channel of the SMTP client: one TCP connection over which TLS can start at any moment (at
 // once for implicit TLS, after STARTTLS otherwise). Reads deliver at most 2047 plain bytes, what the
-// reply reader expects; a longer record comes in pieces over several reads.
+// reply reader expects; a longer record is delivered over several reads.
 #pragma once
 
 #include <cstdint>

@@ -104,7 +104,7 @@ TEST_F(SmtpMailTest, ALineBreakInAnAddressOrUserIsRefusedBeforeConnecting) {
     EXPECT_EQ(server.Count(), 0);
 }
 
-TEST_F(SmtpMailTest, ATlsRecordLongerThanOneReadComesInPieces) {
+TEST_F(SmtpMailTest, ATlsRecordLongerThanOneReadIsDeliveredOverSeveralReads) {
     // The greeting of this server is one record of about 5000 bytes: a multi-line 220 reply.
     Peer peer("smtp_peer.py",
               {"script", "--scenario", "biggreeting", "--cert", (CaDir() / "server.crt").string(), "--key",
