@@ -16,7 +16,10 @@ SmtpMail::SmtpMail(const std::string& strServer, int nPort)
     m_Tls.m_strExtraCaFile = ToUtf8(theApp.GetSettingString(kMailCaFileSetting));
 }
 
-SmtpMail::~SmtpMail() { m_Tls.Close(); }
+SmtpMail::~SmtpMail() {
+    m_Tls.Close();
+    std::fill(m_strPassword.begin(), m_strPassword.end(), '\0');
+}
 
 void SmtpMail::SetAccount(const std::string& strUser, const std::string& strPassword) {
     m_strUser = strUser;

@@ -30,7 +30,7 @@ std::string WebRequest::BuildFormText() const {
 
 WebResult WebRequest::Post(const std::wstring& strUrl) const {
     HttpOptions options;
-    options.strUserAgent = res::Resources::LoadString(57344);
+    options.strUserAgent = res::Resources::LoadString(IDS_MAIL_USER_AGENT);
     options.strExtraCaFile = ToUtf8(theApp.GetSettingString(kMailCaFileSetting));
     const std::string body = m_strBody.empty() ? BuildFormText() : m_strBody;
     const HttpResponse r = HttpPost(ToUtf8(strUrl), ToUtf8(BuildHeaderText()), body, options);

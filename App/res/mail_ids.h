@@ -30,6 +30,8 @@
 #define IDP_MAIL_ACCOUNT 17039
 #define IDP_MAIL_RECIPIENT 17040
 #define IDS_MAIL_PORT_RANGE 48000
+// The user agent of the web API requests: the application title of core.rc.
+#define IDS_MAIL_USER_AGENT 57344
 
 #define IDS_MAIL_SECURITY_NONE 15730
 #define IDS_MAIL_SECURITY_SSL 15731

@@ -73,6 +73,16 @@ TEST_F(SmtpMailTest, EveryModeDeliversTheDecodedSubjectAndBody) {
     }
 }
 
+TEST_F(SmtpMailTest, ABodyLargerThanOneTlsRecordArrivesWhole) {
+    SmtpServer server("tls");
+    auto mail = MakeMail("localhost", server.Port(), 1);
+    std::wstring body;
+    for (int i = 0; i < 900; ++i) body += L"行" + std::to_wstring(i) + L" [Ink] Y:100% M:80%\n";
+    mail->SetBody(body);
+    ASSERT_TRUE(mail->SendMail());
+    EXPECT_EQ(server.Mail()["body"].asString(), ToUtf8(body));
+}
+
 TEST_F(SmtpMailTest, CertificatesThatDoNotProveTheServerAreRefused) {
     struct Case {
         const char* name;
