@@ -342,8 +342,7 @@ void CPanelInfo::CheckNotifications(const CUsbIf& value) {
     RemoteMessage& msg = GetRemoteMessage();
     if (IsPrintEnd(value)) theApp.PlayNotifySound(L"PrintEndFile");
     if (IsPrintEndMail(value)) msg.SendPrintEndMail();
-    const std::wstring& model = theApp.m_strCurDevice;
-    if (model != L"VRQKT-1500" && model != L"VRQKT-1600" && !theApp.IsFamilyXQ()) {
+    if (!theApp.Kind().IsGLN() && !theApp.IsFamilyXQ()) {
         if (IsCleaningEnd(value)) {
             theApp.PlayNotifySound(L"CleaningEndFile");
             msg.SendCleaningEndMail();
