@@ -37,11 +37,10 @@ constexpr ModelName kModelNames[] = {
     {L"VRQKT-2200", L"T-44x", L"T-44x"},
 };
 
-std::wstring ModelDisplayName(const std::wstring& model, uint32_t capability) {
-    if ((model == L"VRQKT-4300-2x" || model == L"VRQKT-4100-2x") && (capability & 0x20000000))
-        return L"R3-88x";
+std::wstring ModelDisplayName(const PrinterKind& kind) {
+    if (kind.IsXQ3()) return L"R3-88x";
     for (const ModelName& row : kModelNames)
-        if (model == row.model) return (capability & 0x40000000) ? row.nameWithBit30 : row.name;
+        if (kind.ModelName() == row.model) return kind.HasModelVariant() ? row.nameWithBit30 : row.name;
     return std::wstring();
 }
 }  // namespace
@@ -115,7 +114,7 @@ std::wstring RemoteMessage::GetPrinterLine() const {
     if (theApp.GetNickname(nick) > 0)
         name = nick;
     else
-        name = ModelDisplayName(theApp.m_strCurDevice, theApp.m_dwCapability) + L" " + theApp.m_strCurSerial;
+        name = ModelDisplayName(theApp.Kind()) + L" " + theApp.m_strCurSerial;
     // The line is string IDS_MAIL_PRINTER_LINE, a plain "%s".
     const std::string fmt = res::Resources::LoadFormatString(IDS_MAIL_PRINTER_LINE, "%s").value_or("%s");
     const std::string utf8 = ToUtf8(name);
