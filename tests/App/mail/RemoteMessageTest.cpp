@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
+#include <sstream>
 
 #include "../core/OrvnAppTestEnv.h"
 #include "mail/RemoteMessageGLN.h"
@@ -202,4 +204,58 @@ TEST_F(RemoteMessageTest, OnlyASettingOfExactlyOneSends) {
     EXPECT_FALSE(m.SendCleaningEndMail());
     EXPECT_EQ(sent, std::vector<RemoteMessage::Kind>{RemoteMessage::PrintEnd});
     RemoteMessage::SetSender({});
+}
+
+TEST_F(RemoteMessageTest, EveryFamilysBodiesHoldTheirSectionsInOrder) {
+    // An error of the first correctable class with a continuing and a new warning.
+    auto prepare = [](RemoteMessage& m) {
+        std::memcpy(m.m_Record.data() + 320, "job", 4);
+        Status(m.m_PrevStatus, 0x81, 0, 0, 0x0001);
+        Status(m.m_CurStatus, 0xA1, 13, 0, 0x0003);
+        m.ResetSeparators();
+    };
+    auto titles = [](const std::wstring& body) {
+        std::vector<std::string> out;
+        std::istringstream in(ToUtf8(body));
+        std::string line;
+        std::getline(in, line);  // the printer line
+        std::getline(in, line);
+        out.push_back(line);
+        while (std::getline(in, line))
+            if (!line.empty() && line[0] == '[') out.push_back(line);
+        return out;
+    };
+    using V = std::vector<std::string>;
+    const V plain = {"[Status]", "[Ink]", "[Media]", "[Heater]"};
+    auto with = [](const char* second, V rest) {
+        rest.insert(rest.begin(), second);
+        return rest;
+    };
+    struct Family {
+        const wchar_t* model;
+        std::unique_ptr<RemoteMessage> message;
+        V printEnd, warning, error;
+    };
+    Family families[] = {
+        {L"VRQKT-1500", std::make_unique<RemoteMessageGLN>(),
+         with("エラーが発生したため、印刷を途中で終了しました。", plain), with("警告が発生しました。", plain),
+         with("エラーが発生しました。", plain)},
+        {L"VRQKT-4300", std::make_unique<RemoteMessageXQ>(),
+         with("エラーが発生したため、印刷を途中で終了しました。", plain), with("警告が発生しました。", plain),
+         with("エラーが発生しました。", plain)},
+        {L"VRQKT-2200", std::make_unique<RemoteMessageZK>(),
+         with("job が 0 % で印刷終了しました。",
+              {"[Status]", "[Error]", "[Warning]", "[Ink]", "[Media]", "[Heater]"}),
+         with("警告が発生しました。",
+              {"[Status]", "[Error]", "[New Warning]", "[Warning]", "[Ink]", "[Media]", "[Heater]"}),
+         with("エラーが発生しました。",
+              {"[Status]", "[Error]", "[Warning]", "[Ink]", "[Media]", "[Heater]"})},
+    };
+    for (Family& f : families) {
+        theApp.m_strCurDevice = f.model;
+        prepare(*f.message);
+        EXPECT_EQ(titles(f.message->GetPrintEndBody()), f.printEnd) << U(f.model);
+        EXPECT_EQ(titles(f.message->GetWarningBody()), f.warning) << U(f.model);
+        EXPECT_EQ(titles(f.message->GetErrorBody()), f.error) << U(f.model);
+    }
 }
