@@ -9,6 +9,7 @@
 #include "controls/TriangleThermoStatic.h"
 #include "core/OrvnApp.h"
 #include "core/ViewHost.h"
+#include "mail/RemoteMessage.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Time.h"
@@ -19,7 +20,6 @@
 #include "records/InfoCurrent.h"
 #include "view/DlgLargePanel.h"
 #include "view/DlgPassword.h"
-#include "view/RemoteMessage.h"
 #include "view/ViewMessages.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // the loaded media, six ink slots, the mirror of the printer's display and the virtual keys.
 #pragma once
 
+#include "mail/RemoteMessageGLN.h"
 #include "records/InfoCurrentGLN.h"
 #include "view/PanelInfo.h"
-#include "view/RemoteMessage.h"
 
 class CDlgPrinting_Rev0;
 

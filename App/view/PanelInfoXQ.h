@@ -3,9 +3,10 @@
 // follow and the printing window's picture choice.
 #pragma once
 
+#include "mail/RemoteMessageXQ.h"
+#include "mail/RemoteMessageZK.h"
 #include "records/InfoCurrentXQ.h"
 #include "view/PanelInfo.h"
-#include "view/RemoteMessage.h"
 
 class CDlgPrinting_Rev1;
 

@@ -1,0 +1,44 @@
+// The one way a composed notification leaves the program: the transport chosen by the settings, filled
+// with recipient, subject and body and sent by a worker thread that holds the process's mail lock.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "mail/Mail.h"
+#include "platform/sys/Event.h"
+
+class SmtpMail;
+
+class MyThreadTask {
+public:
+    virtual ~MyThreadTask() = default;
+    virtual bool Run() = 0;
+};
+
+class MailNotifyTask : public MyThreadTask {
+public:
+    explicit MailNotifyTask(std::unique_ptr<Mail> mail) : m_pMail(std::move(mail)) {}
+    bool Run() override { return m_pMail->SendMail(); }
+
+private:
+    std::unique_ptr<Mail> m_pMail;
+};
+
+// The process's mail lock: whoever holds it is the only code of the process that sends a mail.
+// Lock(ms) takes it, SetEvent releases it.
+CEvent& GetMailLock();
+inline constexpr uint32_t kMailLockWaitMs = 30000;
+
+// The SMTP transport of transport 1 (the provider's submission server, STARTTLS, always a login) or of
+// transport 0 (the user's own server), from the given values.
+std::unique_ptr<SmtpMail> MakeProviderSmtpMail(const std::wstring& strId, const std::wstring& strPassword,
+                                               const std::wstring& strFrom);
+std::unique_ptr<SmtpMail> MakeOwnSmtpMail(const std::wstring& strServer, int nPort, int nAuth,
+                                          const std::wstring& strUser, const std::wstring& strPassword,
+                                          int nSecurity, const std::wstring& strFrom);
+
+// True when the worker was started; never waits for the network, never shows anything.
+bool SendNotifyMail(const std::wstring& strSubject, const std::wstring& strBody);
+// The worker: 0 sent, 2 the transport failed, 1 the sockets layer did not start, 3 no lock in 30 s.
+int DoTask(std::unique_ptr<MyThreadTask> task);
