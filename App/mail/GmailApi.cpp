@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "core/OrvnApp.h"
+#include "mail/MailAnswers.h"
 #include "mail/MailSettings.h"
 #include "mail/MailText.h"
 #include "platform/sys/Clock.h"
@@ -26,13 +27,6 @@ void PauseBefore(int attempt) {
     static std::mt19937 rng{std::random_device{}()};
     std::uniform_int_distribution<int> dist(0, 32767);
     Sleep(GmailApi::BackOffMs(attempt, dist(rng)));
-}
-
-bool ParseObject(const std::string& text, Json::Value& root) {
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    std::istringstream in(text);
-    return Json::parseFromStream(builder, in, &root, &errors) && root.isObject();
 }
 
 // Holds the named mutex for a scope; a mutex that cannot be opened is no reason to lose the mail.
@@ -84,11 +78,9 @@ WebResult GmailApi::ExchangeCode(const std::wstring& strCode) {
     for (int n = 0; n < kAttempts && !stored; ++n) {
         if (n) PauseBefore(n);
         result = request.Post(TokenUrl());
-        Json::Value root;
-        if (result.nStatus == 200 && ParseObject(result.strText, root) && root["access_token"].isString() &&
-            root["refresh_token"].isString()) {
-            StoreTokens(FromUtf8(root["access_token"].asString()),
-                        FromUtf8(root["refresh_token"].asString()));
+        const TokenAnswer answer = result.nStatus == 200 ? ParseTokenAnswer(result.strText) : TokenAnswer{};
+        if (answer.bAccess && answer.bRefresh) {
+            StoreTokens(FromUtf8(answer.strAccess), FromUtf8(answer.strRefresh));
             stored = true;
         }
     }
@@ -109,9 +101,9 @@ bool GmailApi::RefreshAccessToken() {
     for (int n = 0; n < kAttempts; ++n) {
         if (n) PauseBefore(n);
         const WebResult result = request.Post(TokenUrl());
-        Json::Value root;
-        if (result.nStatus == 200 && ParseObject(result.strText, root) && root["access_token"].isString()) {
-            StoreTokens(FromUtf8(root["access_token"].asString()), refresh);
+        const TokenAnswer answer = result.nStatus == 200 ? ParseTokenAnswer(result.strText) : TokenAnswer{};
+        if (answer.bAccess) {
+            StoreTokens(FromUtf8(answer.strAccess), refresh);
             return true;
         }
     }

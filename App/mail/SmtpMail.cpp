@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/OrvnApp.h"
+#include "mail/MailAnswers.h"
 #include "mail/MailSettings.h"
 #include "mail/MailText.h"
 #include "platform/sys/Clock.h"
@@ -38,14 +39,7 @@ bool SmtpMail::SendCommand(const std::string& strCommand) {
     return ok;
 }
 
-bool SmtpMail::IsReplyComplete(const std::string& strReply) {
-    if (strReply.size() < 2 || strReply.compare(strReply.size() - 2, 2, "\r\n") != 0) return false;
-    const std::string body = strReply.substr(0, strReply.size() - 1);
-    const size_t nl = body.rfind('\n', body.size() - 1);
-    const std::string last = nl == std::string::npos ? strReply : strReply.substr(nl + 1);
-    if (last.size() == 5) return true;  // three characters and CR LF
-    return last.size() > 3 && last[3] == ' ';
-}
+bool SmtpMail::IsReplyComplete(const std::string& strReply) { return IsSmtpReplyComplete(strReply); }
 
 bool SmtpMail::Receive(std::string& strReply) {
     strReply.clear();

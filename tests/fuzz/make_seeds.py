@@ -55,3 +55,11 @@ put("tintlink_replies", "pc_current.bin", bytes([2]) + packet(3, reply(0x8202)) 
 put("tintlink_replies", "maintenance.bin", bytes([6]) + packet(3, reply(0x8202)) + packet(3, reply(0x8404, True)))
 put("tintlink_replies", "job.bin", bytes([10]) + status + packet(2, reply(0x0102, True)) + status * 4)
 put("tintlink_replies", "short.bin", bytes([0]) + packet(2, b"\x02\x02\x00"))
+
+
+# Mail answers: byte 0 bit 0 chooses the web API token answer, else an SMTP reply read in pieces of
+# 1 + byte 0 / 2 bytes.
+put("mail_answers", "smtp_greeting.txt", b"\x10220 mail.example ESMTP ready\r\n")
+put("mail_answers", "smtp_ehlo.txt", b"\x00250-mail.example\r\n250-STARTTLS\r\n250 AUTH PLAIN LOGIN\r\n")
+put("mail_answers", "token.json", b'\x01{"access_token":"a1","refresh_token":"r1","expires_in":3599}')
+put("mail_answers", "token_access_only.json", b'\x01{"access_token":"a2"}')

@@ -1,0 +1,32 @@
+#include "mail/MailAnswers.h"
+
+#include <json/json.h>
+
+#include <sstream>
+
+bool IsSmtpReplyComplete(const std::string& strReply) {
+    if (strReply.size() < 2 || strReply.compare(strReply.size() - 2, 2, "\r\n") != 0) return false;
+    const std::string body = strReply.substr(0, strReply.size() - 1);
+    const size_t nl = body.rfind('\n', body.size() - 1);
+    const std::string last = nl == std::string::npos ? strReply : strReply.substr(nl + 1);
+    if (last.size() == 5) return true;  // three characters and CR LF
+    return last.size() > 3 && last[3] == ' ';
+}
+
+TokenAnswer ParseTokenAnswer(const std::string& strText) {
+    TokenAnswer answer;
+    Json::CharReaderBuilder builder;
+    std::istringstream in(strText);
+    Json::Value root;
+    std::string errors;
+    if (!Json::parseFromStream(builder, in, &root, &errors) || !root.isObject()) return answer;
+    if (root["access_token"].isString()) {
+        answer.bAccess = true;
+        answer.strAccess = root["access_token"].asString();
+    }
+    if (root["refresh_token"].isString()) {
+        answer.bRefresh = true;
+        answer.strRefresh = root["refresh_token"].asString();
+    }
+    return answer;
+}
