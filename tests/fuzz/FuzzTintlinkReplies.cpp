@@ -154,7 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             rec.colorMask = 0x0F;
             rec.bitsPerPixel = 2;
             if (USBLibOpenXQ(1, &rec, &st) == 1) {
-                std::vector<uint8_t> raster(256 * 128);
+                std::vector<uint8_t> raster(256 * 256);  // 256 lines of the job's 256 bytes
                 USBLibWrite(1, 256, 0, raster.data(), &st);
                 USBLibGetStatus(1, &st);
                 USBLibClose(1);

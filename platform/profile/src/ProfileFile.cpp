@@ -67,7 +67,7 @@ ReadResult ReadBytes(const std::filesystem::path& file, std::string& bytes) {
 
 // The text of a file as Windows may have written it. `exact` is false when some bytes could only be
 // read approximately; such a file is read but never rewritten.
-std::wstring Decode(const std::string& bytes, bool& exact) {
+std::wstring DecodeBytes(const std::string& bytes, bool& exact) {
     exact = true;
     std::wstring text;
     auto starts = [&](std::string_view bom) { return bytes.compare(0, bom.size(), bom) == 0; };
@@ -100,6 +100,16 @@ std::wstring Decode(const std::string& bytes, bool& exact) {
     if (MultiByteToWideChar(CP_932, body, text)) return text;
     exact = false;
     return FromUtf8(body);
+}
+
+// A byte-order mark repeated after the first would be part of the first line, and written back (as
+// UTF-8) it would read as a mark again: the line would change its meaning. It goes as the first does.
+std::wstring Decode(const std::string& bytes, bool& exact) {
+    std::wstring text = DecodeBytes(bytes, exact);
+    size_t marks = 0;
+    while (marks < text.size() && text[marks] == L'\uFEFF') ++marks;
+    text.erase(0, marks);
+    return text;
 }
 
 std::vector<std::wstring> SplitLines(const std::wstring& text) {

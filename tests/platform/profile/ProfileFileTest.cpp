@@ -114,3 +114,28 @@ TEST_F(ProfileFileTest, AFailedSaveLeavesTheFileWholeAndKeepsTheChanges) {
     EXPECT_FALSE(folder.Load());
     EXPECT_EQ(Get(folder, L"S", L"A"), L"<default>");
 }
+
+// Found by fuzzing: a second byte-order mark after the first started the first line, so that line
+// was no section head when read, and after a save (as UTF-8) the mark read as a mark and the same
+// line became one: the saved value was no longer the one read back.
+TEST_F(ProfileFileTest, ARepeatedByteOrderMarkIsNoPartOfTheFirstLine) {
+    for (const std::string& mark :
+         {std::string("\xFF\xFE\xFF\xFE"), std::string("\xEF\xBB\xBF\xEF\xBB\xBF")}) {
+        const std::string text = "[Paper]\r\nName=PPER\r\n";
+        std::string file = mark;
+        if (mark[0] == '\xFF') {
+            for (char c : text) file += std::string{c, '\0'};
+        } else {
+            file += text;
+        }
+        Put(file);
+        CProfileFile ini(m_ini);
+        ASSERT_TRUE(ini.Load());
+        EXPECT_EQ(Get(ini, L"Paper", L"Name"), L"PPER");
+        ASSERT_TRUE(ini.WriteString(L"Paper", std::wstring_view(L"Name"), std::wstring_view(L"FUZZ")));
+        ASSERT_TRUE(ini.Save(false));
+        CProfileFile back(m_ini);
+        ASSERT_TRUE(back.Load());
+        EXPECT_EQ(Get(back, L"Paper", L"Name"), L"FUZZ");
+    }
+}
