@@ -9,6 +9,7 @@
 #include "controls/TriangleThermoStatic.h"
 #include "core/OrvnApp.h"
 #include "core/OrvnView.h"
+#include "logs/SaveAllLogs.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Time.h"
@@ -24,10 +25,15 @@
 
 namespace {
 
-int DefaultSaveAllLogs(vkeys::Family, bool bForce, const std::wstring&) {
-    if (theApp.m_bDemo && !bForce) return 0;
-    // Nothing can save the printer's logs yet: report the save as failed, so "LastLogTime" stays.
-    theApp.m_TraceLog.Add("CPanelInfo::SaveLogsDaily", -1, 1);
+int DefaultSaveAllLogs(vkeys::Family family, bool bForce, const std::wstring& strPrefix) {
+    switch (family) {
+        case vkeys::Family::GLN:
+            return SaveAllLogsGLN(bForce, strPrefix, nullptr);
+        case vkeys::Family::XQ:
+            return SaveAllLogsXQ(bForce, strPrefix, nullptr);
+        case vkeys::Family::ZW:
+            return SaveAllLogsZW(bForce, strPrefix, nullptr);
+    }
     return 1;
 }
 

@@ -61,8 +61,7 @@ public:
     static void StatusPollThread(CPanelInfo* pPanel);
     void StopStatusPoll();
 
-    // The families' family-wide save of all logs. The log classes are not part of the program yet:
-    // the default answers 0 in demonstration mode without force, and 1 (failed) otherwise.
+    // The families' save of all logs (the family procedures; tests may replace it).
     using SaveAllLogsFn = int (*)(vkeys::Family family, bool bForce, const std::wstring& strPrefix);
     static SaveAllLogsFn s_pfnSaveAllLogs;
 
