@@ -80,6 +80,7 @@ void CDlgLogSave::LogSaveWorker(CDlgLogSave* pDlg) {
 LRESULT CDlgLogSave::OnProgress(WPARAM wParam) {
     const int percent = static_cast<int>(wParam);
     m_nLastPercent = percent;
+    m_vShown.push_back(percent);
     m_progress.SetPos(percent);
     m_text.SetText(ProgressText(res::Resources::LoadString(IDS_LOG_SAVE_PERCENT), percent));
     return 0;

@@ -25,6 +25,8 @@ public:
     bool IsCancelled();
     int GetLastPercent() const { return m_nLastPercent; }
     const std::vector<std::unique_ptr<LogSaveTask>>& GetTasks() const { return m_Tasks; }
+    // Every percent the dialog showed, in order (what tests look at).
+    const std::vector<int>& GetPercentsShown() const { return m_vShown; }
 
     // The percent the worker reports after each finished task (integer division).
     static int Percent(int nDone, int nTotal) { return nTotal > 0 ? nDone * 100 / nTotal : 100; }
@@ -48,6 +50,7 @@ protected:
     UINT_PTR m_nTimer = 0;
     uint8_t m_bCancel = 0;
     int m_nLastPercent = 0;
+    std::vector<int> m_vShown;
     CMyProgressCtrl m_progress;
     CMyStatic m_text;
     CMyButton m_btnCancel;
