@@ -9,6 +9,7 @@
 #include "core/PathText.h"
 #include "core/Sha256.h"
 #include "dialogs/DlgPrintTimeEstimate.h"
+#include "logs/LogSaveTask.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/AtomicFile.h"
 #include "platform/sys/Time.h"
@@ -40,9 +41,6 @@ constexpr InkSlot kInk[7] = {
 constexpr int kKeyPictures[] = {11315, 11316, 11317, 11267, 11268, 11269, 11270};
 constexpr int kStatusFields[] = {11210, 11211, 11212, 11214, 11213, 11215, 11347, 11348, 11327, 11328};
 constexpr int kTemperatures[] = {11235, 11238, 11234, 11237, 11233, 11236, 11246, 11331};
-
-const char* const kMenuFiles[8] = {"menu.pdf",    "menu_en.pdf", "menu_ja.pdf", "menu_fr.pdf",
-                                   "menu_it.pdf", "menu_de.pdf", "menu_es.pdf", "menu_pt.pdf"};
 
 bool Printing(uint16_t ds) { return (ds & 0x02) && !(ds & 0x04); }
 
@@ -143,15 +141,10 @@ bool CPanelInfoZW::TrafficSignShown() const {
 void CPanelInfoZW::OnTrafficSignModeChanged() { ShowVirtualPanel(IsDlgButtonChecked(11249) == BST_CHECKED); }
 
 int CPanelInfoZW::SaveMenuPdf(int nLanguage, const std::wstring& strPrefix) {
-    if (nLanguage < 0 || nLanguage > 7) nLanguage = 0;
-    if (theApp.m_bDemo) return 1;
-    std::vector<uint8_t> data;
-    CUsbIf value(theApp.m_nCurDevice);
-    if (!value.GetBulkData(data, static_cast<uint16_t>(16 + nLanguage)) || data.empty()) return 1;
-    std::wstring path = theApp.m_strLogFolder + strPrefix + orvn::FromUtf8(kMenuFiles[nLanguage]);
-    CAtomicFile::WriteWhole(orvn::ToUtf8(path),
-                            std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
-    return 1;
+    // The documents the printer already has, fetched without building them first.
+    TaskSavePDF_ZK task;
+    task.SetParam(nLanguage, strPrefix, true);
+    return task.Run();
 }
 
 int CPanelInfoZW::SaveLogsDaily() {

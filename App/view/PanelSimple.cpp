@@ -2,12 +2,14 @@
 
 #include <cstring>
 #include <ctime>
+#include <memory>
 
 #include "controls/BmpButton.h"
 #include "core/OrvnApp.h"
 #include "core/OrvnView.h"
 #include "core/PathText.h"
 #include "dialogs/DlgColorSelect.h"
+#include "logs/LogStringPlotter.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/Time.h"
 #include "platform/ui/MessageBox.h"
@@ -57,6 +59,7 @@ int CPanelSimple::ToPrinterTemperature(const CUsbIf& value, int nTemperature) {
 void CPanelSimple::OnBnClickedBtnLog() {
     CLogStringPlotter* pPlotter = nullptr;
     MakeLogPlotter(pPlotter);
+    const std::unique_ptr<CLogStringPlotter> owner(pPlotter);  // the panel owns what it made
     int r = SaveLogs(pPlotter);
     if (r == 2) return;
     if (r == 1) {

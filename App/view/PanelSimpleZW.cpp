@@ -11,6 +11,7 @@
 #include "dialogs/DlgColorSelectBaseZW.h"
 #include "dialogs/DlgColorSelectGrpZW.h"
 #include "dialogs/DlgPrinterManualTab.h"
+#include "logs/DlgLogSave.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WaitCursor.h"
@@ -405,4 +406,11 @@ void CPanelSimpleZW::OnBnClickedBtnUsageLog() {
     theApp.OpenFolder(folder);
 }
 
-int CPanelSimpleZW::SaveLogs(CLogStringPlotter*) { return SaveAllLogs(vkeys::Family::ZW); }
+int CPanelSimpleZW::SaveLogs(CLogStringPlotter* pPlotter) {
+    if ((theApp.m_dwCapability & 0x00FFFFFFu) < 3) return SaveAllLogs(vkeys::Family::ZW);
+    // The printer offers its menu documents and trace: the log-save dialog runs the whole job.
+    CDlgLogSaveZK dlg(pPlotter, this);
+    dlg.DoModal();
+    if (dlg.IsCancelled()) return 2;
+    return dlg.GetLastPercent() == 100 ? 0 : 1;
+}
