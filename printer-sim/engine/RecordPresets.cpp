@@ -215,15 +215,21 @@ std::vector<FieldPreset> presetFields(const DeviceModel& m) {
     // Logs: a 4-byte head (the number of entries held), then entries, the newest first. Error entry
     // (44 bytes): time, kind, code word at 12; maintenance entry (8 bytes): time, event code; head
     // exchange entry (32 bytes): packed date, batch letters, colour number, serial, replacement time.
-    f.push_back(num("errorlog", 0, 4, {2}));
-    f.push_back(num("errorlog", 4, 4, {kLogEpoch - 3600, kLogEpoch - 86400}, 2, 44));  // time
-    f.push_back(num("errorlog", 8, 4, {4, 2}, 2, 44));                                 // kind: WARNING, COR1
-    f.push_back(num("errorlog", 16, 4, {0x21, 7}, 2, 44));                             // code word
-    f.push_back(num("errorlog", 24, 4, {0x21, 0}, 2, 44));                             // warning bits
-    const int64_t powerOn = zw ? 0x97 : 15, powerOff = zw ? 0x98 : 16;
-    f.push_back(num("maintelog", 0, 4, {3}));
-    f.push_back(num("maintelog", 4, 4, {kLogEpoch - 1800, kLogEpoch - 5400, kLogEpoch - 7200}, 3, 8));
-    f.push_back(num("maintelog", 8, 4, {powerOn, powerOff, powerOn}, 3, 8));
+    // A warning, a fatal error, a skew (both of the kind the report tables count) and a correctable
+    // error; then a power-on, a normal cleaning, a power-off and the power-on before it.
+    const int64_t fatal = zw ? 0x4501 : 0x1106, skew = zw ? 0x7140 : 0x7120, counted = 0x300;
+    f.push_back(num("errorlog", 0, 4, {4}));
+    f.push_back(num("errorlog", 4, 4,
+                    {kLogEpoch - 3600, kLogEpoch - 7200, kLogEpoch - 43200, kLogEpoch - 86400}, 4,
+                    44));                                                 // time
+    f.push_back(num("errorlog", 8, 4, {4, counted, counted, 2}, 4, 44));  // kind
+    f.push_back(num("errorlog", 16, 4, {0x21, fatal, skew, 7}, 4, 44));   // code word
+    f.push_back(num("errorlog", 24, 4, {0x21, 0, 0, 0}, 4, 44));          // warning bits
+    const int64_t powerOn = zw ? 0x97 : 15, powerOff = zw ? 0x98 : 16, cleaning = zw ? 18 : 8;
+    f.push_back(num("maintelog", 0, 4, {4}));
+    f.push_back(num("maintelog", 4, 4,
+                    {kLogEpoch - 1800, kLogEpoch - 3000, kLogEpoch - 5400, kLogEpoch - 7200}, 4, 8));
+    f.push_back(num("maintelog", 8, 4, {powerOn, cleaning, powerOff, powerOn}, 4, 8));
     f.push_back(num("headlog", 0, 4, {1}));
     if (!gln) {
         f.push_back(num("headlog", 4, 2, {(11 << 9) | (12 << 5) | 15}));  // 2011-12-15

@@ -27,6 +27,7 @@
 #include "platform/registry/RegKey.h"
 #include "platform/ui/WinApp.h"
 #include "printersim/SimServer.h"
+#include "records/InfoSetHead.h"
 
 namespace fs = std::filesystem;
 
@@ -194,7 +195,7 @@ TEST_F(LogSaveTest, EveryFamilyWritesItsFilesTwiceAtTheirSizes) {
         EXPECT_EQ(got, want);
         // The error log in the printer's byte order: its head counts the entries it holds.
         const std::string error = Read(folder / (c.serial[0] == 'Z' ? "ERROR.BIN" : "OV_ERROR.BIN"));
-        EXPECT_EQ(error.substr(0, 4), std::string("\0\0\0\2", 4));
+        EXPECT_EQ(error.substr(0, 4), std::string("\0\0\0\4", 4));
         // The settings remember the firmware and entry 0's time.
         EXPECT_FALSE(theApp.GetSettingString(L"LastLogFwVersion" + Identity()).empty());
         const auto* e0 = reinterpret_cast<const uint8_t*>(error.data()) + 4;
@@ -218,6 +219,20 @@ TEST_F(LogSaveTest, HeadExchangeFormFollowsTheCapabilityLevel) {
     };
     EXPECT_EQ(columns(first), 6);
     EXPECT_EQ(columns(second), 10);
+}
+
+TEST_F(LogSaveTest, HeadExchangeOnThePrinterAddsALine) {
+    const fs::path folder = Use("ZW000001");
+    ASSERT_EQ(SaveAllLogsZW(true, kPrefix, nullptr), 0);
+    const std::string before = Read(folder / "HEADREP.CSV");
+    CInfoSetHeadZW head;
+    CUsbIf usb(theApp.m_nCurDevice);
+    ASSERT_TRUE(usb.SetHeadInfo(head));
+    ASSERT_EQ(SaveAllLogsZW(true, kPrefix, nullptr), 0);
+    const std::string after = Read(folder / "HEADREP.CSV");
+    ASSERT_GT(after.size(), before.size());
+    EXPECT_EQ(after.substr(after.size() - before.size()), before);  // the newest first
+    EXPECT_EQ(after.substr(0, 29), "25/06/01, SIM, B, 2, 200001, ");
 }
 
 // The automatic save skips unless the firmware changed or at least 500 newer errors arrived.
