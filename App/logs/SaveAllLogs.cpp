@@ -6,9 +6,10 @@
 #include "core/OrvnApp.h"
 #include "core/UsbIf.h"
 #include "logs/LogKinds.h"
-#include "logs/LogStringPlotter.h"
-
-LogReportWriter g_pfnWriteLogReport = nullptr;
+#include "logs/LogStringPlotterGLN.h"
+#include "logs/LogStringPlotterXQ.h"
+#include "logs/LogStringPlotterZW.h"
+#include "logs/PdfMainteLog.h"
 
 int CountNewerErrors(const uint8_t* p, int nEntries, uint32_t tStored) {
     int n = 0;
@@ -22,6 +23,17 @@ int CountNewerErrors(const uint8_t* p, int nEntries, uint32_t tStored) {
 
 namespace {
 
+using ReportWriter = void (*)(CLogStringPlotter& plotter);
+
+// The family's report of a loaded plotter; a plotter of another family gets none.
+template <class Plotter, class Pdf>
+void WriteReport(CLogStringPlotter& plotter) {
+    if (!dynamic_cast<Plotter*>(&plotter)) return;
+    Pdf report;
+    report.SetPlotter(&plotter);
+    WriteMainteLogPdf(report);
+}
+
 uint32_t Entry0Time(CInfoData& error) {
     const uint8_t* p = error.GetData() + 4;
     return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
@@ -33,7 +45,7 @@ std::wstring FirmwareText(CInfoPrinter& info) {
 }
 
 int RunSave(bool bForce, const std::wstring& strPrefix, CLogStringPlotter* pPlotter, CLog& error,
-            int nEntries, std::initializer_list<CLog*> others, CInfoPrinter& info) {
+            int nEntries, std::initializer_list<CLog*> others, CInfoPrinter& info, ReportWriter report) {
     if (theApp.m_bDemo && !bForce) return 0;
     const std::wstring identity = L"_" + theApp.m_strCurDevice + L"_" + theApp.m_strCurSerial;
     const std::wstring storedFw = theApp.GetSettingString(L"LastLogFwVersion" + identity);
@@ -55,7 +67,7 @@ int RunSave(bool bForce, const std::wstring& strPrefix, CLogStringPlotter* pPlot
     if (pPlotter) {
         pPlotter->SetFolder(strPrefix);
         if (!pPlotter->Load()) return 1;
-        if (g_pfnWriteLogReport) g_pfnWriteLogReport(*pPlotter);
+        report(*pPlotter);  // its outcome does not change the result
     }
     if (!theApp.m_bDemo) {
         theApp.SetSettingString(L"LastLogFwVersion" + identity, fw);
@@ -76,7 +88,7 @@ int SaveAllLogsGLN(bool bForce, std::wstring strPrefix, CLogStringPlotter* pPlot
     CLogHeadGLN head;
     CInfoPrinterGLN info;
     return RunSave(bForce, strPrefix, pPlotter, error, 1023, {&mainte, &headEx, &printer, &inkHis, &head},
-                   info);
+                   info, &WriteReport<CLogStringPlotterGLN, CPdfMainteLogGLN>);
 }
 
 int SaveAllLogsXQ_rev0(bool bForce, std::wstring strPrefix, CLogStringPlotter* pPlotter) {
@@ -86,7 +98,8 @@ int SaveAllLogsXQ_rev0(bool bForce, std::wstring strPrefix, CLogStringPlotter* p
     CLogInkHisXQ inkHis;
     CLogHeadXQ head;
     CInfoPrinterXQ info;
-    return RunSave(bForce, strPrefix, pPlotter, error, 1023, {&mainte, &printer, &inkHis, &head}, info);
+    return RunSave(bForce, strPrefix, pPlotter, error, 1023, {&mainte, &printer, &inkHis, &head}, info,
+                   &WriteReport<CLogStringPlotterXQ, CPdfMainteLogXQ>);
 }
 
 int SaveAllLogsXQ_rev1(bool bForce, std::wstring strPrefix, CLogStringPlotter* pPlotter) {
@@ -101,7 +114,8 @@ int SaveAllLogsXQ_rev1(bool bForce, std::wstring strPrefix, CLogStringPlotter* p
     CLog* headEx = (theApp.m_dwCapability & 0x00FFFFFFu) < 2 ? static_cast<CLog*>(&headEx1) : &headEx2;
     CInfoPrinterXQ info;
     return RunSave(bForce, strPrefix, pPlotter, error, 1477,
-                   {&mainte, &printer, &inkHis, &head, headEx, &total}, info);
+                   {&mainte, &printer, &inkHis, &head, headEx, &total}, info,
+                   &WriteReport<CLogStringPlotterXQ, CPdfMainteLogXQ>);
 }
 
 int SaveAllLogsXQ(bool bForce, std::wstring strPrefix, CLogStringPlotter* pPlotter) {
@@ -118,7 +132,7 @@ int SaveAllLogsZW(bool bForce, std::wstring strPrefix, CLogStringPlotter* pPlott
     CLogHeadZW head;
     CInfoPrinterZW info;
     return RunSave(bForce, strPrefix, pPlotter, error, 1477, {&mainte, &headEx, &printer, &inkHis, &head},
-                   info);
+                   info, &WriteReport<CLogStringPlotterZW, CPdfMainteLogZW>);
 }
 
 int SaveAllLogs(std::wstring strPrefix, CLogStringPlotter* pPlotter) {

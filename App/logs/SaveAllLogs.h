@@ -22,8 +22,3 @@ int SaveAllLogs(std::wstring strPrefix, CLogStringPlotter* pPlotter);
 // unsigned times; empty entries never count.
 int CountNewerErrors(const uint8_t* pBlock, int nEntries, uint32_t tStored);
 inline constexpr int kNewErrorThreshold = 500;
-
-// The report step after a save with a plotter: writes the family's analysed-log PDF; set by the
-// report code, so a save without it writes no PDF.
-using LogReportWriter = void (*)(CLogStringPlotter& plotter);
-extern LogReportWriter g_pfnWriteLogReport;

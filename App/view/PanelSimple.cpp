@@ -10,6 +10,7 @@
 #include "core/PathText.h"
 #include "dialogs/DlgColorSelect.h"
 #include "logs/LogStringPlotter.h"
+#include "logs/SaveAllLogs.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/Time.h"
 #include "platform/ui/MessageBox.h"
@@ -184,9 +185,12 @@ bool CPanelSimple::SendHeaterRecord(CInfoHeater& image, CInfoHeater& scratch, ui
     return true;
 }
 
-int CPanelSimple::SaveAllLogs(vkeys::Family family) {
+int CPanelSimple::SaveAllLogs(vkeys::Family family, CLogStringPlotter* pPlotter) {
     std::wstring prefix;
     theApp.GetTimeStamp(prefix);
-    if (CPanelInfo::s_pfnSaveAllLogs(family, true, prefix) == 1) return 1;
+    const int r = family == vkeys::Family::GLN  ? SaveAllLogsGLN(true, prefix, pPlotter)
+                  : family == vkeys::Family::XQ ? SaveAllLogsXQ(true, prefix, pPlotter)
+                                                : SaveAllLogsZW(true, prefix, pPlotter);
+    if (r == 1) return 1;
     return theApp.CompressLog() ? 0 : 1;
 }

@@ -10,6 +10,7 @@
 #include "dialogs/DlgColorAllXQ.h"
 #include "dialogs/DlgColorSelectXQ.h"
 #include "dialogs/DlgPrinterManualTab.h"
+#include "logs/LogStringPlotterXQ.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WaitCursor.h"
@@ -343,4 +344,8 @@ bool CPanelSimple2XQ::SendSpecialPrint(uint16_t wKind, uint8_t nParameter, const
     return false;
 }
 
-int CPanelSimple2XQ::SaveLogs(CLogStringPlotter*) { return SaveAllLogs(vkeys::Family::XQ); }
+int CPanelSimple2XQ::SaveLogs(CLogStringPlotter* pPlotter) {
+    return SaveAllLogs(vkeys::Family::XQ, pPlotter);
+}
+
+void CPanelSimple2XQ::MakeLogPlotter(CLogStringPlotter*& pPlotter) { pPlotter = new CLogStringPlotterXQ; }

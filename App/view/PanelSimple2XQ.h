@@ -45,7 +45,7 @@ public:
     void OnStatusChangeC() override;
     int OutputHeaterData() override;
     int SaveLogs(CLogStringPlotter* pPlotter) override;
-    void MakeLogPlotter(CLogStringPlotter*& pPlotter) override { pPlotter = nullptr; }
+    void MakeLogPlotter(CLogStringPlotter*& pPlotter) override;
     virtual void ReadAdjustControls(CInfoMediaAdjXQ& image);
     virtual int GetMediaAdjustValue();
     virtual void BuildHeaterRecord(CInfoHeaterXQ& image);

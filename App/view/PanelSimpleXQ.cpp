@@ -9,6 +9,7 @@
 #include "dialogs/ColorMask.h"
 #include "dialogs/DlgColorSelectXQ.h"
 #include "dialogs/DlgGidBmp.h"
+#include "logs/LogStringPlotterXQ.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WaitCursor.h"
@@ -236,4 +237,6 @@ void CPanelSimpleXQ::ShowGuide(int nFirstPage, int nLastPage) {
     dlg.DoModal();
 }
 
-int CPanelSimpleXQ::SaveLogs(CLogStringPlotter*) { return SaveAllLogs(vkeys::Family::XQ); }
+int CPanelSimpleXQ::SaveLogs(CLogStringPlotter* pPlotter) { return SaveAllLogs(vkeys::Family::XQ, pPlotter); }
+
+void CPanelSimpleXQ::MakeLogPlotter(CLogStringPlotter*& pPlotter) { pPlotter = new CLogStringPlotterXQ; }

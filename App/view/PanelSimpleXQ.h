@@ -67,7 +67,7 @@ public:
     int OutputHeaterData() override;
     int DisplayLimitCapCleaning() override;
     int SaveLogs(CLogStringPlotter* pPlotter) override;
-    void MakeLogPlotter(CLogStringPlotter*& pPlotter) override { pPlotter = nullptr; }
+    void MakeLogPlotter(CLogStringPlotter*& pPlotter) override;
     virtual void BuildHeaterRecord(CInfoHeaterXQ& image);
 
     void OnBnClickedBtnClnCapUnt();

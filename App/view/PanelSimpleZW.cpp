@@ -12,6 +12,7 @@
 #include "dialogs/DlgColorSelectGrpZW.h"
 #include "dialogs/DlgPrinterManualTab.h"
 #include "logs/DlgLogSave.h"
+#include "logs/LogStringPlotterZW.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WaitCursor.h"
@@ -407,10 +408,12 @@ void CPanelSimpleZW::OnBnClickedBtnUsageLog() {
 }
 
 int CPanelSimpleZW::SaveLogs(CLogStringPlotter* pPlotter) {
-    if ((theApp.m_dwCapability & 0x00FFFFFFu) < 3) return SaveAllLogs(vkeys::Family::ZW);
+    if ((theApp.m_dwCapability & 0x00FFFFFFu) < 3) return SaveAllLogs(vkeys::Family::ZW, pPlotter);
     // The printer offers its menu documents and trace: the log-save dialog runs the whole job.
     CDlgLogSaveZK dlg(pPlotter, this);
     dlg.DoModal();
     if (dlg.IsCancelled()) return 2;
     return dlg.GetLastPercent() == 100 ? 0 : 1;
 }
+
+void CPanelSimpleZW::MakeLogPlotter(CLogStringPlotter*& pPlotter) { pPlotter = new CLogStringPlotterZW; }

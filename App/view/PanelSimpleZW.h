@@ -28,7 +28,7 @@ public:
     void OnStatusChangeB() override {}
     int OutputHeaterData() override;
     int SaveLogs(CLogStringPlotter* pPlotter) override;
-    void MakeLogPlotter(CLogStringPlotter*& pPlotter) override { pPlotter = nullptr; }
+    void MakeLogPlotter(CLogStringPlotter*& pPlotter) override;
     virtual void BuildHeaterRecordZW(CInfoHeaterZW& image);
 
     void OnBnClickedBtnJobStart();
