@@ -217,7 +217,7 @@ std::vector<FieldPreset> presetFields(const DeviceModel& m) {
     // exchange entry (32 bytes): packed date, batch letters, colour number, serial, replacement time.
     // A warning, a fatal error, a skew (both of the kind the report tables count) and a correctable
     // error; then a power-on, a normal cleaning, a power-off and the power-on before it.
-    const int64_t fatal = zw ? 0x4501 : 0x1106, skew = zw ? 0x7140 : 0x7120, counted = 0x300;
+    const int64_t fatal = gln ? 0x1106 : zw ? 0x4501 : 0x1906, skew = zw ? 0x7140 : 0x7120, counted = 0x300;
     f.push_back(num("errorlog", 0, 4, {4}));
     f.push_back(num("errorlog", 4, 4,
                     {kLogEpoch - 3600, kLogEpoch - 7200, kLogEpoch - 43200, kLogEpoch - 86400}, 4,

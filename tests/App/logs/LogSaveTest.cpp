@@ -22,9 +22,12 @@
 #include "logs/DlgLogSave.h"
 #include "logs/Log.h"
 #include "logs/LogKinds.h"
-#include "logs/LogStringPlotter.h"
+#include "logs/LogStringPlotterGLN.h"
+#include "logs/LogStringPlotterXQ.h"
+#include "logs/LogStringPlotterZW.h"
 #include "logs/SaveAllLogs.h"
 #include "platform/registry/RegKey.h"
+#include "platform/res/Resources.h"
 #include "platform/ui/WinApp.h"
 #include "printersim/SimServer.h"
 #include "records/InfoSetHead.h"
@@ -244,6 +247,10 @@ TEST_F(LogSaveTest, AutomaticSaveSkipsBelowFiveHundredNewerErrors) {
         bool bSameFirmware;
         int nResult;
     } cases[] = {{499, 3, true, 3}, {500, 0, true, 0}, {0, 0, false, 0}};
+    // The printer keeps what is poked: its own log goes back at the end.
+    Use("ZW000001");
+    CInfoErrorLogZW original;
+    ASSERT_TRUE(CUsbIf(theApp.m_nCurDevice).GetErrorLog(original));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nNewer);
         const fs::path folder = Use("ZW000001");
@@ -272,6 +279,13 @@ TEST_F(LogSaveTest, AutomaticSaveSkipsBelowFiveHundredNewerErrors) {
             EXPECT_EQ(theApp.GetSettingString(L"LastLogFwVersion" + Identity()), fw);
         }
     }
+    std::string back;
+    char hexByte[4];
+    for (int i = 0; i < original.GetSize(); ++i) {
+        std::snprintf(hexByte, sizeof hexByte, "%02x", original.GetData()[i]);
+        back += hexByte;
+    }
+    Control("ZW000001", {"field", "errorlog", "0", back});
 }
 
 TEST_F(LogSaveTest, DemonstrationModeSavesOnlyWhenForcedAndKeepsTheSettings) {
@@ -357,6 +371,117 @@ TEST_F(LogSaveTest, ArchiveHoldsTheSavedFilesAndReadersAcceptIt) {
         "n = z.namelist(); assert 'ZW000001/ERROR.BIN' in n and 'ZW000001/" +
         orvn::ToUtf8(kPrefix) + "ERROR.CSV' in n, n";
     EXPECT_EQ(std::system(("python3 -c \"" + py + "\" '" + archive.string() + "'").c_str()), 0);
+}
+
+// ---- the analysed-log report ----
+
+std::string Output(const std::string& command) {
+    std::string out;
+    FILE* f = popen(command.c_str(), "r");
+    if (!f) return out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+    pclose(f);
+    return out;
+}
+
+struct EnglishPack {
+    EnglishPack() {
+        const fs::path exe = fs::read_symlink("/proc/self/exe");
+        ok = res::Resources::LoadLanguagePack((exe.parent_path() / "DLL" / "Orvant_ENG.DLL").string());
+    }
+    ~EnglishPack() { res::Resources::UnloadLanguagePack(); }
+    bool ok;
+};
+
+struct ReportCase {
+    const char* serial;
+    int (*save)(bool, std::wstring, CLogStringPlotter*);
+    CLogStringPlotter* (*make)();
+    std::vector<std::string> texts;  // lines the report's text holds
+};
+
+TEST_F(LogSaveTest, SaveWithAPlotterWritesTheReportThatReadersAccept) {
+    EnglishPack english;
+    ASSERT_TRUE(english.ok);
+    theApp.m_nLaguage = 0;
+    const ReportCase cases[] = {
+        {"ZW000001",
+         &SaveAllLogsZW,
+         [] { return static_cast<CLogStringPlotter*>(new CLogStringPlotterZW); },
+         {"Printer information", "Ink system", "Head replacements", "Fatal errors",
+          "0x4501 : Automatic SNM calculation timeout", "Illegal power-offs", "Skews and jams"}},
+        {"XQ000001",
+         &SaveAllLogsXQ,
+         [] { return static_cast<CLogStringPlotter*>(new CLogStringPlotterXQ); },
+         {"Aggregated maintenance log", "0x1906 : Power unit error (ACT P38VAR)", "Slot8"}},
+        // The first layout keeps no head-exchange or total-maintenance file: those tables stay empty.
+        {"XQREV000",
+         &SaveAllLogsXQ,
+         [] { return static_cast<CLogStringPlotter*>(new CLogStringPlotterXQ); },
+         {"Aggregated maintenance log", "Head replacements"}},
+        {"GLN00001",
+         &SaveAllLogsGLN,
+         [] { return static_cast<CLogStringPlotter*>(new CLogStringPlotterGLN); },
+         {"Ink use marks", "0x1106 : Power supply error", "Slot6", "6 colours"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.serial);
+        const fs::path folder = Use(c.serial);
+        const std::unique_ptr<CLogStringPlotter> plotter(c.make());
+        ASSERT_EQ(c.save(true, kPrefix, plotter.get()), 0);
+        const fs::path pdf = folder / (orvn::ToUtf8(kPrefix) + "Analyzed_Log_en.pdf");
+        ASSERT_TRUE(fs::exists(pdf));
+        EXPECT_EQ(std::system(("qpdf --check '" + pdf.string() + "' >/dev/null").c_str()), 0);
+        EXPECT_NE(Output("pdfinfo '" + pdf.string() + "'").find("595.276 x 841.89 pts (A4)"),
+                  std::string::npos);
+        const std::string text = Output("pdftotext -layout '" + pdf.string() + "' -");
+        const std::string firstLine = text.substr(0, text.find('\n'));
+        EXPECT_EQ(firstLine.rfind("2026/01/01 12:00:00", 0), 0u) << firstLine;
+        EXPECT_NE(firstLine.find(orvn::ToUtf8(theApp.m_strCurDevice) + " " + c.serial + " "),
+                  std::string::npos)
+            << firstLine;
+        EXPECT_NE(text.find("- 1 -"), std::string::npos);
+        EXPECT_NE(text.find("- 2 -"), std::string::npos);
+        for (const auto& t : c.texts) EXPECT_NE(text.find(t), std::string::npos) << t;
+    }
+}
+
+TEST_F(LogSaveTest, JapaneseReportUsesTheJapaneseFontAndName) {
+    const fs::path folder = Use("ZW000001");
+    theApp.m_nLaguage = 1;
+    CLogStringPlotterZW plotter;
+    EXPECT_EQ(SaveAllLogsZW(true, kPrefix, &plotter), 0);
+    theApp.m_nLaguage = 0;
+    const fs::path pdf = folder / (orvn::ToUtf8(kPrefix) + "Analyzed_Log_ja.pdf");
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_EQ(std::system(("qpdf --check '" + pdf.string() + "' >/dev/null").c_str()), 0);
+    const std::string fonts = Output("pdffonts '" + pdf.string() + "' 2>&1");
+    EXPECT_NE(fonts.find("MS-Gothic"), std::string::npos) << fonts;
+    EXPECT_NE(Read(pdf).find("90ms-RKSJ-H"), std::string::npos);
+    const std::string text = Output("pdftotext -layout '" + pdf.string() + "' -");
+    // The Japanese font's hyphen reads back as a non-breaking hyphen.
+    for (const char* t :
+         {"2026/01/01 12:00:00", "プリンター情報", "0x4501 : 自動SNM計算タイムアウト", "\u2011 1 \u2011"})
+        EXPECT_NE(text.find(t), std::string::npos) << t;
+}
+
+TEST_F(LogSaveTest, PlotterLoadsOnceAndNeedsEveryFile) {
+    const fs::path folder = Use("ZW000001");
+    CLogStringPlotterZW missing;
+    EXPECT_FALSE(missing.Load());  // nothing saved yet
+    ASSERT_EQ(SaveAllLogsZW(true, kPrefix, nullptr), 0);
+    EXPECT_FALSE(missing.Load());  // a failed load is final
+    CLogStringPlotterZW loaded;
+    EXPECT_TRUE(loaded.Load());
+    fs::resize_file(folder / "HEADREP.BIN", 8195);
+    CLogStringPlotterZW shortFile;
+    EXPECT_FALSE(shortFile.Load());
+    fs::resize_file(folder / "HEADREP.BIN", 9000);  // a longer file loads
+    CLogStringPlotterZW longFile;
+    EXPECT_TRUE(longFile.Load());
+    EXPECT_EQ(longFile.GetSlotCount(), 7);
 }
 
 // ---- the log-save dialog ----
