@@ -126,7 +126,7 @@ void CDlgLogSaveZK::BuildTasks() {
     save->m_strFolder = prefix;
     save->m_pPlotter = m_pPlotter;
     m_Tasks.push_back(std::move(save));
-    const uint32_t level = theApp.m_dwCapability & 0x00FFFFFFu;
+    const unsigned level = theApp.Kind().FeatureLevel();
     if (level >= 3) {
         CInfoPrinterZW info;
         CUsbIf usb(theApp.m_nCurDevice);

@@ -66,12 +66,9 @@ const CountKind kSkewJams[4] = {{39511, {0x8140}, 0},
 
 }  // namespace
 
-bool CLogStringPlotterXQ::IsRev1() { return (theApp.m_dwCapability & 0x00FFFFFFu) != 0; }
+bool CLogStringPlotterXQ::IsRev1() { return theApp.Kind().FeatureLevel() != 0; }
 
-bool CLogStringPlotterXQ::IsXQ3Group() {
-    return (theApp.m_strCurDevice == L"VRQKT-4300-2x" || theApp.m_strCurDevice == L"VRQKT-4100-2x") &&
-           (theApp.m_dwCapability & 0x20000000u);
-}
+bool CLogStringPlotterXQ::IsXQ3Group() { return theApp.Kind().IsXQ3(); }
 
 void CLogStringPlotterXQ::InitTable(CLogString& table, int nIndex) const {
     InitTableFrom(kTablesXQ, table, nIndex);

@@ -1,6 +1,7 @@
 // The layout drivers and the families' report orders.
 #include "logs/MainteLogLayout.h"
 
+#include "core/PrinterKind.h"
 #include "logs/LogString.h"
 #include "logs/LogStringPlotterGLN.h"
 #include "logs/LogStringPlotterXQ.h"
@@ -100,7 +101,7 @@ void BuildMainteLogXQ(CMainteLogLayout& layout) {
     Step(layout, t, 3, &P::PlotHeadInfo, LayoutGrid, p);
     Step(layout, t, 4, &P::PlotSnm, LayoutGrid, p);
     Step(layout, t, 5, &P::PlotHeadReplacement, LayoutGrid, p);
-    if (p.m_Printer.GetUInt32(8) & 0x40000000u) {
+    if (p.m_Printer.GetUInt32(8) & PrinterKind::kModelVariantBit) {  // expansion chips
         Step(layout, t, 6, &P::PlotExpansionChips, LayoutGrid, p);
     } else {
         layout.BeginStep(6);

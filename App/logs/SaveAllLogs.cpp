@@ -111,7 +111,7 @@ int SaveAllLogsXQ_rev1(bool bForce, std::wstring strPrefix, CLogStringPlotter* p
     CLogHeadExchangeXQ headEx1;
     CLogHeadExchangeXQ_rev2 headEx2;
     CLogTotalMainteXQ total;
-    CLog* headEx = (theApp.m_dwCapability & 0x00FFFFFFu) < 2 ? static_cast<CLog*>(&headEx1) : &headEx2;
+    CLog* headEx = theApp.Kind().FeatureLevel() < 2 ? static_cast<CLog*>(&headEx1) : &headEx2;
     CInfoPrinterXQ info;
     return RunSave(bForce, strPrefix, pPlotter, error, 1477,
                    {&mainte, &printer, &inkHis, &head, headEx, &total}, info,
@@ -119,7 +119,7 @@ int SaveAllLogsXQ_rev1(bool bForce, std::wstring strPrefix, CLogStringPlotter* p
 }
 
 int SaveAllLogsXQ(bool bForce, std::wstring strPrefix, CLogStringPlotter* pPlotter) {
-    if (theApp.m_dwCapability & 0x00FFFFFFu) return SaveAllLogsXQ_rev1(bForce, strPrefix, pPlotter);
+    if (theApp.Kind().FeatureLevel() != 0) return SaveAllLogsXQ_rev1(bForce, strPrefix, pPlotter);
     return SaveAllLogsXQ_rev0(bForce, strPrefix, pPlotter);
 }
 
@@ -136,9 +136,9 @@ int SaveAllLogsZW(bool bForce, std::wstring strPrefix, CLogStringPlotter* pPlott
 }
 
 int SaveAllLogs(std::wstring strPrefix, CLogStringPlotter* pPlotter) {
-    const std::wstring& model = theApp.m_strCurDevice;
-    if (model == L"VRQKT-1500" || model == L"VRQKT-1600") return SaveAllLogsGLN(true, strPrefix, pPlotter);
-    if (theApp.IsFamilyXQ()) return SaveAllLogsXQ(true, strPrefix, pPlotter);
-    if (model == L"VRQKT-2200") return SaveAllLogsZW(true, strPrefix, pPlotter);
+    const PrinterKind kind = theApp.Kind();
+    if (kind.IsGLN()) return SaveAllLogsGLN(true, strPrefix, pPlotter);
+    if (kind.IsFamilyXQ()) return SaveAllLogsXQ(true, strPrefix, pPlotter);
+    if (kind.IsZW()) return SaveAllLogsZW(true, strPrefix, pPlotter);
     return 1;
 }

@@ -6,8 +6,8 @@
 
 #include "controls/BmpButton.h"
 #include "core/OrvnApp.h"
-#include "core/OrvnView.h"
 #include "core/PathText.h"
+#include "core/ViewHost.h"
 #include "dialogs/DlgColorSelect.h"
 #include "logs/LogStringPlotter.h"
 #include "logs/SaveAllLogs.h"
