@@ -42,7 +42,7 @@ TEXTS = [
     (39417, "インク色数", "Ink colours"),
     (39418, "メンテナンス実施率[%]", "Maintenance rate[%]"),
     (39419, "設置日時", "Installed"),
-    (39420, "色", "Colour"),
+    (39420, "色", "Col."),
     (39421, "トータルインク使用量[ml]", "Total ink used[ml]"),
     (39422, "トータルインク使用量8C[ml]", "Total ink used 8C[ml]"),
     (39423, "トータルインク使用量4C[ml]", "Total ink used 4C[ml]"),

@@ -20,6 +20,7 @@
 #include "core/PathText.h"
 #include "core/UsbIf.h"
 #include "logs/DlgLogSave.h"
+#include "logs/DlgMainteLog.h"
 #include "logs/Log.h"
 #include "logs/LogKinds.h"
 #include "logs/LogStringPlotterGLN.h"
@@ -28,6 +29,7 @@
 #include "logs/SaveAllLogs.h"
 #include "platform/registry/RegKey.h"
 #include "platform/res/Resources.h"
+#include "platform/ui/TestDriver.h"
 #include "platform/ui/WinApp.h"
 #include "printersim/SimServer.h"
 #include "records/InfoSetHead.h"
@@ -482,6 +484,49 @@ TEST_F(LogSaveTest, PlotterLoadsOnceAndNeedsEveryFile) {
     CLogStringPlotterZW longFile;
     EXPECT_TRUE(longFile.Load());
     EXPECT_EQ(longFile.GetSlotCount(), 7);
+}
+
+// The maintenance-log dialog of a saved ZW printer: one heading per table, one page per ink slot, the
+// scroll range over the whole report.
+TEST_F(LogSaveTest, MainteLogDialogShowsEveryTableOfTheReport) {
+    UiEnsureApplication();
+    EnglishPack english;
+    ASSERT_TRUE(english.ok);
+    Use("ZW000001");
+    CLogStringPlotterZW plotter;
+    ASSERT_EQ(SaveAllLogsZW(true, kPrefix, &plotter), 0);
+    CDlgMainteLogZW dlg;
+    dlg.SetPlotter(&plotter);
+    ASSERT_TRUE(dlg.Create());
+    dlg.ShowWindow(SW_SHOW);
+    UiPumpEvents();
+    EXPECT_EQ(dlg.m_pairs[1].title.GetWindowText(), "Printer information");
+    EXPECT_EQ(dlg.m_pairs[13].title.GetWindowText(), "Illegal power-offs");
+    EXPECT_FALSE(dlg.m_pairs[10].title.GetSafeHwnd()) << "ZW has no total-maintenance table";
+    EXPECT_EQ(dlg.m_pagedTitle.GetWindowText(), "Ink exchanges");
+    for (int p = 0; p < 8; ++p) EXPECT_EQ(dlg.m_pageTitles[p].GetSafeHwnd() != nullptr, p < 7) << p;
+    EXPECT_EQ(dlg.m_pageTitles[6].GetWindowText(), "Slot7");
+    // The key/value list: title, ":" and value.
+    const CListStatic& info = dlg.m_pairs[1].grid;
+    ASSERT_EQ(info.m_nColumns, 3);
+    EXPECT_EQ(info.m_pstrCells[0], "Device ID");
+    EXPECT_EQ(info.m_pstrCells[1], ":");
+    EXPECT_EQ(info.m_pstrCells[2], "VRQKT-2200");
+    EXPECT_EQ(info.m_pnColFormats[0], DT_RIGHT);
+    const auto& s = dlg.GetScrollState();
+    EXPECT_EQ(s.nMax, dlg.GetContentHeight() / 50);
+    EXPECT_GT(s.nMax, s.nPage);
+    uitest::Render(dlg.GetSafeHwnd()).SaveToPng(std::string(ORVANT_SCREENSHOT_DIR) + "/mainte_log_zw.png");
+    dlg.ScrollBy(-3);  // already at the top
+    EXPECT_EQ(dlg.GetScrollState().nPos, 0);
+    dlg.ScrollBy(2);
+    EXPECT_EQ(dlg.GetScrollState().nPos, 2);
+    dlg.ScrollBy(100000);
+    EXPECT_EQ(dlg.GetScrollState().nPos, s.nMax - s.nPage + 1);
+    dlg.DestroyWindow();
+    // A report shorter than the window scrolls nowhere.
+    EXPECT_EQ(CDlgMainteLog::LimitStep({3, 8, 0}, 1), 0);
+    EXPECT_EQ(CDlgMainteLog::LimitStep({3, 8, 0}, -1), 0);
 }
 
 // ---- the log-save dialog ----
