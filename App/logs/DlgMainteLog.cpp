@@ -43,6 +43,11 @@ const CBrush* CDlgMainteLog::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT) {
     return CBrush::GetStockBrush(WHITE_BRUSH);
 }
 
+BOOL CDlgMainteLog::OnMouseWheel(UINT, short zDelta, CPoint) {
+    ScrollBy(zDelta < 0 ? 2 : -2);  // two units a notch, towards the user down the report
+    return TRUE;
+}
+
 void CDlgMainteLog::BeginStep(int nStep) { m_pCur = nStep >= 1 && nStep <= 13 ? &m_pairs[nStep] : nullptr; }
 
 void CDlgMainteLog::AddTitle(const std::wstring& strText, int x, int nWidth) {

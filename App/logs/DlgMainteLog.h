@@ -54,6 +54,7 @@ protected:
     BOOL OnInitDialog() override;
     void OnShowWindow(BOOL bShow, UINT nStatus) override;
     const CBrush* OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) override;
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) override;
 
 private:
     int X(int du) const;

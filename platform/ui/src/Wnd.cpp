@@ -734,3 +734,4 @@ void CWnd::OnLButtonUp(UINT, CPoint) { Default(); }
 void CWnd::OnLButtonDblClk(UINT, CPoint) { Default(); }
 void CWnd::OnMouseHover(UINT, CPoint) {}
 void CWnd::OnMouseLeave() {}
+BOOL CWnd::OnMouseWheel(UINT, short, CPoint) { return FALSE; }

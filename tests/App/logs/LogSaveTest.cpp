@@ -519,8 +519,14 @@ TEST_F(LogSaveTest, MainteLogDialogShowsEveryTableOfTheReport) {
     uitest::Render(dlg.GetSafeHwnd()).SaveToPng(std::string(ORVANT_SCREENSHOT_DIR) + "/mainte_log_zw.png");
     dlg.ScrollBy(-3);  // already at the top
     EXPECT_EQ(dlg.GetScrollState().nPos, 0);
-    dlg.ScrollBy(2);
+    // A wheel notch towards the user over a grid moves the report two units (100 pixels) down.
+    CRect before;
+    dlg.m_pairs[2].title.GetWindowRect(&before);
+    uitest::Wheel(dlg.m_pairs[1].grid.GetSafeHwnd(), -120);
     EXPECT_EQ(dlg.GetScrollState().nPos, 2);
+    CRect after;
+    dlg.m_pairs[2].title.GetWindowRect(&after);
+    EXPECT_EQ(after.top, before.top - 100);
     dlg.ScrollBy(100000);
     EXPECT_EQ(dlg.GetScrollState().nPos, s.nMax - s.nPage + 1);
     dlg.DestroyWindow();

@@ -185,6 +185,9 @@ protected:
     virtual void OnLButtonDblClk(UINT nFlags, CPoint point);
     virtual void OnMouseHover(UINT nFlags, CPoint point);
     virtual void OnMouseLeave();
+    // A wheel turn over the window or a child that did not take it (zDelta in 1/120 notches, negative
+    // towards the user); TRUE when handled.
+    virtual BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
 
 private:
     friend struct WndImpl;
