@@ -35,12 +35,47 @@ void CDlgMainteLog::OnShowWindow(BOOL bShow, UINT nStatus) {
     CRect client;
     GetClientRect(&client);
     m_scroll = {m_y / kScrollUnit, client.Height() / kScrollUnit, 0};
+    UpdateScrollBar();
     Invalidate();
 }
 
 const CBrush* CDlgMainteLog::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT) {
     if (pWnd != this && pDC) pDC->SetBkMode(TRANSPARENT);
     return CBrush::GetStockBrush(WHITE_BRUSH);
+}
+
+void CDlgMainteLog::UpdateScrollBar() {
+    SCROLLINFO info;
+    info.fMask = SIF_ALL;
+    info.nMin = 0;
+    info.nMax = m_scroll.nMax;
+    info.nPage = static_cast<UINT>(std::max(0, m_scroll.nPage));
+    info.nPos = m_scroll.nPos;
+    SetScrollInfo(SB_VERT, info);
+}
+
+void CDlgMainteLog::OnVScroll(UINT nSBCode, UINT nPos, CWnd*) {
+    int step = 0;
+    switch (nSBCode) {
+        case SB_LINEUP:
+            step = -1;
+            break;
+        case SB_LINEDOWN:
+            step = 1;
+            break;
+        case SB_PAGEUP:
+            step = -m_scroll.nPage;
+            break;
+        case SB_PAGEDOWN:
+            step = m_scroll.nPage;
+            break;
+        case SB_THUMBPOSITION:
+            step = static_cast<int>(nPos) - m_scroll.nPos;
+            break;
+        default:
+            break;
+    }
+    ScrollBy(step);
 }
 
 BOOL CDlgMainteLog::OnMouseWheel(UINT, short zDelta, CPoint) {
@@ -127,6 +162,7 @@ void CDlgMainteLog::ScrollBy(int nStep) {
     const int step = LimitStep(m_scroll, nStep);
     if (step == 0) return;
     m_scroll.nPos += step;
+    UpdateScrollBar();
     for (CWnd* child : GetChildren()) {
         CRect rc;
         child->GetWindowRect(&rc);

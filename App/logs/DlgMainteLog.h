@@ -55,7 +55,12 @@ protected:
     void OnShowWindow(BOOL bShow, UINT nStatus) override;
     const CBrush* OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) override;
     BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) override;
+    void OnVScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar) override;
 
+private:
+    void UpdateScrollBar();
+
+protected:
 private:
     int X(int du) const;
     int Y(int du) const;

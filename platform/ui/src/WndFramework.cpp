@@ -904,6 +904,10 @@ bool WndFramework::Filter(QWidget* w, QEvent* e) {
         }
         case QEvent::Resize: {
             auto* re = static_cast<QResizeEvent*>(e);
+            if (QWidget* bar = impl->vscroll) {  // the window's own scroll bar stays at its right edge
+                const int width = bar->sizeHint().width();
+                bar->setGeometry(re->size().width() - width, 0, width, re->size().height());
+            }
             if (obj) Run([&] { obj->OnSize(0, re->size().width(), re->size().height()); });
             return false;
         }

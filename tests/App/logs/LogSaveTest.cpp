@@ -527,6 +527,12 @@ TEST_F(LogSaveTest, MainteLogDialogShowsEveryTableOfTheReport) {
     CRect after;
     dlg.m_pairs[2].title.GetWindowRect(&after);
     EXPECT_EQ(after.top, before.top - 100);
+    SCROLLINFO bar;
+    bar.fMask = SIF_ALL;
+    ASSERT_TRUE(dlg.GetScrollInfo(SB_VERT, &bar));  // the window's scroll bar follows
+    EXPECT_EQ(bar.nMax, s.nMax);
+    EXPECT_EQ(static_cast<int>(bar.nPage), s.nPage);
+    EXPECT_EQ(bar.nPos, 2);
     dlg.ScrollBy(100000);
     EXPECT_EQ(dlg.GetScrollState().nPos, s.nMax - s.nPage + 1);
     dlg.DestroyWindow();
