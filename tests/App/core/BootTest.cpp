@@ -74,7 +74,12 @@ protected:
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
         }
-        if (!HasFailure()) fs::remove_all(dir);
+        if (HasFailure()) return;
+        // A copy the test did not start may still be ending (its daily log save reads the printer):
+        // the folder goes once it has stopped writing there, within a bounded wait.
+        std::error_code ec;
+        for (int i = 0; i < 100 && (fs::remove_all(dir, ec), ec); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
 
     void Setting(const char* name, uint32_t value) {
