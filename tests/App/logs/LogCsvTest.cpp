@@ -12,6 +12,7 @@
 #include "logs/LogCsv.h"
 #include "logs/LogString.h"
 #include "logs/LogStringPlotter.h"
+#include "logs/PdfTextWriter.h"
 
 namespace {
 
@@ -170,6 +171,11 @@ TEST(LogFormat, NumbersSidsAndTexts) {
     const uint8_t full[16] = {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 'a', 'b', 'c', 'd', 'e', 'f'};
     EXPECT_EQ(CLogStringPlotter::CharsToString(four, 8), L"ABCD");
     EXPECT_EQ(CLogStringPlotter::CharsToString(full, 16), L"0123456789abcdef");
+}
+
+TEST(LogFormat, ReportTextInTheEncodingOfItsFont) {
+    // The eight places where ISO 8859-15 differs from Latin-1, and what it cannot hold.
+    EXPECT_EQ(ToIso8859_15(L"A\u20AC\u00E4\u00A4\u0152\u65E5"), std::string("A\xA4\xE4?\xBC?"));
 }
 
 TEST(LogString, SizeOnceCellsFromTheLeftWithinLimits) {

@@ -29,6 +29,8 @@
 #include "logs/SaveAllLogs.h"
 #include "platform/registry/RegKey.h"
 #include "platform/res/Resources.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/SystemClock.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/WinApp.h"
 #include "printersim/SimServer.h"
@@ -539,6 +541,47 @@ TEST_F(LogSaveTest, MainteLogDialogShowsEveryTableOfTheReport) {
     // A report shorter than the window scrolls nowhere.
     EXPECT_EQ(CDlgMainteLog::LimitStep({3, 8, 0}, 1), 0);
     EXPECT_EQ(CDlgMainteLog::LimitStep({3, 8, 0}, -1), 0);
+}
+
+// A sleep only counts (the waits of the printer's pipes stay real).
+class CountingClock final : public CClock {
+public:
+    uint64_t GetTickCount64() override { return m_real.GetTickCount64(); }
+    int64_t GetSystemTimeMs() override { return m_real.GetSystemTimeMs(); }
+    void Sleep(uint32_t ms) override { m_slept += ms; }
+    bool WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& cv, uint32_t ms,
+                   const std::function<bool()>& ready) override {
+        return m_real.WaitUntil(lock, cv, ms, ready);
+    }
+    std::atomic<uint64_t> m_slept{0};
+
+private:
+    CSystemClock m_real;
+};
+
+// A printer that never shows its document build running: the task gives up after its polls instead
+// of waiting for ever, and a cancel ends the wait at the next poll.
+TEST_F(LogSaveTest, MenuDocumentBuildWaitIsBounded) {
+    Use("ZW000001");
+    Control("ZW000001", {"field", "current", "170", "00"});
+    CountingClock clock;
+    CClock* old = SetClock(&clock);
+    TaskSavePDF_ZK task;
+    task.SetParam(1, kPrefix, false);
+    EXPECT_EQ(task.Weight(), 8500);
+    EXPECT_FALSE(task.Generate());
+    EXPECT_EQ(clock.m_slept.load(), 500u * (TaskSavePDF_ZK::kStartPolls - 1));
+    clock.m_slept = 0;
+    task.Cancel();
+    EXPECT_FALSE(task.Generate());
+    EXPECT_EQ(clock.m_slept.load(), 0u);
+    SetClock(old);
+    Control("ZW000001", {"field-clear"});
+    // The automatic path builds nothing; a language outside 0..7 fetches "menu.pdf".
+    TaskSavePDF_ZK fetch;
+    fetch.SetParam(9, kPrefix, true);
+    EXPECT_EQ(fetch.Weight(), 1000);
+    EXPECT_EQ(fetch.m_strFileName, "menu.pdf");
 }
 
 // ---- the log-save dialog ----
