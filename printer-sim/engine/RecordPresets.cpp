@@ -203,6 +203,29 @@ std::vector<FieldPreset> presetFields(const DeviceModel& m) {
     f.push_back(num("mediaadj", 4, 2, {gln ? 1 : 0}));
     f.push_back(num("mediaadj", 6, 2, {10000}));
     f.push_back(num("inkhistory", 4, 4, {125000, 3000}, 2, 4));  // print distances, mm
+    // Ink used per slot, and the last exchange of the first two slots: cartridge id, times, the ink
+    // used at the exchange (thousandths of a ml) and the cartridge kind.
+    if (gln) {
+        f.push_back(num("inkhistory", 24, 4, {1500, 1510, 1520, 1530, 1540, 1550}, 6, 20));
+        f.push_back(num("inkhistory", 144, 4, {0x05}, 6, 8));  // ink-use marks
+        for (int s = 0; s < 2; ++s) {
+            const int e = 256 + 800 * s;
+            f.push_back(num("inkhistory", e, 4, {0x01234567, 0x89ABCDEF}, 2, 4));
+            f.push_back(num("inkhistory", e + 8, 4,
+                            {kLogEpoch - 40 * 86400, kLogEpoch - 100 * 86400, 1234567}, 3, 4));
+            f.push_back(num("inkhistory", e + 24, 2, {1}));
+        }
+    } else {
+        f.push_back(num("inkhistory", 32, 4, {1500, 1510, 1520, 1530, 1540, 1550, 1560, 1570}, 8, 24));
+        for (int s = 0; s < 2; ++s) {
+            const int e = 256 + 640 * s;
+            f.push_back(num("inkhistory", e, 4, {0x01234567, 0x89ABCDEF}, 2, 4));
+            f.push_back(
+                num("inkhistory", e + 8, 4, {s == 0 ? 3 : 5, 1}, 2, 4));  // colour code, cartridge type
+            f.push_back(num("inkhistory", e + 16, 4,
+                            {kLogEpoch - 40 * 86400, kLogEpoch - 100 * 86400, 1234567}, 3, 4));
+        }
+    }
 
     if (gln) {
         f.push_back(num("sensor", 4, 4, {25}, 6, 4));
