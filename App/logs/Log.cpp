@@ -4,11 +4,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <optional>
+
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
 #include "core/UsbIf.h"
 #include "platform/sys/AtomicFile.h"
 #include "platform/ui/WaitCursor.h"
+#include "platform/ui/WinApp.h"
 #include "records/InfoErrorLog.h"
 #include "records/InfoHead.h"
 #include "records/InfoHeadLog.h"
@@ -86,6 +89,8 @@ int CLog::SaveCsv(std::wstring strPrefix) {
 }
 
 int CLog::Save(std::wstring strPrefix) {
-    CWaitCursor wait;
+    // The cursor belongs to the user-interface thread; the log-save worker saves without it.
+    std::optional<CWaitCursor> wait;
+    if (UiIsUiThread()) wait.emplace();
     return Read() && SaveBin(strPrefix) && SaveCsv(strPrefix) ? 1 : 0;
 }

@@ -32,6 +32,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/SystemClock.h"
 #include "platform/ui/TestDriver.h"
+#include "platform/ui/WaitCursor.h"
 #include "platform/ui/WinApp.h"
 #include "printersim/SimServer.h"
 #include "records/InfoSetHead.h"
@@ -326,6 +327,23 @@ TEST_F(LogSaveTest, FailedPrinterReadWritesNothingAndKeepsTheWorkingCopy) {
     EXPECT_EQ(SaveAllLogs(kPrefix, nullptr), 0);
     theApp.m_strCurDevice = L"VRQKT-9999";
     EXPECT_EQ(SaveAllLogs(kPrefix, nullptr), 1);
+}
+
+// The wait cursor is the user-interface thread's: a save on the log-save worker shows none.
+TEST_F(LogSaveTest, WaitCursorOnlyOnTheUserInterfaceThread) {
+    UiEnsureApplication();
+    Use("ZW000001");
+    static int s_depth = -1;
+    g_pfnWriteLogFile = [](const std::string& path, const std::string& data) {
+        s_depth = CWaitCursor::Depth();
+        return WriteLogFile(path, data);
+    };
+    CLogPrinterZW printer;
+    ASSERT_EQ(printer.Save(kPrefix), 1);
+    EXPECT_EQ(s_depth, 1);
+    std::thread worker([&] { EXPECT_EQ(printer.Save(kPrefix), 1); });
+    worker.join();
+    EXPECT_EQ(s_depth, 0);
 }
 
 // A save onto a full file system fails and leaves no file half written. The small file system is a
