@@ -629,6 +629,11 @@ public:
     BOOL OnInitDialog() override {
         const BOOL r = CDlgLogSave::OnInitDialog();
         if (m_bPressCancel) OnCancel();
+        const int shown = m_nLastPercent;
+        OnProgress(40);  // as the dialog shows it halfway
+        uitest::Render(GetSafeHwnd()).SaveToPng(std::string(ORVANT_SCREENSHOT_DIR) + "/log_save.png");
+        m_vShown.pop_back();
+        m_nLastPercent = shown;
         return r;
     }
 
