@@ -222,8 +222,8 @@ std::vector<FieldPreset> presetFields(const DeviceModel& m) {
             f.push_back(num("inkhistory", e, 4, {0x01234567, 0x89ABCDEF}, 2, 4));
             f.push_back(
                 num("inkhistory", e + 8, 4, {s == 0 ? 3 : 5, 1}, 2, 4));  // colour code, cartridge type
-            f.push_back(num("inkhistory", e + 16, 4,
-                            {kLogEpoch - 40 * 86400, kLogEpoch - 100 * 86400, 1234567}, 3, 4));
+            // The word at 16 is a 0/1 flag to the program's range check: no start time is kept there.
+            f.push_back(num("inkhistory", e + 16, 4, {0, kLogEpoch - 100 * 86400, 1234567}, 3, 4));
         }
     }
 
