@@ -9,6 +9,7 @@
 #include "controls/TriangleThermoStatic.h"
 #include "core/OrvnApp.h"
 #include "core/ViewHost.h"
+#include "logs/SaveAllLogs.h"
 #include "mail/RemoteMessage.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/Clock.h"
@@ -24,10 +25,15 @@
 
 namespace {
 
-int DefaultSaveAllLogs(vkeys::Family, bool bForce, const std::wstring&) {
-    if (theApp.m_bDemo && !bForce) return 0;
-    // Nothing can save the printer's logs yet: report the save as failed, so "LastLogTime" stays.
-    theApp.m_TraceLog.Add("CPanelInfo::SaveLogsDaily", -1, 1);
+int DefaultSaveAllLogs(vkeys::Family family, bool bForce, const std::wstring& strPrefix) {
+    switch (family) {
+        case vkeys::Family::GLN:
+            return SaveAllLogsGLN(bForce, strPrefix, nullptr);
+        case vkeys::Family::XQ:
+            return SaveAllLogsXQ(bForce, strPrefix, nullptr);
+        case vkeys::Family::ZW:
+            return SaveAllLogsZW(bForce, strPrefix, nullptr);
+    }
     return 1;
 }
 
@@ -144,6 +150,15 @@ CColorStatic* CPanelInfo::GetColorText(int nId) const {
 CThermoStatic* CPanelInfo::GetThermo(int nId) const {
     auto it = m_thermos.find(nId);
     return it == m_thermos.end() ? nullptr : it->second.get();
+}
+
+void CPanelInfo::ShowTexts(std::span<const statuslayout::TextField> fields, const CInfoData& record,
+                           statuslayout::Units units) {
+    for (const statuslayout::TextField& f : fields) SetText(f.nControl, f.format(record, f, units));
+}
+
+void CPanelInfo::ShowLamps(std::span<const statuslayout::LampField> fields, const CInfoData& record) {
+    for (const statuslayout::LampField& f : fields) SetLamp(f.nControl, f.state(record.GetUInt8(f.nOffset)));
 }
 
 void CPanelInfo::BindWhiteText(int nId) { BindColorText(nId, 0xFFFFFF, theApp.m_clrBackColor); }

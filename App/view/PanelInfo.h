@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <thread>
 
@@ -24,6 +25,7 @@
 #include "platform/ui/Static.h"
 #include "view/HeaterTimer.h"
 #include "view/Panel.h"
+#include "view/StatusLayout.h"
 #include "view/VirtualKeyTable.h"
 
 class CInfoCurrent;
@@ -61,8 +63,7 @@ public:
     static void StatusPollThread(CPanelInfo* pPanel);
     void StopStatusPoll();
 
-    // The families' family-wide save of all logs. The log classes are not part of the program yet:
-    // the default answers 0 in demonstration mode without force, and 1 (failed) otherwise.
+    // The families' save of all logs (the family procedures; tests may replace it).
     using SaveAllLogsFn = int (*)(vkeys::Family family, bool bForce, const std::wstring& strPrefix);
     static SaveAllLogsFn s_pfnSaveAllLogs;
 
@@ -117,6 +118,10 @@ protected:
     void SetThermo(int nId, int nValue);
     void SetPicture(int nId, int nBitmapId);
     void SetText(int nId, const std::string& text);
+    // The texts and lamps of a family's status table from the record.
+    void ShowTexts(std::span<const statuslayout::TextField> fields, const CInfoData& record,
+                   statuslayout::Units units);
+    void ShowLamps(std::span<const statuslayout::LampField> fields, const CInfoData& record);
     void ShowCtrl(int nId, bool bShow);
     void SetLamp(int nId, int nState);
     // The media kind picture (a lamp-style static shown steadily with the chosen picture).

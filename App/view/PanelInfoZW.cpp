@@ -10,6 +10,7 @@
 #include "core/ViewHost.h"
 #include "dialogs/DlgPrintTimeEstimate.h"
 #include "dialogs/DlgPrinterManualTab.h"
+#include "logs/LogSaveTask.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/AtomicFile.h"
 #include "platform/sys/Time.h"
@@ -41,9 +42,6 @@ constexpr InkSlot kInk[7] = {
 constexpr int kKeyPictures[] = {11315, 11316, 11317, 11267, 11268, 11269, 11270};
 constexpr int kStatusFields[] = {11210, 11211, 11212, 11214, 11213, 11215, 11347, 11348, 11327, 11328};
 constexpr int kTemperatures[] = {11235, 11238, 11234, 11237, 11233, 11236, 11246, 11331};
-
-const char* const kMenuFiles[8] = {"menu.pdf",    "menu_en.pdf", "menu_ja.pdf", "menu_fr.pdf",
-                                   "menu_it.pdf", "menu_de.pdf", "menu_es.pdf", "menu_pt.pdf"};
 
 bool Printing(uint16_t ds) { return (ds & 0x02) && !(ds & 0x04); }
 
@@ -143,15 +141,10 @@ bool CPanelInfoZW::TrafficSignShown() const {
 void CPanelInfoZW::OnTrafficSignModeChanged() { ShowVirtualPanel(IsDlgButtonChecked(11249) == BST_CHECKED); }
 
 int CPanelInfoZW::SaveMenuPdf(int nLanguage, const std::wstring& strPrefix) {
-    if (nLanguage < 0 || nLanguage > 7) nLanguage = 0;
-    if (theApp.m_bDemo) return 1;
-    std::vector<uint8_t> data;
-    CUsbIf value(theApp.m_nCurDevice);
-    if (!value.GetBulkData(data, static_cast<uint16_t>(16 + nLanguage)) || data.empty()) return 1;
-    std::wstring path = theApp.m_strLogFolder + strPrefix + orvn::FromUtf8(kMenuFiles[nLanguage]);
-    CAtomicFile::WriteWhole(orvn::ToUtf8(path),
-                            std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
-    return 1;
+    // The documents the printer already has, fetched without building them first.
+    TaskSavePDF_ZK task;
+    task.SetParam(nLanguage, strPrefix, true);
+    return task.Run();
 }
 
 int CPanelInfoZW::SaveLogsDaily() {
@@ -248,9 +241,10 @@ void CPanelInfoZW::UpdateDisplay(const CInfoCurrent& record, const CUsbIf& value
             l->SetState(online == 2 ? 1 : 0);
         }
     }
-    const bool c = value.m_nTempUnit != 0;
     const bool mm = value.m_nSizeUnit != 0;
-    SetText(11244, RoomTemperature(record.GetInt32(11), c));
+    const statuslayout::Units units{value.m_nTempUnit != 0, mm};
+    ShowTexts(statuslayout::kRoom, record, units);
+    ShowTexts(statuslayout::HeaterTexts(32), record, units);
     SetThermo(11243, RoomTemperaturePointer(record.GetInt32(11)));
     const uint8_t waste = record.GetUInt8(99);
     SetBar(11288, WasteInkLevel(waste));
@@ -272,13 +266,6 @@ void CPanelInfoZW::UpdateDisplay(const CInfoCurrent& record, const CUsbIf& value
     SetText(11213, RemainingLengthZW(record.GetUInt32(20), mm, hidden));
     SetText(11215, mm ? "m" : "ft");
     SetText(11210, MediaNameZW(record.GetUInt8(10), record.GetData() + 24));
-    SetText(11235, HeaterSetTemperature(record.GetUInt16(32), c));
-    SetText(11234, HeaterSetTemperature(record.GetUInt16(34), c));
-    SetText(11233, HeaterSetTemperature(record.GetUInt16(36), c));
-    const uint8_t bits = record.GetUInt8(44);
-    SetText(11238, HeaterTemperature(record.GetInt16(38), bits & 1, c));
-    SetText(11237, HeaterTemperature(record.GetInt16(40), bits & 2, c));
-    SetText(11236, HeaterTemperature(record.GetInt16(42), bits & 4, c));
     SetLamp(11246, record.GetUInt8(45) == 1 ? 1 : 0);
     if (TrafficSignShown()) {
         const int t = record.GetUInt8(140);

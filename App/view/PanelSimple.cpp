@@ -2,12 +2,15 @@
 
 #include <cstring>
 #include <ctime>
+#include <memory>
 
 #include "controls/BmpButton.h"
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
 #include "core/ViewHost.h"
 #include "dialogs/DlgColorSelect.h"
+#include "logs/LogStringPlotter.h"
+#include "logs/SaveAllLogs.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/Time.h"
 #include "platform/ui/MessageBox.h"
@@ -57,6 +60,7 @@ int CPanelSimple::ToPrinterTemperature(const CUsbIf& value, int nTemperature) {
 void CPanelSimple::OnBnClickedBtnLog() {
     CLogStringPlotter* pPlotter = nullptr;
     MakeLogPlotter(pPlotter);
+    const std::unique_ptr<CLogStringPlotter> owner(pPlotter);  // the panel owns what it made
     int r = SaveLogs(pPlotter);
     if (r == 2) return;
     if (r == 1) {
@@ -193,9 +197,12 @@ bool CPanelSimple::SendHeaterRecord(CInfoHeater& image, CInfoHeater& scratch, ui
     return true;
 }
 
-int CPanelSimple::SaveAllLogs(vkeys::Family family) {
+int CPanelSimple::SaveAllLogs(vkeys::Family family, CLogStringPlotter* pPlotter) {
     std::wstring prefix;
     theApp.GetTimeStamp(prefix);
-    if (CPanelInfo::s_pfnSaveAllLogs(family, true, prefix) == 1) return 1;
+    const int r = family == vkeys::Family::GLN  ? SaveAllLogsGLN(true, prefix, pPlotter)
+                  : family == vkeys::Family::XQ ? SaveAllLogsXQ(true, prefix, pPlotter)
+                                                : SaveAllLogsZW(true, prefix, pPlotter);
+    if (r == 1) return 1;
     return theApp.CompressLog() ? 0 : 1;
 }

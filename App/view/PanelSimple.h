@@ -96,7 +96,7 @@ protected:
     // own bits again and becomes the scratch copy too.
     bool SendHeaterRecord(CInfoHeater& image, CInfoHeater& scratch, uint16_t wSentBits, const char* pszTrace);
     // Every log of the printer at once, forced, under a time-stamped prefix; then the folder packed.
-    int SaveAllLogs(vkeys::Family family);
+    int SaveAllLogs(vkeys::Family family, CLogStringPlotter* pPlotter);
 
     CButton m_checkOpenFolder;
     CComboBox m_comboViewMode;

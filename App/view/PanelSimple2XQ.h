@@ -27,6 +27,7 @@
 #include "records/InfoPrintArea.h"
 #include "view/HeaterRows.h"
 #include "view/PanelSimple.h"
+#include "view/PreheatSwitch.h"
 
 class CPanelSimple2XQ : public CPanelSimple {
 public:
@@ -45,7 +46,7 @@ public:
     void OnStatusChangeC() override;
     int OutputHeaterData() override;
     int SaveLogs(CLogStringPlotter* pPlotter) override;
-    void MakeLogPlotter(CLogStringPlotter*& pPlotter) override { pPlotter = nullptr; }
+    void MakeLogPlotter(CLogStringPlotter*& pPlotter) override;
     virtual void ReadAdjustControls(CInfoMediaAdjXQ& image);
     virtual int GetMediaAdjustValue();
     virtual void BuildHeaterRecord(CInfoHeaterXQ& image);
@@ -108,8 +109,7 @@ protected:
     CMyButton m_btnUsage;
     CBmpStatic m_pictureUsage;
     CBmpStatic m_pictureHeater;
-    CBmpStatic m_picturePreheat;
-    CMyCheck m_chkPreheat;
+    simple::PreheatSwitch m_preheat;
     CMyCheck m_chkHeater[3];
     CIntegerEditAllowInvalidVal m_editHeater[3];
     CIntegerSpinAllowInvalidVal m_spinHeater[3];

@@ -6,6 +6,7 @@
 #include "core/PathText.h"
 #include "core/UsbIf.h"
 #include "dialogs/DlgGidBmp.h"
+#include "logs/LogStringPlotterGLN.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WaitCursor.h"
@@ -340,4 +341,8 @@ void CPanelSimpleGLN::OnSelChangePattern() {
         [this] { LoadDialogsFromRecordA(); });
 }
 
-int CPanelSimpleGLN::SaveLogs(CLogStringPlotter*) { return SaveAllLogs(vkeys::Family::GLN); }
+int CPanelSimpleGLN::SaveLogs(CLogStringPlotter* pPlotter) {
+    return SaveAllLogs(vkeys::Family::GLN, pPlotter);
+}
+
+void CPanelSimpleGLN::MakeLogPlotter(CLogStringPlotter*& pPlotter) { pPlotter = new CLogStringPlotterGLN; }

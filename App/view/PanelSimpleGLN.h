@@ -39,7 +39,7 @@ public:
     void ReadHeaterControls(CInfoHeater& image) override;
     int DisplayLimitCapCleaning() override;
     int SaveLogs(CLogStringPlotter* pPlotter) override;
-    void MakeLogPlotter(CLogStringPlotter*& pPlotter) override { pPlotter = nullptr; }
+    void MakeLogPlotter(CLogStringPlotter*& pPlotter) override;
     virtual bool IsAdjustModified();
     virtual void ReadAdjustControls(CInfoMediaAdjGLN& image);
     virtual int GetMediaAdjustValue();

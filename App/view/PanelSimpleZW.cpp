@@ -11,6 +11,8 @@
 #include "dialogs/DlgColorSelectBaseZW.h"
 #include "dialogs/DlgColorSelectGrpZW.h"
 #include "dialogs/DlgPrinterManualTab.h"
+#include "logs/DlgLogSave.h"
+#include "logs/LogStringPlotterZW.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WaitCursor.h"
@@ -404,4 +406,13 @@ void CPanelSimpleZW::OnBnClickedBtnUsageLog() {
     theApp.OpenFolder(folder);
 }
 
-int CPanelSimpleZW::SaveLogs(CLogStringPlotter*) { return SaveAllLogs(vkeys::Family::ZW); }
+int CPanelSimpleZW::SaveLogs(CLogStringPlotter* pPlotter) {
+    if (theApp.Kind().FeatureLevel() < 3) return SaveAllLogs(vkeys::Family::ZW, pPlotter);
+    // The printer offers its menu documents and trace: the log-save dialog runs the whole job.
+    CDlgLogSaveZK dlg(pPlotter, this);
+    dlg.DoModal();
+    if (dlg.IsCancelled()) return 2;
+    return dlg.GetLastPercent() == 100 ? 0 : 1;
+}
+
+void CPanelSimpleZW::MakeLogPlotter(CLogStringPlotter*& pPlotter) { pPlotter = new CLogStringPlotterZW; }

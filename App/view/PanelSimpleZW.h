@@ -28,7 +28,7 @@ public:
     void OnStatusChangeB() override {}
     int OutputHeaterData() override;
     int SaveLogs(CLogStringPlotter* pPlotter) override;
-    void MakeLogPlotter(CLogStringPlotter*& pPlotter) override { pPlotter = nullptr; }
+    void MakeLogPlotter(CLogStringPlotter*& pPlotter) override;
     virtual void BuildHeaterRecordZW(CInfoHeaterZW& image);
 
     void OnBnClickedBtnJobStart();
@@ -69,6 +69,7 @@ protected:
     CMyCheck m_chkAll;
     CMyCheck m_chkTrafficSign;
     CBmpStatic m_pictureDaily;
+    CBmpStatic m_picturePreheat;  // shown while the heaters stay on (the "always" radio)
     CColorStatic m_labelsZW[5];
 
     CInfoCurrentZW m_currentZW;

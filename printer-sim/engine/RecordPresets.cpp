@@ -203,6 +203,29 @@ std::vector<FieldPreset> presetFields(const DeviceModel& m) {
     f.push_back(num("mediaadj", 4, 2, {gln ? 1 : 0}));
     f.push_back(num("mediaadj", 6, 2, {10000}));
     f.push_back(num("inkhistory", 4, 4, {125000, 3000}, 2, 4));  // print distances, mm
+    // Ink used per slot, and the last exchange of the first two slots: cartridge id, times, the ink
+    // used at the exchange (thousandths of a ml) and the cartridge kind.
+    if (gln) {
+        f.push_back(num("inkhistory", 24, 4, {1500, 1510, 1520, 1530, 1540, 1550}, 6, 20));
+        f.push_back(num("inkhistory", 144, 4, {0x05}, 6, 8));  // ink-use marks
+        for (int s = 0; s < 2; ++s) {
+            const int e = 256 + 800 * s;
+            f.push_back(num("inkhistory", e, 4, {0x01234567, 0x89ABCDEF}, 2, 4));
+            f.push_back(num("inkhistory", e + 8, 4,
+                            {kLogEpoch - 40 * 86400, kLogEpoch - 100 * 86400, 1234567}, 3, 4));
+            f.push_back(num("inkhistory", e + 24, 2, {1}));
+        }
+    } else {
+        f.push_back(num("inkhistory", 32, 4, {1500, 1510, 1520, 1530, 1540, 1550, 1560, 1570}, 8, 24));
+        for (int s = 0; s < 2; ++s) {
+            const int e = 256 + 640 * s;
+            f.push_back(num("inkhistory", e, 4, {0x01234567, 0x89ABCDEF}, 2, 4));
+            f.push_back(
+                num("inkhistory", e + 8, 4, {s == 0 ? 3 : 5, 1}, 2, 4));  // colour code, cartridge type
+            // The word at 16 is a 0/1 flag to the program's range check: no start time is kept there.
+            f.push_back(num("inkhistory", e + 16, 4, {0, kLogEpoch - 100 * 86400, 1234567}, 3, 4));
+        }
+    }
 
     if (gln) {
         f.push_back(num("sensor", 4, 4, {25}, 6, 4));
@@ -215,15 +238,21 @@ std::vector<FieldPreset> presetFields(const DeviceModel& m) {
     // Logs: a 4-byte head (the number of entries held), then entries, the newest first. Error entry
     // (44 bytes): time, kind, code word at 12; maintenance entry (8 bytes): time, event code; head
     // exchange entry (32 bytes): packed date, batch letters, colour number, serial, replacement time.
-    f.push_back(num("errorlog", 0, 4, {2}));
-    f.push_back(num("errorlog", 4, 4, {kLogEpoch - 3600, kLogEpoch - 86400}, 2, 44));  // time
-    f.push_back(num("errorlog", 8, 4, {4, 2}, 2, 44));                                 // kind: WARNING, COR1
-    f.push_back(num("errorlog", 16, 4, {0x21, 7}, 2, 44));                             // code word
-    f.push_back(num("errorlog", 24, 4, {0x21, 0}, 2, 44));                             // warning bits
-    const int64_t powerOn = zw ? 0x97 : 15, powerOff = zw ? 0x98 : 16;
-    f.push_back(num("maintelog", 0, 4, {3}));
-    f.push_back(num("maintelog", 4, 4, {kLogEpoch - 1800, kLogEpoch - 5400, kLogEpoch - 7200}, 3, 8));
-    f.push_back(num("maintelog", 8, 4, {powerOn, powerOff, powerOn}, 3, 8));
+    // A warning, a fatal error, a skew (both of the kind the report tables count) and a correctable
+    // error; then a power-on, a normal cleaning, a power-off and the power-on before it.
+    const int64_t fatal = gln ? 0x1106 : zw ? 0x4501 : 0x1906, skew = zw ? 0x7140 : 0x7120, counted = 0x300;
+    f.push_back(num("errorlog", 0, 4, {4}));
+    f.push_back(num("errorlog", 4, 4,
+                    {kLogEpoch - 3600, kLogEpoch - 7200, kLogEpoch - 43200, kLogEpoch - 86400}, 4,
+                    44));                                                 // time
+    f.push_back(num("errorlog", 8, 4, {4, counted, counted, 2}, 4, 44));  // kind
+    f.push_back(num("errorlog", 16, 4, {0x21, fatal, skew, 7}, 4, 44));   // code word
+    f.push_back(num("errorlog", 24, 4, {0x21, 0, 0, 0}, 4, 44));          // warning bits
+    const int64_t powerOn = zw ? 0x97 : 15, powerOff = zw ? 0x98 : 16, cleaning = zw ? 18 : 8;
+    f.push_back(num("maintelog", 0, 4, {4}));
+    f.push_back(num("maintelog", 4, 4,
+                    {kLogEpoch - 1800, kLogEpoch - 3000, kLogEpoch - 5400, kLogEpoch - 7200}, 4, 8));
+    f.push_back(num("maintelog", 8, 4, {powerOn, cleaning, powerOff, powerOn}, 4, 8));
     f.push_back(num("headlog", 0, 4, {1}));
     if (!gln) {
         f.push_back(num("headlog", 4, 2, {(11 << 9) | (12 << 5) | 15}));  // 2011-12-15

@@ -417,6 +417,7 @@ SimEngine::Reply SimEngine::handleSetter(uint16_t code, std::span<const uint8_t>
     const uint16_t sum = wire::checksum(rec.first(covered));
     if (sent != sum) return refusal(code, false, 0, "checksum " + hex16(sent) + ", computed " + hex16(sum));
     std::copy(rec.begin(), rec.end(), img.begin());
+    if (record == "sethead" && !m_model.isGLN()) appendHeadLog();  // a new head is in place
     return reply(code, false, liveStatus());
 }
 

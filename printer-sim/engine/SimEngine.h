@@ -75,6 +75,7 @@ private:
     void spendInk(uint8_t colorMask, int percent);
     void appendMainteLog(uint16_t code, uint16_t param);
     void appendErrorLog(uint32_t kind, uint32_t code);
+    void appendHeadLog();
     void appendJobLog(const ReceivedJob& job);
     uint32_t logTime() const;
 

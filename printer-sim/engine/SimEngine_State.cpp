@@ -167,6 +167,25 @@ void SimEngine::appendErrorLog(uint32_t kind, uint32_t code) {
     pushNewest(m_records.image("errorlog"), 44, e);
 }
 
+// Head-exchange entry (32 bytes): packed manufacture date, batch letters, colour number (1-based
+// slot), serial, exchange time, jam counter, the two colour-history masks and the distance.
+void SimEngine::appendHeadLog() {
+    auto& log = m_records.image("headlog");
+    const uint32_t held = be32(log, 0);
+    const int slots = std::max(1, m_model.inkSlots());
+    std::vector<uint8_t> e(32, 0);
+    wire::put16(e, 0, (25u << 9) | (6u << 5) | 1u);  // 2025-06-01
+    e[2] = 'S';
+    e[3] = 'I';
+    e[4] = 'M';
+    e[5] = static_cast<uint8_t>('A' + held % 26);
+    wire::put16(e, 6, static_cast<uint16_t>(1 + held % static_cast<uint32_t>(slots)));
+    wire::put32(e, 8, 200000u + held);
+    wire::put32(e, 12, logTime());
+    wire::put16(e, 18, static_cast<uint16_t>(1u << (held % static_cast<uint32_t>(slots))));
+    pushNewest(log, 32, e);
+}
+
 void SimEngine::appendJobLog(const ReceivedJob& job) {
     auto& his = m_records.image("inkhistory");
     wire::put32(his, 4, be32(his, 4) + 1);

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -123,11 +124,75 @@ TEST_P(SimplePanelE2E, AtStartNothingIsSetOrStartedAndNoBoxShows) {
     EXPECT_EQ(text, "") << "the program showed no box";
 }
 
+// The ZW status panel's daily save at start: with no save recorded for the printer, the real program
+// writes every log of the simulated printer (BIN and CSV, working and saved copies) and the menu
+// documents the printer already holds, and records the save.
+class ZwDailySaveE2E : public SimplePanelE2E {};
+
+TEST_P(ZwDailySaveE2E, DailySaveWritesEveryLogOfThePrinter) {
+    const fs::path bin = GetModuleFileName().parent_path();
+    const fs::path data = dir / "data" / "root";
+    {
+        CRegKey key, setting;
+        ASSERT_TRUE(key.Open(kOrvantKey));
+        ASSERT_TRUE(setting.Create(key, "Setting"));
+        setting.SetStringValue("DataPath", std::wstring(data.wstring()) + L"/");
+    }
+    Spawn((bin / "orvant-printer-sim").string(),
+          {"--dir", Usb().string(), "--family", "ZW", "--serial", "ZWE2E001"}, {});
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(Usb() / "sim.sock"); }));
+    const pid_t program = Spawn(
+        (bin / "Orvant").string(), {},
+        {"ORVANT_REGISTRY=" + (dir / "registry.db").string(),
+         "ORVANT_PROTECT_KEY=" + (dir / "machine.key").string(),
+         "ORVANT_RUNTIME_DIR=" + (dir / "run").string(), "ORVANT_MSGBOX_LOG=" + (dir / "boxes.log").string(),
+         "ORVANT_USB_SIM=" + Usb().string(), "ORVANT_USB_BACKEND=sim", "ORVANT_USB_TIMEOUT_MS=2000",
+         "XDG_DATA_HOME=" + (dir / "data").string(), "QT_QPA_PLATFORM=offscreen", "TZ=UTC"});
+    const fs::path folder = data / "LOG" / "VRQKT-2200" / "ZWE2E001";
+    auto saved = [&](const std::string& suffix) {
+        if (!fs::exists(folder)) return false;
+        for (const auto& f : fs::directory_iterator(folder)) {
+            const std::string name = f.path().filename().string();
+            if (name.size() == 15 + suffix.size() && name.ends_with("_" + suffix)) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(WaitFor([&] { return saved("menu_ja.pdf"); }, 60000)) << "the daily save ran to its menus";
+    const std::map<std::string, uintmax_t> sizes = {{"ERROR.BIN", 65024}, {"MAINTE.BIN", 24064},
+                                                    {"PRINTER.BIN", 512}, {"HEADREP.BIN", 8196},
+                                                    {"INKLOG.BIN", 5560}, {"HEADINFO.BIN", 676}};
+    for (const auto& [name, size] : sizes) {
+        EXPECT_EQ(fs::file_size(folder / name), size) << name;
+        EXPECT_TRUE(saved(name)) << name;
+    }
+    for (const char* csv : {"ERROR.CSV", "MAINTE.CSV", "PRINTER.CSV", "HEADREP.CSV"})
+        EXPECT_TRUE(saved(csv)) << csv;
+    std::ifstream printer(folder / "PRINTER.CSV");
+    std::string line;
+    std::getline(printer, line);
+    EXPECT_EQ(line.rfind("VRQKT-2200, ZWE2E001, ", 0), 0u) << line;
+    EXPECT_TRUE(saved("menu_en.pdf"));
+
+    kill(program, SIGTERM);
+    int status = 0;
+    ASSERT_TRUE(WaitFor([&] { return waitpid(program, &status, WNOHANG) == program; }, 30000));
+    CRegKey key, setting;
+    ASSERT_TRUE(key.Open(kOrvantKey));
+    ASSERT_TRUE(setting.Create(key, "Setting"));
+    std::wstring fw;
+    EXPECT_TRUE(setting.QueryStringValue("LastLogFwVersion_VRQKT-2200_ZWE2E001", fw));
+    EXPECT_FALSE(fw.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Families, SimplePanelE2E,
                          ::testing::Values(Family{"GLN", {}, "AcceptGL", "GLVersion", {0x9302}},
                                            Family{"ZW", {}, "AcceptZK", "ZKVersion", {0x9302}}),
                          [](const ::testing::TestParamInfo<Family>& p) {
                              return std::string(p.param.family);
                          });
+
+INSTANTIATE_TEST_SUITE_P(ZW, ZwDailySaveE2E,
+                         ::testing::Values(Family{"ZW", {}, "AcceptZK", "ZKVersion", {0x9302}}),
+                         [](const ::testing::TestParamInfo<Family>&) { return std::string("ZW"); });
 
 }  // namespace

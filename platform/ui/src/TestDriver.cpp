@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QWheelEvent>
 
 #include "DCImpl.h"
 #include "WndImpl.h"
@@ -112,6 +113,15 @@ void MouseMove(HWND h, CPoint pt) {
         const QPointF local(pt.x, pt.y);
         QMouseEvent e(QEvent::MouseMove, local, w->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
                       Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+}
+
+void Wheel(HWND h, int nDelta) {
+    if (QWidget* w = Widget(h)) {
+        const QPointF local(w->width() / 2.0, w->height() / 2.0);
+        QWheelEvent e(local, w->mapToGlobal(local), QPoint(), QPoint(0, nDelta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
         QApplication::sendEvent(w, &e);
     }
 }

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <algorithm>
 #include <cstdlib>
 #include <tuple>
@@ -734,3 +735,99 @@ void CWnd::OnLButtonUp(UINT, CPoint) { Default(); }
 void CWnd::OnLButtonDblClk(UINT, CPoint) { Default(); }
 void CWnd::OnMouseHover(UINT, CPoint) {}
 void CWnd::OnMouseLeave() {}
+BOOL CWnd::OnMouseWheel(UINT, short, CPoint) { return FALSE; }
+void CWnd::OnVScroll(UINT, UINT, CWnd*) {}
+
+namespace {
+
+// The bar shows the described position; Qt's own movement is undone after each request.
+void ShowScrollInfo(WndImpl* i) {
+    auto* bar = static_cast<QScrollBar*>(i->vscroll.data());
+    if (!bar || !i->widget) return;
+    const SCROLLINFO& s = i->scrollInfo;
+    const QSignalBlocker block(bar);
+    bar->setRange(s.nMin, std::max(s.nMin, s.nMax - static_cast<int>(s.nPage) + 1));
+    bar->setPageStep(static_cast<int>(std::max<UINT>(1, s.nPage)));
+    bar->setSingleStep(1);
+    bar->setValue(s.nPos);
+    const int width = bar->sizeHint().width();
+    bar->setGeometry(i->widget->width() - width, 0, width, i->widget->height());
+    bar->setVisible(s.nMax - s.nMin + 1 > static_cast<int>(s.nPage) || s.nPage == 0);
+    bar->raise();
+}
+
+}  // namespace
+
+BOOL CWnd::SetScrollInfo(int nBar, const SCROLLINFO& info, BOOL) {
+    WndImpl* i = Me(this);
+    if (!i || !i->widget || nBar != SB_VERT || !(i->style & WS_VSCROLL)) return FALSE;
+    SCROLLINFO& s = i->scrollInfo;
+    if (info.fMask & SIF_RANGE) {
+        s.nMin = info.nMin;
+        s.nMax = info.nMax;
+    }
+    if (info.fMask & SIF_PAGE) s.nPage = info.nPage;
+    if (info.fMask & SIF_POS) s.nPos = info.nPos;
+    const int top = std::max(s.nMin, s.nMax - static_cast<int>(s.nPage) + 1);
+    s.nPos = std::clamp(s.nPos, s.nMin, top);
+    if (!i->vscroll) {
+        auto* bar = new QScrollBar(Qt::Vertical, i->widget);
+        i->vscroll = bar;
+        const std::uint64_t serial = i->serial;
+        QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [serial, bar](int action) {
+            WndImpl* at = WndFramework::Get(reinterpret_cast<HWND>(static_cast<std::uintptr_t>(serial)));
+            if (!at) return;
+            UINT code = SB_ENDSCROLL;
+            switch (action) {
+                case QAbstractSlider::SliderSingleStepSub:
+                    code = SB_LINEUP;
+                    break;
+                case QAbstractSlider::SliderSingleStepAdd:
+                    code = SB_LINEDOWN;
+                    break;
+                case QAbstractSlider::SliderPageStepSub:
+                    code = SB_PAGEUP;
+                    break;
+                case QAbstractSlider::SliderPageStepAdd:
+                    code = SB_PAGEDOWN;
+                    break;
+                case QAbstractSlider::SliderMove:
+                    code = SB_THUMBTRACK;
+                    break;
+                default:
+                    return;
+            }
+            const int pos = bar->sliderPosition();
+            if (CWnd* obj = at->object)
+                WndFramework::Dispatch([&] { obj->OnVScroll(code, static_cast<UINT>(pos), nullptr); });
+            if (code != SB_THUMBTRACK &&
+                (at = WndFramework::Get(reinterpret_cast<HWND>(static_cast<std::uintptr_t>(serial))))) {
+                const QSignalBlocker block(bar);
+                bar->setSliderPosition(at->scrollInfo.nPos);
+            }
+        });
+        QObject::connect(bar, &QAbstractSlider::sliderReleased, bar, [serial, bar] {
+            WndImpl* at = WndFramework::Get(reinterpret_cast<HWND>(static_cast<std::uintptr_t>(serial)));
+            if (!at) return;
+            const int pos = bar->sliderPosition();
+            if (CWnd* obj = at->object)
+                WndFramework::Dispatch(
+                    [&] { obj->OnVScroll(SB_THUMBPOSITION, static_cast<UINT>(pos), nullptr); });
+            if ((at = WndFramework::Get(reinterpret_cast<HWND>(static_cast<std::uintptr_t>(serial)))) !=
+                nullptr)
+                ShowScrollInfo(at);
+        });
+    }
+    ShowScrollInfo(i);
+    return TRUE;
+}
+
+BOOL CWnd::GetScrollInfo(int nBar, SCROLLINFO* info) const {
+    WndImpl* i = Me(const_cast<CWnd*>(this));
+    if (!i || !info || nBar != SB_VERT || !i->vscroll) return FALSE;
+    const UINT mask = info->fMask;
+    *info = i->scrollInfo;
+    info->fMask = mask;
+    info->nTrackPos = static_cast<QScrollBar*>(i->vscroll.data())->sliderPosition();
+    return TRUE;
+}

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimerEvent>
+#include <QWheelEvent>
 #include <algorithm>
 #include <mutex>
 #include <unordered_map>
@@ -817,6 +818,22 @@ bool WndFramework::Filter(QWidget* w, QEvent* e) {
             if ((impl->trackFlags & TME_HOVER) && !impl->hoverTimer)
                 impl->hoverTimer = w->startTimer(static_cast<int>(std::max<UINT>(1, impl->hoverMs)));
             return false;
+        case QEvent::Wheel: {
+            auto* we = static_cast<QWheelEvent*>(e);
+            const CPoint pt(static_cast<int>(we->position().x()), static_cast<int>(we->position().y()));
+            // As on the system the program was written for: a child that does not take the turn passes
+            // it to its parent, up to the top-level window.
+            BOOL handled = FALSE;
+            for (WndImpl* at = impl; at && !handled; at = (at->style & WS_CHILD) ? at->parent : nullptr) {
+                CWnd* target = at->object;
+                if (target)
+                    Run([&] {
+                        handled = target->OnMouseWheel(KeyFlags(we->modifiers(), we->buttons()),
+                                                       static_cast<short>(we->angleDelta().y()), pt);
+                    });
+            }
+            return handled != FALSE;
+        }
         case QEvent::Leave:
             if (impl->trackFlags & TME_LEAVE) {
                 impl->trackFlags = 0;
@@ -887,6 +904,10 @@ bool WndFramework::Filter(QWidget* w, QEvent* e) {
         }
         case QEvent::Resize: {
             auto* re = static_cast<QResizeEvent*>(e);
+            if (QWidget* bar = impl->vscroll) {  // the window's own scroll bar stays at its right edge
+                const int width = bar->sizeHint().width();
+                bar->setGeometry(re->size().width() - width, 0, width, re->size().height());
+            }
             if (obj) Run([&] { obj->OnSize(0, re->size().width(), re->size().height()); });
             return false;
         }

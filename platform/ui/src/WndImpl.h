@@ -35,6 +35,8 @@ struct WndImpl {
     CWnd* object = nullptr;              // the bound object
     std::unique_ptr<CWnd> handleObject;  // FromHandle's object while none is bound
     QPointer<QWidget> widget;
+    QPointer<QWidget> vscroll;  // the window's own vertical scroll bar (a QScrollBar), once described
+    SCROLLINFO scrollInfo;
     WndImpl* parent = nullptr;       // parent (child windows) or owner (top-level windows)
     std::vector<WndImpl*> children;  // creation (template) order
     std::vector<WndImpl*> owned;     // top-level windows owned by this one, destroyed with it

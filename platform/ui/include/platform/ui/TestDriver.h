@@ -23,6 +23,8 @@ void CloseBox(HWND hWnd);
 void SelectItem(HWND hWnd, int index);
 // A mouse move without a pressed button to a client point.
 void MouseMove(HWND hWnd, CPoint pt);
+// A wheel turn over the middle of the window (120 a notch, negative towards the user).
+void Wheel(HWND hWnd, int nDelta);
 // Moves the mouse into the window (hover) or out of it.
 void MouseEnter(HWND hWnd);
 void MouseLeave(HWND hWnd);

@@ -137,6 +137,12 @@ public:
     void CheckRadioButton(int firstID, int lastID, int checkID);  // checkID outside the range unchecks all
     int GetCheckedRadioButton(int firstID, int lastID) const;     // 0 when none is checked
 
+    // The vertical scroll bar of a window with WS_VSCROLL (SB_VERT only): shown at its right edge. As
+    // on the system the program was written for, the bar does not move by itself: OnVScroll gets the
+    // request and the owner sets the new position.
+    BOOL SetScrollInfo(int nBar, const SCROLLINFO& info, BOOL bRedraw = TRUE);
+    BOOL GetScrollInfo(int nBar, SCROLLINFO* info) const;
+
     // Timers (per window, by id). SetTimer with a running id restarts it; returns the id, 0 on failure.
     UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse);
     BOOL KillTimer(UINT_PTR nIDEvent);
@@ -185,6 +191,11 @@ protected:
     virtual void OnLButtonDblClk(UINT nFlags, CPoint point);
     virtual void OnMouseHover(UINT nFlags, CPoint point);
     virtual void OnMouseLeave();
+    // A wheel turn over the window or a child that did not take it (zDelta in 1/120 notches, negative
+    // towards the user); TRUE when handled.
+    virtual BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    // A request of the window's vertical scroll bar (SB_LINEUP ... SB_THUMBPOSITION, nPos for the thumb).
+    virtual void OnVScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar);
 
 private:
     friend struct WndImpl;

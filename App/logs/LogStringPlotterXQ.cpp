@@ -1,0 +1,384 @@
+// The XQ report tables, with the log statistics of the same class.
+#include "logs/LogStringPlotterXQ.h"
+
+#include <cstring>
+#include <ctime>
+
+#include "core/OrvnApp.h"
+#include "logs/LogErrorCodes.h"
+
+namespace {
+
+#define COLS(...) \
+    { __VA_ARGS__ }
+const LogTableDef kTablesXQ[14] = {
+    {38801, 12, 1,
+     COLS({39404, 0}, {39405, 0}, {39406, 0}, {39407, 0}, {39408, 0}, {39411, 0}, {39412, 0}, {39413, 0},
+          {39414, 0}, {39415, 0}, {39416, 0}, {39417, 0})},
+    {38802, 4, 8, COLS({39465, 17}, {39420, 22}, {39422, 118}, {39423, 118})},
+    {38803, 6, 8, COLS({39465, 17}, {39420, 22}, {39426, 64}, {39427, 68}, {39428, 76}, {39429, 68})},
+    {38804, 12, 8,
+     COLS({39465, 17}, {39420, 22}, {39430, 17}, {39431, 17}, {39432, 17}, {39433, 17}, {39434, 17},
+          {39435, 17}, {39436, 17}, {39437, 17}, {39438, 17}, {39439, 17})},
+    {38805, 9, 256,
+     COLS({39465, 17}, {39440, 80}, {39420, 30}, {39426, 43}, {39428, 55}, {39427, 49}, {39442, 51},
+          {39443, 51}, {39444, 51})},
+    {38806, 7, 20,
+     COLS({39465, 13}, {39420, 47}, {39445, 68}, {39428, 55}, {39446, 60}, {39447, 84}, {39448, 64})},
+    {38807, 7, 160,
+     COLS({39465, 13}, {39523, 47}, {39445, 68}, {39428, 55}, {39524, 60}, {39525, 84}, {39526, 64})},
+    {38808, 3, 2, COLS({39449, 64}, {39450, 43}, {39451, 43})},
+    {38809, 4, 3, COLS({39465, 17}, {39452, 76}, {39453, 64}, {39454, 84})},
+    {38810, 5, 4, COLS({39465, 17}, {39455, 135}, {39453, 64}, {39456, 63}, {39457, 84})},
+    {38811, 4, 13, COLS({39465, 17}, {39547, 144}, {39529, 22}, {39530, 55})},
+    {38812, 4, 4, COLS({39465, 17}, {39458, 34}, {39459, 64}, {39460, 95})},
+    {38813, 4, 253, COLS({39465, 17}, {39461, 350}, {39548, 34}, {39462, 70})},
+    {38814, 3, 3000, COLS({39465, 17}, {39463, 110}, {39464, 106})},
+};
+#undef COLS
+
+const char* const kNames8[8] = {"Y", "Lm", "C", "Gy", "K", "Lc", "M", "Lg"};
+const char* const kNames4[8] = {"Y", "M", "C", "K", "K", "C", "M", "Y"};
+int ColorId(const char* name) {
+    static const struct {
+        const char* n;
+        int id;
+    } ids[] = {{"Y", 16100},  {"M", 16101},  {"C", 16102},  {"K", 16103},
+               {"Lc", 16104}, {"Lm", 16105}, {"Gy", 16106}, {"Lg", 16107}};
+    for (const auto& i : ids)
+        if (std::string(i.n) == name) return i.id;
+    return 0;
+}
+
+struct CountKind {
+    int nName;
+    std::initializer_list<uint32_t> codes;
+    uint32_t dwWarning;
+};
+const CountKind kCleanings[3] = {{39489, {8}, 0}, {39490, {10}, 0}, {39492, {12, 14, 13}, 0}};
+const CountKind kMainte[3] = {{39493, {4}, 0}, {39494, {0x81}, 0x400}, {39497, {5}, 0x80000}};
+const CountKind kMainteXQ3[4] = {
+    {39493, {4}, 0}, {39494, {0x81}, 0x400}, {39495, {22}, 0x100000}, {39497, {5}, 0x80000}};
+const CountKind kSkewJams[4] = {{39511, {0x8140}, 0},
+                                {39512, {0x7140}, 0},
+                                {39513, {0x7210, 0x7211, 0x7212, 0x7213, 0x7214, 0x7215}, 0},
+                                {39514, {0x7216}, 0}};
+
+}  // namespace
+
+bool CLogStringPlotterXQ::IsRev1() { return theApp.Kind().FeatureLevel() != 0; }
+
+bool CLogStringPlotterXQ::IsXQ3Group() { return theApp.Kind().IsXQ3(); }
+
+void CLogStringPlotterXQ::InitTable(CLogString& table, int nIndex) const {
+    InitTableFrom(kTablesXQ, table, nIndex);
+}
+
+bool CLogStringPlotterXQ::Load() { return LoadOnceWith(this, &CLogStringPlotterXQ::ReadAll); }
+
+bool CLogStringPlotterXQ::ReadAll() {
+    if (!ReadBin(m_Printer.GetData(), m_Printer.GetSize(), "OV_PRINTER.BIN")) return false;
+    m_nTimeZone = m_Printer.GetInt8(37);
+    m_strFirmware = CharsToString(m_Printer.GetData() + 260, 16);
+    m_nSlots = m_Printer.GetUInt8(28) == 0 ? 8 : 4;
+    if (!ReadBin(m_InkHis.GetData(), m_InkHis.GetSize(), "OV_INKLOG.BIN")) return false;
+    if (!ReadBin(m_Head.GetData(), m_Head.GetSize(), "OV_HEAD.BIN")) return false;
+    if (IsRev1()) {
+        if (!ReadBin(m_ErrorLog1.GetData(), m_ErrorLog1.GetSize(), "OV_ERROR.BIN")) return false;
+        CInfoErrorLogZW::ToHostOrder(m_ErrorLog1);
+        if (!ReadBin(m_MainteLog1.GetData(), m_MainteLog1.GetSize(), "OV_MAINTE.BIN")) return false;
+        CInfoMainteLogZW::ToHostOrder(m_MainteLog1);
+    } else {
+        if (!ReadBin(m_ErrorLog0.GetData(), m_ErrorLog0.GetSize(), "OV_ERROR.BIN")) return false;
+        CInfoErrorLogGLN::ToHostOrder(m_ErrorLog0);
+        if (!ReadBin(m_MainteLog0.GetData(), m_MainteLog0.GetSize(), "OV_MAINTE.BIN")) return false;
+        CInfoMainteLogGLN::ToHostOrder(m_MainteLog0);
+    }
+    // A printer of the first layout keeps neither file: its report shows those tables empty.
+    if (!ReadBin(m_HeadLog.GetData(), m_HeadLog.GetSize(), "OV_HEADREPLACEMENT.BIN")) {
+        if (IsRev1()) return false;
+        m_HeadLog.Clear();
+    }
+    CInfoHeadLogXQ::ToHostOrder(m_HeadLog);
+    if (!ReadBin(m_TotalMainte.GetData(), m_TotalMainte.GetSize(), "OV_TOTALMAINTE.BIN")) {
+        if (IsRev1()) return false;
+        m_TotalMainte.Clear();
+        std::memset(m_TotalMainte.GetData() + 20932, 0xFF, 66);  // no scores
+    }
+    return true;
+}
+
+std::wstring CLogStringPlotterXQ::GetColorName(int nSlot) const {
+    if (nSlot < 0 || nSlot > 7) return L"-";
+    if (m_nSlots == 4) return String(ColorId(kNames4[nSlot])) + std::to_wstring(nSlot + 1);
+    return String(ColorId(kNames8[nSlot]));
+}
+
+std::wstring CLogStringPlotterXQ::GetColorPairName(int i) {
+    if (i < 0 || i > 7) return L"-";
+    return std::to_wstring(i + 1) + L":" + String(ColorId(kNames8[i])) + L"/" + String(ColorId(kNames4[i]));
+}
+
+std::wstring CLogStringPlotterXQ::GetColorCodeName(int32_t nCode) {
+    switch (nCode) {
+        case 0:
+            return String(16103);
+        case 1:
+            return String(16102);
+        case 2:
+            return String(16101);
+        case 3:
+            return String(16100);
+        case 4:
+            return String(16104);
+        case 5:
+            return String(16105);
+        case 10:
+            return String(16106);
+        case 11:
+            return String(16107);
+        case 0x8000:
+            return String(39480);
+        default:
+            return L"-";
+    }
+}
+
+std::wstring CLogStringPlotterXQ::GetCartridgeTypeName(int nType) {
+    static const int kTypes[][2] = {{1, 39474},      {2, 39475},      {0x8001, 39476}, {0x8002, 39477},
+                                    {0x8040, 39478}, {0x8080, 39479}, {0x9000, 39527}, {0x9001, 39528}};
+    for (const auto& t : kTypes)
+        if (t[0] == nType) return String(t[1]);
+    return L"-";
+}
+
+bool CLogStringPlotterXQ::IsInkEntryUsed(const CInfoData& h, int e) {
+    return h.GetUInt32(e + 8) != 0 || !CharsToString(h.GetData() + e, 8).empty() ||
+           h.GetUInt32(e + 20) != 0 || h.GetUInt32(e + 16) != 0 || h.GetUInt32(e + 24) != 0 ||
+           h.GetUInt16(e + 12) != 0;
+}
+
+void CLogStringPlotterXQ::AddInkExchangeRow(CLogString& t, const CInfoData& h, int r, int e, bool bChip) {
+    t.AddCell(r, RowNumber(r + 1));
+    if (!IsInkEntryUsed(h, e)) {
+        for (const std::wstring& c : {std::wstring(L"-"), std::wstring(L"-"), Date(0), Date(0),
+                                      std::wstring(L"0"), std::wstring(L"-")})
+            t.AddCell(r, c);
+        return;
+    }
+    t.AddCell(r, GetColorCodeName(h.GetInt32(e + 8)));
+    t.AddCell(r, FormatSid(h.GetData() + e));
+    t.AddCell(r, Date(h.GetUInt32(e + 20)));
+    t.AddCell(r, Date(h.GetUInt32(e + 16)));
+    const uint32_t amount = h.GetUInt32(e + 24);
+    t.AddCell(r, bChip ? FormatNumber(static_cast<int32_t>(amount), true)
+                       : FormatNumber(static_cast<int32_t>(amount / 1000.0 + 0.5), true));
+    t.AddCell(r, GetCartridgeTypeName(h.GetUInt16(e + 12)));
+}
+
+uint32_t CLogStringPlotterXQ::PackedMonthEnd(uint16_t v) {
+    std::tm tm{};
+    tm.tm_year = 2000 + (v >> 9) - 1900;
+    tm.tm_mon = (v >> 5) & 15;
+    tm.tm_mday = 0;  // the last day of the stored month
+    tm.tm_isdst = -1;
+    const time_t t = std::mktime(&tm);
+    return t <= 0 ? 0u : static_cast<uint32_t>(t);
+}
+
+std::wstring CLogStringPlotterXQ::GetErrorText(int nCode) const {
+    return ErrorText(nCode, kErrorCodesXQ, 38926, 38928);
+}
+
+void CLogStringPlotterXQ::PlotPrinterInfo(CLogString& t) {
+    t.Clear();
+    InitTable(t, 0);
+    const uint8_t* p = m_Printer.GetData();
+    wchar_t tz[16];
+    std::swprintf(tz, 16, L" %+d", m_nTimeZone);
+    t.AddCell(0, CharsToString(p + 320, 32));
+    t.AddCell(0, CharsToString(p + 12, 8));
+    t.AddCell(0, DateTime(m_Printer.GetUInt32(256), true) + tz);
+    for (int at : {260, 276, 384, 400, 416}) t.AddCell(0, CharsToString(p + at, 16));
+    t.AddCell(0, FormatNumber(m_InkHis.GetInt32(4), true));
+    t.AddCell(0, FormatNumber(m_InkHis.GetInt32(8), true));
+    t.AddCell(0, p[29] == 0 ? String(39468) : p[29] == 1 ? String(39467) : L"-");
+    t.AddCell(0, p[28] == 0 ? String(39486) : p[28] == 1 ? String(39483) : L"-");
+}
+
+void CLogStringPlotterXQ::PlotInkInfo(CLogString& t) {
+    t.Clear();
+    InitTable(t, 1);
+    if (IsXQ3Group()) t.LowerColumnCount(3);
+    for (int c = 0; c < 8; ++c) {
+        t.AddCell(c, RowNumber(c + 1));
+        t.AddCell(c, GetColorName(c));
+        t.AddCell(c, FormatNumber(m_InkHis.GetInt32(32 + 24 * c), true));
+        t.AddCell(c, FormatNumber(m_InkHis.GetInt32(36 + 24 * c), true));
+    }
+}
+
+void CLogStringPlotterXQ::PlotHeadInfo(CLogString& t) {
+    t.Clear();
+    InitTable(t, 2);
+    for (int h = 0; h < t.GetMaxRows(); ++h) {
+        const int e = CInfoHead::EntryOffset(h);
+        std::wstring serial, made;
+        CInfoHead::FormatSerialNumber(h, serial, m_Head);
+        const uint32_t manufactured = m_Head.GetUInt32(e);
+        theApp.FormatYearMonth(m_nDateOrder, static_cast<int32_t>(manufactured) >= 1 ? manufactured : 0,
+                               made);
+        t.AddCell(h, RowNumber(h + 1));
+        t.AddCell(h, GetColorName(h));
+        t.AddCell(h, serial);
+        t.AddCell(h, FormatNumber(m_Head.GetUInt16(e + 44), true));
+        t.AddCell(h, made);
+        t.AddCell(h, Date(m_Head.GetUInt32(e + 12)));
+    }
+}
+
+void CLogStringPlotterXQ::PlotSnm(CLogString& t) {
+    t.Clear();
+    InitTable(t, 3);
+    for (int h = 0; h < t.GetMaxRows(); ++h) {
+        const int e = CInfoHead::EntryOffset(h);
+        t.AddCell(h, RowNumber(h + 1));
+        t.AddCell(h, GetColorName(h));
+        int cells = 0;
+        for (int n = 0; n < 10; ++n) {
+            const uint16_t v = m_Head.GetUInt16(e + 60 + 2 * n);
+            if (v == 0) continue;
+            t.AddCell(h, FormatNumber(v, false));
+            ++cells;
+        }
+        for (; cells < 10; ++cells) t.AddCell(h, L"");
+    }
+}
+
+void CLogStringPlotterXQ::PlotHeadReplacement(CLogString& t) {
+    t.Clear();
+    InitTable(t, 4);
+    for (int i = 0; i < t.GetMaxRows(); ++i) {
+        const int e = CInfoHeadLog::EntryOffset(i);
+        const uint32_t replaced = m_HeadLog.GetUInt32(e + 12);
+        if (replaced == 0) {
+            t.LowerMaxRows(i);
+            break;
+        }
+        std::wstring serial, made, qj, zf;
+        CInfoHeadLog::FormatSerialNumber(m_HeadLog, i, serial);
+        theApp.FormatYearMonth(m_nDateOrder, PackedMonthEnd(m_HeadLog.GetUInt16(e)), made);
+        CInfoHeadLog::FormatColors(m_HeadLog.GetUInt16(e + 18), qj);
+        CInfoHeadLog::FormatColors(m_HeadLog.GetUInt16(e + 22), zf);
+        t.AddCell(i, RowNumber(i + 1));
+        t.AddCell(i, DateTime(replaced, true));
+        t.AddCell(i, GetColorPairName(m_HeadLog.GetUInt16(e + 6) - 1));
+        t.AddCell(i, serial);
+        t.AddCell(i, made);
+        t.AddCell(i, FormatNumber(m_HeadLog.GetUInt16(e + 16), true));
+        t.AddCell(i, qj);
+        t.AddCell(i, zf);
+        t.AddCell(i, FormatNumber(m_HeadLog.GetUInt16(e + 20) * 10, true));
+    }
+}
+
+void CLogStringPlotterXQ::PlotInkExchange(CLogString& t, int s) {
+    t.Clear();
+    InitTable(t, 5);
+    t.SetSubTitle(String(39515 + s));
+    if (s < 0 || s > 7) return;
+    for (int k = 0; k < 20; ++k) AddInkExchangeRow(t, m_InkHis, k, 256 + 640 * s + 32 * k, false);
+}
+
+void CLogStringPlotterXQ::PlotExpansionChips(CLogString& t) {
+    t.Clear();
+    InitTable(t, 6);
+    for (int r = 0; r < 160; ++r)
+        AddInkExchangeRow(t, m_InkHis, r, 256 + 640 * (r / 20) + 32 * (r % 20), true);
+}
+
+void CLogStringPlotterXQ::PlotLogPeriod(CLogString& t) {
+    t.Clear();
+    InitTable(t, 7);
+    AddPeriodRows(t, Mainte(), Errors());
+}
+
+void CLogStringPlotterXQ::PlotCleaningCounts(CLogString& t) {
+    t.Clear();
+    InitTable(t, 8);
+    for (int n = 0; n < 3; ++n) {
+        uint32_t newest = 0;
+        const int count = CountMatches(Mainte(), 4, 0xFF, kCleanings[n].codes, newest);
+        AddCountRow(t, n, kCleanings[n].nName, count, newest, nullptr);
+    }
+}
+
+void CLogStringPlotterXQ::PlotMainteLog(CLogString& t) {
+    t.Clear();
+    InitTable(t, 9);
+    const bool xq3 = IsXQ3Group();
+    if (!xq3) t.LowerMaxRows(3);
+    for (int n = 0; n < t.GetMaxRows(); ++n) {
+        const CountKind& k = xq3 ? kMainteXQ3[n] : kMainte[n];
+        uint32_t newest = 0;
+        const int count = CountMatches(Mainte(), 4, 0xFF, k.codes, newest);
+        const wchar_t* warning = k.dwWarning == 0 ? L"-" : AnyWarning(Errors(), k.dwWarning) ? L"1" : L"0";
+        AddCountRow(t, n, k.nName, count, newest, warning);
+    }
+}
+
+void CLogStringPlotterXQ::GetTotalMainteItem(int nRow, int& nNameId, int& nScoreIndex) {
+    static const int kItems[12] = {10, 11, 6, 7, 8, 1, 2, 3, 4, 5, 0, 9};
+    if (nRow < 0 || nRow > 11) {
+        nNameId = 0;
+        nScoreIndex = -1;
+        return;
+    }
+    nNameId = 39531 + nRow;
+    nScoreIndex = kItems[nRow];
+}
+
+void CLogStringPlotterXQ::PlotTotalMainteLog(CLogString& t) {
+    t.Clear();
+    InitTable(t, 10);
+    auto score = [](uint8_t b) { return b == 0xFF ? std::wstring(L"-") : FormatNumber(b, false); };
+    for (int r = 0; r < 13; ++r) {
+        int name = 39543, index = -1;
+        if (r < 12) GetTotalMainteItem(r, name, index);
+        t.AddCell(r, RowNumber(r + 1));
+        t.AddCell(r, String(name));
+        t.AddCell(r, score(m_TotalMainte.GetUInt8(r < 12 ? 20964 + index : 20997)));
+        t.AddCell(r, score(m_TotalMainte.GetUInt8(r < 12 ? 20932 + index : 20996)));
+    }
+}
+
+void CLogStringPlotterXQ::PlotSkewJam(CLogString& t) {
+    t.Clear();
+    InitTable(t, 11);
+    if (!IsXQ3Group()) t.LowerMaxRows(3);
+    for (int n = 0; n < t.GetMaxRows(); ++n) {
+        uint32_t newest = 0;
+        const int count = CountMatches(Errors(), 12, 0xFFFF, kSkewJams[n].codes, newest);
+        AddCountRow(t, n, kSkewJams[n].nName, count, newest, nullptr);
+    }
+}
+
+void CLogStringPlotterXQ::BuildFatalList() { BuildFatalListFrom(Errors(), -1, kErrorCodesXQ, 38926, 38928); }
+
+void CLogStringPlotterXQ::BuildPowerOffList() {
+    BuildPowerOffListFrom(Mainte(), 15, 16, IsRev1() ? 0xFFu : 0x3FFu, 0xFFu);
+}
+
+void CLogStringPlotterXQ::PlotFatalErrors(CLogString& t) {
+    BuildFatalList();
+    t.Clear();
+    InitTable(t, 12);
+    AddFatalRows(t);
+}
+
+void CLogStringPlotterXQ::PlotIllegalPowerOff(CLogString& t) {
+    BuildPowerOffList();
+    t.Clear();
+    InitTable(t, 13);
+    AddPowerOffRows(t);
+}

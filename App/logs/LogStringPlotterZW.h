@@ -1,0 +1,50 @@
+// The ZW family's report tables from its six saved logs: the XQ tables of the later layout with the
+// ZW names, codes and columns.
+#pragma once
+
+#include "logs/LogStringPlotter.h"
+#include "records/InfoErrorLog.h"
+#include "records/InfoHeadLog.h"
+#include "records/InfoHeadZW.h"
+#include "records/InfoInkHisZW.h"
+#include "records/InfoMainteLog.h"
+#include "records/InfoPrinterZW.h"
+
+class CLogStringPlotterZW : public CLogStringPlotter {
+public:
+    bool Load() override;
+    void InitTable(CLogString& table, int nIndex) const;
+
+    void PlotPrinterInfo(CLogString& t);
+    void PlotInkInfo(CLogString& t);
+    void PlotHeadInfo(CLogString& t);
+    void PlotSnm(CLogString& t);
+    void PlotHeadReplacement(CLogString& t);
+    void PlotInkExchange(CLogString& t, int nSlot);
+    void PlotExpansionChips(CLogString& t);
+    void PlotLogPeriod(CLogString& t);
+    void PlotCleaningCounts(CLogString& t);
+    void PlotMainteLog(CLogString& t);
+    void PlotSkewJam(CLogString& t);
+    void PlotFatalErrors(CLogString& t);
+    void PlotIllegalPowerOff(CLogString& t);
+
+    static std::wstring GetColorName(int nSlot);
+    std::wstring GetErrorText(int nCode) const;
+    void BuildFatalList();
+    void BuildPowerOffList();
+
+    CInfoPrinterZW m_Printer;
+    CInfoInkHisZW m_InkHis;
+    CInfoHeadZW m_Head;
+    CInfoErrorLogZW m_ErrorLog;
+    CInfoMainteLogZW m_MainteLog;
+    CInfoHeadLogZW m_HeadLog;
+
+private:
+    bool ReadAll();
+    void LowerSixColours(CLogString& t) const;
+    void AddExchangeRow(CLogString& t, int nRow, int nOffset, bool bChip);
+    LogShape Errors() const { return {&m_ErrorLog, 44, 1477}; }
+    LogShape Mainte() const { return {&m_MainteLog, 8, 3000}; }
+};

@@ -1,0 +1,144 @@
+// The save-all procedures: one shared run over each family's log objects.
+#include "logs/SaveAllLogs.h"
+
+#include <initializer_list>
+
+#include "core/OrvnApp.h"
+#include "core/UsbIf.h"
+#include "logs/LogKinds.h"
+#include "logs/LogStringPlotterGLN.h"
+#include "logs/LogStringPlotterXQ.h"
+#include "logs/LogStringPlotterZW.h"
+#include "logs/PdfMainteLog.h"
+
+int CountNewerErrors(const uint8_t* p, int nEntries, uint32_t tStored) {
+    int n = 0;
+    for (int i = 0; i < nEntries; ++i) {
+        const uint8_t* e = p + 4 + 44 * i;
+        const uint32_t t = (uint32_t{e[0]} << 24) | (uint32_t{e[1]} << 16) | (uint32_t{e[2]} << 8) | e[3];
+        if (t != 0 && t > tStored) ++n;
+    }
+    return n;
+}
+
+namespace {
+
+using ReportWriter = void (*)(CLogStringPlotter& plotter);
+
+// The family's report of a loaded plotter; a plotter of another family gets none.
+template <class Plotter, class Pdf>
+void WriteReport(CLogStringPlotter& plotter) {
+    if (!dynamic_cast<Plotter*>(&plotter)) return;
+    Pdf report;
+    report.SetPlotter(&plotter);
+    WriteMainteLogPdf(report);
+}
+
+uint32_t Entry0Time(CInfoData& error) {
+    const uint8_t* p = error.GetData() + 4;
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+}
+
+// The firmware text of a printer-information record: 16 bytes at 260, up to the first NUL.
+std::wstring FirmwareText(CInfoPrinter& info) {
+    return CLogStringPlotter::CharsToString(info.GetData() + 260, 16);
+}
+
+int RunSave(bool bForce, const std::wstring& strPrefix, CLogStringPlotter* pPlotter, CLog& error,
+            int nEntries, std::initializer_list<CLog*> others, CInfoPrinter& info, ReportWriter report) {
+    if (theApp.m_bDemo && !bForce) return 0;
+    const std::wstring identity = L"_" + theApp.m_strCurDevice + L"_" + theApp.m_strCurSerial;
+    const std::wstring storedFw = theApp.GetSettingString(L"LastLogFwVersion" + identity);
+    const auto storedTime = static_cast<uint32_t>(theApp.GetSettingInt(L"LastLogErrorTime" + identity));
+
+    if (!error.Read()) return 1;
+    info.Clear();
+    CUsbIf usb(theApp.m_nCurDevice);
+    if (usb.GetPrinterInfo(info) < 0) return 1;
+    const std::wstring fw = FirmwareText(info);
+    if (!bForce && storedFw == fw &&
+        CountNewerErrors(error.GetRecord().GetData(), nEntries, storedTime) < kNewErrorThreshold)
+        return 3;
+
+    if (!error.SaveBin(strPrefix) || !error.SaveCsv(strPrefix)) return 1;
+    for (CLog* log : others)
+        if (!log->Save(strPrefix)) return 1;
+
+    if (pPlotter) {
+        pPlotter->SetFolder(strPrefix);
+        if (!pPlotter->Load()) return 1;
+        report(*pPlotter);  // its outcome does not change the result
+    }
+    if (!theApp.m_bDemo) {
+        theApp.SetSettingString(L"LastLogFwVersion" + identity, fw);
+        theApp.SetSettingInt(L"LastLogErrorTime" + identity, static_cast<int>(Entry0Time(error.GetRecord())));
+    }
+    return 0;
+}
+
+}  // namespace
+
+// The objects live on the stack for the run (about 126 KB for the later XQ layout).
+int SaveAllLogsGLN(bool bForce, std::wstring strPrefix, CLogStringPlotter* pPlotter) {
+    CLogErrorGLN error;
+    CLogMainteGLN mainte;
+    CLogHeadExchangeGLN headEx;
+    CLogPrinterGLN printer;
+    CLogInkHisGLN inkHis;
+    CLogHeadGLN head;
+    CInfoPrinterGLN info;
+    return RunSave(bForce, strPrefix, pPlotter, error, 1023, {&mainte, &headEx, &printer, &inkHis, &head},
+                   info, &WriteReport<CLogStringPlotterGLN, CPdfMainteLogGLN>);
+}
+
+int SaveAllLogsXQ_rev0(bool bForce, std::wstring strPrefix, CLogStringPlotter* pPlotter) {
+    CLogErrorXQ_rev0 error;
+    CLogMainteXQ_rev0 mainte;
+    CLogPrinterXQ printer;
+    CLogInkHisXQ inkHis;
+    CLogHeadXQ head;
+    CInfoPrinterXQ info;
+    return RunSave(bForce, strPrefix, pPlotter, error, 1023, {&mainte, &printer, &inkHis, &head}, info,
+                   &WriteReport<CLogStringPlotterXQ, CPdfMainteLogXQ>);
+}
+
+int SaveAllLogsXQ_rev1(bool bForce, std::wstring strPrefix, CLogStringPlotter* pPlotter) {
+    CLogErrorXQ_rev1 error;
+    CLogMainteXQ_rev1 mainte;
+    CLogPrinterXQ printer;
+    CLogInkHisXQ inkHis;
+    CLogHeadXQ head;
+    CLogHeadExchangeXQ headEx1;
+    CLogHeadExchangeXQ_rev2 headEx2;
+    CLogTotalMainteXQ total;
+    CLog* headEx = theApp.Kind().FeatureLevel() < 2 ? static_cast<CLog*>(&headEx1) : &headEx2;
+    CInfoPrinterXQ info;
+    return RunSave(bForce, strPrefix, pPlotter, error, 1477,
+                   {&mainte, &printer, &inkHis, &head, headEx, &total}, info,
+                   &WriteReport<CLogStringPlotterXQ, CPdfMainteLogXQ>);
+}
+
+int SaveAllLogsXQ(bool bForce, std::wstring strPrefix, CLogStringPlotter* pPlotter) {
+    if (theApp.Kind().FeatureLevel() != 0) return SaveAllLogsXQ_rev1(bForce, strPrefix, pPlotter);
+    return SaveAllLogsXQ_rev0(bForce, strPrefix, pPlotter);
+}
+
+int SaveAllLogsZW(bool bForce, std::wstring strPrefix, CLogStringPlotter* pPlotter) {
+    CLogErrorZW error;
+    CLogMainteZW mainte;
+    CLogHeadExchangeZW headEx;
+    CLogPrinterZW printer;
+    CLogInkHisZW inkHis;
+    CLogHeadZW head;
+    CInfoPrinterZW info;
+    return RunSave(bForce, strPrefix, pPlotter, error, 1477, {&mainte, &headEx, &printer, &inkHis, &head},
+                   info, &WriteReport<CLogStringPlotterZW, CPdfMainteLogZW>);
+}
+
+int SaveAllLogs(std::wstring strPrefix, CLogStringPlotter* pPlotter) {
+    const PrinterKind kind = theApp.Kind();
+    if (kind.IsGLN()) return SaveAllLogsGLN(true, strPrefix, pPlotter);
+    if (kind.IsFamilyXQ()) return SaveAllLogsXQ(true, strPrefix, pPlotter);
+    if (kind.IsZW()) return SaveAllLogsZW(true, strPrefix, pPlotter);
+    return 1;
+}
