@@ -25,7 +25,7 @@ int COrvnApp::ShowPdf(int nId) {
     std::optional<std::string> name = res::Resources::FindString(nId);
     if (!name || name->empty()) return 0;
     // The name comes from a resource pack: it must stay a file of the PDF folder.
-    if (name->find('/') != std::string::npos || *name == "." || *name == "..") {
+    if (name->find_first_of("/\\") != std::string::npos || *name == "." || *name == "..") {
         m_TraceLog.Add(L"COrvnApp::ShowPdf", -1, 0);
         return 0;
     }

@@ -9,6 +9,8 @@
 #include "dialogs/ColorMask.h"
 #include "dialogs/DlgColorAllXQ.h"
 #include "dialogs/DlgColorSelectXQ.h"
+#include "dialogs/DlgGidWmpPhase.h"
+#include "dialogs/DlgPrinterManual.h"
 #include "dialogs/DlgPrinterManualTab.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/MessageBox.h"
@@ -37,12 +39,15 @@ CPanelSimple2XQ::CPanelSimple2XQ(UINT nIDTemplate) : CPanelSimple(nIDTemplate) {
     MapCommand(11453, BN_CLICKED, [this] { OnBnClickedBtnUsrGud2(); });
     MapCommand(11835, BN_CLICKED, [this] { OnPreheatCheck(); });
     MapCommand(11464, BN_CLICKED, [] {
-        // The older models and the -2x models without the XQ3 unit use the movie-tile window instead.
+        // The older models and the -2x models without the XQ3 unit have the movie-tile window.
         const std::wstring& model = theApp.m_strCurDevice;
-        if (model == L"VRQKT-4300" || model == L"VRQKT-4100") return;
-        if ((model == L"VRQKT-4300-2x" || model == L"VRQKT-4100-2x") &&
-            !(theApp.m_dwCapability & 0x20000000u))
+        if (model == L"VRQKT-4300" || model == L"VRQKT-4100" ||
+            ((model == L"VRQKT-4300-2x" || model == L"VRQKT-4100-2x") &&
+             !(theApp.m_dwCapability & 0x20000000u))) {
+            CDlgPrinterManual dlg;
+            dlg.DoModal();
             return;
+        }
         CDlgPrinterManualXQ3 dlg;
         dlg.DoModal();
     });
@@ -275,12 +280,23 @@ void CPanelSimple2XQ::OnStatusChangeC() {
 }
 
 void CPanelSimple2XQ::OnBnClickedBtnJobStart() {
-    // The movie guidance of the older models is not part of this program yet; XQ3 has its dialog.
-    if (m_bXQ3) m_dlgJobStart.DoModal();
+    if (m_bXQ3) {
+        m_dlgJobStart.DoModal();
+        return;
+    }
+    CDlgGidWmpPhase dlg;
+    dlg.SetPhaseSet(m_bXQ ? 111 : 100);
+    dlg.DoModal();
 }
 
 void CPanelSimple2XQ::OnBnClickedBtnJobEnd() {
-    if (m_bXQ3) m_dlgJobEnd.DoModal();
+    if (m_bXQ3) {
+        m_dlgJobEnd.DoModal();
+        return;
+    }
+    CDlgGidWmpPhase dlg;
+    dlg.SetPhaseSet(101);
+    dlg.DoModal();
 }
 
 void CPanelSimple2XQ::OnBnClickedBtnPrtHedCln() {
