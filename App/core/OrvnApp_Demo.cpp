@@ -6,6 +6,8 @@
 #include "core/PathText.h"
 #include "dialogs/DlgDemo.h"
 #include "dialogs/DlgDemoColor.h"
+#include "dialogs/DlgLanguageSettings.h"
+#include "dialogs/DlgNotAccept.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/MessageBox.h"
 
@@ -73,8 +75,13 @@ bool COrvnApp::SelectResourceDll() {
 }
 
 bool COrvnApp::RunNormalLanguage() {
-    // The language question of a Russian-locale system needs the language settings dialog, which
-    // belongs to the dialogs; until it is there the setting stays at "follow the printer".
+    if (IsRussianLocale() && GetSettingInt(L"Language") == CDlgLanguageSettings::kFollowPrinter) {
+        CDlgLanguageSettings dlg;
+        if (dlg.DoModal() == IDOK && dlg.m_nResult != CDlgLanguageSettings::kFollowPrinter) {
+            SetSettingInt(L"Language", dlg.m_nResult);
+            m_nLaguage = dlg.m_nResult;
+        }
+    }
     if (!SelectResourceDll())
         return BootFail(L"ERROR can't select resouces.\n", L"Can't select resource DLL.");
     if (m_nLaguage == 1) return true;
@@ -110,14 +117,10 @@ bool COrvnApp::RunDemoStart() {
     }
 
     if (!IsAddInInstalled(m_strCurDevice, m_dwCapability)) {
-        // The notice that the running program does not serve the chosen model (message 16032).
-        std::string text = res::Resources::LoadString(16032);
-        if (text.empty()) text = "This model is not supported by the running program.";
-        if (g_bMessageBoxShowing) return false;
-        g_bMessageBoxShowing = 1;
-        int answer = AppMessageBox(text, MB_OKCANCEL | MB_ICONINFORMATION);
-        g_bMessageBoxShowing = 0;
-        if (answer != IDOK) return false;
+        // The running program does not serve the chosen model: its functions are limited.
+        CDlgNotAccept notice;
+        notice.m_nMessageId = 16032;
+        if (notice.DoModal() != IDOK) return false;
     }
 
     m_strCurSerial = L"DEMO";
