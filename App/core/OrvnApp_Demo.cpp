@@ -6,6 +6,7 @@
 #include "core/PathText.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/MessageBox.h"
+#include "res/firststart_ids.h"
 
 namespace {
 
@@ -80,8 +81,8 @@ bool COrvnApp::RunNormalLanguage() {
     // A Russian-language system is asked once which language to use; "follow the printer" (100) is
     // not stored, so the question comes again at the next start.
     int chosen = 100;
-    if (IsRussianLocale() && GetSettingInt(L"Language") == 100 && s_pfnAskLanguage && s_pfnAskLanguage(chosen) &&
-        chosen != 100) {
+    if (IsRussianLocale() && GetSettingInt(L"Language") == 100 && s_pfnAskLanguage &&
+        s_pfnAskLanguage(chosen) && chosen != 100) {
         SetSettingInt(L"Language", chosen);
         m_nLaguage = chosen;
     }
@@ -122,7 +123,7 @@ bool COrvnApp::RunDemoStart() {
 
     if (!IsAddInInstalled(m_strCurDevice, m_dwCapability)) {
         // The running program does not serve the chosen model: its functions are limited.
-        if (!s_pfnShowNotAccept || !s_pfnShowNotAccept(16032)) return false;
+        if (!s_pfnShowNotAccept || !s_pfnShowNotAccept(IDS_MODEL_LIMITED)) return false;
     }
 
     m_strCurSerial = L"DEMO";

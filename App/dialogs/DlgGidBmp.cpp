@@ -5,7 +5,7 @@
 
 #include "platform/res/Resources.h"
 
-CDlgGidBmp::CDlgGidBmp(int nFirstPage, int nLastPage) : CDlgGuidance(15003) {
+CDlgGidBmp::CDlgGidBmp(int nFirstPage, int nLastPage) : CDlgGuidance(IDD_GUIDE_BITMAP) {
     m_nFirstPage = m_nCurPage = nFirstPage;
     m_nLastPage = std::max(nFirstPage, nLastPage);
     m_nPageSpan = m_nLastPage - m_nFirstPage;
@@ -14,7 +14,7 @@ CDlgGidBmp::CDlgGidBmp(int nFirstPage, int nLastPage) : CDlgGuidance(15003) {
 BOOL CDlgGidBmp::OnInitDialog() {
     CDialog::OnInitDialog();
     AttachBase();
-    m_picture.Attach(this, kPicture, 21000);
+    m_picture.Attach(this, kPicture, IDB_GUIDE_NONE);
     UpdateButtons();
     ShowPage();
     NotifyShown();

@@ -7,7 +7,7 @@
 
 class CDlgGidBmp : public CDlgGuidance {
 public:
-    static constexpr int kPicture = 15030;
+    static constexpr int kPicture = IDC_GUIDE_PICTURE;
 
     // Pages nFirstPage..nLastPage; a single page when they are equal.
     CDlgGidBmp(int nFirstPage, int nLastPage);

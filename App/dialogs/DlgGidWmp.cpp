@@ -16,12 +16,12 @@
 namespace {
 
 constexpr COLORREF kTitleBack = 0x359FFE;
-constexpr int kDefaultRightPicture = 30026;
+constexpr int kDefaultRightPicture = IDB_GUIDE_STEP_DEFAULT;
 constexpr UINT kIdAppExit = 57665;
 
 }  // namespace
 
-CDlgGidWmp::CDlgGidWmp() : CDlgGidWmp(15004) {}
+CDlgGidWmp::CDlgGidWmp() : CDlgGidWmp(IDD_GUIDE_MOVIE) {}
 
 CDlgGidWmp::CDlgGidWmp(UINT nIDTemplate) : CDlgGuidance(nIDTemplate) {
     MapCommand(kChoice1, BN_CLICKED, [this] { OnBnClickedBtnChoice1(); });
@@ -106,7 +106,7 @@ void CDlgGidWmp::StartTimer() {
     theApp.m_TraceLog.Add("CDlgGidWmp::StartTimer", -1, 0);
     if (!g_bMessageBoxShowing) {
         g_bMessageBoxShowing = 1;
-        AppMessageBox(res::Resources::LoadString(16026), MB_OK);
+        AppMessageBox(res::Resources::LoadString(IDS_GUIDANCE_TIMER_FAILED), MB_OK);
         g_bMessageBoxShowing = 0;
     }
     if (theApp.m_pMainWnd) theApp.m_pMainWnd->PostMessage(WM_COMMAND, kIdAppExit, 0);

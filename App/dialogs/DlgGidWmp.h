@@ -17,9 +17,11 @@ enum GuidanceButtonMode { kModeBackNext = 1, kModeChoice = 2, kModeExecute = 3 }
 
 class CDlgGidWmp : public CDlgGuidance {
 public:
-    static constexpr int kTitle = 15111, kDescription = 15112, kPhaseNumber = 15113;
-    static constexpr int kRightPicture = 15101, kLeftPicture = 15100;
-    static constexpr int kChoice1 = 15043, kChoice2 = 15044, kExecute = 15042;
+    static constexpr int kTitle = IDC_GUIDE_TITLE, kDescription = IDC_GUIDE_DESCRIPTION,
+                         kPhaseNumber = IDC_GUIDE_PHASE_NUMBER;
+    static constexpr int kRightPicture = IDC_GUIDE_RIGHT_PICTURE, kLeftPicture = IDC_GUIDE_LEFT_PICTURE;
+    static constexpr int kChoice1 = IDC_GUIDE_CHOICE1, kChoice2 = IDC_GUIDE_CHOICE2,
+                         kExecute = IDC_GUIDE_EXECUTE;
     static constexpr int kNoPhase = 1000;
     static constexpr uint16_t kNoAnswer = 0xFFFF;
 

@@ -17,7 +17,7 @@ constexpr int kHiddenRow = 18;
 
 }  // namespace
 
-CDlgGidWmpPhase::CDlgGidWmpPhase() : CDlgGidWmp(15005) {
+CDlgGidWmpPhase::CDlgGidWmpPhase() : CDlgGidWmp(IDD_GUIDE_PHASE) {
     m_nMarginRight = 20;
     m_nMarginLeft = 319;
     m_nMarginTop = 70;
@@ -74,10 +74,10 @@ bool CDlgGidWmpPhase::IsPhaseNeeded(int nRow, int nPosition) const {
 BOOL CDlgGidWmpPhase::OnInitDialog() {
     CDialog::OnInitDialog();
     m_btnSkip.Attach(this, kSkip);
-    m_bar.Attach(this, kBar, 30000);
+    m_bar.Attach(this, kBar, IDB_GUIDE_PHASE_BAR);
     for (int i = 0; i < kLabels; ++i) {
         m_label[i].Attach(this, kFirstLabel + i, RGB(0, 0, 0), kListBack);
-        m_marker[i].Attach(this, kFirstMarker + i, 30001);
+        m_marker[i].Attach(this, kFirstMarker + i, IDB_GUIDE_PHASE_MARKER);
         m_label[i].ShowWindow(SW_HIDE);
         m_marker[i].ShowWindow(SW_HIDE);
     }

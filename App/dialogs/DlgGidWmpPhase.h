@@ -9,7 +9,8 @@
 class CDlgGidWmpPhase : public CDlgGidWmp {
 public:
     static constexpr int kLabels = 18;
-    static constexpr int kFirstLabel = 15114, kFirstMarker = 15140, kBar = 15102, kSkip = 15160;
+    static constexpr int kFirstLabel = IDC_GUIDE_PHASE_LABEL1, kFirstMarker = IDC_GUIDE_PHASE_MARKER1,
+                         kBar = IDC_GUIDE_PHASE_BAR, kSkip = IDC_GUIDE_SKIP;
 
     CDlgGidWmpPhase();
 

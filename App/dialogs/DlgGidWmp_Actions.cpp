@@ -98,15 +98,15 @@ bool CDlgGidWmp::RunEntryAction(const GuidanceStep& step) {
             this->AskQuestion();
             return false;
         case AskWorkDone:
-            AskBoth(15280, 15281);
+            AskBoth(IDS_ANSWER_NO_DONE, IDS_ANSWER_YES_DONE);
             m_wChoice1Answer = 0;
             m_wChoice2Answer = 0x1000;
             return false;
         case AskMediaKind:
-            AskBoth(15410, 15411);
+            AskBoth(IDS_MEDIA_VINYL_PAPER, IDS_MEDIA_BANNER);
             return false;
         case AskWindingMode:
-            AskBoth(15420, 15421);
+            AskBoth(IDS_WINDING_TENSION, IDS_WINDING_SLACK);
             return false;
         default:
             return false;

@@ -21,7 +21,7 @@ void CDlgGuidance::AttachBase() {
     m_btnBack.Attach(this, kBack);
     m_btnNext.Attach(this, kNext);
     m_btnClose.Attach(this, IDCANCEL);
-    m_strCaption = res::Resources::LoadString(15001);
+    m_strCaption = res::Resources::LoadString(IDS_GUIDANCE);
 }
 
 void CDlgGuidance::NotifyShown() {
@@ -67,7 +67,8 @@ void CDlgGuidance::OnBnClickedBtnNxt() {
 void CDlgGuidance::ShowGuidanceError(int nCode) {
     if (g_bMessageBoxShowing) return;
     g_bMessageBoxShowing = 1;
-    const std::string text = res::Resources::LoadString(16049) + std::to_string(static_cast<uint16_t>(nCode));
+    const std::string text =
+        res::Resources::LoadString(IDS_GUIDANCE_FAILED) + std::to_string(static_cast<uint16_t>(nCode));
     UiMessageBox(GetSafeHwnd(), text, m_strCaption, MB_TOPMOST | MB_ICONERROR);
     g_bMessageBoxShowing = 0;
 }

@@ -8,10 +8,11 @@
 #include "controls/MyButton.h"
 #include "controls/MyEdit.h"
 #include "platform/ui/Dialog.h"
+#include "res/wizard_ids.h"
 
 class CDlgGuidance : public CDialog {
 public:
-    static constexpr int kText = 15010, kBack = 15040, kNext = 15041;
+    static constexpr int kText = IDC_GUIDE_TEXT, kBack = IDC_GUIDE_BACK, kNext = IDC_GUIDE_NEXT;
 
     explicit CDlgGuidance(UINT nIDTemplate);
 

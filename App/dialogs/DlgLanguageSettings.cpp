@@ -14,7 +14,7 @@ constexpr Choice kChoices[] = {{11100, 0}, {11107, 7}, {11101, 1}, {11102, 2},  
 
 }  // namespace
 
-CDlgLanguageSettings::CDlgLanguageSettings() : CDialog(11031) {}
+CDlgLanguageSettings::CDlgLanguageSettings() : CDialog(IDD_LANGUAGE_SETTINGS) {}
 
 BOOL CDlgLanguageSettings::OnInitDialog() {
     CDialog::OnInitDialog();

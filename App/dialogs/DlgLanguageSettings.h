@@ -5,10 +5,11 @@
 #include "controls/MyButton.h"
 #include "controls/MyCombo.h"
 #include "platform/ui/Dialog.h"
+#include "res/firststart_ids.h"
 
 class CDlgLanguageSettings : public CDialog {
 public:
-    static constexpr int kList = 11042;
+    static constexpr int kList = IDC_LANGUAGE_LIST;
     static constexpr int kFollowPrinter = 100;
 
     CDlgLanguageSettings();

@@ -3,7 +3,7 @@
 
 #include "platform/res/Resources.h"
 
-CDlgNotAccept::CDlgNotAccept(CWnd* pParent) : CDialog(11028, pParent) {}
+CDlgNotAccept::CDlgNotAccept(CWnd* pParent) : CDialog(IDD_NOT_ACCEPT, pParent) {}
 
 BOOL CDlgNotAccept::OnInitDialog() {
     CDialog::OnInitDialog();

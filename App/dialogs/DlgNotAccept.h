@@ -3,14 +3,15 @@
 
 #include "controls/MyStatic.h"
 #include "platform/ui/Dialog.h"
+#include "res/firststart_ids.h"
 
 class CDlgNotAccept : public CDialog {
 public:
-    static constexpr int kText = 11190;
+    static constexpr int kText = IDC_NOT_ACCEPT_TEXT;
 
     explicit CDlgNotAccept(CWnd* pParent = nullptr);
 
-    int m_nMessageId = 16031;
+    int m_nMessageId = IDS_MODEL_NOT_SUPPORTED;
 
 protected:
     BOOL OnInitDialog() override;

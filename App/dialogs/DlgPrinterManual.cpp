@@ -9,9 +9,15 @@
 
 namespace {
 
-constexpr int kCaption[CDlgPrinterManual::kTiles] = {15510, 15512, 15511, 15513, 15514, 15515};
-constexpr int kPictureCtrl[CDlgPrinterManual::kTiles] = {15620, 15621, 15622, 15623, 15624, 15625};
-constexpr int kPicture[CDlgPrinterManual::kTiles] = {15610, 15612, 15611, 15613, 15614, 15615};
+constexpr int kCaption[CDlgPrinterManual::kTiles] = {IDS_MANUAL_CAPTION1,     IDS_MANUAL_CAPTION1 + 2,
+                                                     IDS_MANUAL_CAPTION1 + 1, IDS_MANUAL_CAPTION1 + 3,
+                                                     IDS_MANUAL_CAPTION1 + 4, IDS_MANUAL_CAPTION1 + 5};
+constexpr int kPictureCtrl[CDlgPrinterManual::kTiles] = {IDC_MANUAL_PICTURE1,     IDC_MANUAL_PICTURE1 + 1,
+                                                         IDC_MANUAL_PICTURE1 + 2, IDC_MANUAL_PICTURE1 + 3,
+                                                         IDC_MANUAL_PICTURE1 + 4, IDC_MANUAL_PICTURE1 + 5};
+constexpr int kPicture[CDlgPrinterManual::kTiles] = {IDB_MANUAL_TILE_MEDIA,   IDB_MANUAL_TILE_REMOVAL,
+                                                     IDB_MANUAL_TILE_TAKE_UP, IDB_MANUAL_TILE_INK_PACK,
+                                                     IDB_MANUAL_TILE_FEED,    IDB_MANUAL_TILE_BIDIR};
 
 int ForFamily(int nFor4100, int nFor4300) {
     const std::wstring& m = theApp.m_strCurDevice;
@@ -22,15 +28,15 @@ int ForFamily(int nFor4100, int nFor4300) {
 
 }  // namespace
 
-CDlgPrinterManual::CDlgPrinterManual() : CDialog(15500) {
+CDlgPrinterManual::CDlgPrinterManual() : CDialog(IDD_PRINTER_MANUAL) {
     for (int i = 0; i < kTiles; ++i) MapCommand(kButton[i], BN_CLICKED, [this, i] { OnTile(i); });
 }
 
 BOOL CDlgPrinterManual::OnInitDialog() {
-    m_staticTitle.Attach(this, 15516, RGB(0, 0, 0), RGB(255, 255, 255));
-    m_staticTitle.SetWindowText(res::Resources::LoadString(15626));
+    m_staticTitle.Attach(this, IDC_MANUAL_TITLE, RGB(0, 0, 0), RGB(255, 255, 255));
+    m_staticTitle.SetWindowText(res::Resources::LoadString(IDS_PRINTER_USAGE));
     for (int i = 0; i < kTiles; ++i) {
-        m_staticCaption[i].Attach(this, 15510 + i, RGB(0, 0, 0), RGB(255, 255, 255));
+        m_staticCaption[i].Attach(this, IDC_MANUAL_CAPTION1 + i, RGB(0, 0, 0), RGB(255, 255, 255));
         m_staticCaption[i].SetWindowText(res::Resources::LoadString(kCaption[i]));
         m_picture[i].Attach(this, kPictureCtrl[i], kPicture[i]);
         m_btnTile[i].Attach(this, kButton[i], 17006, 0, 0);

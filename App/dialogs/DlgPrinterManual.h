@@ -6,11 +6,13 @@
 #include "controls/BmpStatic.h"
 #include "controls/ColorStatic.h"
 #include "platform/ui/Dialog.h"
+#include "res/wizard_ids.h"
 
 class CDlgPrinterManual : public CDialog {
 public:
     static constexpr int kTiles = 6;
-    static constexpr int kButton[kTiles] = {15600, 15601, 15602, 15603, 15604, 15605};
+    static constexpr int kButton[kTiles] = {IDC_MANUAL_TILE1,     IDC_MANUAL_TILE1 + 1, IDC_MANUAL_TILE1 + 2,
+                                            IDC_MANUAL_TILE1 + 3, IDC_MANUAL_TILE1 + 4, IDC_MANUAL_TILE1 + 5};
 
     CDlgPrinterManual();
 

@@ -25,6 +25,7 @@
 #include "dialogs/DlgPrinterManual.h"
 #include "dialogs/GuidanceTable.h"
 #include "platform/res/Resources.h"
+#include "platform/sys/Module.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "platform/ui/TestDriver.h"
@@ -405,6 +406,39 @@ TEST_F(Guidance, SkipBeforeTheCompletionRowShowsTheIncompletePage) {
     Shot(dlg, "guide_phase_after_work");
     dlg.DestroyWindow();
     Sim(kXQ, {"field-clear"});
+}
+
+TEST_F(Guidance, StepsPlayTheirMoviesFromTheProgramsFolder) {
+    const std::wstring folder = theApp.m_strModuleFolder;
+    theApp.m_strModuleFolder = orvn::FromUtf8(GetModuleFileName().parent_path().string() + "/");
+    CDlgGidWmp dlg;
+    dlg.SetGuidance(0);  // a movie on every step
+    ASSERT_TRUE(Open(dlg));
+    const CMoviePlayer& player = dlg.GetPlayer();
+    ASSERT_TRUE(player.IsCreated());
+    EXPECT_EQ(player.GetUrl(), orvn::ToUtf8(theApp.m_strModuleFolder) + "MOVIE/M0_1.wmv");
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!player.IsPlaying() && !player.IsFailed() && std::chrono::steady_clock::now() < until) {
+        UiPumpEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_TRUE(player.IsPlaying());
+    EXPECT_FALSE(player.IsFailed());
+    dlg.DestroyWindow();
+    // A question step shows its still; without the files the step still has its text.
+    for (const char* base : {"", "/nonexistent/"}) {
+        if (*base) theApp.m_strModuleFolder = orvn::FromUtf8(base);
+        CDlgGidWmp q;
+        q.SetGuidance(12);
+        ASSERT_TRUE(Open(q));
+        Poll();
+        q.PollStep();
+        Click(q, CDlgGuidance::kNext);
+        EXPECT_EQ(q.GetPlayer().IsShowingStill(), *base == 0) << base;
+        EXPECT_EQ(q.GetDlgItemText(CDlgGuidance::kText), res::Resources::LoadString(31350 + 4));
+        q.DestroyWindow();
+    }
+    theApp.m_strModuleFolder = folder;
 }
 
 TEST_F(Guidance, PanelButtonsOpenTheFamilysGuidance) {
