@@ -64,6 +64,19 @@ TEST_F(ColorSelectTest, XQAllTicksEverythingButUntickingItKeepsTheBoxes) {
     dlg.DestroyWindow();
 }
 
+TEST_F(ColorSelectTest, XQNothingTickedLeavesNoWayToOK) {
+    theApp.m_nInkColors = 8;
+    CDlgColorSelectXQ dlg;
+    ASSERT_TRUE(dlg.Create());
+    for (int id : {kBoxK, kBoxC, kBoxM, kBoxY, kBoxLc, kBoxLm, kBoxGy, kBoxLg}) Click(dlg, id);
+    EXPECT_FALSE(Enabled(dlg, IDOK));
+    Click(dlg, kBoxLg);
+    EXPECT_TRUE(Enabled(dlg, IDOK));
+    Click(dlg, IDOK);
+    EXPECT_EQ(dlg.m_nSelectMask, 0x80);
+    dlg.DestroyWindow();
+}
+
 TEST_F(ColorSelectTest, XQLabelsFollowTheInkCountAndCancelLeavesTheMask) {
     const std::vector<std::pair<int, std::vector<std::string>>> cases = {
         {8, {"Y", "M", "C", "K", "Lm", "Lc", "Gy", "Lg"}},
