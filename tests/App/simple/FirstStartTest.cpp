@@ -1,7 +1,8 @@
 // The first-start questions: the language offered first and what each way of closing answers, and
-// the notice of an unserved model.
+// the notice of an unserved model; and the licence notice.
 #include "SimpleTestEnv.h"
 #include "dialogs/DlgLanguageSettings.h"
+#include "dialogs/DlgLicense.h"
 #include "dialogs/DlgNotAccept.h"
 #include "platform/res/Resources.h"
 
@@ -35,6 +36,16 @@ TEST_F(FirstStart, NoticeShowsItsMessage) {
         EXPECT_EQ(dlg.GetDlgItemText(CDlgNotAccept::kText), res::Resources::LoadString(id ? id : 16031));
         dlg.DestroyWindow();
     }
+}
+
+TEST_F(FirstStart, LicenceNoticeIsTheJsonLibrarysMitText) {
+    CDlgLicense dlg;
+    ASSERT_TRUE(dlg.Create());
+    const std::string text = dlg.GetDlgItemText(CDlgLicense::kText);
+    EXPECT_EQ(text, g_strLicenseText);
+    EXPECT_EQ(text.rfind(std::string(70, '=') + "\n", 0), 0u);
+    EXPECT_NE(text.find("Permission is hereby granted"), std::string::npos);
+    dlg.DestroyWindow();
 }
 
 }  // namespace
