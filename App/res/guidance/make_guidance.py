@@ -275,7 +275,9 @@ STEP_PICTURES = {
 
 def pictures():
     for pid, (name, role, body) in STEP_PICTURES.items():
-        add(pid, name, f"step picture: {role}", 160, 112, body + label(role))
+        # The step pictures sit in 165 x 91 pixel boxes: the drawing scaled to leave room for its label.
+        add(pid, name, f"step picture: {role}", 160, 90,
+            f'<g transform="translate(20,0) scale(0.75)">{body}</g>' + label(role, y=86, size=9))
     add(30000, "bar", "phase list bar", 6, 400, '<rect width="6" height="400" fill="#359FFE"/>', "#359FFE")
     add(30001, "marker", "marker of the current phase", 14, 13, '<path d="M2 1 L12 6.5 L2 12 Z" fill="#D03030"/>')
     add(21000, "none", "no guidance for this item yet", 320, 134,

@@ -441,6 +441,28 @@ TEST_F(Guidance, StepsPlayTheirMoviesFromTheProgramsFolder) {
     theApp.m_strModuleFolder = folder;
 }
 
+TEST_F(Guidance, EnglishWizardsForTheEye) {
+    const fs::path pack = GetModuleFileName().parent_path() / "DLL" / "Orvant_ENG.DLL";
+    ASSERT_TRUE(res::Resources::LoadLanguagePack(pack.string()));
+    UsePrinter(kXQ2);
+    Poll();
+    {
+        CDlgGidWmpPhase dlg;
+        dlg.SetPhaseSet(100);
+        ASSERT_TRUE(Open(dlg));
+        EXPECT_EQ(dlg.GetDlgItemText(CDlgGuidance::kNext), "Next >");
+        Shot(dlg, "guide_phase_before_work_xq2_en");
+        dlg.DestroyWindow();
+    }
+    {
+        CDlgPrinterManual dlg;
+        ASSERT_TRUE(Open(dlg));
+        Shot(dlg, "printer_manual_xq2_en");
+        dlg.DestroyWindow();
+    }
+    res::Resources::UnloadLanguagePack();
+}
+
 TEST_F(Guidance, PanelButtonsOpenTheFamilysGuidance) {
     struct Case {
         const char* serial;
