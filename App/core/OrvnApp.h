@@ -281,6 +281,9 @@ public:
     std::wstring BrowseForFolder(CWnd* pOwner);
     // strEvent: "PrintEndFile", "CleaningEndFile", "WarningFile" or "ErrorFile".
     void PlayNotifySound(const std::wstring& strEvent);
+    // The user's own sound files: a writable folder of the user's data (the program's folder may not be);
+    // empty when the user has no data folder.
+    std::wstring UserSoundFolder() const;
     // A picture of the program's own resources ("PNG" or a bitmap), scaled by the factors with each
     // size rounded up; bitmaps come back without alpha. Null when there is no such picture.
     std::unique_ptr<CBitmap> LoadImageResource(unsigned nId, const std::wstring& strType, double dScaleX,

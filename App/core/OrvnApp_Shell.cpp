@@ -1,4 +1,6 @@
 // COrvnApp: window title, documents, folders, sounds, code pages and the service password check.
+#include <filesystem>
+
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
 #include "core/Sha256.h"
@@ -67,8 +69,17 @@ void COrvnApp::PlayNotifySound(const std::wstring& strEvent) {
         if (GetSettingInt(e.on) != 1) return;
         std::wstring name = GetSettingString(e.file);
         // A setting naming a path outside the sound folder plays the default sound instead.
-        if (name.find(L'/') != std::wstring::npos || name == L"..") name.clear();
-        PlayWaveFile(orvn::ToUtf8(name.empty() ? std::wstring() : m_strSoundFolder + name));
+        if (name.find_first_of(L"/\\") != std::wstring::npos || name == L"..") name.clear();
+        // A sound the user chose lies in the user's folder; the program's own ones beside the program.
+        std::wstring path;
+        if (!name.empty()) {
+            const std::wstring user = UserSoundFolder() + name;
+            std::error_code ec;
+            path = !UserSoundFolder().empty() && std::filesystem::exists(orvn::ToUtf8(user), ec)
+                       ? user
+                       : m_strSoundFolder + name;
+        }
+        PlayWaveFile(orvn::ToUtf8(path));
         return;
     }
 }

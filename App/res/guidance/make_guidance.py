@@ -283,6 +283,10 @@ def pictures():
     add(21000, "none", "no guidance for this item yet", 320, 134,
         '<circle cx="160" cy="60" r="40" fill="none" stroke="#A0A0A0" stroke-width="6"/>'
         '<text x="160" y="78" font-size="50" text-anchor="middle" fill="#A0A0A0">?</text>')
+    # The face of the sound options' play buttons: a loudspeaker, on the transparent key colour.
+    add(15749, "sound_play", "play the sound", 16, 16,
+        '<path d="M2 6 H5 L9 2 V14 L5 10 H2 Z" fill="#2F6FD0"/><path d="M11 5 q3 3 0 6" fill="none" stroke="#2F6FD0" stroke-width="1.5"/>',
+        "#FF00FF")
     tiles = {15610: ("media", "media loading", 30039), 15611: ("take_up", "take-up unit attachment", 30020),
              15612: ("removal", "media removal", 30031), 15613: ("ink_pack", "ink pack replacement", 30010),
              15614: ("feed", "feed adjustment", 30037), 15615: ("bidir", "bidirectional adjustment", 30018)}
