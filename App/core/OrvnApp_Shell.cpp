@@ -2,8 +2,8 @@
 #include <filesystem>
 
 #include "core/OrvnApp.h"
+#include "core/PasswordHash.h"
 #include "core/PathText.h"
-#include "core/Sha256.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/CodePage.h"
 #include "platform/ui/Bitmap.h"

@@ -2,6 +2,7 @@
 
 #include "core/OrvnApp.h"
 #include "core/ViewHost.h"
+#include "dialogs/DlgPrinterManualTab.h"
 #include "platform/ui/Shell.h"
 #include "view/DlgPrinting_Rev1.h"
 #include "view/StatusText.h"
@@ -190,7 +191,9 @@ void CPanelInfoXQ::OnShowWindow(BOOL bShow, UINT nStatus) {
 }
 
 LRESULT CPanelInfoXQ::OnOpenPrinterUsage() {
-    // The printer-usage window comes with the dialogs; until then there is nothing to offer.
+    // Only the XQ3 models have the window; the user may turn it off in the window itself.
+    CDlgPrinterManualXQ3 dlg;
+    if (theApp.Kind().IsXQ3() && theApp.GetSettingInt(L"DontOpenPrinterUsage") == 0) dlg.DoModal();
     return 0;
 }
 

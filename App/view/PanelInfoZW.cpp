@@ -5,10 +5,11 @@
 #include <cstring>
 
 #include "core/OrvnApp.h"
+#include "core/PasswordHash.h"
 #include "core/PathText.h"
-#include "core/Sha256.h"
 #include "core/ViewHost.h"
 #include "dialogs/DlgPrintTimeEstimate.h"
+#include "dialogs/DlgPrinterManualTab.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/AtomicFile.h"
 #include "platform/sys/Time.h"
@@ -429,7 +430,11 @@ void CPanelInfoZW::OnPrintTimeEstimate() {
     dlg.DoModal();
 }
 
-LRESULT CPanelInfoZW::OnOpenPrinterUsage() { return 0; }
+LRESULT CPanelInfoZW::OnOpenPrinterUsage() {
+    CDlgPrinterManualZW dlg;
+    if (theApp.GetSettingInt(L"DontOpenPrinterUsage") == 0) dlg.DoModal();
+    return 0;
+}
 
 void CPanelInfoZW::OnVersionClick() {
     if (GetKeyState(VK_CONTROL) >= 0) return;

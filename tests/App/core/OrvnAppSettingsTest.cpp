@@ -1,7 +1,7 @@
 #include <cstring>
 
 #include "OrvnAppTestEnv.h"
-#include "core/Sha256.h"
+#include "core/PasswordHash.h"
 
 using namespace orvn_test;
 namespace fs = std::filesystem;

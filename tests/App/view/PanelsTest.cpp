@@ -21,8 +21,9 @@
 #include "controls/FontStatic.h"
 #include "controls/TriangleThermoStatic.h"
 #include "core/OrvnApp.h"
+#include "core/PasswordHash.h"
 #include "core/PathText.h"
-#include "core/Sha256.h"
+#include "dialogs/DlgPrinterManualTab.h"
 #include "pages/Page.h"
 #include "pages/PageFactory.h"
 #include "platform/registry/RegKey.h"
@@ -208,6 +209,8 @@ protected:
         theApp.m_nTempUnit = 1;
         theApp.m_bIsBackColor = 1;
         theApp.m_clrBackColor = RGB(40, 48, 60);
+        // The printer-usage window would hold every XQ3 and ZW test; its own test turns it on.
+        theApp.SetSettingInt(L"DontOpenPrinterUsage", 1);
         SetSoundHook([this](const std::string& path) { m_sounds.push_back(path); });
         SetKeyStateHook([this](int vk) -> short { return m_heldKeys.count(vk) ? short(-128) : short(0); });
     }
@@ -373,6 +376,58 @@ TEST_F(ViewPanels, GlnDemonstrationDisplayInBothUnitSystems) {
         EXPECT_EQ(Info()->GetLampState(11204), 1);
         EXPECT_EQ(Info()->GetLampState(11206), 0);
         EXPECT_EQ(Info()->GetLampState(11209), 0);
+        Close();
+    }
+}
+
+// Closes the printer-usage window once it is up and remembers its template; gives up after a bounded
+// number of rounds of the event loop when none comes.
+void CloseUsageWindowWhenShown(UINT& nTemplate, int nRounds = 50) {
+    UiPost([&nTemplate, nRounds] {
+        CWnd* focus = CWnd::GetFocus();
+        if (auto* dlg = dynamic_cast<CDlgPrinterManualTab*>(focus ? focus->GetTopLevelParent() : nullptr)) {
+            nTemplate = dynamic_cast<CDlgPrinterManualXQ3*>(dlg) ? 38704u : 15502u;
+            dlg->EndDialog(IDCANCEL);
+        } else if (nRounds > 0) {
+            CloseUsageWindowWhenShown(nTemplate, nRounds - 1);
+        }
+    });
+}
+
+TEST_F(ViewPanels, XqThreeAndZwStatusPanelsOfferThePrinterUsageWindowWhenShown) {
+    struct Case {
+        const wchar_t* model;
+        uint32_t capability;
+        int dontOpen;
+        UINT nTemplate;  // 0: no window
+    };
+    const Case cases[] = {
+        {L"VRQKT-4100-2x", 4 | PrinterKind::kXQ3Bit, 0, 38704},
+        {L"VRQKT-4300-2x", 4 | PrinterKind::kXQ3Bit, 1, 0},
+        {L"VRQKT-4100-2x", 4, 0, 0},  // XQ2
+        {L"VRQKT-4300", 0, 0, 0},
+        {L"VRQKT-2200", 4, 0, 15502},
+        {L"VRQKT-2200", 4, 1, 0},
+        {L"VRQKT-1600", 4, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << orvn::ToUtf8(c.model) << " DontOpenPrinterUsage=" << c.dontOpen);
+        theApp.SetSettingInt(L"DontOpenPrinterUsage", c.dontOpen);
+        UseDemo(c.model, c.capability, 6);
+        UINT shown = 0;
+        Open();
+        CloseUsageWindowWhenShown(shown);
+        UiPumpEvents();
+        EXPECT_EQ(shown, c.nTemplate);
+        // Shown again, the panel offers the window again.
+        if (c.nTemplate != 0) {
+            shown = 0;
+            Info()->ShowWindow(SW_HIDE);
+            Info()->ShowWindow(SW_SHOW);
+            CloseUsageWindowWhenShown(shown);
+            UiPumpEvents();
+            EXPECT_EQ(shown, c.nTemplate);
+        }
         Close();
     }
 }
