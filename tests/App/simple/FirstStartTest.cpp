@@ -24,6 +24,7 @@ TEST_F(FirstStart, LanguageAnswers) {
         if (c.select >= 0) uitest::SelectItem(dlg.GetDlgItemHwnd(CDlgLanguageSettings::kList), c.select);
         Click(dlg, c.button);
         EXPECT_EQ(dlg.m_nResult, c.result) << c.select << " " << c.button;
+        if (c.select == -1) Shot(dlg, "first_start_language");
         dlg.DestroyWindow();
     }
 }
@@ -34,6 +35,7 @@ TEST_F(FirstStart, NoticeShowsItsMessage) {
         if (id) dlg.m_nMessageId = id;
         ASSERT_TRUE(dlg.Create());
         EXPECT_EQ(dlg.GetDlgItemText(CDlgNotAccept::kText), res::Resources::LoadString(id ? id : 16031));
+        if (id) Shot(dlg, "first_start_notice");
         dlg.DestroyWindow();
     }
 }
@@ -45,6 +47,7 @@ TEST_F(FirstStart, LicenceNoticeIsTheJsonLibrarysMitText) {
     EXPECT_EQ(text, g_strLicenseText);
     EXPECT_EQ(text.rfind(std::string(70, '=') + "\n", 0), 0u);
     EXPECT_NE(text.find("Permission is hereby granted"), std::string::npos);
+    Shot(dlg, "licence");
     dlg.DestroyWindow();
 }
 

@@ -18,6 +18,7 @@ TEST_F(RemainderSensor, ValuesRoundTripAndStayInRange) {
         EXPECT_EQ(dlg.GetDlgItemText(IDC_SENSOR_A_EDIT1), "12.34");
         EXPECT_EQ(dlg.GetDlgItemText(IDC_SENSOR_A_EDIT1 + 2), "20.00");
         EXPECT_EQ(dlg.GetDlgItemText(IDC_SENSOR_B_EDIT1 + 5), "0.06");
+        if (button == IDOK) Shot(dlg, "remainder_sensor");
         // Up from the top and down from the bottom of the range stay at its ends.
         uitest::Click(dlg.GetDlgItemHwnd(IDC_SENSOR_A_SPIN1 + 2), CPoint(3, 2));
         uitest::Click(dlg.GetDlgItemHwnd(IDC_SENSOR_A_SPIN1 + 1), CPoint(3, 12));

@@ -92,6 +92,7 @@ TEST_F(SoundSetting, ChosenFilesAreCopiedWithoutReplacingAnotherEventsSound) {
     SetSoundHook([&](const std::string& path) { played = path; });
     Click(dlg, IDC_SOUND_WARNING_PLAY);
     EXPECT_EQ(played, (folder / "bell_2.wav").string());
+    Shot(dlg, "sound_options");
     Click(dlg, IDOK);
     EXPECT_EQ(dlg.m_strFile[CDlgSoundSetting::kWarning], "bell_2.wav");
     EXPECT_EQ(dlg.m_strFile[CDlgSoundSetting::kPrintEnd], "bell.wav");
