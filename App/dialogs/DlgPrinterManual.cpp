@@ -2,6 +2,7 @@
 #include "dialogs/DlgPrinterManual.h"
 
 #include "core/OrvnApp.h"
+#include "core/PrinterKind.h"
 #include "dialogs/DlgGidWmp.h"
 #include "dialogs/DlgGidWmpPhase.h"
 #include "platform/res/Resources.h"
@@ -62,7 +63,7 @@ CDlgPrinterManual::Start CDlgPrinterManual::TileStart(int i) {
             s.nPhaseSet = 110;
             break;
         case 4:
-            s.nRow = (m == L"VRQKT-4300" || m == L"VRQKT-4100") ? 68 : 67;
+            s.nRow = PrinterKind::IsXQName(m) ? 68 : 67;
             break;
         case 5:
             s.nRow = 69;

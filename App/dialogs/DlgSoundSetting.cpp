@@ -8,6 +8,7 @@
 
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
+#include "core/PrinterKind.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/Shell.h"
 
@@ -65,7 +66,7 @@ BOOL CDlgSoundSetting::OnInitDialog() {
     m_btnCancel.Attach(this, IDCANCEL);
     LoadSoundSettings();
     // The cleaning-end sound is an event of the ZW printer only.
-    const bool cleaning = theApp.m_strCurDevice == L"VRQKT-2200";
+    const bool cleaning = PrinterKind::IsZWName(theApp.m_strCurDevice);
     const int row[] = {kSoundRows[kCleaningEnd].nName, kSoundRows[kCleaningEnd].nPlay,
                        kSoundRows[kCleaningEnd].nChoose, kCleaningRowOnly[0], kCleaningRowOnly[1]};
     for (int id : row)

@@ -22,6 +22,8 @@
 #include "dialogs/DlgGidBmp.h"
 #include "dialogs/DlgGidWmp.h"
 #include "dialogs/DlgGidWmpPhase.h"
+#include "dialogs/DlgMainte.h"
+#include "dialogs/DlgMainteHistory.h"
 #include "dialogs/DlgPrinterManual.h"
 #include "dialogs/GuidanceTable.h"
 #include "platform/res/Resources.h"
@@ -40,6 +42,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kXQ = "XQ000021";
 constexpr const char* kXQ2 = "XQ200021";
+constexpr const char* kZW = "ZW000021";
 
 class SimEnvironment : public ::testing::Environment {
 public:
@@ -53,8 +56,9 @@ public:
         setenv("ORVANT_MSGBOX_LOG", (s_dir / "boxes.log").c_str(), 1);
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         std::vector<std::unique_ptr<printersim::Engine>> engines;
-        for (auto [serial, family, model] :
-             {std::tuple{kXQ, "XQ", "VRQKT-4100"}, {kXQ2, "XQ2", "VRQKT-4100-2x"}}) {
+        for (auto [serial, family, model] : {std::tuple{kXQ, "XQ", "VRQKT-4100"},
+                                             {kXQ2, "XQ2", "VRQKT-4100-2x"},
+                                             {kZW, "ZW", "VRQKT-2200"}}) {
             printersim::DeviceOptions o;
             o.family = family;
             o.model = model;
@@ -517,6 +521,50 @@ TEST_F(Guidance, UsageTilesStartTheModelsGuidance) {
     EXPECT_EQ(row, 69);
     Shot(dlg, "printer_manual_xq");
     dlg.DestroyWindow();
+}
+
+TEST_F(Guidance, ZWOtherMaintenanceSendsItsCommands) {
+    UsePrinter(kZW);
+    Sim(kZW, {"status", "auto"});
+    Sim(kZW, {"timing", "0", "0"});
+    CScriptedMessageBoxes boxes;
+    boxes.Answer(IDOK);
+    CDlgMainte dlg;
+    ASSERT_TRUE(Open(dlg));
+    struct Case {
+        int button;
+        int position;  // list position before the click, -1 none
+        int code;
+    };
+    for (const Case& c : {Case{IDC_MAINTE_CAP_OPEN, -1, 50}, Case{IDC_MAINTE_CAP_CLOSE, -1, 51},
+                          Case{IDC_MAINTE_CAP_FULL_CLOSE, -1, 52}, Case{IDC_MAINTE_CAP_REPLACE, -1, 64},
+                          Case{IDC_MAINTE_CARRIAGE_MOVE, 0, 100}, Case{IDC_MAINTE_CARRIAGE_MOVE, 2, 102}}) {
+        SimEnvironment::s_server->clearLog(kZW);
+        if (c.position >= 0) uitest::SelectItem(dlg.GetDlgItemHwnd(IDC_MAINTE_POSITION), c.position);
+        dlg.EnableCommandButtons(TRUE);
+        Click(dlg, c.button);
+        EXPECT_EQ(Maintenance(), (std::vector<Request>{{c.code, 0}})) << c.button;
+    }
+    EXPECT_TRUE(boxes.Shown().empty());
+    dlg.EnableCommandButtons(FALSE);
+    EXPECT_FALSE(Enabled(dlg, IDC_MAINTE_CAP_OPEN));
+    Shot(dlg, "mainte_other_zw");
+    dlg.DestroyWindow();
+}
+
+TEST_F(Guidance, ZWHistoryHidesTheIonizerRowWithoutIonizers) {
+    for (uint32_t capability : {0u, 0x20000000u}) {
+        theApp.m_dwCapability = capability;
+        CDlgMainteHistory dlg;
+        dlg.SetHistoryTexts({"2026/12/01 10:00", "2026/12/02 11:00", "----/--/-- --:--", "4", "5", "6", "7"});
+        ASSERT_TRUE(Open(dlg));
+        EXPECT_EQ(dlg.GetDlgItemText(IDC_HISTORY_SHEET_MOUNT), "----/--/-- --:--");
+        EXPECT_EQ(dlg.GetDlgItemText(IDC_HISTORY_IONIZER), "7");
+        for (int id : {IDC_HISTORY_IONIZER, IDC_HISTORY_IONIZER_LABEL, IDC_HISTORY_IONIZER_COLON})
+            EXPECT_EQ(Visible(dlg, id), capability != 0) << id;
+        if (capability) Shot(dlg, "mainte_history_zw");
+        dlg.DestroyWindow();
+    }
 }
 
 }  // namespace
