@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
 #include "controls/FontStatic.h"
 #include "controls/TriangleThermoStatic.h"
 #include "core/OrvnApp.h"
@@ -112,11 +113,7 @@ private:
     std::atomic<bool> m_bFree{true};
 };
 
-struct Printer {
-    const char* serial;
-    const char* family;
-    const char* model;
-};
+using Printer = testsupport::SimPrinter;
 constexpr Printer kPrinters[] = {
     {"GLN00001", "GLN", "VRQKT-1600"},
     {"XQ000001", "XQ", "VRQKT-4100"},
@@ -127,33 +124,13 @@ constexpr Printer kPrinters[] = {
 class SimEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "view-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        s_dir = tmpl;
-        setenv("ORVANT_REGISTRY", (s_dir / "registry.db").c_str(), 1);
-        setenv("ORVANT_PROTECT_KEY", (s_dir / "machine.key").c_str(), 1);
-        setenv("ORVANT_RUNTIME_DIR", (s_dir / "run").c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        s_sandbox = std::make_unique<testsupport::Sandbox>("view");
+        s_dir = s_sandbox->Dir();
         // A box nobody answers would hold the test: every box is logged and answered by default.
-        setenv("ORVANT_MSGBOX_LOG", (s_dir / "boxes.log").c_str(), 1);
-        CRegKey key, sub;
-        ASSERT_TRUE(key.Create(kOrvantKey));
-        ASSERT_TRUE(sub.Create(key, "Setting"));
-        ASSERT_TRUE(sub.Create(key, "Current"));
-
-        std::vector<std::unique_ptr<printersim::Engine>> engines;
-        for (const Printer& p : kPrinters) {
-            printersim::DeviceOptions o;
-            o.family = p.family;
-            o.model = p.model;
-            o.serial = p.serial;
-            engines.push_back(printersim::makeEngine(o));
-            engines.back()->control({"timing", "0", "0"});
-        }
-        s_server = std::make_unique<printersim::SimServer>(s_dir / "usb", std::move(engines));
-        setenv("ORVANT_USB_SIM", (s_dir / "usb").c_str(), 1);
-        setenv("ORVANT_USB_BACKEND", "sim", 1);
-        setenv("ORVANT_USB_TIMEOUT_MS", "300", 1);
+        s_sandbox->UseInThisProcess();
+        ASSERT_TRUE(testsupport::ProvisionProgramKey());
+        s_printers = std::make_unique<testsupport::SimPrinters>(s_dir / "usb", kPrinters);
+        s_server = &s_printers->Server();
         s_pOldClock = SetClock(&s_clock);
         theApp.m_TraceLog.Init(1000);
         UiEnsureApplication();
@@ -164,13 +141,16 @@ public:
         for (int i = 0; i < n; ++i) s_devices[entries[i].serial] = entries[i];
     }
     void TearDown() override {
-        s_server.reset();
+        s_server = nullptr;
+        s_printers.reset();
         SetClock(s_pOldClock);
-        fs::remove_all(s_dir);
+        s_sandbox.reset();
     }
 
+    static inline std::unique_ptr<testsupport::Sandbox> s_sandbox;
     static inline fs::path s_dir;
-    static inline std::unique_ptr<printersim::SimServer> s_server;
+    static inline std::unique_ptr<testsupport::SimPrinters> s_printers;
+    static inline printersim::SimServer* s_server = nullptr;
     static inline StepClock s_clock;
     static inline CClock* s_pOldClock = nullptr;
     static inline std::map<std::string, SharedPrinterEntry> s_devices;
