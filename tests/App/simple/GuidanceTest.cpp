@@ -390,6 +390,42 @@ TEST_F(Guidance, PhaseListNumbersNeededPhasesAndPassesTheOthers) {
     Sim(kXQ, {"field-clear"});
 }
 
+TEST_F(Guidance, HiddenCoverPhaseExteriorRequestOrItsBusyBox) {
+    for (bool busy : {false, true}) {
+        SimEnvironment::s_server->clearLog(kXQ);
+        Sim(kXQ, {"field-clear"});
+        Sim(kXQ, {"field", "current", "10", "01"});  // media present
+        Sim(kXQ, {"field", "current", "128", std::string(30, '0')});
+        if (busy) Sim(kXQ, {"field", "current", "154", "01"});
+        Poll();
+        CScriptedMessageBoxes boxes;
+        boxes.Answer(IDOK);
+        CDlgGidWmpPhase dlg;
+        dlg.SetPhaseSet(100);
+        ASSERT_TRUE(Open(dlg));
+        ASSERT_EQ(dlg.m_nRow, 1);
+        Click(dlg, CDlgGuidance::kNext);
+        Click(dlg, CDlgGidWmp::kChoice1);  // no wrinkles
+        Click(dlg, CDlgGuidance::kNext);   // row 1 done: the closed cover passes row 18 at once
+        if (busy) {
+            EXPECT_TRUE(dlg.HasEnded());
+            ASSERT_EQ(boxes.Shown().size(), 1u);
+            EXPECT_EQ(boxes.Shown()[0].text, res::Resources::LoadString(16049) + "1000");
+            EXPECT_TRUE(Maintenance().empty());
+        } else {
+            EXPECT_FALSE(dlg.HasEnded());
+            // The exterior phase is started and ended with "a next phase follows" and answer 0.
+            EXPECT_EQ(Maintenance(), (std::vector<Request>{{1011, 0}, {1011, 0x101}}));
+            // Nothing is due: the maintenance phases are passed over to the waste ink bottle, the
+            // 14th listed phase; row 18 is not counted.
+            EXPECT_EQ(dlg.m_nRow, 12);
+            EXPECT_EQ(dlg.m_nPassedPhases, 13);
+        }
+        dlg.DestroyWindow();
+    }
+    Sim(kXQ, {"field-clear"});
+}
+
 TEST_F(Guidance, SkipBeforeTheCompletionRowShowsTheIncompletePage) {
     Sim(kXQ, {"field", "current", "10", "00"});  // no media: nothing to wind up
     Sim(kXQ, {"field", "current", "128", "00000000010000000000000000000000"});  // sheet mount cleaning due
