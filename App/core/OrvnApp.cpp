@@ -31,6 +31,8 @@ COrvnApp::ProbeFn COrvnApp::s_pfnProbePrinter = nullptr;
 COrvnApp::MakeWindowsFn COrvnApp::s_pfnMakeMainWindows = nullptr;
 COrvnApp::AskDemoModelFn COrvnApp::s_pfnAskDemoModel = nullptr;
 COrvnApp::AskDemoInkFn COrvnApp::s_pfnAskDemoInk = nullptr;
+COrvnApp::AskLanguageFn COrvnApp::s_pfnAskLanguage = nullptr;
+COrvnApp::ShowNotAcceptFn COrvnApp::s_pfnShowNotAccept = nullptr;
 
 namespace {
 

@@ -210,6 +210,12 @@ public:
     static MakeWindowsFn s_pfnMakeMainWindows;
     static AskDemoModelFn s_pfnAskDemoModel;
     static AskDemoInkFn s_pfnAskDemoInk;
+    // The first-start questions: the language (a "Language" value, false when cancelled) and the
+    // notice of a model the installed parts do not serve (true when confirmed).
+    using AskLanguageFn = bool (*)(int& nLanguage);
+    using ShowNotAcceptFn = bool (*)(int nMessageId);
+    static AskLanguageFn s_pfnAskLanguage;
+    static ShowNotAcceptFn s_pfnShowNotAccept;
 
     // --- Settings store and data folders. Every accessor holds m_csRegistry. ---
     int GetSettingInt(const std::wstring& strName);
@@ -275,6 +281,9 @@ public:
     std::wstring BrowseForFolder(CWnd* pOwner);
     // strEvent: "PrintEndFile", "CleaningEndFile", "WarningFile" or "ErrorFile".
     void PlayNotifySound(const std::wstring& strEvent);
+    // The user's own sound files: a writable folder of the user's data (the program's folder may not be);
+    // empty when the user has no data folder.
+    std::wstring UserSoundFolder() const;
     // A picture of the program's own resources ("PNG" or a bitmap), scaled by the factors with each
     // size rounded up; bitmaps come back without alpha. Null when there is no such picture.
     std::unique_ptr<CBitmap> LoadImageResource(unsigned nId, const std::wstring& strType, double dScaleX,

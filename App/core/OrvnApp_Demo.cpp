@@ -6,6 +6,7 @@
 #include "core/PathText.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/MessageBox.h"
+#include "res/firststart_ids.h"
 
 namespace {
 
@@ -77,8 +78,14 @@ bool COrvnApp::SelectResourceDll() {
 }
 
 bool COrvnApp::RunNormalLanguage() {
-    // The language question of a Russian-locale system needs the language settings dialog, which
-    // belongs to the dialogs; until it is there the setting stays at "follow the printer".
+    // A Russian-language system is asked once which language to use; "follow the printer" (100) is
+    // not stored, so the question comes again at the next start.
+    int chosen = 100;
+    if (IsRussianLocale() && GetSettingInt(L"Language") == 100 && s_pfnAskLanguage &&
+        s_pfnAskLanguage(chosen) && chosen != 100) {
+        SetSettingInt(L"Language", chosen);
+        m_nLaguage = chosen;
+    }
     if (!SelectResourceDll())
         return BootFail(L"ERROR can't select resouces.\n", L"Can't select resource DLL.");
     if (m_nLaguage == 1) return true;
@@ -115,14 +122,8 @@ bool COrvnApp::RunDemoStart() {
     }
 
     if (!IsAddInInstalled(m_strCurDevice, m_dwCapability)) {
-        // The notice that the running program does not serve the chosen model (message 16032).
-        std::string text = res::Resources::LoadString(16032);
-        if (text.empty()) text = "This model is not supported by the running program.";
-        if (g_bMessageBoxShowing) return false;
-        g_bMessageBoxShowing = 1;
-        int answer = AppMessageBox(text, MB_OKCANCEL | MB_ICONINFORMATION);
-        g_bMessageBoxShowing = 0;
-        if (answer != IDOK) return false;
+        // The running program does not serve the chosen model: its functions are limited.
+        if (!s_pfnShowNotAccept || !s_pfnShowNotAccept(IDS_MODEL_LIMITED)) return false;
     }
 
     m_strCurSerial = L"DEMO";

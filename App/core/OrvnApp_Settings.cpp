@@ -103,6 +103,11 @@ std::wstring DefaultDataRoot() {
 
 }  // namespace
 
+std::wstring COrvnApp::UserSoundFolder() const {
+    const std::wstring root = DefaultDataRoot();
+    return root.empty() ? root : root + L"SOUND/";
+}
+
 // Opens the program key and one of its subkeys (created when missing); false when the program key
 // itself is missing, in which case readers give their defaults and writers do nothing.
 static bool OpenSubKey(CRegKey& key, const char* subKey) {

@@ -1,4 +1,6 @@
 // COrvnApp: window title, documents, folders, sounds, code pages and the service password check.
+#include <filesystem>
+
 #include "core/OrvnApp.h"
 #include "core/PasswordHash.h"
 #include "core/PathText.h"
@@ -25,7 +27,7 @@ int COrvnApp::ShowPdf(int nId) {
     std::optional<std::string> name = res::Resources::FindString(nId);
     if (!name || name->empty()) return 0;
     // The name comes from a resource pack: it must stay a file of the PDF folder.
-    if (name->find('/') != std::string::npos || *name == "." || *name == "..") {
+    if (name->find_first_of("/\\") != std::string::npos || *name == "." || *name == "..") {
         m_TraceLog.Add(L"COrvnApp::ShowPdf", -1, 0);
         return 0;
     }
@@ -67,8 +69,17 @@ void COrvnApp::PlayNotifySound(const std::wstring& strEvent) {
         if (GetSettingInt(e.on) != 1) return;
         std::wstring name = GetSettingString(e.file);
         // A setting naming a path outside the sound folder plays the default sound instead.
-        if (name.find(L'/') != std::wstring::npos || name == L"..") name.clear();
-        PlayWaveFile(orvn::ToUtf8(name.empty() ? std::wstring() : m_strSoundFolder + name));
+        if (name.find_first_of(L"/\\") != std::wstring::npos || name == L"..") name.clear();
+        // A sound the user chose lies in the user's folder; the program's own ones beside the program.
+        std::wstring path;
+        if (!name.empty()) {
+            const std::wstring user = UserSoundFolder() + name;
+            std::error_code ec;
+            path = !UserSoundFolder().empty() && std::filesystem::exists(orvn::ToUtf8(user), ec)
+                       ? user
+                       : m_strSoundFolder + name;
+        }
+        PlayWaveFile(orvn::ToUtf8(path));
         return;
     }
 }

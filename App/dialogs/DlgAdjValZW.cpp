@@ -22,6 +22,8 @@ CDlgAdjValZW::CDlgAdjValZW(int nCaptionId) : CDlgAdjustValue(14240), m_nCaptionI
 
 void CDlgAdjValZW::SetValues(const int16_t* pL, const int16_t* pR) {
     for (int i = 0; i < kRows; ++i) {
+        m_nRawL[i] = pL[i];
+        m_nRawR[i] = pR[i];
         m_nValueL[i] = ToDisplayValue(pL[i]);
         m_nValueR[i] = ToDisplayValue(pR[i]);
     }
@@ -29,8 +31,9 @@ void CDlgAdjValZW::SetValues(const int16_t* pL, const int16_t* pR) {
 
 void CDlgAdjValZW::GetValues(int16_t* pL, int16_t* pR) const {
     for (int i = 0; i < kRows; ++i) {
-        pL[i] = ToPrinterValue(m_nValueL[i]);
-        pR[i] = ToPrinterValue(m_nValueR[i]);
+        const bool hidden = m_bGrayHidden && i == kRows - 1;
+        pL[i] = hidden ? m_nRawL[i] : ToPrinterValue(m_nValueL[i]);
+        pR[i] = hidden ? m_nRawR[i] : ToPrinterValue(m_nValueR[i]);
     }
 }
 
@@ -41,8 +44,9 @@ void CDlgAdjValZW::GetPatternCaption(std::string& strCaption) {
 BOOL CDlgAdjValZW::OnInitDialog() {
     CDialog::OnInitDialog();
     SetupRows(kRowsZW, kSwatchZW, m_nValueL, m_nValueR);
-    // Six inks: the Gy column is hidden; its values still pass through.
-    if (theApp.m_nInkColors == 6) HideRow(6);
+    // Six inks: the Gy column is hidden; its values pass through as the printer has them.
+    m_bGrayHidden = theApp.m_nInkColors == 6;
+    if (m_bGrayHidden) HideRow(6);
     return TRUE;
 }
 

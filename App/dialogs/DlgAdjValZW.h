@@ -21,6 +21,12 @@ public:
     int m_nValueL[kRows] = {};  // display values
     int m_nValueR[kRows] = {};
 
+private:
+    // The printer's own values: a hidden row hands them back unchanged, not rounded to eighths.
+    int16_t m_nRawL[kRows] = {};
+    int16_t m_nRawR[kRows] = {};
+    bool m_bGrayHidden = false;
+
 protected:
     BOOL OnInitDialog() override;
     void OnOK() override;

@@ -20,17 +20,27 @@ BOOL CDlgColorSelectXQ::OnInitDialog() {
         if (m_chkColor[i].SubclassDlgItem(kBoxXQ[i], this)) m_chkColor[i].SetCheck(BST_CHECKED);
     }
     SetTexts(colorsel::kInstruction);
+    UpdateOkButton();
     return TRUE;
+}
+
+void CDlgColorSelectXQ::UpdateOkButton() {
+    // Nothing ticked would send a cleaning of no head: OK waits for a choice, as in the ZW dialogs.
+    bool any = false;
+    for (CButton& box : m_chkColor) any = any || box.GetCheck() == BST_CHECKED;
+    m_btnOK.EnableWindow(any);
 }
 
 void CDlgColorSelectXQ::OnBnClickedChkAll() {
     // Unticking ALL leaves the colour boxes as they are.
     if (m_chkAll.GetCheck() != BST_CHECKED) return;
     for (CButton& box : m_chkColor) box.SetCheck(BST_CHECKED);
+    UpdateOkButton();
 }
 
 void CDlgColorSelectXQ::OnBnClickedChkColor(int nID) {
     if (IsDlgButtonChecked(nID) != BST_CHECKED) m_chkAll.SetCheck(BST_UNCHECKED);
+    UpdateOkButton();
 }
 
 void CDlgColorSelectXQ::OnOK() {
@@ -38,6 +48,7 @@ void CDlgColorSelectXQ::OnOK() {
     for (size_t i = 0; i < m_chkColor.size(); ++i) {
         if (m_chkColor[i].GetCheck() == BST_CHECKED) mask |= 1 << i;
     }
+    if (mask == 0) return;  // Enter with nothing ticked
     m_nSelectMask = mask;
     EndDialog(IDOK);
 }

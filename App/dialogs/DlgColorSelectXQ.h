@@ -9,6 +9,7 @@ public:
 
     void OnBnClickedChkAll();
     void OnBnClickedChkColor(int nID);
+    void UpdateOkButton();
 
 protected:
     BOOL OnInitDialog() override;

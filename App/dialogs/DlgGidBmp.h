@@ -1,28 +1,24 @@
 // The bitmap guidance: a run of pages, each the picture and the text with the page's id, walked
-// with Back and Next. A reduced form of the guidance wizard: no movie, no printer steps.
+// with Back and Next. No request goes to the printer.
 #pragma once
 
 #include "controls/BmpStatic.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Dialog.h"
+#include "dialogs/DlgGuidance.h"
 
-class CDlgGidBmp : public CDialog {
+class CDlgGidBmp : public CDlgGuidance {
 public:
-    static constexpr int kText = 15004, kPicture = 15005, kBack = 15006, kNext = 15007, kPageNo = 15008;
+    static constexpr int kPicture = IDC_GUIDE_PICTURE;
 
+    // Pages nFirstPage..nLastPage; a single page when they are equal.
     CDlgGidBmp(int nFirstPage, int nLastPage);
 
-    void ShowPage(int nPage);
-    int GetPage() const { return m_nPage; }
+    void ShowPage() override;
+    void UpdateButtons() override;
+    int GetPage() const { return m_nCurPage; }
 
 protected:
     BOOL OnInitDialog() override;
 
 private:
-    int m_nFirst;
-    int m_nLast;
-    int m_nPage;
     CBmpStatic m_picture;
-    CButton m_btnBack;
-    CButton m_btnNext;
 };

@@ -5,6 +5,8 @@
 #include "core/OrvnApp.h"
 #include "dialogs/DlgDemo.h"
 #include "dialogs/DlgDemoColor.h"
+#include "dialogs/DlgLanguageSettings.h"
+#include "dialogs/DlgNotAccept.h"
 #include "view/MainFrame.h"
 #include "view/OrvnDoc.h"
 #include "view/OrvnView.h"
@@ -35,10 +37,25 @@ bool AskDemoInk(int nMode, int& nInkId) {
     return true;
 }
 
+bool AskLanguage(int& nLanguage) {
+    CDlgLanguageSettings dlg;
+    if (dlg.DoModal() != IDOK) return false;
+    nLanguage = dlg.m_nResult;
+    return true;
+}
+
+bool ShowNotAccept(int nMessageId) {
+    CDlgNotAccept dlg;
+    dlg.m_nMessageId = nMessageId;
+    return dlg.DoModal() == IDOK;
+}
+
 }  // namespace
 
 void ConnectAppShell() {
     COrvnApp::s_pfnMakeMainWindows = &MakeMainWindows;
     COrvnApp::s_pfnAskDemoModel = &AskDemoModel;
     COrvnApp::s_pfnAskDemoInk = &AskDemoInk;
+    COrvnApp::s_pfnAskLanguage = &AskLanguage;
+    COrvnApp::s_pfnShowNotAccept = &ShowNotAccept;
 }

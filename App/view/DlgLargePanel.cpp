@@ -28,7 +28,11 @@ void CDlgLargePanel::ShowLargePanel() {
 }
 
 void CDlgLargePanel::FlashLargePanel() {
-    if (LargePanelInstance) LargePanelInstance->FlashWindow(TRUE);
+    if (!LargePanelInstance) return;
+    // The flash asks for attention until the panel is in front: when it already is, there is
+    // nothing to ask for. With the main window in front the desktop flashes the panel's entry.
+    if (CWnd::GetForegroundWindow() == LargePanelInstance) return;
+    LargePanelInstance->FlashWindow(TRUE);
 }
 
 void CDlgLargePanel::PostNcDestroy() {

@@ -9,6 +9,7 @@
 #include "controls/TriangleThermoStatic.h"
 #include "core/OrvnApp.h"
 #include "core/ViewHost.h"
+#include "dialogs/DlgNotAccept.h"
 #include "logs/SaveAllLogs.h"
 #include "mail/RemoteMessage.h"
 #include "platform/res/Resources.h"
@@ -455,7 +456,8 @@ void CPanelInfo::OnPrinterSelChange() {
     int entry = static_cast<int>(m_comboPrinter.GetItemData(index));
     if (!theApp.IsAddInInstalledForEntry(entry)) {
         theApp.m_TraceLog.BootLog(L"ERROR add-in is not installed.\n");
-        PanelMessageBox(res::Resources::LoadString(16031), MB_OK);
+        CDlgNotAccept notice(this);
+        notice.DoModal();
         m_comboPrinter.SetCurSel(m_nComboSel);
         return;
     }

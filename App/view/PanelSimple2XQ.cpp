@@ -9,6 +9,8 @@
 #include "dialogs/ColorMask.h"
 #include "dialogs/DlgColorAllXQ.h"
 #include "dialogs/DlgColorSelectXQ.h"
+#include "dialogs/DlgGidWmpPhase.h"
+#include "dialogs/DlgPrinterManual.h"
 #include "dialogs/DlgPrinterManualTab.h"
 #include "logs/LogStringPlotterXQ.h"
 #include "platform/res/Resources.h"
@@ -38,9 +40,13 @@ CPanelSimple2XQ::CPanelSimple2XQ(UINT nIDTemplate) : CPanelSimple(nIDTemplate) {
     MapCommand(11453, BN_CLICKED, [this] { OnBnClickedBtnUsrGud2(); });
     MapCommand(11835, BN_CLICKED, [this] { OnPreheatCheck(); });
     MapCommand(11464, BN_CLICKED, [] {
-        // The older models and the -2x models without the XQ3 unit use the movie-tile window instead.
+        // The older models and the -2x models without the XQ3 unit have the movie-tile window.
         const PrinterKind kind = theApp.Kind();
-        if (kind.IsXQ() || kind.IsXQ2()) return;
+        if (kind.IsXQ() || kind.IsXQ2()) {
+            CDlgPrinterManual dlg;
+            dlg.DoModal();
+            return;
+        }
         CDlgPrinterManualXQ3 dlg;
         dlg.DoModal();
     });
@@ -270,12 +276,23 @@ void CPanelSimple2XQ::OnStatusChangeC() {
 }
 
 void CPanelSimple2XQ::OnBnClickedBtnJobStart() {
-    // The movie guidance of the older models is not part of this program yet; XQ3 has its dialog.
-    if (m_bXQ3) m_dlgJobStart.DoModal();
+    if (m_bXQ3) {
+        m_dlgJobStart.DoModal();
+        return;
+    }
+    CDlgGidWmpPhase dlg;
+    dlg.SetPhaseSet(m_bXQ ? 111 : 100);
+    dlg.DoModal();
 }
 
 void CPanelSimple2XQ::OnBnClickedBtnJobEnd() {
-    if (m_bXQ3) m_dlgJobEnd.DoModal();
+    if (m_bXQ3) {
+        m_dlgJobEnd.DoModal();
+        return;
+    }
+    CDlgGidWmpPhase dlg;
+    dlg.SetPhaseSet(101);
+    dlg.DoModal();
 }
 
 void CPanelSimple2XQ::OnBnClickedBtnPrtHedCln() {

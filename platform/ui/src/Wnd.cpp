@@ -289,6 +289,13 @@ CWnd* CWnd::GetFocus() {
     return nullptr;
 }
 
+CWnd* CWnd::GetForegroundWindow() {
+    QWidget* w = QApplication::activeWindow();
+    if (!w) return nullptr;
+    WndImpl* i = WndFramework::FromWidget(w);
+    return i && !i->destroying ? Obj(i) : nullptr;
+}
+
 BOOL CWnd::SetForegroundWindow() {
     WndImpl* i = Me(this);
     if (!i || !i->widget) return FALSE;

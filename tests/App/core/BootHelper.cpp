@@ -28,6 +28,8 @@
 #include "core/UsbIf.h"
 #include "dialogs/DlgDemo.h"
 #include "dialogs/DlgDemoColor.h"
+#include "dialogs/DlgLanguageSettings.h"
+#include "dialogs/DlgNotAccept.h"
 #include "platform/sys/CrashHandler.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/WinApp.h"
@@ -79,6 +81,9 @@ std::vector<int> Ints(const std::string& text) {
 }
 
 // Answers whichever demonstration dialog is open; runs on the UI thread.
+// The first-start questions the helper answered, in order.
+std::string g_strAsked;
+
 void AnswerDialogs() {
     CWnd* focus = CWnd::GetFocus();
     CWnd* top = focus ? focus->GetTopLevelParent() : nullptr;
@@ -91,6 +96,13 @@ void AnswerDialogs() {
     } else if (auto* c = dynamic_cast<CDlgDemoColor*>(top)) {
         c->m_cmbList.SetCurSel(demo.size() > 2 ? demo[2] : 0);
         if (CWnd* ok = c->GetDlgItem(IDOK)) ok->SendCommandToParent(BN_CLICKED);
+    } else if (auto* n = dynamic_cast<CDlgNotAccept*>(top)) {
+        g_strAsked += "notice:" + std::to_string(n->m_nMessageId) + ";";
+        if (CWnd* ok = n->GetDlgItem(IDOK)) ok->SendCommandToParent(BN_CLICKED);
+    } else if (auto* l = dynamic_cast<CDlgLanguageSettings*>(top)) {
+        // Confirms the preselected language.
+        g_strAsked += "language;";
+        if (CWnd* ok = l->GetDlgItem(IDOK)) ok->SendCommandToParent(BN_CLICKED);
     }
 }
 
@@ -127,6 +139,7 @@ void Report(bool rebooted, const char* suffix = "") {
         out << "rect=" << r.left << "," << r.top << "," << r.right << "," << r.bottom << "\n";
     }
     out << "logfolder=" << orvn::ToUtf8(theApp.m_strLogFolder) << "\n";
+    out << "asked=" << g_strAsked << "\n";
     if (path.empty()) return;
     WriteWhole(path, out.str());
 }

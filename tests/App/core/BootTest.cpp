@@ -174,9 +174,8 @@ TEST_F(Boot, FirstInstanceWithoutPrinterStartsInDemonstrationMode) {
     EXPECT_EQ(r["view"], "1");
     EXPECT_EQ(r["logfolder"], (dir / "data" / "Orvant" / "LOG" / "VRQKT-2200" / "DEMO").string() + "/");
     // The ZW component is not installed: the notice is shown once and confirmed.
-    EXPECT_EQ(Boxes(),
-              "Orvant\tThe running program does not support the selected model, so its functions are "
-              "limited. Install the program for this model.\n");
+    EXPECT_EQ(r["asked"], "notice:16032;");
+    EXPECT_EQ(Boxes(), "");
     EXPECT_EQ(Current("LastConnSerial"), L"DEMO");
     EXPECT_EQ(Current("LastConnDevice"), L"VRQKT-2200");
 }
@@ -270,6 +269,26 @@ TEST_F(Boot, PrinterOfAnUninstalledFamilyEndsTheStart) {
     pid_t a = Start({{"BOOT_PRINTERS", "VRQKT-1500:G1"}});
     EXPECT_NE(Finish(a), -1);
     EXPECT_EQ(Boxes(), "Orvant\tAdd-in is not installed.\n");
+}
+
+TEST_F(Boot, RussianSystemIsAskedForTheLanguageOnce) {
+    Setting("AcceptZK", 1);
+    Setting("ZKVersion", L"4.2.0.0");
+    for (auto [stored, asked] : {std::pair{100u, true}, std::pair{2u, false}}) {
+        Setting("Language", stored);
+        std::filesystem::remove(dir / "boxes.log");
+        pid_t a = Start({{"BOOT_PRINTERS", "VRQKT-2200:Z1"}, {"LANG", "ru_RU.UTF-8"}, {"LC_ALL", ""}});
+        EXPECT_NE(Finish(a), -1);
+        // The preselected answer, English with the Russian manuals, is stored and its pack wanted.
+        const char* pack = asked ? "Orvant_RUS.DLL" : "Orvant_FRN.DLL";
+        EXPECT_NE(Boxes().find(pack), std::string::npos) << Boxes();
+        CRegKey key, sub;
+        key.Open(kOrvantKey);
+        sub.Create(key, "Setting");
+        uint32_t value = 0;
+        sub.QueryDWORDValue("Language", value);
+        EXPECT_EQ(value, asked ? 7u : stored);
+    }
 }
 
 TEST_F(Boot, MissingResourcePackEndsANormalStart) {

@@ -112,8 +112,8 @@ TEST_F(AdjustValueTest, ZWSixInksHideGrayButPassItsValuesThrough) {
     dlg.GetValues(lo, ro);
     EXPECT_EQ(lo[0], 8);
     EXPECT_EQ(lo[1], -8);
-    EXPECT_EQ(lo[6], 16);
-    EXPECT_EQ(ro[6], -16);
+    EXPECT_EQ(lo[6], 21);  // hidden: the printer's value, not rounded to eighths
+    EXPECT_EQ(ro[6], -21);
     dlg.DestroyWindow();
 }
 

@@ -19,7 +19,8 @@ constexpr int kBoxK = 11155, kBoxC = 11153, kBoxM = 11154, kBoxY = 11152, kBoxLc
 TEST(ColorMask, XQHeadOrder) {
     const std::vector<std::pair<int, int>> cases = {{0x01, 0x10}, {0x02, 0x04}, {0x04, 0x40}, {0x08, 0x01},
                                                     {0x10, 0x20}, {0x20, 0x02}, {0x40, 0x08}, {0x80, 0x80},
-                                                    {0x09, 0x11}, {0x0F, 0x55}, {0xFF, 0xFF}, {0x00, 0x00}};
+                                                    {0x09, 0x11}, {0x0F, 0x55}, {0xFF, 0xFF}, {0x00, 0x00},
+                                                    {0x7E, 0x6F}};  // all but K and Lg
     for (auto [in, out] : cases) EXPECT_EQ(ConvertColorMaskXQ(in), out) << std::hex << in;
 }
 
@@ -61,6 +62,19 @@ TEST_F(ColorSelectTest, XQAllTicksEverythingButUntickingItKeepsTheBoxes) {
     EXPECT_TRUE(Checked(dlg, kBoxM));
     Click(dlg, IDOK);
     EXPECT_EQ(dlg.m_nSelectMask, 0xFF);
+    dlg.DestroyWindow();
+}
+
+TEST_F(ColorSelectTest, XQNothingTickedLeavesNoWayToOK) {
+    theApp.m_nInkColors = 8;
+    CDlgColorSelectXQ dlg;
+    ASSERT_TRUE(dlg.Create());
+    for (int id : {kBoxK, kBoxC, kBoxM, kBoxY, kBoxLc, kBoxLm, kBoxGy, kBoxLg}) Click(dlg, id);
+    EXPECT_FALSE(Enabled(dlg, IDOK));
+    Click(dlg, kBoxLg);
+    EXPECT_TRUE(Enabled(dlg, IDOK));
+    Click(dlg, IDOK);
+    EXPECT_EQ(dlg.m_nSelectMask, 0x80);
     dlg.DestroyWindow();
 }
 

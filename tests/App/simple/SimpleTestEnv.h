@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "core/OrvnApp.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/TestDriver.h"
@@ -35,6 +38,19 @@ protected:
     static bool Visible(CWnd& dlg, int nID) {
         CWnd* p = dlg.GetDlgItem(nID);
         return p != nullptr && p->IsWindowVisible();
+    }
+
+    // A picture of the dialog for the eye, under <build>/screenshots when the test has the folder.
+    static void Shot(CWnd& dlg, const std::string& name) {
+#ifdef ORVANT_SCREENSHOT_DIR
+        std::filesystem::create_directories(ORVANT_SCREENSHOT_DIR);
+        dlg.ShowWindow(SW_SHOW);
+        UiPumpEvents();
+        uitest::Render(dlg.GetSafeHwnd()).SaveToPng(std::string(ORVANT_SCREENSHOT_DIR) + "/" + name + ".png");
+#else
+        (void)dlg;
+        (void)name;
+#endif
     }
 
 private:

@@ -1,6 +1,7 @@
 // Which pages and templates the tabbed panels use, and which key codes the virtual keys send.
 #include <gtest/gtest.h>
 
+#include "view/HeaterTimer.h"
 #include "view/PanelPageTable.h"
 #include "view/VirtualKeyTable.h"
 
@@ -73,3 +74,13 @@ TEST(ViewPanelRules, KeyCodesPerFamilyAndUnmappedKeysSendNothing) {
 }
 
 }  // namespace
+
+TEST(ViewPanelRules, HeaterTimerSlotsOfTheDay) {
+    // One slot before 07:00, one per hour to 21:00, one from 21:00; the minutes do not matter.
+    struct Case {
+        int hour, slot;
+    };
+    for (const Case& c : {Case{0, 0}, Case{6, 0}, Case{7, 1}, Case{20, 14}, Case{21, 15}, Case{23, 15},
+                          Case{24, -1}, Case{-1, -1}})
+        EXPECT_EQ(HeaterTimerSlotOfHour(c.hour), c.slot) << c.hour;
+}

@@ -188,3 +188,20 @@ TEST_F(WindowTest, ADialogWithoutTemplateFails) {
 }
 
 }  // namespace
+
+TEST_F(WindowTest, TheActiveTopLevelWindowIsTheForegroundOne) {
+    CDialog a, b;
+    ASSERT_TRUE(a.Create(IDD_CONTROLS));
+    ASSERT_TRUE(b.Create(IDD_CONTROLS));
+    a.ShowWindow(SW_SHOW);
+    b.ShowWindow(SW_SHOW);
+    for (CDialog* front : {&a, &b, &a}) {
+        front->SetForegroundWindow();
+        UiPumpEvents();
+        EXPECT_EQ(CWnd::GetForegroundWindow(), front);
+    }
+    a.DestroyWindow();
+    b.DestroyWindow();
+    UiPumpEvents();
+    EXPECT_EQ(CWnd::GetForegroundWindow(), nullptr);
+}

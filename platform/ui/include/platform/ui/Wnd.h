@@ -90,6 +90,8 @@ public:
     BOOL IsWindowVisible() const;   // the window and all its parents are shown
     CWnd* SetFocus();               // returns the window that had the focus
     static CWnd* GetFocus();
+    // The program's top-level window that is active (in front), or nullptr when none of them is.
+    static CWnd* GetForegroundWindow();
     BOOL SetForegroundWindow();      // raises and activates the top-level window
     BOOL FlashWindow(BOOL bInvert);  // asks the desktop to draw attention to the top-level window
 

@@ -1,0 +1,54 @@
+// The first-start questions: the language offered first and what each way of closing answers, and
+// the notice of an unserved model; and the licence notice.
+#include "SimpleTestEnv.h"
+#include "dialogs/DlgLanguageSettings.h"
+#include "dialogs/DlgLicense.h"
+#include "dialogs/DlgNotAccept.h"
+#include "platform/res/Resources.h"
+
+namespace {
+
+using FirstStart = SimpleUiTest;
+
+TEST_F(FirstStart, LanguageAnswers) {
+    struct Case {
+        int select;  // list position to choose, -1 to keep the preselection
+        int button;
+        int result;
+    };
+    // Position 8 is "follow the printer", which the start-up does not store.
+    for (const Case& c : {Case{-1, IDOK, 7}, Case{2, IDOK, 1}, Case{8, IDOK, 100}, Case{2, IDCANCEL, 100}}) {
+        CDlgLanguageSettings dlg;
+        ASSERT_TRUE(dlg.Create());
+        dlg.ShowWindow(SW_SHOW);
+        if (c.select >= 0) uitest::SelectItem(dlg.GetDlgItemHwnd(CDlgLanguageSettings::kList), c.select);
+        Click(dlg, c.button);
+        EXPECT_EQ(dlg.m_nResult, c.result) << c.select << " " << c.button;
+        if (c.select == -1) Shot(dlg, "first_start_language");
+        dlg.DestroyWindow();
+    }
+}
+
+TEST_F(FirstStart, NoticeShowsItsMessage) {
+    for (int id : {0, 16032}) {
+        CDlgNotAccept dlg;
+        if (id) dlg.m_nMessageId = id;
+        ASSERT_TRUE(dlg.Create());
+        EXPECT_EQ(dlg.GetDlgItemText(CDlgNotAccept::kText), res::Resources::LoadString(id ? id : 16031));
+        if (id) Shot(dlg, "first_start_notice");
+        dlg.DestroyWindow();
+    }
+}
+
+TEST_F(FirstStart, LicenceNoticeIsTheJsonLibrarysMitText) {
+    CDlgLicense dlg;
+    ASSERT_TRUE(dlg.Create());
+    const std::string text = dlg.GetDlgItemText(CDlgLicense::kText);
+    EXPECT_EQ(text, g_strLicenseText);
+    EXPECT_EQ(text.rfind(std::string(70, '=') + "\n", 0), 0u);
+    EXPECT_NE(text.find("Permission is hereby granted"), std::string::npos);
+    Shot(dlg, "licence");
+    dlg.DestroyWindow();
+}
+
+}  // namespace

@@ -1,0 +1,606 @@
+// The guidance wizards against simulated XQ printers served in this process: the real Tintlink and
+// ktxusb carry the wizards' requests, the tests read the maintenance requests the printer received,
+// and what the wizard shows from its controls. Screenshots of each wizard go to the build tree.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "controls/ColorStatic.h"
+#include "core/OrvnApp.h"
+#include "core/PathText.h"
+#include "core/UsbIf.h"
+#include "dialogs/DlgGidBmp.h"
+#include "dialogs/DlgGidWmp.h"
+#include "dialogs/DlgGidWmpPhase.h"
+#include "dialogs/DlgMainte.h"
+#include "dialogs/DlgMainteHistory.h"
+#include "dialogs/DlgPrinterManual.h"
+#include "dialogs/GuidanceTable.h"
+#include "platform/res/Resources.h"
+#include "platform/sys/Module.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/ScriptedMessageBoxes.h"
+#include "platform/ui/TestDriver.h"
+#include "platform/ui/WinApp.h"
+#include "printersim/SimServer.h"
+#include "records/InfoCurrentXQ.h"
+#include "view/PanelSimple2XQ.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kXQ = "XQ000021";
+constexpr const char* kXQ2 = "XQ200021";
+constexpr const char* kZW = "ZW000021";
+
+class SimEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "guidance-XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        s_dir = tmpl;
+        setenv("ORVANT_REGISTRY", (s_dir / "registry.db").c_str(), 1);
+        setenv("ORVANT_PROTECT_KEY", (s_dir / "machine.key").c_str(), 1);
+        setenv("ORVANT_RUNTIME_DIR", (s_dir / "run").c_str(), 1);
+        setenv("ORVANT_MSGBOX_LOG", (s_dir / "boxes.log").c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        std::vector<std::unique_ptr<printersim::Engine>> engines;
+        for (auto [serial, family, model] : {std::tuple{kXQ, "XQ", "VRQKT-4100"},
+                                             {kXQ2, "XQ2", "VRQKT-4100-2x"},
+                                             {kZW, "ZW", "VRQKT-2200"}}) {
+            printersim::DeviceOptions o;
+            o.family = family;
+            o.model = model;
+            o.serial = serial;
+            engines.push_back(printersim::makeEngine(o));
+        }
+        s_server = std::make_unique<printersim::SimServer>(s_dir / "usb", std::move(engines));
+        setenv("ORVANT_USB_SIM", (s_dir / "usb").c_str(), 1);
+        setenv("ORVANT_USB_BACKEND", "sim", 1);
+        setenv("ORVANT_USB_TIMEOUT_MS", "300", 1);
+        theApp.m_TraceLog.Init(1000);
+        UiEnsureApplication();
+        SharedPrinterEntry entries[16] = {};
+        CUsbIf usb;
+        const int n = usb.GetConnectPrinterList(entries);
+        for (int i = 0; i < n; ++i) s_devices[entries[i].serial] = entries[i];
+    }
+    void TearDown() override {
+        s_server.reset();
+        fs::remove_all(s_dir);
+    }
+
+    static inline fs::path s_dir;
+    static inline std::unique_ptr<printersim::SimServer> s_server;
+    static inline std::map<std::string, SharedPrinterEntry> s_devices;
+};
+
+const ::testing::Environment* const kEnv = ::testing::AddGlobalTestEnvironment(new SimEnvironment);
+
+uint16_t Be16(const std::vector<uint8_t>& b, size_t at) {
+    return b.size() >= at + 2 ? static_cast<uint16_t>(b[at] << 8 | b[at + 1]) : 0;
+}
+
+bool Enabled(CWnd& dlg, int nID);
+
+// A wizard on screen, as DoModal shows it, without the modal loop.
+bool Open(CDialog& dlg) {
+    if (!dlg.Create()) return false;
+    dlg.ShowWindow(SW_SHOW);
+    return true;
+}
+
+void Click(CWnd& dlg, int nID) {
+    ASSERT_TRUE(Enabled(dlg, nID)) << nID;
+    uitest::Click(dlg.GetDlgItemHwnd(nID));
+}
+bool Enabled(CWnd& dlg, int nID) {
+    CWnd* p = dlg.GetDlgItem(nID);
+    return p && p->IsWindowVisible() && p->IsWindowEnabled();
+}
+bool Visible(CWnd& dlg, int nID) {
+    CWnd* p = dlg.GetDlgItem(nID);
+    return p && p->IsWindowVisible();
+}
+void Shot(CWnd& dlg, const std::string& name) {
+#ifdef ORVANT_SCREENSHOT_DIR
+    fs::create_directories(ORVANT_SCREENSHOT_DIR);
+    UiPumpEvents();
+    uitest::Render(dlg.GetSafeHwnd()).SaveToPng(std::string(ORVANT_SCREENSHOT_DIR) + "/" + name + ".png");
+#else
+    (void)dlg;
+    (void)name;
+#endif
+}
+
+using Request = std::pair<int, int>;  // maintenance code, parameter
+
+class Guidance : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(SimEnvironment::s_server);
+        for (const char* serial : {kXQ, kXQ2}) {
+            Sim(serial, {"status", "auto"});
+            Sim(serial, {"timing", "0", "0"});
+            Sim(serial, {"field", "sensor", "249", "01"});  // front cover closed
+        }
+        UsePrinter(kXQ);
+        Sim(kXQ, {"field-clear"});
+        std::memset(&theApp.m_PrinterInfoCache, 0, sizeof theApp.m_PrinterInfoCache);
+        theApp.m_LastPollStatus = {};
+        theApp.m_dwCapability = 0;
+        CUsbIf usb(theApp.m_nCurDevice);
+        ASSERT_TRUE(usb.ExecMaintenanceXQ(1000, 1));  // no phase left from an earlier test
+        SimEnvironment::s_server->clearLog(kXQ);
+    }
+    void TearDown() override {
+        CDlgGuidance::s_onShown = nullptr;
+        UiPumpEvents();
+    }
+
+    static void Sim(const char* serial, std::vector<std::string> args) {
+        SimEnvironment::s_server->control(serial, args);
+    }
+    void UsePrinter(const char* serial) {
+        const SharedPrinterEntry& e = SimEnvironment::s_devices.at(serial);
+        m_serial = serial;
+        theApp.m_nCurDevice = e.deviceIndex;
+        theApp.m_strCurDevice = orvn::FromUtf8(e.model);
+        theApp.m_dwCapability = e.capability;
+        theApp.m_nInkColors = e.inkColors;
+    }
+    // What the main window's status poll does: the printer's current status into the cache.
+    void Poll() {
+        CUsbIf usb(theApp.m_nCurDevice);
+        CInfoCurrentXQ rec;
+        ASSERT_GE(usb.GetCurrentInfo(rec), 0);
+        theApp.SetPrinterInfoCache(rec.GetData());
+    }
+    std::vector<Request> Maintenance() const {
+        std::vector<Request> out;
+        for (auto& e : SimEnvironment::s_server->byteLog(m_serial))
+            if (e.toPrinter && e.pipe == 1 && Be16(e.bytes, 0) == 0x9205)
+                out.emplace_back(Be16(e.bytes, 4), Be16(e.bytes, 6));
+        return out;
+    }
+    std::string m_serial;
+};
+
+TEST(GuidanceContent, EveryStepHasItsTextAndAPlainMovieName) {
+    UiEnsureApplication();
+    for (int row = 0; row < kGuidanceBlankRow; ++row) {
+        const GuidanceRow& r = GuidanceTableRow(row);
+        ASSERT_GE(r.nLastStep, 1);
+        ASSERT_LE(r.nStopStep, r.nLastStep) << row;
+        for (int s = 1; s <= r.nLastStep; ++s) {
+            const GuidanceStep& step = GuidanceTableStep(row, s);
+            if (step.nText == 0) continue;
+            EXPECT_FALSE(res::Resources::LoadString(step.nText).empty()) << row << ":" << s;
+            const std::string name = res::Resources::LoadString(step.nMovie);
+            ASSERT_FALSE(name.empty()) << row << ":" << s;
+            EXPECT_EQ(name.substr(name.size() - 4), name[0] == 'S' ? ".jpg" : ".wmv") << name;
+            EXPECT_EQ(CDlgGidWmp::MoviePath(name), orvn::ToUtf8(theApp.m_strModuleFolder) + "MOVIE/" + name);
+        }
+        for (int s = r.nLastStep + 1; s <= kGuidanceMaxSteps; ++s)
+            EXPECT_EQ(r.steps[s - 1].nText, 0) << row << ":" << s;
+    }
+    // Names from a resource pack stay files of the movie folder.
+    for (const char* bad : {"../M1_1.wmv", "..\\M1_1.wmv", "/tmp/M1_1.wmv", "..", ""})
+        EXPECT_EQ(CDlgGidWmp::MoviePath(bad), "") << bad;
+    EXPECT_EQ(FindGuidancePhaseSet(99), nullptr);
+    CDlgGidWmpPhase phase;
+    EXPECT_EQ(phase.SetPhaseSet(112), 0);
+}
+
+TEST(GuidanceBitmap, PageRangesAndButtons) {
+    UiEnsureApplication();
+    struct Case {
+        int first, last;
+    };
+    for (const Case& c : {Case{21000, 21000}, Case{21107, 21107}, Case{21108, 21110}, Case{21143, 21145}}) {
+        CDlgGidBmp dlg(c.first, c.last);
+        ASSERT_TRUE(Open(dlg));
+        const bool single = c.first == c.last;
+        EXPECT_EQ(Visible(dlg, CDlgGuidance::kBack), !single) << c.first;
+        EXPECT_EQ(Visible(dlg, CDlgGuidance::kNext), !single) << c.first;
+        if (!single) {
+            EXPECT_FALSE(Enabled(dlg, CDlgGuidance::kBack));
+            for (int page = c.first + 1; page <= c.last; ++page) {
+                Click(dlg, CDlgGuidance::kNext);
+                EXPECT_EQ(dlg.GetPage(), page);
+            }
+            EXPECT_FALSE(Enabled(dlg, CDlgGuidance::kNext));
+            EXPECT_TRUE(Enabled(dlg, CDlgGuidance::kBack));
+            dlg.OnBnClickedBtnNxt();  // at the end of the range: nothing
+            EXPECT_EQ(dlg.GetPage(), c.last);
+        }
+        EXPECT_EQ(dlg.GetDlgItemText(CDlgGuidance::kText), res::Resources::LoadString(dlg.GetPage()));
+        if (c.first == 21108) Shot(dlg, "guide_bitmap");
+        dlg.DestroyWindow();
+    }
+}
+
+TEST_F(Guidance, SpitUnitRowWalksTheReplacementAndEndsItsPhase) {
+    CDlgGidWmp dlg;
+    dlg.SetGuidance(2);
+    ASSERT_TRUE(Open(dlg));
+    // Step 1 asks and waits: the answers stay locked until the printer is idle.
+    EXPECT_TRUE(Visible(dlg, CDlgGidWmp::kChoice2));
+    EXPECT_FALSE(Enabled(dlg, CDlgGidWmp::kChoice2));
+    Poll();
+    dlg.PollStep();
+    Shot(dlg, "guide_movie_question");
+    Click(dlg, CDlgGidWmp::kChoice2);  // a new spit unit is at hand
+    EXPECT_EQ(Maintenance(), (std::vector<Request>{{1008, 0}}));
+    EXPECT_EQ(dlg.m_nCurStep, 2);
+    for (int step = 3; step <= 9; ++step) Click(dlg, CDlgGuidance::kNext);
+    EXPECT_EQ(dlg.m_nCurStep, 9);
+    Click(dlg, CDlgGuidance::kNext);
+    EXPECT_EQ(dlg.m_nCurStep, 17);
+    Click(dlg, CDlgGuidance::kBack);
+    EXPECT_EQ(dlg.m_nCurStep, 9);
+    Click(dlg, CDlgGuidance::kNext);
+    for (int step = 18; step <= 22; ++step) Click(dlg, CDlgGuidance::kNext);
+    EXPECT_EQ(dlg.m_nCurStep, 22);
+    EXPECT_EQ(dlg.GetDlgItemText(CDlgGuidance::kText), res::Resources::LoadString(32150 + 44));
+    // The last step: the operator closes, and the phase the printer still reports is ended.
+    EXPECT_FALSE(Enabled(dlg, CDlgGuidance::kNext));
+    EXPECT_TRUE(Enabled(dlg, CDlgGuidance::kBack));
+    Click(dlg, IDCANCEL);
+    EXPECT_EQ(Maintenance(), (std::vector<Request>{{1008, 0}, {1008, 1}}));
+    dlg.DestroyWindow();
+}
+
+TEST_F(Guidance, WrinkleQuestionBothWaysAndTheCoverSkip) {
+    {
+        CDlgGidWmp dlg;
+        dlg.SetGuidance(1);
+        ASSERT_TRUE(Open(dlg));
+        EXPECT_EQ(dlg.m_nCurStep, 1);  // the cover is closed: the operator opens it
+        Click(dlg, CDlgGuidance::kNext);
+        Click(dlg, CDlgGidWmp::kChoice2);  // wrinkles: smooth them and look again
+        EXPECT_EQ(dlg.m_nCurStep, 3);
+        Click(dlg, CDlgGuidance::kNext);
+        Click(dlg, CDlgGuidance::kNext);
+        EXPECT_EQ(dlg.m_nCurStep, 5);
+        Click(dlg, CDlgGuidance::kNext);
+        EXPECT_EQ(dlg.m_nCurStep, 1);
+        Click(dlg, CDlgGuidance::kNext);
+        Click(dlg, CDlgGidWmp::kChoice1);  // no wrinkles
+        EXPECT_EQ(dlg.m_nCurStep, 6);
+        EXPECT_FALSE(Enabled(dlg, CDlgGuidance::kNext));
+        dlg.DestroyWindow();
+    }
+    Sim(kXQ, {"field", "sensor", "249", "00"});  // the cover is already open
+    CDlgGidWmp dlg;
+    dlg.SetGuidance(1);
+    ASSERT_TRUE(Open(dlg));
+    EXPECT_EQ(dlg.m_nCurStep, 2);
+    EXPECT_TRUE(Enabled(dlg, CDlgGidWmp::kChoice1));
+    dlg.DestroyWindow();
+    EXPECT_TRUE(Maintenance().empty());
+}
+
+TEST_F(Guidance, WorkDoneAnswerIsTheEndOfPhaseParameter) {
+    struct Case {
+        int button;
+        int parameter;
+    };
+    for (const Case& c : {Case{CDlgGidWmp::kChoice1, 1}, Case{CDlgGidWmp::kChoice2, 0x1001}}) {
+        SimEnvironment::s_server->clearLog(kXQ);
+        CDlgGidWmp dlg;
+        dlg.SetGuidance(5);  // clean the exterior
+        ASSERT_TRUE(Open(dlg));
+        Poll();
+        dlg.PollStep();
+        for (int i = 0; i < 3; ++i) Click(dlg, CDlgGuidance::kNext);
+        Click(dlg, c.button);
+        EXPECT_EQ(Maintenance(), (std::vector<Request>{{1011, 0}, {1011, c.parameter}})) << c.button;
+        dlg.DestroyWindow();
+    }
+}
+
+TEST_F(Guidance, WaitingStepIsReleasedByThePhaseBusyByte) {
+    CDlgGidWmp dlg;
+    dlg.SetGuidance(12);  // waste ink bottle: step 1 waits
+    ASSERT_TRUE(Open(dlg));
+    dlg.m_nPendingCode = 1005;
+    Sim(kXQ, {"field", "current", "154", "01"});  // the printer still works on a phase
+    for (int tick = 0; tick < 2; ++tick) {
+        Poll();
+        dlg.PollStep();
+        EXPECT_FALSE(Enabled(dlg, CDlgGuidance::kNext));
+        EXPECT_EQ(dlg.m_nPendingCode, 1005);
+    }
+    Sim(kXQ, {"field-clear"});
+    Poll();
+    dlg.PollStep();
+    EXPECT_TRUE(Enabled(dlg, CDlgGuidance::kNext));
+    EXPECT_EQ(dlg.m_nPendingCode, CDlgGidWmp::kNoPhase);
+    Click(dlg, CDlgGuidance::kNext);
+    EXPECT_EQ(Maintenance(), (std::vector<Request>{{1006, 0}}));
+    dlg.DestroyWindow();
+}
+
+TEST_F(Guidance, ClosingEndsThePhaseThePrinterStillReports) {
+    CDlgGidWmp dlg;
+    dlg.SetGuidance(5);
+    ASSERT_TRUE(Open(dlg));
+    Poll();
+    dlg.PollStep();
+    Click(dlg, CDlgGuidance::kNext);  // sends 1011
+    SimEnvironment::s_server->clearLog(kXQ);
+    Click(dlg, IDCANCEL);
+    EXPECT_EQ(Maintenance(), (std::vector<Request>{{1011, 1}}));
+    dlg.DestroyWindow();
+    EXPECT_EQ(Maintenance().size(), 1u);  // once, before the window went
+}
+
+TEST_F(Guidance, RefusedRequestShowsTheCodeAndEndsTheWizard) {
+    CScriptedMessageBoxes boxes;
+    boxes.Answer(IDOK);
+    CDlgGidWmp dlg;
+    dlg.SetGuidance(5);
+    ASSERT_TRUE(Open(dlg));
+    Poll();
+    dlg.PollStep();
+    Sim(kXQ, {"status", "0x0000", "0", "0", "0", "0", "0"});  // not ready: the request is refused
+    Click(dlg, CDlgGuidance::kNext);
+    EXPECT_TRUE(dlg.HasEnded());
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, res::Resources::LoadString(16049) + "1011");
+    EXPECT_EQ(boxes.Shown()[0].caption, res::Resources::LoadString(15001));
+    dlg.DestroyWindow();
+}
+
+TEST_F(Guidance, PhaseListNumbersNeededPhasesAndPassesTheOthers) {
+    CDlgGidWmpPhase dlg;
+    dlg.SetPhaseSet(100);
+    Sim(kXQ, {"field", "current", "10", "01"});                   // media present: row 20 is not needed
+    Sim(kXQ, {"field", "current", "128", std::string(30, '0')});  // no maintenance due
+    Poll();
+    ASSERT_TRUE(Open(dlg));
+    // Row 18 is not listed: label 3 is row 2.
+    EXPECT_EQ(dlg.GetDlgItemText(CDlgGidWmpPhase::kFirstLabel + 2),
+              "3." + res::Resources::LoadString(GuidanceTableRow(2).nTitle));
+    EXPECT_TRUE(Visible(dlg, CDlgGidWmpPhase::kFirstLabel + 17));
+    auto back = [&](int k) {
+        auto* l = dynamic_cast<CColorStatic*>(dlg.GetDlgItem(CDlgGidWmpPhase::kFirstLabel + k));
+        return l ? l->GetBackColor() : 0xDEADBEEF;
+    };
+    // Not in phase 1016: row 0 is passed; row 1 (media present) is where the wizard starts.
+    EXPECT_EQ(dlg.m_nRow, 1);
+    EXPECT_EQ(back(0), 0xCCCCCCu);
+    EXPECT_EQ(back(1), 0x359FFEu);
+    for (int k : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14}) EXPECT_EQ(back(k), 0xCCCCCCu) << k;  // nothing due
+    for (int k : {13, 15, 16, 17}) EXPECT_EQ(back(k), 0x999999u) << k;
+    Shot(dlg, "guide_phase_before_work");
+    dlg.DestroyWindow();
+    Sim(kXQ, {"field-clear"});
+}
+
+TEST_F(Guidance, HiddenCoverPhaseExteriorRequestOrItsBusyBox) {
+    for (bool busy : {false, true}) {
+        SimEnvironment::s_server->clearLog(kXQ);
+        Sim(kXQ, {"field-clear"});
+        Sim(kXQ, {"field", "current", "10", "01"});  // media present
+        Sim(kXQ, {"field", "current", "128", std::string(30, '0')});
+        if (busy) Sim(kXQ, {"field", "current", "154", "01"});
+        Poll();
+        CScriptedMessageBoxes boxes;
+        boxes.Answer(IDOK);
+        CDlgGidWmpPhase dlg;
+        dlg.SetPhaseSet(100);
+        ASSERT_TRUE(Open(dlg));
+        ASSERT_EQ(dlg.m_nRow, 1);
+        Click(dlg, CDlgGuidance::kNext);
+        Click(dlg, CDlgGidWmp::kChoice1);  // no wrinkles
+        Click(dlg, CDlgGuidance::kNext);   // row 1 done: the closed cover passes row 18 at once
+        if (busy) {
+            EXPECT_TRUE(dlg.HasEnded());
+            ASSERT_EQ(boxes.Shown().size(), 1u);
+            EXPECT_EQ(boxes.Shown()[0].text, res::Resources::LoadString(16049) + "1000");
+            EXPECT_TRUE(Maintenance().empty());
+        } else {
+            EXPECT_FALSE(dlg.HasEnded());
+            // The exterior phase is started and ended with "a next phase follows" and answer 0.
+            EXPECT_EQ(Maintenance(), (std::vector<Request>{{1011, 0}, {1011, 0x101}}));
+            // Nothing is due: the maintenance phases are passed over to the waste ink bottle, the
+            // 14th listed phase; row 18 is not counted.
+            EXPECT_EQ(dlg.m_nRow, 12);
+            EXPECT_EQ(dlg.m_nPassedPhases, 13);
+        }
+        dlg.DestroyWindow();
+    }
+    Sim(kXQ, {"field-clear"});
+}
+
+TEST_F(Guidance, SkipBeforeTheCompletionRowShowsTheIncompletePage) {
+    Sim(kXQ, {"field", "current", "10", "00"});  // no media: nothing to wind up
+    Sim(kXQ, {"field", "current", "128", "00000000010000000000000000000000"});  // sheet mount cleaning due
+    Poll();
+    CDlgGidWmpPhase dlg;
+    dlg.SetPhaseSet(101);
+    ASSERT_TRUE(Open(dlg));
+    EXPECT_EQ(dlg.m_nCurPhase, 2);  // row 14 passed over
+    EXPECT_EQ(dlg.m_nRow, 16);
+    Click(dlg, CDlgGidWmpPhase::kSkip);
+    EXPECT_EQ(dlg.m_nRow, 19);
+    EXPECT_EQ(dlg.m_nCurStep, 3);
+    EXPECT_EQ(dlg.GetDlgItemText(CDlgGuidance::kText), res::Resources::LoadString(32106));
+    EXPECT_EQ(dlg.m_nPhaseState[1], 2);
+    for (int id : {CDlgGuidance::kNext, CDlgGuidance::kBack, CDlgGidWmpPhase::kSkip})
+        EXPECT_FALSE(Enabled(dlg, id)) << id;
+    EXPECT_TRUE(Maintenance().empty());  // no phase was pending
+    Shot(dlg, "guide_phase_after_work");
+    dlg.DestroyWindow();
+    Sim(kXQ, {"field-clear"});
+}
+
+TEST_F(Guidance, StepsPlayTheirMoviesFromTheProgramsFolder) {
+    const std::wstring folder = theApp.m_strModuleFolder;
+    theApp.m_strModuleFolder = orvn::FromUtf8(GetModuleFileName().parent_path().string() + "/");
+    CDlgGidWmp dlg;
+    dlg.SetGuidance(0);  // a movie on every step
+    ASSERT_TRUE(Open(dlg));
+    const CMoviePlayer& player = dlg.GetPlayer();
+    ASSERT_TRUE(player.IsCreated());
+    EXPECT_EQ(player.GetUrl(), orvn::ToUtf8(theApp.m_strModuleFolder) + "MOVIE/M0_1.wmv");
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!player.IsPlaying() && !player.IsFailed() && std::chrono::steady_clock::now() < until) {
+        UiPumpEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_TRUE(player.IsPlaying());
+    EXPECT_FALSE(player.IsFailed());
+    dlg.DestroyWindow();
+    // A question step shows its still; without the files the step still has its text.
+    for (const char* base : {"", "/nonexistent/"}) {
+        if (*base) theApp.m_strModuleFolder = orvn::FromUtf8(base);
+        CDlgGidWmp q;
+        q.SetGuidance(12);
+        ASSERT_TRUE(Open(q));
+        Poll();
+        q.PollStep();
+        Click(q, CDlgGuidance::kNext);
+        EXPECT_EQ(q.GetPlayer().IsShowingStill(), *base == 0) << base;
+        EXPECT_EQ(q.GetDlgItemText(CDlgGuidance::kText), res::Resources::LoadString(31350 + 4));
+        q.DestroyWindow();
+    }
+    theApp.m_strModuleFolder = folder;
+}
+
+TEST_F(Guidance, EnglishWizardsForTheEye) {
+    const fs::path pack = GetModuleFileName().parent_path() / "DLL" / "Orvant_ENG.DLL";
+    ASSERT_TRUE(res::Resources::LoadLanguagePack(pack.string()));
+    UsePrinter(kXQ2);
+    Poll();
+    {
+        CDlgGidWmpPhase dlg;
+        dlg.SetPhaseSet(100);
+        ASSERT_TRUE(Open(dlg));
+        EXPECT_EQ(dlg.GetDlgItemText(CDlgGuidance::kNext), "Next >");
+        Shot(dlg, "guide_phase_before_work_xq2_en");
+        dlg.DestroyWindow();
+    }
+    {
+        CDlgPrinterManual dlg;
+        ASSERT_TRUE(Open(dlg));
+        Shot(dlg, "printer_manual_xq2_en");
+        dlg.DestroyWindow();
+    }
+    res::Resources::UnloadLanguagePack();
+}
+
+TEST_F(Guidance, PanelButtonsOpenTheFamilysGuidance) {
+    struct Case {
+        const char* serial;
+        int button;
+        int set;
+    };
+    CDialog host;
+    ASSERT_TRUE(host.Create(15922, nullptr));
+    for (const Case& c : {Case{kXQ, 11465, 111}, Case{kXQ2, 11465, 100}, Case{kXQ, 11466, 101}}) {
+        UsePrinter(c.serial);
+        theApp.m_bOperationLock = 1;
+        CPanelSimple2XQ panel(11460);
+        ASSERT_TRUE(panel.Create(11460, &host));
+        panel.ShowWindow(SW_SHOW);
+        UiPumpEvents();
+        int opened = 0;
+        CDlgGuidance::s_onShown = [&](CDlgGuidance& dlg) {
+            if (auto* p = dynamic_cast<CDlgGidWmpPhase*>(&dlg)) opened = p->m_nSetId;
+            dlg.EndDialog(IDCANCEL);
+        };
+        if (!Enabled(panel, c.button)) panel.GetDlgItem(c.button)->EnableWindow(TRUE);
+        uitest::Click(panel.GetDlgItemHwnd(c.button));
+        EXPECT_EQ(opened, c.set) << c.serial << " " << c.button;
+        panel.DestroyWindow();
+    }
+    host.DestroyWindow();
+}
+
+TEST_F(Guidance, UsageTilesStartTheModelsGuidance) {
+    struct Case {
+        const char* model;
+        int tile;
+        int set, row;
+    };
+    for (const Case& c :
+         {Case{"VRQKT-4100", 0, 103, -1}, Case{"VRQKT-4300-2x", 1, 104, -1}, Case{"VRQKT-4100-2x", 2, -1, 39},
+          Case{"VRQKT-4300", 4, -1, 68}, Case{"VRQKT-4100-2x", 4, -1, 67}, Case{"VRQKT-9999", 0, -1, -1}}) {
+        theApp.m_strCurDevice = orvn::FromUtf8(c.model);
+        const auto s = CDlgPrinterManual::TileStart(c.tile);
+        EXPECT_EQ(s.nPhaseSet, c.set) << c.model << c.tile;
+        EXPECT_EQ(s.nRow, c.row) << c.model << c.tile;
+    }
+    UsePrinter(kXQ);
+    CDlgPrinterManual dlg;
+    ASSERT_TRUE(Open(dlg));
+    int row = -1;
+    CDlgGuidance::s_onShown = [&](CDlgGuidance& wizard) {
+        if (auto* p = dynamic_cast<CDlgGidWmp*>(&wizard)) row = p->m_nRow;
+        wizard.EndDialog(IDCANCEL);
+    };
+    Click(dlg, 15605);
+    EXPECT_EQ(row, 69);
+    Shot(dlg, "printer_manual_xq");
+    dlg.DestroyWindow();
+}
+
+TEST_F(Guidance, ZWOtherMaintenanceSendsItsCommands) {
+    UsePrinter(kZW);
+    Sim(kZW, {"status", "auto"});
+    Sim(kZW, {"timing", "0", "0"});
+    CScriptedMessageBoxes boxes;
+    boxes.Answer(IDOK);
+    CDlgMainte dlg;
+    ASSERT_TRUE(Open(dlg));
+    struct Case {
+        int button;
+        int position;  // list position before the click, -1 none
+        int code;
+    };
+    for (const Case& c : {Case{IDC_MAINTE_CAP_OPEN, -1, 50}, Case{IDC_MAINTE_CAP_CLOSE, -1, 51},
+                          Case{IDC_MAINTE_CAP_FULL_CLOSE, -1, 52}, Case{IDC_MAINTE_CAP_REPLACE, -1, 64},
+                          Case{IDC_MAINTE_CARRIAGE_MOVE, 0, 100}, Case{IDC_MAINTE_CARRIAGE_MOVE, 2, 102}}) {
+        SimEnvironment::s_server->clearLog(kZW);
+        if (c.position >= 0) uitest::SelectItem(dlg.GetDlgItemHwnd(IDC_MAINTE_POSITION), c.position);
+        dlg.EnableCommandButtons(TRUE);
+        Click(dlg, c.button);
+        EXPECT_EQ(Maintenance(), (std::vector<Request>{{c.code, 0}})) << c.button;
+    }
+    EXPECT_TRUE(boxes.Shown().empty());
+    dlg.EnableCommandButtons(FALSE);
+    EXPECT_FALSE(Enabled(dlg, IDC_MAINTE_CAP_OPEN));
+    Shot(dlg, "mainte_other_zw");
+    dlg.DestroyWindow();
+}
+
+TEST_F(Guidance, ZWHistoryHidesTheIonizerRowWithoutIonizers) {
+    for (uint32_t capability : {0u, 0x20000000u}) {
+        theApp.m_dwCapability = capability;
+        CDlgMainteHistory dlg;
+        dlg.SetHistoryTexts({"2026/12/01 10:00", "2026/12/02 11:00", "----/--/-- --:--", "4", "5", "6", "7"});
+        ASSERT_TRUE(Open(dlg));
+        EXPECT_EQ(dlg.GetDlgItemText(IDC_HISTORY_SHEET_MOUNT), "----/--/-- --:--");
+        EXPECT_EQ(dlg.GetDlgItemText(IDC_HISTORY_IONIZER), "7");
+        for (int id : {IDC_HISTORY_IONIZER, IDC_HISTORY_IONIZER_LABEL, IDC_HISTORY_IONIZER_COLON})
+            EXPECT_EQ(Visible(dlg, id), capability != 0) << id;
+        if (capability) Shot(dlg, "mainte_history_zw");
+        dlg.DestroyWindow();
+    }
+}
+
+}  // namespace
