@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr UINT WM_PRINT_IMAGE_TEXT = WM_APP + 0x322;      // wParam control id, lParam const std::string*
-constexpr UINT WM_PRINT_IMAGE_PROGRESS = WM_APP + 0x323;  // wParam position
+constexpr UINT WM_PRINT_IMAGE_TEXT = CDlgPrintImage::kMsgSetText;
+constexpr UINT WM_PRINT_IMAGE_PROGRESS = CDlgPrintImage::kMsgSetProgress;
 
 // "<prefix> yy/mm/dd hh:mm:ss" in local time: the two-digit year is the log's own format.
 std::string LocalTime(const char* pszPrefix) {

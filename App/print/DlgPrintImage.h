@@ -20,6 +20,11 @@
 
 class CDlgPrintImage : public CDialog {
 public:
+    // What the worker sends the dialog to change its controls on the UI thread: a text (wParam the
+    // control id, lParam a const std::string*) and the progress position (wParam).
+    static constexpr UINT kMsgSetText = 0x8000 + 0x322;
+    static constexpr UINT kMsgSetProgress = 0x8000 + 0x323;
+
     explicit CDlgPrintImage(CWnd* pPage);
     ~CDlgPrintImage() override;
 
