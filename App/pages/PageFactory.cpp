@@ -3,13 +3,27 @@
 #include <map>
 #include <tuple>
 
+#include "pages/MaintenancePages.h"
+
 namespace {
 
 using Key = std::tuple<int, int, bool>;
 
-std::map<Key, CPageFactory::Maker>& Makers() {
+std::map<Key, CPageFactory::Maker>& Table() {
     static std::map<Key, CPageFactory::Maker> makers;
     return makers;
+}
+
+// The pages built into the program register once, before the first page is made or registered
+// (panels and their pages live on the UI thread only), so a later registration replaces them.
+bool g_bBuiltInsRegistered = false;
+
+std::map<Key, CPageFactory::Maker>& Makers() {
+    if (!g_bBuiltInsRegistered) {
+        g_bBuiltInsRegistered = true;
+        RegisterMaintenancePages();
+    }
+    return Table();
 }
 
 }  // namespace
