@@ -1,3 +1,4 @@
+// The makers of the pages by kind, family and panel: the program's own list, and what tests register.
 #include "pages/PageFactory.h"
 
 #include <map>
