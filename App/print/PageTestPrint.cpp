@@ -268,6 +268,7 @@ std::wstring CPageTestPrint::ComboText(CMyCombo& combo) {
 bool CPageTestPrint::CopyPrintMode(CDlgPrintImage& dlg, const PrintModeBlock* pTable, int nRows, int nRow) {
     if (nRow < 0 || nRow >= nRows) {
         AddLog(true, "Illegal print mode");
+        m_bIllegalMode = true;
         return false;
     }
     dlg.m_PrintMode = pTable[nRow];
@@ -331,7 +332,10 @@ bool CPageTestPrint::ConfirmDataSize(uint64_t nFileSize, uint64_t nExpected) {
 
 void CPageTestPrint::StartTiffPrint(CDlgPrintImage& dlg) {
     CTiffReader reader;
+    m_bIllegalMode = false;
     FillTiffJob(dlg, reader);
+    // A job without a print mode of the table is not printed with whatever the block held.
+    if (m_bIllegalMode) return;
     if (reader.m_nWidth == 0 || reader.m_nHeight == 0) {
         AddLog(false, "Illegal parameter(Width,Height)");
         return;
@@ -348,7 +352,9 @@ void CPageTestPrint::StartTiffPrint(CDlgPrintImage& dlg) {
 
 void CPageTestPrint::StartBinPrint(CDlgPrintImage& dlg) {
     CBinReader reader;
+    m_bIllegalMode = false;
     FillBinJob(dlg, reader);
+    if (m_bIllegalMode) return;
     const uint64_t nFile = reader.CheckFiles();
     if (!reader.GetMessageText().empty()) AddLog(true, orvn::ToUtf8(reader.GetMessageText()));
     if (nFile == 0) return;

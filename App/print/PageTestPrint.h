@@ -143,7 +143,7 @@ protected:
     CMyEdit m_editLog;
     std::string m_strLog;
     std::string m_strLastPath;
-    std::vector<std::unique_ptr<CColorStatic>> m_vPatternLabels;
+    bool m_bIllegalMode = false;  // the last job fill found no print mode of the table
 
 private:
     std::string BrowseFile(bool bTiff, const std::string& strStart);

@@ -220,7 +220,7 @@ bool WriteTiff(const std::filesystem::path& dir, uint32_t lines) {
     }
     g_tiff = dir / "plane.tif";
     const std::string cmd = "ppm2tiff -c none '" + pbm.string() + "' '" + dir.string() +
-                            "/strips.tif' && tiffcp -c none -r " + std::to_string(lines) + " '" +
+                            "/strips.tif' && tiffcp -m 0 -c none -r " + std::to_string(lines) + " '" +
                             dir.string() + "/strips.tif' '" + g_tiff.string() + "'";
     const bool ok = std::system(cmd.c_str()) == 0;
     std::filesystem::remove(pbm);
@@ -246,14 +246,18 @@ int main(int argc, char** argv) {
         engines.push_back(std::make_unique<SinkPrinter>());
         printersim::SimServer server(dir, std::move(engines));
         g_server = &server;
-        SharedPrinterEntry entries[16] = {};
-        CUsbIf usb;
-        if (usb.GetConnectPrinterList(entries) < 1 ||
-            !WriteTiff(dir, static_cast<uint32_t>((size_t{1024} << 20) / kLineBytes))) {
-            std::fprintf(stderr, "no simulated printer or no TIFF writer\n");
+        // The job open needs the device opened once in the process (that records its type).
+        UsbStatusRecord st{};
+        const bool bOpened = USB_Open(1, &st) == 1;
+        USB_Close(1);
+        if (!bOpened) {
+            std::fprintf(stderr, "no simulated printer\n");
+            result = 1;
+        } else if (!WriteTiff(dir, static_cast<uint32_t>((size_t{1024} << 20) / kLineBytes))) {
+            std::fprintf(stderr, "ppm2tiff or tiffcp could not write the TIFF file\n");
             result = 1;
         } else {
-            theApp.m_nCurDevice = entries[0].deviceIndex;
+            theApp.m_nCurDevice = 1;
             theApp.m_strCurDevice = L"VRQKT-4100";
             benchmark::Initialize(&argc, argv);
             if (benchmark::ReportUnrecognizedArguments(argc, argv))

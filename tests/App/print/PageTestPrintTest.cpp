@@ -268,4 +268,50 @@ TEST_F(TestPrintPages, TiffPrintFromThePageOfEachFamily) {
     }
 }
 
+TEST_F(TestPrintPages, BinPrintChecksThePaddedSizeAndNeverPrintsUnasked) {
+    UsePrinter("GLN00021");
+    Show<CPageTestPrintGLN>(IDD_TESTPRINT_GLN);
+    Click(IDC_TP_EXT_DATA);
+    Click(IDC_TI_BIN_MODE);
+    for (int i = 0; i < 6; ++i) Check(static_cast<int>(kImageColorRows[i].nBox), i == 0);
+    // 1000 pixels at the standard mode's 2 bits, K only: lines of 256 bytes, padded to 1024 pixels.
+    const fs::path bin = SimEnvironment::s_dir / "img_1000_20.bin";
+    std::ofstream(bin, std::ios::binary) << std::string(256 * 20, '\x5a');
+    NextFile(bin);
+    Click(IDC_TI_BIN_BROWSE);
+    EXPECT_EQ(Spin(IDC_TI_WIDTH_SPIN), 1000);
+    EXPECT_EQ(Spin(IDC_TI_HEIGHT_SPIN), 20);
+    EXPECT_EQ(Text(IDC_TI_BIN_FILE), bin.string());
+    size_t nJobs = Jobs().size();
+    {
+        CScriptedMessageBoxes boxes;
+        Click(IDC_TI_START);
+        EXPECT_TRUE(boxes.Shown().empty());  // the padded size is the expected one: no question
+    }
+    ASSERT_EQ(Jobs().size(), ++nJobs) << Page().GetLog();
+    EXPECT_EQ(Jobs().back().lineSize, 256u);
+    EXPECT_NE(Page().GetLog().find("DataSize --- 5120\r\n(5KB)\r\n"), std::string::npos) << Page().GetLog();
+
+    // One byte short, while another box of the program is open: the question cannot be asked, so no print.
+    std::ofstream(bin, std::ios::binary) << std::string(256 * 20 - 1, '\x5a');
+    g_bMessageBoxShowing = 1;
+    Click(IDC_TI_START);
+    g_bMessageBoxShowing = 0;
+    EXPECT_EQ(Jobs().size(), nJobs);
+
+    // A print mode outside the table (from a settings file) stops the print.
+    const fs::path ini = SimEnvironment::s_dir / "mode4.ini";
+    std::ofstream(ini)
+        << "[PRINTMODE_GL]\r\nPRINT_MODE=4\r\nPRINT_WIDTH=1000\r\nPRINT_LENGTH=20\r\nPRINT_NUMBER=1\r\n"
+           "COLOR_TYPE=1\r\nPRINT_BIN_MODE=1\r\nDATAFILE_BIN="
+        << bin.string() << "\r\n";
+    NextFile(ini);
+    Click(IDC_TI_LOAD);
+    EXPECT_EQ(dynamic_cast<CComboBox*>(m_page->GetDlgItem(IDC_TI_PRINT_MODE))->GetCurSel(), -1);
+    Click(IDC_TI_START);
+    EXPECT_EQ(Jobs().size(), nJobs);
+    const std::string& log = Page().GetLog();
+    EXPECT_EQ(log.substr(log.size() - 20), "Illegal print mode\r\n");
+}
+
 }  // namespace

@@ -33,9 +33,19 @@ public:
     uint64_t GetTickCount64() override { return m_real.GetTickCount64() + m_skipped; }
     int64_t GetSystemTimeMs() override { return m_real.GetSystemTimeMs() + static_cast<int64_t>(m_skipped); }
     void Sleep(uint32_t ms) override {
+        std::function<void(uint32_t)> hook;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_sleeps.push_back(ms);
+            m_skipped += ms;
+            hook = m_onSleep;
+        }
+        if (hook) hook(ms);
+    }
+    // Runs on the sleeping thread before the sleep returns.
+    void OnSleep(std::function<void(uint32_t)> hook) {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_sleeps.push_back(ms);
-        m_skipped += ms;
+        m_onSleep = std::move(hook);
     }
     bool WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& cv, uint32_t ms,
                    const std::function<bool()>& ready) override {
@@ -51,6 +61,7 @@ private:
     std::mutex m_mutex;
     std::vector<uint32_t> m_sleeps;
     std::atomic<uint64_t> m_skipped{0};
+    std::function<void(uint32_t)> m_onSleep;
 };
 
 constexpr const char* kSerials[] = {"GLN00001", "XQ000001", "ZW000001"};
@@ -122,9 +133,11 @@ class WatchedDialog : public Base {
 public:
     using Base::Base;
     std::vector<std::string> m_counts, m_remains;
+    std::vector<int> m_progress;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == CDlgPrintImage::kMsgSetProgress) m_progress.push_back(static_cast<int>(wParam));
         if (message == CDlgPrintImage::kMsgSetText) {
             const auto& text = *reinterpret_cast<const std::string*>(lParam);
             if (wParam == IDC_PRINT_IMAGE_COUNT) m_counts.push_back(text);
@@ -355,6 +368,9 @@ TEST_F(PrintJobTest, RepeatsShareOneJobAndCopiesCountDownBetweenJobs) {
         dlg.DoModal();
         EXPECT_EQ(Bands("GLN00001"), (std::vector<Band>{{256, 128}, {44, 128}}));
         EXPECT_EQ(dlg.m_counts, (std::vector<std::string>{"1/3", "2/3", "3/3"}));
+        // Each pass climbs from 0 through the line fractions to 100.
+        EXPECT_NE(std::find(dlg.m_progress.begin(), dlg.m_progress.end(), 50), dlg.m_progress.end());
+        EXPECT_EQ(dlg.m_progress.back(), 100);
         ASSERT_EQ(Jobs("GLN00001").back().totalLines, 300u);
         EXPECT_TRUE(Jobs("GLN00001").back().complete);
     }
@@ -437,6 +453,36 @@ TEST_F(PrintJobTest, ABandRefusedWithAFatalCodeStopsTheJob) {
     EXPECT_TRUE(Has("Fatal(0x 21)"));
     EXPECT_TRUE(Has("Error Occurred."));
     EXPECT_FALSE(Jobs("GLN00001").back().complete);
+}
+
+TEST_F(PrintJobTest, AbortWhileThePrinterStillPrintsEndsTheWait) {
+    UsePrinter("GLN00001");
+    Server().control("GLN00001", {"timing", "0", "600000"});  // the printer prints for ten minutes
+    const auto bin = WriteBin("long.bin", 16 * 10);
+    CBinReader reader;
+    reader.m_strFile = orvn::FromUtf8(bin.string());
+    reader.m_nWidth = 128;
+    reader.m_nHeight = 10;
+    reader.m_nColorMask = 0x01;
+    reader.m_nColorCount = 1;
+    CDlgPrintImageGLN dlg(&m_page);
+    dlg.m_PrintMode = GlnStandard();
+    dlg.m_PrintMode.bitsPerPixel = 1;
+    dlg.m_nInterval = 0;
+    dlg.m_pReader = &reader;
+    // Abort at the tenth half-second poll of the end wait.
+    std::atomic<int> nPolls{0};
+    SimEnvironment::s_clock.OnSleep([&](uint32_t ms) {
+        if (ms == 500 && ++nPolls == 10) dlg.m_bCancel = 1;
+    });
+    dlg.DoModal();
+    SimEnvironment::s_clock.OnSleep(nullptr);
+    Server().control("GLN00001", {"timing", "0", "0"});
+    EXPECT_GE(nPolls.load(), 10);
+    EXPECT_TRUE(Has("Aborted"));
+    bool bJobEnd = false;
+    Bands("GLN00001", &bJobEnd);
+    EXPECT_TRUE(bJobEnd);  // the abort reached the printer
 }
 
 TEST_F(PrintJobTest, ZwJobCarriesItsTextsAndDemonstrationReadsTheWholeImage) {
