@@ -266,6 +266,7 @@ bool CDlgPrintImage::SendImagePass(CUsbIf& job, bool bLast) {
     reader.Rewind();
     LogLine("Print Start !", true);
     const uint32_t nHeight = reader.m_nHeight;
+    int nShown = -1;
     for (uint32_t i = 0; i < nHeight; ++i) {
         if (!reader.ReadLine(m_pChunk.get() + static_cast<size_t>(m_nChunkCount) * m_nLineBytes))
             return false;
@@ -278,7 +279,12 @@ bool CDlgPrintImage::SendImagePass(CUsbIf& job, bool bLast) {
             if (!SendChunk(job, static_cast<uint32_t>(m_nChunkCount))) return false;
             m_nChunkCount = 0;
         }
-        SetProgress(static_cast<int>(uint64_t{i} * 100 / nHeight));
+        // The bar moves in whole percents; a sent message per line would cost the stream its speed.
+        const int nPercent = static_cast<int>(uint64_t{i} * 100 / nHeight);
+        if (nPercent != nShown) {
+            SetProgress(nPercent);
+            nShown = nPercent;
+        }
     }
     SetProgress(100);
     return true;
