@@ -128,6 +128,11 @@ BOOL CPageTestPrintZW::OnInitDialog() {
         AttachInkLabel(m_labelPattern[i], kColors[i].nLabel, kColors[i].nBit);
         SetChecked(kColors[i].nBox, kColors[i].nBit == 0x01);
     }
+    // Six-colour printers have no Gy head.
+    if (InkColors() == 6) {
+        ShowDlgItem(IDC_TP_BOX_GY, false);
+        ShowDlgItem(IDC_TP_LBL_GY, false);
+    }
     LoadCaption(IDS_TESTPRINT_CAPTION);
     m_bCommandsAllowed = TRUE;
     OnBnClickedChkExtData();
