@@ -119,7 +119,7 @@ bool CTiff::ReadWindow(uint32_t nFirst) {
     // Zero first: the part of the window past the end of the file stays blank.
     std::memset(m_pWindow.get(), 0, m_nWindowBytes);
     // Rows past ImageLength are blank too, not whatever the file holds after the image.
-    const uint64_t nRows = nFirst < m_nHeight ? std::min<uint64_t>(kWindowRows, m_nHeight - nFirst) : 0;
+    const uint64_t nRows = nFirst < m_nHeight ? std::min<uint64_t>(m_nWindowRows, m_nHeight - nFirst) : 0;
     const uint64_t nOffset = uint64_t{m_nDataOffset} + uint64_t{nFirst} * GetRowBytes();
     if (!Seek(m_hFile, nOffset)) return false;
     if (nRows) std::fread(m_pWindow.get(), 1, nRows * GetRowBytes(), m_hFile);
@@ -129,7 +129,11 @@ bool CTiff::ReadWindow(uint32_t nFirst) {
 }
 
 bool CTiff::LoadFirstWindow() {
-    m_nWindowBytes = GetRowBytes() * kWindowRows;
+    const uint64_t nRowBytes = GetRowBytes();
+    m_nWindowRows = kWindowRows;
+    if (nRowBytes * kWindowRows > kMaxWindowBytes)
+        m_nWindowRows = static_cast<uint32_t>(std::max<uint64_t>(1, kMaxWindowBytes / nRowBytes));
+    m_nWindowBytes = nRowBytes * m_nWindowRows;
     if (ReadWindow(0)) return true;
     m_pWindow.reset();
     return false;
@@ -137,7 +141,7 @@ bool CTiff::LoadFirstWindow() {
 
 const uint8_t* CTiff::GetRow(uint32_t nRow) {
     if (!m_pWindow) return nullptr;
-    if (nRow < m_nWindowFirst || nRow - m_nWindowFirst >= kWindowRows) {
+    if (nRow < m_nWindowFirst || nRow - m_nWindowFirst >= m_nWindowRows) {
         if (!ReadWindow(nRow)) {
             m_pWindow.reset();
             return nullptr;

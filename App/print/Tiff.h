@@ -15,6 +15,9 @@ public:
     // long that one window would not fit a sane allocation.
     static constexpr uint32_t kMaxBitsPerPixel = 32;
     static constexpr uint64_t kMaxRowBytes = 8u << 20;
+    // A window holds 1024 rows, or fewer when that would pass this size: very long rows must not
+    // turn one file into gigabytes of memory.
+    static constexpr uint64_t kMaxWindowBytes = 64u << 20;
 
     CTiff() = default;
     ~CTiff() { Close(); }
@@ -40,6 +43,7 @@ public:
     std::unique_ptr<uint8_t[]> m_pWindow;
     uint64_t m_nWindowBytes = 0;
     uint32_t m_nWindowFirst = 0;
+    uint32_t m_nWindowRows = kWindowRows;
 
 private:
     bool ReadWindow(uint32_t nFirst);
