@@ -5,6 +5,9 @@
 #include <memory>
 
 #include "pages/PageFactory.h"
+#include "pages/PageHeadMainteGLN.h"
+#include "pages/PageHeadMainteXQ.h"
+#include "pages/PageHeadMainteZW.h"
 #include "pages/PageMainteGLN.h"
 #include "pages/PageMainteXQ.h"
 #include "pages/PageMainteZW.h"
@@ -27,4 +30,7 @@ void RegisterMaintenancePages() {
     Both(PageKind::Mainte, PageFamily::GLN, &Make<CPageMainteGLN>);
     Both(PageKind::Mainte, PageFamily::XQ, &Make<CPageMainteXQ>);
     Both(PageKind::Mainte, PageFamily::ZW, &Make<CPageMainteZW>);
+    Both(PageKind::HeadMainte, PageFamily::GLN, &Make<CPageHeadMainteGLN>);
+    Both(PageKind::HeadMainte, PageFamily::XQ, &Make<CPageHeadMainteXQ>);
+    Both(PageKind::HeadMainte, PageFamily::ZW, &Make<CPageHeadMainteZW>);
 }
