@@ -11,6 +11,9 @@
 #include "pages/PageMainteGLN.h"
 #include "pages/PageMainteXQ.h"
 #include "pages/PageMainteZW.h"
+#include "pages/PagePrinterInfoGLN.h"
+#include "pages/PagePrinterInfoXQ.h"
+#include "pages/PagePrinterInfoZW.h"
 
 namespace {
 
@@ -33,4 +36,7 @@ void RegisterMaintenancePages() {
     Both(PageKind::HeadMainte, PageFamily::GLN, &Make<CPageHeadMainteGLN>);
     Both(PageKind::HeadMainte, PageFamily::XQ, &Make<CPageHeadMainteXQ>);
     Both(PageKind::HeadMainte, PageFamily::ZW, &Make<CPageHeadMainteZW>);
+    Both(PageKind::PrinterInfo, PageFamily::GLN, &Make<CPagePrinterInfoGLN>);
+    Both(PageKind::PrinterInfo, PageFamily::XQ, &Make<CPagePrinterInfoXQ>);
+    Both(PageKind::PrinterInfo, PageFamily::ZW, &Make<CPagePrinterInfoZW>);
 }

@@ -2,7 +2,9 @@
 
 #include "core/OrvnApp.h"
 #include "pages/Page.h"
+#include "pages/PagePrinterInfo.h"
 #include "platform/ui/Button.h"
+#include "view/PanelInfo.h"
 #include "view/PanelPageTable.h"
 
 namespace {
@@ -31,6 +33,11 @@ bool CPanelDetail::IsGLN() const {
 }
 
 BOOL CPanelDetail::CreateContents() {
+    // The printer information pages save the logs the way the status panel does.
+    CPagePrinterInfo::s_pfnSaveAllLogs = [](int nFamily, bool bForce, const std::wstring& strPrefix,
+                                            CLogStringPlotter*) {
+        return CPanelInfo::s_pfnSaveAllLogs(static_cast<vkeys::Family>(nFamily), bForce, strPrefix);
+    };
     CreateTabPages(IsMaintenancePanel());
     return TRUE;
 }
