@@ -8,12 +8,14 @@
 #include "pages/PageHeadMainteGLN.h"
 #include "pages/PageHeadMainteXQ.h"
 #include "pages/PageHeadMainteZW.h"
+#include "pages/PageHelp.h"
 #include "pages/PageMainteGLN.h"
 #include "pages/PageMainteXQ.h"
 #include "pages/PageMainteZW.h"
 #include "pages/PagePrinterInfoGLN.h"
 #include "pages/PagePrinterInfoXQ.h"
 #include "pages/PagePrinterInfoZW.h"
+#include "pages/PageSetting.h"
 
 namespace {
 
@@ -39,4 +41,9 @@ void RegisterMaintenancePages() {
     Both(PageKind::PrinterInfo, PageFamily::GLN, &Make<CPagePrinterInfoGLN>);
     Both(PageKind::PrinterInfo, PageFamily::XQ, &Make<CPagePrinterInfoXQ>);
     Both(PageKind::PrinterInfo, PageFamily::ZW, &Make<CPagePrinterInfoZW>);
+    Both(PageKind::Help, PageFamily::GLN, &Make<CPageHelpGLN>);
+    Both(PageKind::Help, PageFamily::XQ, &Make<CPageHelpXQ>);
+    Both(PageKind::Help, PageFamily::ZW, &Make<CPageHelpZW>);
+    for (PageFamily f : {PageFamily::GLN, PageFamily::XQ, PageFamily::ZW})
+        Both(PageKind::Setting, f, &Make<CPageSetting>);
 }
