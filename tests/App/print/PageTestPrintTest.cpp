@@ -314,4 +314,36 @@ TEST_F(TestPrintPages, BinPrintChecksThePaddedSizeAndNeverPrintsUnasked) {
     EXPECT_EQ(log.substr(log.size() - 20), "Illegal print mode\r\n");
 }
 
+TEST_F(TestPrintPages, XqPatternButtonsFollowTheModeAndQuality) {
+    UsePrinter("XQ000021");
+    Show<CPageTestPrintXQ>(IDD_TESTPRINT_XQ);
+    Select(IDC_TP_PRINT_MODE, 5);  // 高濃度2
+    for (int id : {IDC_TP_PAT_25, IDC_TP_PAT_26, IDC_TP_PAT_27, IDC_TP_PAT_22})
+        EXPECT_FALSE(Enabled(id)) << id;
+    EXPECT_TRUE(Enabled(IDC_TP_PAT_0));
+    Select(IDC_TP_PRINT_MODE, 2);  // 標準1, quality オフ
+    for (int id : {IDC_TP_PAT_25, IDC_TP_PAT_26, IDC_TP_PAT_27, IDC_TP_PAT_22})
+        EXPECT_TRUE(Enabled(id)) << id;
+    Select(IDC_TP_QUALITY, 1);  // モード1: only 25 stays
+    EXPECT_TRUE(Enabled(IDC_TP_PAT_25));
+    EXPECT_FALSE(Enabled(IDC_TP_PAT_26));
+    // Locked by an accepted request, everything waits for the printer; unlocked, the rule holds again.
+    m_page->EnableControls(FALSE);
+    EXPECT_FALSE(Enabled(IDC_TP_PAT_25));
+    EXPECT_FALSE(Enabled(IDC_TI_START));
+    m_page->EnableControls(TRUE);
+    EXPECT_TRUE(Enabled(IDC_TP_PAT_25));
+    EXPECT_FALSE(Enabled(IDC_TP_PAT_26));
+
+    // The bidirectional check with "3" sends parameter 13 on XQ.
+    Select(IDC_TP_RND_PARAM, 2);
+    Click(IDC_TP_CHK_RND);
+    int nFound = 0;
+    for (auto& e : SimEnvironment::s_server->byteLog(m_serial)) {
+        const std::string hex = e.toPrinter && e.pipe == 1 ? Hex(e.bytes) : "";
+        if (hex.size() > 8 && hex.substr(hex.size() - 8) == "00 05 0d") ++nFound;
+    }
+    EXPECT_EQ(nFound, 1);
+}
+
 }  // namespace
