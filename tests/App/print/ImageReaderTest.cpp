@@ -209,6 +209,15 @@ TEST_F(ImageReaderTest, BinReaderDefaultsToOneBitAndFillsAShortFileWithZeros) {
     ASSERT_TRUE(reader.ReadLine(line.data()));
     EXPECT_EQ(line[0], 1);
 
+    // A file of 4 GiB and more keeps its whole size (a sparse file: nothing is written).
+    const auto big = m_dir / "big.bin";
+    std::ofstream(big, std::ios::binary) << "x";
+    std::filesystem::resize_file(big, (4ull << 30) + 20);
+    CBinReader large;
+    large.m_strFile = W(big);
+    EXPECT_EQ(large.CheckFiles(), (4ull << 30) + 20);
+    EXPECT_EQ(large.GetMessageText(), L"DataSize --- 4294967316");
+
     CBinReader missing;
     missing.m_strFile = W(m_dir / "none.bin");
     EXPECT_EQ(missing.CheckFiles(), 0u);
