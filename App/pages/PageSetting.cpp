@@ -156,7 +156,7 @@ void CPageSetting::ShowDataRoot() {
 void CPageSetting::OnBnClickedBtnNckNameSet() {
     const std::string text = GetDlgItemText(static_cast<int>(kNickname));
     if (theApp.SetNickname(orvn::FromUtf8(text))) {
-        if (s_view.refreshPrinterList) s_view.refreshPrinterList();
+        theApp.RefreshPrinterList();
         return;
     }
     theApp.m_TraceLog.Add("CPageSetting::OnBnClickedBtnNckNameSet", -1, 0);

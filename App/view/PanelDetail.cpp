@@ -1,7 +1,6 @@
 #include "view/PanelDetail.h"
 
 #include "core/OrvnApp.h"
-#include "core/OrvnView.h"
 #include "pages/Page.h"
 #include "pages/PagePrinterInfo.h"
 #include "pages/PageSetting.h"
@@ -48,10 +47,6 @@ BOOL CPanelDetail::CreateContents() {
     CPageSetting::s_view.closeLargePanel = [] {
         if (LargePanelInstance) LargePanelInstance->DestroyWindow();
         LargePanelInstance = nullptr;
-    };
-    CPageSetting::s_view.refreshPrinterList = [] {
-        if (theApp.m_pView && theApp.m_pView->m_pPanelInfo)
-            static_cast<CPanelInfo*>(theApp.m_pView->m_pPanelInfo)->RefreshPrinterList();
     };
     CreateTabPages(IsMaintenancePanel());
     return TRUE;

@@ -38,11 +38,8 @@ CPanelSimple2XQ::CPanelSimple2XQ(UINT nIDTemplate) : CPanelSimple(nIDTemplate) {
     MapCommand(11835, BN_CLICKED, [this] { OnPreheatCheck(); });
     MapCommand(11464, BN_CLICKED, [] {
         // The older models and the -2x models without the XQ3 unit use the movie-tile window instead.
-        const std::wstring& model = theApp.m_strCurDevice;
-        if (model == L"VRQKT-4300" || model == L"VRQKT-4100") return;
-        if ((model == L"VRQKT-4300-2x" || model == L"VRQKT-4100-2x") &&
-            !(theApp.m_dwCapability & 0x20000000u))
-            return;
+        const PrinterKind kind = theApp.Kind();
+        if (kind.IsXQ() || kind.IsXQ2()) return;
         CDlgPrinterManualXQ3 dlg;
         dlg.DoModal();
     });
@@ -91,8 +88,7 @@ BOOL CPanelSimple2XQ::CreateContents() {
         m_editHeater[h].EnableWindow(FALSE);
         m_staticUnit[h].Attach(this, simple::kUnitStatic[h]);
     }
-    if (m_chkPreheat.Attach(this, 11835)) m_chkPreheat.SetCheck(BST_CHECKED);
-    if (simple::AttachPngPicture(*this, m_picturePreheat, 11820, 17008)) m_picturePreheat.ShowWindow(SW_HIDE);
+    m_preheat.Attach(*this);
 
     if (m_bXQ3) {
         m_btnUsageBmp.Attach(this, 11464, 17038, 0, 1);
@@ -120,7 +116,7 @@ BOOL CPanelSimple2XQ::CreateContents() {
         m_btnFeedSimple.ShowWindow(SW_SHOW);
     } else if (m_bXQ2) {
         m_comboPrintMode.Attach(this, 10501, 16125, 5, 2);
-        if (theApp.m_dwCapability & 0x40000000u)
+        if (theApp.Kind().HasModelVariant())
             m_comboSmartPass.Attach(this, 10502, 16132, 2, 0);
         else
             m_comboSmartPass.Attach(this, 10502, 16131, 3, 1);
@@ -215,14 +211,12 @@ int CPanelSimple2XQ::OutputHeaterData() {
     const int r = usb.GetCurrentInfo(m_current);
     if (r != 0 && ReportReadError(r, "CPanelSimple2XQ::OutputHeaterData", 11449) == -1) return -1;
     m_heaterRows.Fill(m_current, simple::kStatusSetPointXQ, theApp.m_nTempUnit != 0, false);
-    const bool preheat = m_current.GetUInt8(45) == 1;
-    m_picturePreheat.ShowWindow(preheat ? SW_SHOW : SW_HIDE);
-    m_chkPreheat.SetCheck(preheat ? BST_CHECKED : BST_UNCHECKED);
+    m_preheat.ShowFromStatus(m_current);
     return r;
 }
 
 void CPanelSimple2XQ::BuildHeaterRecord(CInfoHeaterXQ& image) {
-    m_heaterRows.ReadWithMode(image, *this, m_chkPreheat.GetCheck() == BST_CHECKED);
+    m_heaterRows.ReadWithMode(image, *this, m_preheat.IsOn());
 }
 
 bool CPanelSimple2XQ::IsModified() {
@@ -305,22 +299,20 @@ void CPanelSimple2XQ::OnBnClickedBtnExcNozPrt() {
 }
 
 void CPanelSimple2XQ::OnBnClickedBtnUsrGud() {
-    const uint32_t cap = theApp.m_dwCapability;
-    const int id = m_bXQ ? 16054 : (cap & 0x20000000u) ? 16086 : (cap & 0x40000000u) ? 16056 : 16039;
+    const PrinterKind kind = theApp.Kind();
+    const int id = m_bXQ ? 16054 : kind.HasXQ3Bit() ? 16086 : kind.HasModelVariant() ? 16056 : 16039;
     ShowManual(id, "CPanelSimple2XQ::OnBnClickedBtnUsrGud");
 }
 
 void CPanelSimple2XQ::OnBnClickedBtnUsrGud2() {
-    const uint32_t cap = theApp.m_dwCapability;
-    const int id = m_bXQ ? 16055 : (cap & 0x20000000u) ? 16087 : (cap & 0x40000000u) ? 16057 : 16040;
+    const PrinterKind kind = theApp.Kind();
+    const int id = m_bXQ ? 16055 : kind.HasXQ3Bit() ? 16087 : kind.HasModelVariant() ? 16057 : 16040;
     ShowManual(id, "CPanelSimple2XQ::OnBnClickedBtnUsrGud2");
 }
 
 void CPanelSimple2XQ::OnHeaterCheck(int nHeater) { m_heaterRows.OnCheck(nHeater); }
 
-void CPanelSimple2XQ::OnPreheatCheck() {
-    m_picturePreheat.ShowWindow(m_chkPreheat.GetCheck() == BST_CHECKED ? SW_SHOW : SW_HIDE);
-}
+void CPanelSimple2XQ::OnPreheatCheck() { m_preheat.OnCheck(); }
 
 void CPanelSimple2XQ::OnBnClickedBtnSet() {
     CWaitCursor wait;

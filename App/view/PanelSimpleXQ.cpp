@@ -86,8 +86,7 @@ BOOL CPanelSimpleXQ::CreateContents() {
         m_spinHeater[h].Attach(this, simple::kHeaterSpin[h], lo, hi, lo, TRUE);
         m_staticUnit[h].Attach(this, simple::kUnitStatic[h]);
     }
-    if (m_chkPreheat.Attach(this, 11835)) m_chkPreheat.SetCheck(BST_CHECKED);
-    if (simple::AttachPngPicture(*this, m_picturePreheat, 11820, 17008)) m_picturePreheat.ShowWindow(SW_HIDE);
+    m_preheat.Attach(*this);
 
     m_btnBasic.Attach(this, 11410, 17020, 0, 4);
     m_btnAdvanced.Attach(this, 11453, 17021, 0, 4);
@@ -126,14 +125,12 @@ int CPanelSimpleXQ::OutputHeaterData() {
     const int r = usb.GetCurrentInfo(m_current);
     if (r != 0 && ReportReadError(r, "CPanelSimpleXQ::OutputHeaterData", 11449) == -1) return -1;
     m_heaterRows.Fill(m_current, simple::kStatusSetPointXQ, theApp.m_nTempUnit != 0, true);
-    const bool preheat = m_current.GetUInt8(45) == 1;
-    m_picturePreheat.ShowWindow(preheat ? SW_SHOW : SW_HIDE);
-    m_chkPreheat.SetCheck(preheat ? BST_CHECKED : BST_UNCHECKED);
+    m_preheat.ShowFromStatus(m_current);
     return r;
 }
 
 void CPanelSimpleXQ::BuildHeaterRecord(CInfoHeaterXQ& image) {
-    m_heaterRows.ReadWithMode(image, *this, m_chkPreheat.GetCheck() == BST_CHECKED);
+    m_heaterRows.ReadWithMode(image, *this, m_preheat.IsOn());
 }
 
 bool CPanelSimpleXQ::IsModified() {
@@ -197,13 +194,10 @@ void CPanelSimpleXQ::OnBnClickedBtnExcNozPrt() {
 }
 
 int CPanelSimpleXQ::ManualStringId(bool bAdvanced) const {
-    const std::wstring& model = theApp.m_strCurDevice;
-    const uint32_t cap = theApp.m_dwCapability;
-    if (model == L"VRQKT-4300" || model == L"VRQKT-4100") return bAdvanced ? 16055 : 16054;
-    if (model == L"VRQKT-4300-2x" || model == L"VRQKT-4100-2x") {
-        if (!(cap & 0x20000000u) && (cap & 0x40000000u)) return bAdvanced ? 16057 : 16056;
-        if (!(cap & 0x20000000u) && !(cap & 0x40000000u)) return bAdvanced ? 16040 : 16039;
-    }
+    const PrinterKind kind = theApp.Kind();
+    if (kind.IsXQ()) return bAdvanced ? 16055 : 16054;
+    if (kind.IsXQ2())
+        return kind.HasModelVariant() ? (bAdvanced ? 16057 : 16056) : (bAdvanced ? 16040 : 16039);
     return 0;
 }
 
@@ -219,9 +213,7 @@ void CPanelSimpleXQ::OnBnClickedBtnUsrGud2() {
 
 void CPanelSimpleXQ::OnHeaterCheck(int nHeater) { m_heaterRows.OnCheck(nHeater); }
 
-void CPanelSimpleXQ::OnPreheatCheck() {
-    m_picturePreheat.ShowWindow(m_chkPreheat.GetCheck() == BST_CHECKED ? SW_SHOW : SW_HIDE);
-}
+void CPanelSimpleXQ::OnPreheatCheck() { m_preheat.OnCheck(); }
 
 void CPanelSimpleXQ::OnBnClickedBtnSet() {
     CWaitCursor wait;
