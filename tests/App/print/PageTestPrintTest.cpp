@@ -162,6 +162,15 @@ TEST_F(TestPrintPages, PrintAreaReportShowsTheMarginsOrTheStatusWords) {
         << failed;
     EXPECT_NE(failed.find("\r\nWarning (0x "), std::string::npos);
     EXPECT_EQ(Traces("CPageTestPrintXQ::OnBnClickedBtnPrnArea"), 1);
+
+    // The USB descriptor report names the maker from the vendor table and the strings the printer gave.
+    const size_t nBefore = Page().GetLog().size();
+    Click(IDC_TI_USB);
+    const std::string usb = Page().GetLog().substr(nBefore);
+    EXPECT_EQ(usb.rfind("Device Descriptor:\r\n", 0), 0u) << usb;
+    EXPECT_NE(usb.find("idVendor:           0x2A5B (Tintara)\r\n"), std::string::npos) << usb;
+    EXPECT_NE(usb.find("iSerialNumber:        0x03 (XQ000021)\r\n"), std::string::npos) << usb;
+    EXPECT_NE(usb.find(" (Printer)\r\n"), std::string::npos) << usb;
     Shot("page_testprint_xq_image");
 }
 
