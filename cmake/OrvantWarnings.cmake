@@ -1,7 +1,8 @@
 # orvant_warnings(target): our own code builds clean with these; third-party headers come in as SYSTEM.
 function(orvant_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
-    -Wcast-align -Wunused -Woverloaded-virtual -Wformat=2 -Wimplicit-fallthrough)
+  # clang (the fuzz build) has no -Wshadow=local.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>
+    -Wnon-virtual-dtor -Wcast-align -Wunused -Woverloaded-virtual -Wformat=2 -Wimplicit-fallthrough)
   if(ORVANT_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -5,6 +5,8 @@
 #include <tuple>
 #include <vector>
 
+#include "pages/MaintenancePages.h"
+
 namespace {
 
 using Key = std::tuple<int, int, bool>;
@@ -19,7 +21,11 @@ struct BuiltInPage {
 // The page classes of the program, each under its kind, family and panel. A page is listed here
 // rather than registered by a static object of its own file, which linking a static library drops.
 const std::vector<BuiltInPage>& BuiltInPages() {
-    static const std::vector<BuiltInPage> pages;
+    static const std::vector<BuiltInPage> pages = [] {
+        std::vector<BuiltInPage> v;
+        for (const PageMaker& m : MaintenancePages()) v.push_back({m.kind, m.family, m.bMainte, m.maker});
+        return v;
+    }();
     return pages;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/res/Resources.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/MessageBox.h"
+#include "print/TestPrintPages.h"
 #include "view/PanelPageTable.h"
 
 CPanel::CPanel(UINT nIDTemplate) : CDialog(nIDTemplate) {
@@ -160,6 +161,7 @@ void CPanel::CreateTabPages(bool bMainte) {
     auto entries = CPanelPageTable::Pages(group, theApp.m_dwCapability, bMainte);
     CPage* pInfo = nullptr;
     int n = 0;
+    RegisterTestPrintPages();
     for (const PanelPageSpec& entry : entries) {
         if (n >= m_nPageCount || n >= kMaxPages) break;
         auto page = CPageFactory::Make(entry.kind, CPanelPageTable::FamilyOf(group), bMainte);
