@@ -145,6 +145,21 @@ TEST_F(HeadPages, ZWSetTidiesAndSendsTheLockWords) {
     Shot("page_head_zw");
 }
 
+TEST_F(HeadPages, ZWLockedEntriesCannotBeEditedAndEmptyEntriesCannotBeLocked) {
+    UsePrinter("ZW000021");
+    Show<CPageHeadMainteZW>(13204);
+    if ((theApp.m_dwCapability & 0xFFFFFFu) < 4) GTEST_SKIP() << "the printer has no nozzle locks";
+    m_page->SetDlgItemText(14526, "9");
+    m_page->CheckDlgButton(13207, BST_CHECKED);
+    m_page->SendMessage(WM_COMMAND, 13207 | (BN_CLICKED << 16), 0);
+    EXPECT_FALSE(Enabled(14526));
+    m_page->CheckDlgButton(13207, BST_UNCHECKED);
+    m_page->SendMessage(WM_COMMAND, 13207 | (BN_CLICKED << 16), 0);
+    EXPECT_TRUE(Enabled(14526));
+    m_page->SetDlgItemText(14527, "*");
+    EXPECT_FALSE(Enabled(13208));
+}
+
 TEST_F(HeadPages, GLNSetInTheMaintenanceViewSendsTheProductRecordToo) {
     UsePrinter("GLN00021");
     theApp.m_nViewMode = 2;

@@ -138,6 +138,19 @@ TEST_F(MaintePages, XQCarriageMoveAndSheetMountCodes) {
     EXPECT_EQ(CPageMainteXQ::CarriageCode("none of them"), 0);
 }
 
+TEST_F(MaintePages, XQ3NormalCleaningStaysOffWhileThePrinterLocksIt) {
+    UsePrinter("XQ300021");
+    auto* page = Show<CPageMainteXQ>(13778);
+    theApp.m_PrinterInfoCache.bytes[92] = 1;
+    page->EnableControls(TRUE);
+    EXPECT_FALSE(Enabled(13610));
+    EXPECT_TRUE(Enabled(13623));
+    theApp.m_PrinterInfoCache.bytes[92] = 0;
+    page->EnableControls(TRUE);
+    EXPECT_TRUE(Enabled(13610));
+    Shot("page_mainte_xq3");
+}
+
 TEST(MainteRules, DiagnosisScoreFaces) {
     for (auto [score, face] : {std::pair{-1, 11554}, std::pair{90, 11554}, std::pair{89, 11555},
                                std::pair{60, 11556}, std::pair{59, 11557}})
