@@ -1,0 +1,20 @@
+// The page factory's makers of the service pages, by kind, family and panel.
+#include "pages/ServicePages.h"
+
+#include "pages/PageActuatorGLN.h"
+#include "pages/PageActuatorXQ.h"
+#include "pages/PageActuatorZW.h"
+#include "view/PageFactory.h"
+
+namespace {
+template <class Page>
+std::unique_ptr<CPage> MakePage() {
+    return std::make_unique<Page>();
+}
+}  // namespace
+
+void RegisterServicePages() {
+    CPageFactory::Register(PageKind::Actuator, PageFamily::GLN, true, MakePage<CPageActuatorGLN>);
+    CPageFactory::Register(PageKind::Actuator, PageFamily::XQ, true, MakePage<CPageActuatorXQ>);
+    CPageFactory::Register(PageKind::Actuator, PageFamily::ZW, true, MakePage<CPageActuatorZW>);
+}
