@@ -5,11 +5,11 @@
 #include "controls/ShowMessageBox.h"
 #include "core/OrvnApp.h"
 #include "core/OrvnView.h"
+#include "pages/Page.h"
+#include "pages/PageFactory.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/MessageBox.h"
-#include "view/Page.h"
-#include "view/PageFactory.h"
 #include "view/PanelPageTable.h"
 
 CPanel::CPanel(UINT nIDTemplate) : CDialog(nIDTemplate) {

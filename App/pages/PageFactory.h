@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "view/Page.h"
+#include "pages/Page.h"
 #include "view/PanelPageTable.h"
 
 class CPageFactory {

@@ -1,4 +1,4 @@
-#include "view/PageFactory.h"
+#include "pages/PageFactory.h"
 
 #include <map>
 #include <tuple>

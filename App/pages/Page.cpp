@@ -1,0 +1,208 @@
+// The page base: the contract with the panel, the boxes and the shared read / modify / Set flow.
+#include "pages/Page.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "controls/BmpButton.h"
+#include "controls/ShowMessageBox.h"
+#include "core/OrvnApp.h"
+#include "core/OrvnView.h"
+#include "platform/res/Resources.h"
+#include "platform/ui/MessageBox.h"
+#include "records/InfoData.h"
+#include "res/view_ids.h"
+#include "view/Panel.h"
+
+namespace {
+
+constexpr UINT kStrCorrected = 16025;
+constexpr int kFaceUnchanged = 17033;
+constexpr int kFacePressed = 17034;
+constexpr int kFaceModified = 17035;
+
+UINT RefusalStringId(CPage::Request kind) {
+    switch (kind) {
+        case CPage::Request::Mainte:
+            return 16027;
+        case CPage::Request::Print:
+            return 16028;
+        case CPage::Request::SpecialPrint:
+            return 16029;
+        case CPage::Request::InformationPrint:
+            return 16030;
+    }
+    return 16027;
+}
+
+}  // namespace
+
+CPage::CPage() : CDialog(kPlaceholderTemplate) {}
+
+CPage::~CPage() = default;
+
+BOOL CPage::Create(UINT nIDTemplate, CWnd* pParentWnd) {
+    m_nRequestedTemplate = nIDTemplate;
+    if (res::Resources::FindDialog(static_cast<int>(nIDTemplate)))
+        return CDialog::Create(nIDTemplate, pParentWnd);
+    return CDialog::Create(IDD_VIEW_EMPTY_PAGE, pParentWnd);
+}
+
+BOOL CPage::OnInitDialog() {
+    CDialog::OnInitDialog();
+    return TRUE;
+}
+
+void CPage::LoadCaption(UINT nStringId) {
+    m_strCaption = res::Resources::LoadString(static_cast<int>(nStringId));
+}
+
+std::string CPage::RefusalText(Request kind, unsigned nCode) {
+    char code[16];
+    std::snprintf(code, sizeof code, "%u", static_cast<unsigned>(static_cast<uint16_t>(nCode)));
+    return res::Resources::LoadString(static_cast<int>(RefusalStringId(kind))) + code;
+}
+
+void CPage::ShowMainteError(unsigned nCode) {
+    PageMessageBox(RefusalText(Request::Mainte, nCode), MB_OK | MB_ICONERROR);
+}
+
+void CPage::ShowPrintError(unsigned nCode) {
+    PageMessageBox(RefusalText(Request::Print, nCode), MB_OK | MB_ICONERROR);
+}
+
+void CPage::ShowSpecialPrintError(unsigned nCode) {
+    PageMessageBox(RefusalText(Request::SpecialPrint, nCode), MB_OK | MB_ICONERROR);
+}
+
+void CPage::ShowInformationPrintError(unsigned nCode) {
+    PageMessageBox(RefusalText(Request::InformationPrint, nCode), MB_OK | MB_ICONERROR);
+}
+
+void CPage::NotifyPanel() {
+    if (m_pOwnerPanel) m_pOwnerPanel->UpdateTabAttention();
+}
+
+int CPage::PageMessageBox(const std::string& strText, UINT nType) {
+    return ShowWndMessageBox(this, strText, m_strCaption, nType);
+}
+
+int CPage::PageErrorBox(UINT nStringId) {
+    return PageMessageBox(res::Resources::LoadString(static_cast<int>(nStringId)), MB_OK | MB_ICONERROR);
+}
+
+bool CPage::PageConfirm(UINT nStringId) {
+    return PageMessageBox(res::Resources::LoadString(static_cast<int>(nStringId)),
+                          MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
+}
+
+void CPage::LockOperations() {
+    if (theApp.m_pView) theApp.m_pView->SetOperationLock(0);
+}
+
+bool CPage::ReportRequest(bool bAccepted, const char* pszTrace, Request kind, unsigned nCode) {
+    if (bAccepted) {
+        LockOperations();
+        return true;
+    }
+    theApp.m_TraceLog.Add(pszTrace, -1, 0);
+    switch (kind) {
+        case Request::Mainte:
+            ShowMainteError(nCode);
+            break;
+        case Request::Print:
+            ShowPrintError(nCode);
+            break;
+        case Request::SpecialPrint:
+            ShowSpecialPrintError(nCode);
+            break;
+        case Request::InformationPrint:
+            ShowInformationPrintError(nCode);
+            break;
+    }
+    return false;
+}
+
+void CPage::ReportRead(int nResult, const char* pszTrace, UINT nFailedId) {
+    if (nResult == 0) return;
+    theApp.m_TraceLog.Add(pszTrace, -1, nResult == -1 ? 0 : nResult);
+    if (!IsWindowVisible()) return;
+    PageErrorBox(nResult == -1 ? nFailedId : kStrCorrected);
+}
+
+void CPage::EnableDlgItems(const std::vector<UINT>& vIds, BOOL bEnable) {
+    for (UINT id : vIds)
+        if (CWnd* p = GetDlgItem(static_cast<int>(id))) p->EnableWindow(bEnable);
+}
+
+void CPage::ShowDlgItem(UINT nId, bool bShow) {
+    if (CWnd* p = GetDlgItem(static_cast<int>(nId))) p->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+}
+
+void CPage::EnableControls(BOOL bEnable) { EnableDlgItems(m_vCommandIds, bEnable); }
+
+void CPage::ShowPageState() { EnableControls(theApp.m_bOperationLock ? TRUE : FALSE); }
+
+bool CPage::IsMainteView() { return theApp.m_nViewMode == 2; }
+
+void CPage::SetAttention(bool bAttention) {
+    if (bAttention == m_bAttention) return;
+    m_bAttention = bAttention;
+    NotifyPanel();
+}
+
+// ---- read / modify / Set ----
+
+void CPage::UseSetRecords(CInfoData& reference, CInfoData& work) {
+    m_pReference = &reference;
+    m_pWork = &work;
+}
+
+int CPage::LoadPageData(const char* pszTrace, UINT nReadFailedId) {
+    const int r = ReadPageData();
+    ReportRead(r, pszTrace, nReadFailedId);
+    if (r == -1) {
+        m_bHasPrinterData = false;
+        return r;
+    }
+    ShowPageData();
+    if (m_pReference && m_pWork) {
+        m_pReference->Clear();
+        FillReference(*m_pReference);
+        std::memcpy(m_pWork->GetData(), m_pReference->GetData(),
+                    static_cast<size_t>(m_pReference->GetSize()));
+    }
+    m_bHasPrinterData = true;
+    return r;
+}
+
+bool CPage::IsModified() {
+    if (!m_pReference || !m_pWork) return false;
+    m_pWork->Clear();
+    BuildSetRecord(*m_pWork);
+    return std::memcmp(m_pWork->GetData(), m_pReference->GetData(),
+                       static_cast<size_t>(m_pReference->GetSize())) != 0;
+}
+
+bool CPage::SetPageData(const char* pszTrace, UINT nSetFailedId) {
+    if (!m_pReference || !m_pWork) return false;
+    m_pWork->Clear();
+    // Without values read from the printer the fields the controls do not cover would go out as
+    // zeros: nothing is sent.
+    if (!m_bHasPrinterData || !BuildSetRecord(*m_pWork) || !SendSetRecord(*m_pWork)) {
+        theApp.m_TraceLog.Add(pszTrace, -1, 0);
+        PageErrorBox(nSetFailedId);
+        return false;
+    }
+    std::memcpy(m_pReference->GetData(), m_pWork->GetData(), static_cast<size_t>(m_pReference->GetSize()));
+    return true;
+}
+
+void CPage::UpdateSetButton() {
+    if (!m_pSetButton || !m_pSetButton->GetSafeHwnd()) return;
+    const int face = IsModified() ? kFaceModified : kFaceUnchanged;
+    if (face == m_nSetFace) return;
+    m_nSetFace = face;
+    m_pSetButton->SetBitmaps(face, kFacePressed, 4);
+    m_pSetButton->Invalidate();
+}
