@@ -7,7 +7,7 @@
 #include "res/service_ids.h"
 
 BOOL CPageActuator::OnInitDialog() {
-    CServicePage::OnInitDialog();
+    CPage::OnInitDialog();
     m_rows = MakeRows();
     for (const Row& row : m_rows) {
         for (const List* list : {&row.unit, &row.state})
@@ -43,8 +43,8 @@ const CPageActuator::Row* CPageActuator::FindRow(UINT nButton) const {
 }
 
 void CPageActuator::OnShowWindow(BOOL bShow, UINT nStatus) {
-    CServicePage::OnShowWindow(bShow, nStatus);
-    if (bShow) EnableControls(theApp.m_bOperationLock);
+    CPage::OnShowWindow(bShow, nStatus);
+    if (bShow) ShowPageState();
 }
 
 void CPageActuator::EnableControls(BOOL bEnable) {
@@ -58,14 +58,14 @@ int CPageActuator::IndexOf(const List& list, const char* pszHandler) {
     if (combo) text = combo->GetWindowText();
     if (text.empty()) {
         theApp.m_TraceLog.Add(pszHandler, -1, 0);
-        ShowPageBox(IDS_ACT_CHOOSE_ONE);
+        PageErrorBox(IDS_ACT_CHOOSE_ONE);
         return -1;
     }
     const std::vector<UINT>& compare = list.compare.empty() ? list.items : list.compare;
     for (size_t i = 0; i < compare.size(); ++i)
         if (text == res::Resources::LoadString(static_cast<int>(compare[i]))) return static_cast<int>(i);
     theApp.m_TraceLog.Add(pszHandler, -1, 0);
-    ShowPageBox(IDS_ACT_UNKNOWN_VALUE);
+    PageErrorBox(IDS_ACT_UNKNOWN_VALUE);
     return -1;
 }
 
@@ -84,9 +84,10 @@ bool CPageActuator::PressRow(UINT nButton) {
     if (!row || !CanPress(*row)) return false;
     const int code = CodeOf(*row);
     if (code < 0) return false;
+    // The rows set no operation lock: the technician drives one actuator after the other.
     if (!Send(static_cast<uint16_t>(code))) {
         theApp.m_TraceLog.Add(row->pszHandler, -1, 0);
-        ShowMainteError(static_cast<uint32_t>(code));
+        ShowMainteError(static_cast<unsigned>(code));
         return false;
     }
     return true;

@@ -10,9 +10,9 @@
 
 #include "controls/BmpButton.h"
 #include "controls/MyCombo.h"
-#include "pages/ServicePage.h"
+#include "pages/Page.h"
 
-class CPageActuator : public CServicePage {
+class CPageActuator : public CPage {
 public:
     // One list: the texts it is filled with and the texts a selection is compared with; the
     // index of a selection is its position among the compared texts, so a list that offers only

@@ -4,7 +4,10 @@
 #include "pages/PageActuatorGLN.h"
 #include "pages/PageActuatorXQ.h"
 #include "pages/PageActuatorZW.h"
-#include "view/PageFactory.h"
+#include "pages/PageFactory.h"
+#include "pages/PageHeaterGLN.h"
+#include "pages/PageHeaterXQ.h"
+#include "pages/PageHeaterZW.h"
 
 namespace {
 template <class Page>
@@ -17,4 +20,9 @@ void RegisterServicePages() {
     CPageFactory::Register(PageKind::Actuator, PageFamily::GLN, true, MakePage<CPageActuatorGLN>);
     CPageFactory::Register(PageKind::Actuator, PageFamily::XQ, true, MakePage<CPageActuatorXQ>);
     CPageFactory::Register(PageKind::Actuator, PageFamily::ZW, true, MakePage<CPageActuatorZW>);
+    for (bool mainte : {false, true}) {
+        CPageFactory::Register(PageKind::Heater, PageFamily::GLN, mainte, MakePage<CPageHeaterGLN>);
+        CPageFactory::Register(PageKind::Heater, PageFamily::XQ, mainte, MakePage<CPageHeaterXQ>);
+        CPageFactory::Register(PageKind::Heater, PageFamily::ZW, mainte, MakePage<CPageHeaterZW>);
+    }
 }

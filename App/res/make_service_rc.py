@@ -120,6 +120,101 @@ def actuator_template(tid, rows, lang, left_rows, dryer_group=False):
     return out
 
 
+# Heater pages.
+s(11826, "ヒーター情報の設定に失敗しました。", "The heater settings could not be sent.")
+s(11827, "カレント情報の取得に失敗しました。", "The current information could not be read.")
+s(11828, "プリンター情報の取得に失敗しました。", "The printer information could not be read.")
+for k, (ja, en) in enumerate([("なし", "None"), ("30分", "30 min"), ("60分", "60 min"), ("90分", "90 min"),
+                              ("120分", "120 min"), ("無制限", "Endless")]):
+    s(11901 + k, ja, en)
+s(11907, "印刷中のみ", "Only while printing"); s(11908, "常時", "Always")
+
+
+def heater_rows(lang, y0=36):
+    names = [("アフター", "After"), ("プリント", "Print"), ("プレ", "Pre")]
+    ids = [(11803, 11804, 11805, 11824), (11806, 11807, 11808, 11825), (11809, 11810, 11811, 11823)]
+    out = []
+    for n, ((ja, en), (chk, edit, spin, unit)) in enumerate(zip(names, ids)):
+        y = y0 + n * 18
+        out.append(f'    AUTOCHECKBOX "{(ja, en)[lang]}", {chk}, 12, {y}, 60, 12')
+        out.append(f"    EDITTEXT {edit}, 76, {y}, 30, 12, ES_RIGHT | WS_TABSTOP")
+        out.append(f'    CONTROL "", {spin}, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, '
+                   f"106, {y}, 8, 12")
+        out.append(f'    LTEXT "", {unit}, 118, {y + 2}, 20, 9')
+    return out
+
+
+def heater_template(tid, family, lang, mainte):
+    t = lambda ja, en: (ja, en)[lang]
+    out = [f"{tid} DIALOGEX 0, 0, 410, 300", "STYLE WS_CHILD", 'FONT 9, "MS UI Gothic"', "BEGIN"]
+    out.append(f'    GROUPBOX "{t("ヒーター温度", "Heater temperatures")}", IDC_STATIC, 5, 5, 190, 100')
+    out.append('    CONTROL "", 11813, "Static", SS_BITMAP, 12, 16, 66, 18')
+    out.append('    CONTROL "", 11820, "Static", SS_BITMAP, 150, 16, 28, 24')
+    out += heater_rows(lang)
+    if family == "ZW":
+        out.append(f'    AUTOCHECKBOX "ALL", 10516, 150, 54, 40, 12')
+    out.append(f'    GROUPBOX "{t("ヒーター動作", "Heater operation")}", IDC_STATIC, 200, 5, 205, 100')
+    out.append(f'    LTEXT "{t("スタンバイ時間", "Standby time")}", IDC_STATIC, 208, 20, 80, 9')
+    out.append("    COMBOBOX 11816, 300, 18, 90, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
+    if family in ("GLN", "ZW"):
+        out.append(f'    LTEXT "{t("ディレイ時間(分)", "Delay time (min)")}", IDC_STATIC, 208, 38, 80, 9')
+        out.append("    EDITTEXT 11814, 300, 36, 30, 12, ES_RIGHT | WS_TABSTOP")
+        out.append('    CONTROL "", 11815, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, '
+                   "330, 36, 8, 12")
+    if family == "GLN":
+        out.append(f'    LTEXT "{t("ヒーター動作", "Heater operation")}", IDC_STATIC, 208, 56, 80, 9')
+        out.append("    COMBOBOX 11817, 300, 54, 90, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
+    if family == "XQ":
+        out.append(f'    AUTOCHECKBOX "{t("プリヒートモード", "Pre-heat mode")}", 11835, 208, 38, 120, 12')
+    if family == "ZW":
+        out.append(f'    AUTORADIOBUTTON "{t("常時", "Always")}", 10513, 208, 56, 80, 12, WS_GROUP')
+        out.append(f'    AUTORADIOBUTTON "{t("印刷中のみ", "Only while printing")}", 10514, 290, 56, 100, 12')
+    if mainte:
+        out.append(f'    GROUPBOX "{t("スタンバイ温度", "Standby temperature")}", IDC_STATIC, 5, 110, 190, 50')
+        out.append(f'    LTEXT "{t("スタンバイ", "Standby")}", IDC_STATIC, 12, 126, 60, 9')
+        out.append("    EDITTEXT 11829, 76, 124, 30, 12, ES_RIGHT | WS_TABSTOP")
+        out.append('    CONTROL "", 11830, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, '
+                   "106, 124, 8, 12")
+        out.append('    LTEXT "", 11833, 118, 126, 20, 9')
+        if family == "XQ":
+            out.append(f'    LTEXT "{t("アフター", "After")}", IDC_STATIC, 12, 144, 60, 9')
+            out.append("    EDITTEXT 11831, 76, 142, 30, 12, ES_RIGHT | WS_TABSTOP")
+            out.append('    CONTROL "", 11832, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, '
+                       "106, 142, 8, 12")
+            out.append('    LTEXT "", 11834, 118, 144, 20, 9')
+    if family == "ZW":
+        out.append(f'    GROUPBOX "{t("外部乾燥システム", "External drying system")}", 11840, 200, 110, 205, 50')
+        out.append('    CONTROL "", 11843, "Static", SS_BITMAP, 208, 122, 28, 24')
+        out.append('    CONTROL "", 11844, "Static", SS_BITMAP, 370, 122, 28, 24')
+        out.append(f'    AUTORADIOBUTTON "{t("プリヒートモード", "Pre-heat mode")}", 11841, 240, 122, 120, 12, WS_GROUP')
+        out.append(f'    AUTORADIOBUTTON "{t("印刷中のみ", "Only while printing")}", 11842, 240, 138, 120, 12')
+    out.append(f'    PUSHBUTTON "{t("設定", "Set")}", 11818, 343, 240, 62, 48')
+    out.append("END")
+    return out
+
+
+# Pictures of the service pages, made here as SVG beside the scripts.
+PICTURES = []
+
+
+def picture(name, w, h, body, role):
+    folder = os.path.join(HERE, "service_images")
+    os.makedirs(folder, exist_ok=True)
+    fname = f"{name.lower()}.svg"
+    with open(os.path.join(folder, fname), "w", encoding="utf-8") as f:
+        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
+                f"<title>{role}</title>{body}</svg>\n")
+    PICTURES.append(f'{name} PNG "service_images/{fname}"')
+
+
+picture("IDP_DRYER_ZW", 32, 32,
+        '<rect x="3" y="6" width="26" height="14" rx="2" fill="#D8D8D8" stroke="#505050"/>'
+        '<rect x="7" y="9" width="18" height="4" fill="#FF7A1A"/>'
+        + "".join(f'<path d="M{8 + 6 * i} 22 q3 4 0 8" fill="none" stroke="#FF7A1A" stroke-width="1.5"/>'
+                  for i in range(3)),
+        "external drying system: a dryer blowing warm air onto the media")
+
+
 def write(lang, name):
     lines = [f"// The service pages: actuator tests ({'Japanese' if lang == 0 else 'English'}). "
              "Written by make_service_rc.py.",
@@ -127,6 +222,10 @@ def write(lang, name):
     lines += actuator_template(14600, ACT_GLN, lang, 7) + [""]
     lines += actuator_template(14645, ACT_XQ, lang, 7) + [""]
     lines += actuator_template(14784, ACT_ZW, lang, 8, dryer_group=True) + [""]
+    for tid, family, mainte in [(11800, "GLN", False), (11836, "XQ", False), (11837, "XQ", True),
+                                (11838, "ZW", False), (11839, "ZW", True)]:
+        lines += heater_template(tid, family, lang, mainte) + [""]
+    lines += PICTURES + [""]
     lines += ["STRINGTABLE", "BEGIN"]
     for i in sorted(S):
         t = S[i][lang].replace('"', '""')

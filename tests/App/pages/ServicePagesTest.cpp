@@ -1,0 +1,450 @@
+// The service pages (actuator test, heater, mechanical adjustment, media registration) of every
+// family against simulated printers served in this process: the real Tintlink and ktxusb talk to
+// them, the tests read what the printers received from their byte logs and what the pages show.
+// Screenshots of each page go to the build tree.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/OrvnApp.h"
+#include "core/PathText.h"
+#include "core/UsbIf.h"
+#include "pages/PageActuatorGLN.h"
+#include "pages/PageActuatorXQ.h"
+#include "pages/PageActuatorZW.h"
+#include "pages/PageHeaterGLN.h"
+#include "pages/PageHeaterXQ.h"
+#include "pages/PageHeaterZW.h"
+#include "pages/ServiceUnits.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/ScriptedMessageBoxes.h"
+#include "platform/ui/TestDriver.h"
+#include "platform/ui/WinApp.h"
+#include "printersim/SimServer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Printer {
+    const char* serial;
+    const char* family;
+    const char* model;
+};
+constexpr Printer kPrinters[] = {
+    {"GLN00021", "GLN", "VRQKT-1600"},
+    {"XQ000021", "XQ", "VRQKT-4100"},
+    {"XQ300021", "XQ3", "VRQKT-4100-2x"},
+    {"ZW000021", "ZW", "VRQKT-2200"},
+};
+
+class SimEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "service-XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        s_dir = tmpl;
+        setenv("ORVANT_REGISTRY", (s_dir / "registry.db").c_str(), 1);
+        setenv("ORVANT_PROTECT_KEY", (s_dir / "machine.key").c_str(), 1);
+        setenv("ORVANT_RUNTIME_DIR", (s_dir / "run").c_str(), 1);
+        setenv("ORVANT_MSGBOX_LOG", (s_dir / "boxes.log").c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        std::vector<std::unique_ptr<printersim::Engine>> engines;
+        for (const Printer& p : kPrinters) {
+            printersim::DeviceOptions o;
+            o.family = p.family;
+            o.model = p.model;
+            o.serial = p.serial;
+            engines.push_back(printersim::makeEngine(o));
+            engines.back()->control({"timing", "0", "0"});
+        }
+        s_server = std::make_unique<printersim::SimServer>(s_dir / "usb", std::move(engines));
+        setenv("ORVANT_USB_SIM", (s_dir / "usb").c_str(), 1);
+        setenv("ORVANT_USB_BACKEND", "sim", 1);
+        setenv("ORVANT_USB_TIMEOUT_MS", "300", 1);
+        theApp.m_TraceLog.Init(1000);
+        UiEnsureApplication();
+        SharedPrinterEntry entries[16] = {};
+        CUsbIf usb;
+        const int n = usb.GetConnectPrinterList(entries);
+        for (int i = 0; i < n; ++i) s_devices[entries[i].serial] = entries[i];
+    }
+    void TearDown() override {
+        s_server.reset();
+        fs::remove_all(s_dir);
+    }
+
+    static inline fs::path s_dir;
+    static inline std::unique_ptr<printersim::SimServer> s_server;
+    static inline std::map<std::string, SharedPrinterEntry> s_devices;
+};
+
+const ::testing::Environment* const kEnv = ::testing::AddGlobalTestEnvironment(new SimEnvironment);
+
+uint16_t Be16(const std::vector<uint8_t>& b, size_t at) {
+    return b.size() >= at + 2 ? static_cast<uint16_t>(b[at] << 8 | b[at + 1]) : 0;
+}
+uint32_t Be32(const std::vector<uint8_t>& b, size_t at) {
+    return b.size() >= at + 4 ? static_cast<uint32_t>(Be16(b, at)) << 16 | Be16(b, at + 2) : 0;
+}
+
+class ServicePages : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(SimEnvironment::s_server);
+        for (const Printer& p : kPrinters) {
+            Sim(p.serial, {"status", "auto"});
+            Sim(p.serial, {"field-clear"});
+            Sim(p.serial, {"refuse", "0"});
+            SimEnvironment::s_server->clearLog(p.serial);
+        }
+        theApp.m_bDemo = 0;
+        theApp.m_bPrinterBusy = 0;
+        theApp.m_bOperationLock = 1;
+        theApp.m_nViewMode = 2;
+        theApp.m_nTempUnit = 1;
+        theApp.m_nSizeUnit = 1;
+        theApp.TrafficSignModeUnlocked = 0;
+        theApp.TrafficSignModeOn = 0;
+        ASSERT_TRUE(m_host.Create(15922, nullptr));
+        m_host.ShowWindow(SW_SHOW);
+    }
+    void TearDown() override {
+        if (m_page) {
+            m_page->DestroyWindow();
+            m_page.reset();
+        }
+        m_host.DestroyWindow();
+        UiPumpEvents();
+    }
+
+    static void Sim(const std::string& serial, std::vector<std::string> args) {
+        SimEnvironment::s_server->control(serial, args);
+    }
+    void UsePrinter(const char* serial) {
+        const SharedPrinterEntry& e = SimEnvironment::s_devices.at(serial);
+        m_serial = serial;
+        theApp.m_nCurDevice = e.deviceIndex;
+        theApp.m_strCurDevice = orvn::FromUtf8(e.model);
+        theApp.m_dwCapability = e.capability;
+        theApp.m_nInkColors = e.inkColors;
+        theApp.m_nColorVariant = e.colorVariant;
+    }
+    template <class Page>
+    Page* Show(UINT nTemplate) {
+        auto p = std::make_unique<Page>();
+        Page* raw = p.get();
+        m_page = std::move(p);
+        EXPECT_TRUE(raw->Create(nTemplate, &m_host));
+        EXPECT_EQ(raw->GetTemplateId(), nTemplate);
+        raw->ShowWindow(SW_SHOW);
+        UiPumpEvents();
+        SimEnvironment::s_server->clearLog(m_serial);
+        return raw;
+    }
+    // The requests of one command code the printer received, in order.
+    std::vector<std::vector<uint8_t>> Requests(uint16_t code) const {
+        std::vector<std::vector<uint8_t>> out;
+        for (auto& e : SimEnvironment::s_server->byteLog(m_serial))
+            if (e.toPrinter && e.pipe == 1 && Be16(e.bytes, 0) == code) out.push_back(e.bytes);
+        return out;
+    }
+    std::vector<uint16_t> MainteCodes() const {
+        std::vector<uint16_t> out;
+        for (auto& r : Requests(0x9205)) out.push_back(Be16(r, 4));
+        return out;
+    }
+    void Click(int nID) { uitest::Click(m_page->GetDlgItemHwnd(nID)); }
+    void Select(int nID, int nIndex) { uitest::SelectItem(m_page->GetDlgItemHwnd(nID), nIndex); }
+    CComboBox* Combo(int nID) { return static_cast<CComboBox*>(m_page->GetDlgItem(nID)); }
+    bool Visible(int nID) {
+        CWnd* p = m_page->GetDlgItem(nID);
+        return p && p->IsWindowVisible();
+    }
+    void Shot(const std::string& name) {
+#ifdef ORVANT_SCREENSHOT_DIR
+        fs::create_directories(ORVANT_SCREENSHOT_DIR);
+        UiPumpEvents();
+        uitest::Render(m_page->GetSafeHwnd())
+            .SaveToPng(std::string(ORVANT_SCREENSHOT_DIR) + "/" + name + ".png");
+#else
+        (void)name;
+#endif
+    }
+
+    CDialog m_host;
+    std::unique_ptr<CPage> m_page;
+    std::string m_serial;
+};
+
+TEST(ServiceUnits, TemperaturesAndLengths) {
+    using service::ToDisplayTemperature;
+    using service::ToPrinterTemperature;
+    EXPECT_EQ(ToPrinterTemperature(55, true), 495);
+    EXPECT_EQ(ToPrinterTemperature(131, false), 495);
+    EXPECT_EQ(ToPrinterTemperature(59, false), 135);
+    EXPECT_EQ(ToPrinterTemperature(20, false), 0);  // below 32 °F
+    EXPECT_EQ(ToPrinterTemperature(0, true), 0);
+    EXPECT_EQ(ToDisplayTemperature(495, false), 131);
+    EXPECT_EQ(ToDisplayTemperature(495, true), 55);
+    EXPECT_EQ(ToDisplayTemperature(0, false), 0);
+    EXPECT_EQ(service::RestLengthText(-1, true), "***");
+    EXPECT_EQ(service::RestLengthText(1500, true), "2");
+    EXPECT_EQ(service::RestLengthText(1500, false), "5");
+    EXPECT_EQ(service::RestLengthText(-7, true), "-7");
+}
+
+// ---- actuator test pages ----
+
+struct ActuatorCase {
+    const char* serial;
+    int nTemplate;
+    int unitList;  // 0: none
+    int unitItem;
+    int stateList;
+    int stateItem;  // -1: the last item
+    int button;
+    uint16_t code;
+};
+
+TEST_F(ServicePages, ActuatorRowsSendTheirCodes) {
+    const ActuatorCase cases[] = {
+        {"GLN00021", 14600, 0, 0, 14610, 2, 14603, 112},      // media feed, back feed
+        {"GLN00021", 14600, 0, 0, 14615, 1, 14607, 133},      // fan motor 2 on
+        {"XQ000021", 14645, 14660, 0, 14661, 0, 14649, 121},  // solenoid 1 close: the odd code
+        {"XQ000021", 14645, 14660, 0, 14661, 1, 14649, 120},  // solenoid 1 open: the even code
+        {"XQ000021", 14645, 14660, 0, 14661, 1, 14649, 120},
+        {"XQ000021", 14645, 14663, 7, 14664, 3, 14651, 201},   // supply motor 8 to the ink pack
+        {"XQ000021", 14645, 14658, 1, 14659, 1, 14648, 119},   // suction motor 2 on
+        {"ZW000021", 14784, 0, 0, 14798, 0, 14797, 249},       // power off
+        {"ZW000021", 14784, 0, 0, 14798, 1, 14797, 248},       // power on
+        {"ZW000021", 14784, 0, 0, 14613, 1, 14605, 115},       // wipe motor high speed
+        {"ZW000021", 14784, 0, 0, 14613, 4, 14605, 114},       // suction pump on
+        {"ZW000021", 14784, 14663, 6, 14664, -1, 14651, 197},  // supply motor 7, sub-tank to cartridge
+        {"ZW000021", 14784, 14782, 0, 14769, 1, 14775, 241},   // ionizer on
+    };
+    for (const ActuatorCase& c : cases) {
+        UsePrinter(c.serial);
+        theApp.m_nInkColors = 7;
+        if (c.nTemplate == 14600)
+            Show<CPageActuatorGLN>(14600);
+        else if (c.nTemplate == 14645)
+            Show<CPageActuatorXQ>(14645);
+        else
+            Show<CPageActuatorZW>(14784);
+        if (c.unitList) Select(c.unitList, c.unitItem);
+        Select(c.stateList, c.stateItem < 0 ? Combo(c.stateList)->GetCount() - 1 : c.stateItem);
+        CScriptedMessageBoxes boxes;
+        Click(c.button);
+        EXPECT_TRUE(boxes.Shown().empty()) << c.button;
+        EXPECT_EQ(MainteCodes(), std::vector<uint16_t>{c.code}) << c.serial << " " << c.button;
+        if (c.nTemplate == 14645) {
+            const auto sent = Requests(0x9205);
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(Be16(sent[0], 6), 0);  // parameter
+        }
+    }
+}
+
+TEST_F(ServicePages, ActuatorRefusalsAndEmptyLists) {
+    UsePrinter("ZW000021");
+    auto* page = Show<CPageActuatorZW>(14784);
+    {
+        // An empty selection asks for one item and sends nothing.
+        Combo(14798)->SetCurSel(-1);
+        CScriptedMessageBoxes boxes;
+        Click(14797);
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].text, "リストから項目を一つ選択してください。");
+        EXPECT_EQ(boxes.Shown()[0].caption, page->GetCaption());
+        EXPECT_TRUE(MainteCodes().empty());
+    }
+    Select(14798, 0);
+    Sim(m_serial, {"refuse", "5"});
+    CScriptedMessageBoxes boxes;
+    Click(14797);
+    Sim(m_serial, {"refuse", "0"});
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_NE(boxes.Shown()[0].text.find("249"), std::string::npos) << boxes.Shown()[0].text;
+    // No operation lock: the next row goes at once.
+    EXPECT_TRUE(page->GetDlgItem(14797)->IsWindowEnabled());
+}
+
+TEST_F(ServicePages, ZWDryerRowFollowsTheTrafficSignMode) {
+    UsePrinter("ZW000021");
+    theApp.m_dwCapability &= ~0x10000000u;
+    auto* page = Show<CPageActuatorZW>(14784);
+    auto kinds = [&] { return Combo(14782)->FindStringExact(-1, "バー型イオナイザー"); };
+    EXPECT_FALSE(Visible(14673));
+    EXPECT_EQ(kinds(), CB_ERR);
+    page->PressRow(14673);
+    EXPECT_TRUE(MainteCodes().empty());
+
+    theApp.TrafficSignModeUnlocked = 1;
+    theApp.TrafficSignModeOn = 1;
+    page->OnTrafficSignModeChanged();
+    page->OnTrafficSignModeChanged();
+    EXPECT_TRUE(Visible(14673));
+    ASSERT_NE(kinds(), CB_ERR);
+    EXPECT_EQ(Combo(14782)->FindStringExact(kinds(), "バー型イオナイザー"), kinds());  // appended once
+    Select(14672, 1);
+    Click(14673);
+    Select(14782, kinds());
+    Select(14769, 1);
+    Click(14775);
+    EXPECT_EQ(MainteCodes(), (std::vector<uint16_t>{261, 263}));
+    Shot("actuator_zw");
+
+    theApp.TrafficSignModeOn = 0;
+    page->OnTrafficSignModeChanged();
+    EXPECT_FALSE(Visible(14673));
+    EXPECT_EQ(kinds(), CB_ERR);
+}
+
+TEST_F(ServicePages, XQLedRowOnlyOnTheNewerHeads) {
+    UsePrinter("XQ000021");
+    auto* page = Show<CPageActuatorXQ>(14645);
+    EXPECT_FALSE(Visible(14774));
+    page->EnableControls(TRUE);
+    EXPECT_FALSE(Visible(14774));
+    Shot("actuator_xq");
+    UsePrinter("XQ300021");
+    Show<CPageActuatorXQ>(14645);
+    EXPECT_TRUE(Visible(14774));
+    UsePrinter("GLN00021");
+    Show<CPageActuatorGLN>(14600);
+    Shot("actuator_gln");
+}
+
+// ---- heater pages ----
+
+// Checks or clears a heater row and types its temperature.
+void SetHeater(CPage& page, int check, int edit, bool on, const char* value) {
+    if ((page.IsDlgButtonChecked(check) == BST_CHECKED) != on) uitest::Click(page.GetDlgItemHwnd(check));
+    if (on) page.SetDlgItemText(edit, value);
+}
+
+TEST_F(ServicePages, GLNHeaterSetBytes) {
+    UsePrinter("GLN00021");
+    auto* page = Show<CPageHeaterGLN>(11800);
+    SetHeater(*page, 11803, 11804, true, "40");
+    SetHeater(*page, 11806, 11807, true, "45");
+    SetHeater(*page, 11809, 11810, false, "");
+    Select(11817, 0);
+    Select(11816, 1);
+    page->SetDlgItemText(11814, "10");
+    EXPECT_TRUE(page->IsModified());
+    Click(11818);
+    const auto sent = Requests(0x9501);
+    ASSERT_EQ(sent.size(), 1u);
+    const std::vector<uint8_t> body(sent[0].begin() + 4, sent[0].end());
+    EXPECT_EQ(body,
+              (std::vector<uint8_t>{0x00, 0x0E, 0x00, 0x00, 0x01, 0x68, 0x00, 0x00, 0x01, 0x95, 0x00, 0x00,
+                                    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x07, 0x01, 0x0A, 0x00, 0x00}));
+    // What was sent is the baseline, with the flags of the heaters that are on.
+    EXPECT_EQ(page->GetBaseline().GetUInt16(0), 0x0006);
+    EXPECT_FALSE(page->IsModified());
+    Shot("heater_gln");
+}
+
+TEST_F(ServicePages, GLNHeaterAlwaysMarksOnlyTheOperation) {
+    UsePrinter("GLN00021");
+    auto* page = Show<CPageHeaterGLN>(11800);
+    Select(11817, 1);
+    EXPECT_FALSE(page->GetDlgItem(11816)->IsWindowEnabled());
+    EXPECT_TRUE(Visible(11820));
+    Click(11818);
+    const auto sent = Requests(0x9501);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0][22], 0x04);
+    EXPECT_EQ(sent[0][25], 1);
+}
+
+TEST_F(ServicePages, XQHeaterStandbyTemperaturesOnlyInTheMaintenanceView) {
+    struct Case {
+        int viewMode;
+        UINT nTemplate;
+        uint16_t flags;
+        uint32_t standby, afterStandby;
+    };
+    for (const Case& c : {Case{2, 11837, 0x3E, 270, 360}, Case{0, 11836, 0x0E, 0, 0}}) {
+        UsePrinter("XQ000021");
+        theApp.m_nViewMode = c.viewMode;
+        auto* page = Show<CPageHeaterXQ>(c.nTemplate);
+        SetHeater(*page, 11803, 11804, true, "60");
+        SetHeater(*page, 11806, 11807, true, "40");
+        SetHeater(*page, 11809, 11810, true, "35");
+        page->SetDlgItemText(11829, "30");
+        page->SetDlgItemText(11831, "40");
+        Click(11818);
+        const auto sent = Requests(0x9501);
+        ASSERT_EQ(sent.size(), 1u) << c.viewMode;
+        EXPECT_EQ(Be16(sent[0], 4), c.flags);
+        EXPECT_EQ(Be32(sent[0], 6), 540u);
+        EXPECT_EQ(Be32(sent[0], 10), 360u);
+        EXPECT_EQ(Be32(sent[0], 14), 315u);
+        EXPECT_EQ(Be32(sent[0], 28), c.standby);
+        EXPECT_EQ(Be32(sent[0], 32), c.afterStandby);
+        EXPECT_EQ(sent[0][22], 0x05);
+        EXPECT_FALSE(page->IsModified());
+        Shot(c.viewMode == 2 ? "heater_xq_mainte" : "heater_xq");
+    }
+}
+
+TEST_F(ServicePages, HeaterSetAfterAFailedReadSendsNothing) {
+    UsePrinter("XQ000021");
+    Sim(m_serial, {"refuse", "20"});
+    CScriptedMessageBoxes boxes;
+    auto* page = Show<CPageHeaterXQ>(11837);
+    Sim(m_serial, {"refuse", "0"});
+    ASSERT_FALSE(boxes.Shown().empty());
+    EXPECT_EQ(boxes.Shown()[0].text, "カレント情報の取得に失敗しました。");
+    boxes.Clear();
+    Click(11818);
+    EXPECT_TRUE(Requests(0x9501).empty());
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].caption, page->GetCaption());
+}
+
+TEST_F(ServicePages, ZWHeaterAllBoxDelayAndDryer) {
+    UsePrinter("ZW000021");
+    theApp.m_dwCapability |= 0x10000000u;
+    auto* page = Show<CPageHeaterZW>(11839);
+    EXPECT_TRUE(Visible(11840));
+    if (page->IsDlgButtonChecked(10516) == BST_CHECKED) Click(10516);
+    Click(10516);
+    for (int id : {11803, 11806, 11809}) EXPECT_EQ(page->IsDlgButtonChecked(id), BST_CHECKED);
+    EXPECT_TRUE(page->GetDlgItem(11804)->IsWindowEnabled());
+    Click(11806);
+    EXPECT_EQ(page->IsDlgButtonChecked(10516), BST_UNCHECKED);
+    Click(11806);
+    for (auto [edit, value] : {std::pair{11804, "50"}, std::pair{11807, "45"}, std::pair{11810, "40"}})
+        page->SetDlgItemText(edit, value);
+    page->SetDlgItemText(11814, "");
+    uitest::Type(page->GetDlgItemHwnd(11814), "12");
+    uitest::Click(page->GetDlgItemHwnd(10513), CPoint(6, 6));  // on the indicator
+    ASSERT_EQ(page->IsDlgButtonChecked(10513), BST_CHECKED);
+    Click(11818);
+    const auto sent = Requests(0x9501);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Be16(sent[0], 4), 0x1E);
+    EXPECT_EQ(sent[0][22], 0x0F);  // standby time, delay, operation, dryer
+    EXPECT_EQ(sent[0][24], 12);
+    EXPECT_EQ(sent[0][25], 1);
+    Shot("heater_zw_mainte");
+
+    theApp.m_dwCapability &= ~0x10000000u;
+    theApp.m_nViewMode = 0;
+    Show<CPageHeaterZW>(11838);
+    EXPECT_FALSE(Visible(11840));
+    Shot("heater_zw");
+}
+
+}  // namespace
