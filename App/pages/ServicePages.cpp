@@ -8,6 +8,7 @@
 #include "pages/PageHeaterGLN.h"
 #include "pages/PageHeaterXQ.h"
 #include "pages/PageHeaterZW.h"
+#include "pages/PageMediaGLN.h"
 
 namespace {
 template <class Page>
@@ -24,5 +25,6 @@ void RegisterServicePages() {
         CPageFactory::Register(PageKind::Heater, PageFamily::GLN, mainte, MakePage<CPageHeaterGLN>);
         CPageFactory::Register(PageKind::Heater, PageFamily::XQ, mainte, MakePage<CPageHeaterXQ>);
         CPageFactory::Register(PageKind::Heater, PageFamily::ZW, mainte, MakePage<CPageHeaterZW>);
+        CPageFactory::Register(PageKind::Media, PageFamily::GLN, mainte, MakePage<CPageMediaGLN>);
     }
 }

@@ -193,18 +193,142 @@ def heater_template(tid, family, lang, mainte):
     return out
 
 
+# Media registration pages.
+s(11654, "メディア情報の設定に失敗しました。", "The media registrations could not be sent.")
+s(11655, "メディア番号が不正です。", "The media number is invalid.")
+s(11656, "メディア情報の取得に失敗しました。", "The media registrations could not be read.")
+s(11657, "メディア情報ファイルの読み込みに失敗しました。", "The media file could not be read.")
+s(11658, "メディア情報ファイルの保存に失敗しました。", "The media file could not be saved.")
+for k in range(20):
+    s(11690 + k, f"{k + 1:02d}", f"{k + 1:02d}")
+for i, (ja, en) in {
+        11710: ("標準", "Normal"), 11711: ("高濃度", "High density"),
+        11714: ("なし", "None"), 11715: ("30分", "30 min"), 11716: ("1時間", "1 hour"), 11717: ("2時間", "2 hours"),
+        11718: ("4時間", "4 hours"), 11719: ("使用する", "Used"), 11720: ("使用しない", "Not used"),
+        11721: ("オン", "On"), 11722: ("オフ", "Off"), 11724: ("シーケンス1", "Sequence 1"),
+        11725: ("シーケンス2", "Sequence 2"), 11726: ("シーケンス3", "Sequence 3"), 11727: ("シーケンス4", "Sequence 4"),
+        11728: ("カスタム1", "Custom 1"), 11729: ("カスタム2", "Custom 2"),
+        11730: ("スラック巻取り", "Slack winding"), 11731: ("テンション巻取り", "Tension winding"),
+        11732: ("標準", "Normal"), 11733: ("オン", "On"), 11734: ("標準", "Normal"), 11735: ("弱", "Weak"),
+        11736: ("オン", "On"), 11737: ("オフ", "Off"), 11738: ("標準", "Standard"), 11739: ("高", "High"),
+        11740: ("オン", "On"), 11741: ("オフ", "Off"), 11742: ("セーブ", "Save"), 11743: ("オフ", "Off"),
+        11744: ("標準", "Normal"), 11745: ("データ優先", "Data priority"), 11746: ("パネル優先", "Panel priority"),
+        11747: ("データ優先", "Data priority"), 11748: ("パネル優先", "Panel priority"),
+        11749: ("データ優先", "Data priority"), 11750: ("パネル優先", "Panel priority"),
+        11753: ("強", "Strong"), 11754: ("中", "Medium"), 11755: ("弱", "Weak"), 11756: ("オフ", "Off"),
+        11757: ("戻す", "Return"), 11758: ("戻さない", "Do not return"),
+        11759: ("モード1", "Mode 1"), 11760: ("モード2", "Mode 2"), 11761: ("モード3", "Mode 3"), 11762: ("オフ", "Off"),
+        11763: ("検知モード1", "Detection mode 1"), 11764: ("検知モード2", "Detection mode 2"),
+        11770: ("標準", "Standard"), 11771: ("低速", "Low speed"),
+        11787: ("印刷前後", "Before and after printing"), 11788: ("印刷前と印刷中1", "Before and during printing 1"),
+        11789: ("印刷前と印刷中2", "Before and during printing 2"), 11790: ("セーブ", "Save"),
+        11791: ("印刷停止", "Stop printing"), 11792: ("印刷一時停止", "Pause printing"),
+        11793: ("警告して停止", "Warn and stop"), 11794: ("警告して継続", "Warn and continue")}.items():
+    s(i, ja, en)
+
+# Rows of a media page: (label ja, label en, kind, id, extra).
+MEDIA_GLN_LEFT = [
+    ("印刷モード", "Print mode", "combo", 11605), ("スマートパス", "Smart pass", "combo", 11606),
+    ("濃度", "Density", "combo", 11607), ("印刷方向", "Print direction", "combo", 11608),
+    ("トレーニング", "Training", "combo", 11609), ("エッジガード", "Edge guard", "combo", 11610),
+    ("スキュー検出", "Skew check", "combo", 11611), ("送りモード", "Feed mode", "combo", 11612),
+    ("巻取り", "Winding", "combo", 11613), ("先端短縮", "Leading edge", "combo", 11614),
+    ("吸着ファン", "Suction fan", "combo", 11615), ("カラーストライプ", "Colour stripe", "combo", 11622),
+    ("ヘッド高さ", "Head height", "combo", 11623), ("クリーニング", "Cleaning", "combo", 11624),
+]
+MEDIA_XQ_LEFT = {
+    "XQ": [("画質", "Image quality", "combo", 11681), ("印刷方向", "Print direction", "combo", 11608)],
+    "XQ2": [("スマートパス", "Smart pass", "combo", 11606), ("濃度", "Density", "combo", 11607),
+            ("印刷方向", "Print direction", "combo", 11608)],
+    "XQ3": [("キャリッジ速度", "Carriage speed", "combo", 11685), ("安全スキャン", "Safe scanning", "combo", 11795)],
+}
+MEDIA_XQ_COMMON = [
+    ("エッジガード", "Edge guard", "combo", 11610), ("スキュー検出", "Skew check", "combo", 11611),
+    ("送りモード", "Feed mode", "combo", 11612), ("バックフィード", "Back feed", "combo", 11668),
+    ("吸着ファン", "Suction fan", "combo", 11615), ("カラーストライプ", "Colour stripe", "combo", 11622),
+    ("クリーニング", "Cleaning", "combo", 11624), ("ロール終端検知", "Roll end", "combo", 11625),
+]
+
+
+def media_template(tid, family, lang):
+    t = lambda ja, en: (ja, en)[lang]
+    out = [f"{tid} DIALOGEX 0, 0, 410, 300", "STYLE WS_CHILD", 'FONT 9, "MS UI Gothic"', "BEGIN"]
+    out.append(f'    LTEXT "{t("メディア番号", "Media number")}", IDC_STATIC, 5, 7, 50, 9')
+    out.append("    COMBOBOX 11603, 58, 5, 80, 200, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
+    out.append(f'    AUTOCHECKBOX "{t("登録", "Registered")}", 11661, 115, 22, 50, 12')
+    out.append(f'    LTEXT "{t("名称", "Name")}", IDC_STATIC, 5, 24, 50, 9')
+    out.append("    EDITTEXT 11604, 58, 22, 52, 12, ES_AUTOHSCROLL | WS_TABSTOP")
+    rows = MEDIA_GLN_LEFT if family == "GLN" else MEDIA_XQ_LEFT[family] + MEDIA_XQ_COMMON
+    pri = [("送り優先", "Feed priority", "combo", 11626), ("ヒーター優先", "Heater priority", "combo", 11628)]
+    if family != "XQ3":
+        pri.insert(1, ("印刷優先", "Print priority", "combo", 11627))
+    rows = rows + pri
+    for n, (ja, en, kind, cid) in enumerate(rows):
+        y = 40 + n * 14
+        label_id = 11673 if cid == 11625 else "IDC_STATIC"
+        out.append(f'    LTEXT "{t(ja, en)}", {label_id}, 5, {y + 2}, 60, 9')
+        out.append(f"    COMBOBOX {cid}, 68, {y}, 90, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
+    if family == "GLN":
+        out.append(f'    LTEXT "", 11641, 5, 290, 10, 9, NOT WS_VISIBLE')
+    # Right column: heaters, scans, feed, corrections, length, files, copy, Set.
+    x = 170
+    out.append(f'    GROUPBOX "{t("ヒーター", "Heaters")}", IDC_STATIC, {x}, 3, 110, 62')
+    for n, (ja, en, e, sp, u) in enumerate([("アフター", "After", 11616, 11617, 11648),
+                                            ("プリント", "Print", 11618, 11619, 11649),
+                                            ("プレ", "Pre", 11620, 11621, 11650)]):
+        y = 14 + n * 16
+        out.append(f'    LTEXT "{t(ja, en)}", IDC_STATIC, {x + 5}, {y + 2}, 40, 9')
+        out.append(f"    EDITTEXT {e}, {x + 48}, {y}, 28, 12, ES_RIGHT | WS_TABSTOP")
+        out.append(f'    CONTROL "", {sp}, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, '
+                   f"{x + 76}, {y}, 8, 12")
+        out.append(f'    LTEXT "", {u}, {x + 88}, {y + 2}, 18, 9')
+    y = 70
+    singles = [("スキャン間隔", "Scan interval", 11629, 11630), ("待ち時間(秒)", "Wait (s)", 11631, 11632),
+               ("送り補正(%)", "Feed (%)", 11633, 11634)]
+    if family != "GLN":
+        singles += [("バックフィード補正", "Back feed", 11665, 11666), ("ヘッド高さ(mm)", "Head height (mm)", 11663, 11664)]
+    for ja, en, e, sp in singles:
+        out.append(f'    LTEXT "{t(ja, en)}", IDC_STATIC, {x}, {y + 2}, 58, 9')
+        out.append(f"    EDITTEXT {e}, {x + 60}, {y}, 36, 12, ES_RIGHT | WS_TABSTOP")
+        out.append(f'    CONTROL "", {sp}, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, '
+                   f"{x + 96}, {y}, 8, 12")
+        y += 15
+    bidir = [11635, 11636, 11637] + ([] if family == "GLN" else [11667])
+    for n, b in enumerate(bidir):
+        out.append(f'    PUSHBUTTON "{t("双方向補正", "Bi-dir.")} {n + 1}", {b}, {x + (n % 2) * 56}, {y + (n // 2) * 16}, 52, 14')
+    y += 34
+    out.append(f'    LTEXT "{t("残量", "Remaining")}", IDC_STATIC, {x}, {y}, 40, 9')
+    out.append(f'    RTEXT "", 11651, {x + 40}, {y}, 40, 9')
+    out.append(f'    LTEXT "", 11652, {x + 84}, {y}, 20, 9')
+    # Files and copy on the far right.
+    fx = 290
+    for n, (b, ja, en) in enumerate([(11642, "読込", "Read"), (11643, "保存", "Save"),
+                                     (11644, "全読込", "Read all"), (11645, "全保存", "Save all")]):
+        out.append(f'    PUSHBUTTON "{t(ja, en)}", {b}, {fx + (n % 2) * 58}, {5 + (n // 2) * 26}, 56, 24')
+    out.append(f'    GROUPBOX "{t("コピー", "Copy")}", IDC_STATIC, {fx}, 60, 115, 70')
+    out.append('    CONTROL "", 11672, "Static", SS_BITMAP, 295, 72, 24, 24')
+    out.append(f'    LTEXT "{t("コピー元", "From")}", IDC_STATIC, 322, 74, 34, 9')
+    out.append("    COMBOBOX 11670, 356, 72, 46, 200, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
+    out.append(f'    LTEXT "{t("コピー先", "To")}", IDC_STATIC, 322, 92, 34, 9')
+    out.append('    LTEXT "", 11671, 356, 90, 46, 14')
+    out.append(f'    PUSHBUTTON "{t("コピー", "Copy")}", 11669, 325, 108, 76, 18')
+    out.append(f'    PUSHBUTTON "{t("設定", "Set")}", 11646, 343, 240, 62, 48')
+    out.append("END")
+    return out
+
+
 # Pictures of the service pages, made here as SVG beside the scripts.
 PICTURES = []
 
 
-def picture(name, w, h, body, role):
+def picture(name, w, h, body, role, kind="PNG"):
     folder = os.path.join(HERE, "service_images")
     os.makedirs(folder, exist_ok=True)
     fname = f"{name.lower()}.svg"
     with open(os.path.join(folder, fname), "w", encoding="utf-8") as f:
         f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
                 f"<title>{role}</title>{body}</svg>\n")
-    PICTURES.append(f'{name} PNG "service_images/{fname}"')
+    PICTURES.append(f'{name} {kind} "service_images/{fname}"')
 
 
 picture("IDP_DRYER_ZW", 32, 32,
@@ -214,6 +338,30 @@ picture("IDP_DRYER_ZW", 32, 32,
                   for i in range(3)),
         "external drying system: a dryer blowing warm air onto the media")
 
+FACE = '<rect x="0" y="0" width="{w}" height="{h}" fill="#F0F0F0"/>'
+
+
+def file_face(save, all_slots):
+    body = FACE.format(w=24, h=24) + '<path d="M5 3 h10 l4 4 v14 h-14 Z" fill="#FFFFFF" stroke="#404040"/>'
+    if all_slots:
+        body += '<path d="M8 1 h10 l4 4 v14" fill="none" stroke="#404040"/>'
+    arrow = ('<path d="M12 8 v8 M8 12 l4 4 l4 -4" fill="none" stroke="#2F6FD0" stroke-width="2"/>' if not save
+             else '<path d="M12 16 v-8 M8 12 l4 -4 l4 4" fill="none" stroke="#2F8F2F" stroke-width="2"/>')
+    return body + arrow
+
+
+picture("IDB_MEDIA_SAVE_FILE", 24, 24, file_face(True, False), "save one media slot to a file: a page, arrow out", "BITMAP")
+picture("IDB_MEDIA_SAVE_ALL", 24, 24, file_face(True, True), "save all media slots to a file: pages, arrow out", "BITMAP")
+picture("IDB_MEDIA_READ_FILE", 24, 24, file_face(False, False), "read one media slot from a file: a page, arrow in", "BITMAP")
+picture("IDB_MEDIA_READ_ALL", 24, 24, file_face(False, True), "read all media slots from a file: pages, arrow in", "BITMAP")
+picture("IDB_MEDIA_COPY", 16, 16, FACE.format(w=16, h=16)
+        + '<rect x="2" y="2" width="8" height="9" fill="#FFFFFF" stroke="#404040"/>'
+        + '<rect x="6" y="5" width="8" height="9" fill="#FFFFFF" stroke="#404040"/>',
+        "copy a media slot: two overlapping pages", "BITMAP")
+picture("IDP_MEDIA_PAGE", 24, 24, '<rect x="3" y="4" width="18" height="14" rx="7" fill="#E8E8E8" stroke="#505050"/>'
+        '<circle cx="12" cy="11" r="3" fill="#909090"/><path d="M12 14 v8 h9" fill="none" stroke="#505050"/>',
+        "a media roll whose settings are copied from one slot to another")
+
 
 def write(lang, name):
     lines = [f"// The service pages: actuator tests ({'Japanese' if lang == 0 else 'English'}). "
@@ -222,6 +370,8 @@ def write(lang, name):
     lines += actuator_template(14600, ACT_GLN, lang, 7) + [""]
     lines += actuator_template(14645, ACT_XQ, lang, 7) + [""]
     lines += actuator_template(14784, ACT_ZW, lang, 8, dryer_group=True) + [""]
+    for tid, family in [(11600, "GLN"), (11680, "XQ"), (11662, "XQ2"), (11786, "XQ3")]:
+        lines += media_template(tid, family, lang) + [""]
     for tid, family, mainte in [(11800, "GLN", False), (11836, "XQ", False), (11837, "XQ", True),
                                 (11838, "ZW", False), (11839, "ZW", True)]:
         lines += heater_template(tid, family, lang, mainte) + [""]

@@ -6,9 +6,12 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,13 +24,17 @@
 #include "pages/PageHeaterGLN.h"
 #include "pages/PageHeaterXQ.h"
 #include "pages/PageHeaterZW.h"
+#include "pages/PageMediaGLN.h"
 #include "pages/ServiceUnits.h"
+#include "platform/sys/CodePage.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/WinApp.h"
 #include "printersim/SimServer.h"
+#include "records/InfoMediaGLN.h"
 
 namespace {
 
@@ -445,6 +452,193 @@ TEST_F(ServicePages, ZWHeaterAllBoxDelayAndDryer) {
     Show<CPageHeaterZW>(11838);
     EXPECT_FALSE(Visible(11840));
     Shot("heater_zw");
+}
+
+// ---- media registration pages ----
+
+int16_t SlotInt16(CInfoMedia& rec, int slot, int offset) {
+    int16_t v = 0;
+    std::memcpy(&v, rec.GetSlot(slot) + offset, 2);
+    return v;
+}
+int32_t SlotInt32(CInfoMedia& rec, int slot, int offset) {
+    int32_t v = 0;
+    std::memcpy(&v, rec.GetSlot(slot) + offset, 4);
+    return v;
+}
+
+// Answers the next file dialogs with these paths.
+struct FileAnswers {
+    explicit FileAnswers(std::vector<std::string> paths) : m_paths(std::move(paths)) {
+        CFileDialog::SetTestHook([this](const CFileDialog& dlg) {
+            m_asked.push_back(dlg.GetFileName());
+            if (m_paths.empty()) return std::string();
+            std::string p = m_paths.front();
+            m_paths.erase(m_paths.begin());
+            return p;
+        });
+    }
+    ~FileAnswers() { CFileDialog::SetTestHook(nullptr); }
+    std::vector<std::string> m_paths;
+    std::vector<std::string> m_asked;
+};
+
+TEST_F(ServicePages, GLNMediaSetKeepsTheCountedLengthAndConvertsTemperatures) {
+    for (bool celsius : {true, false}) {
+        UsePrinter("GLN00021");
+        theApp.m_nTempUnit = celsius ? 1 : 0;
+        Sim(m_serial, {"field", "printer", "21", "03"});
+        Sim(m_serial, {"field", "current", "20", "000005DC"});
+        auto* page = Show<CPageMediaGLN>(11600);
+        ASSERT_EQ(page->GetCurrentSlot(), 3);
+        const int slot = celsius ? 5 : 6;  // each pass edits a slot of its own
+        Select(11603, slot);
+        ASSERT_EQ(page->GetCurrentSlot(), slot);
+        page->SetDlgItemText(11616, celsius ? "55" : "131");
+        page->SetDlgItemText(11604, "ROLL 1");
+        EXPECT_TRUE(page->IsModified());
+        CScriptedMessageBoxes boxes;
+        Click(11646);
+        EXPECT_TRUE(boxes.Shown().empty());
+        EXPECT_FALSE(page->IsModified());
+        CInfoMediaGLN held;
+        CUsbIf usb(theApp.m_nCurDevice);
+        ASSERT_GE(usb.GetMediaInfo(held), 0);
+        EXPECT_EQ(SlotInt16(held, slot, 24), 495) << celsius;
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(held.GetSlot(slot)), 6), "ROLL 1");
+        // The printer's current slot, not the one shown, gets the length the printer counts.
+        EXPECT_EQ(SlotInt32(held, 3, 116), 1500);
+        EXPECT_EQ(SlotInt32(held, slot, 116), -1);
+        if (celsius) Shot("media_gln");
+    }
+}
+
+TEST_F(ServicePages, GLNMediaSetAfterAFailedReadSendsNothing) {
+    UsePrinter("GLN00021");
+    Sim(m_serial, {"refuse", "20"});
+    CScriptedMessageBoxes boxes;
+    auto* page = Show<CPageMediaGLN>(11600);
+    Sim(m_serial, {"refuse", "0"});
+    ASSERT_FALSE(boxes.Shown().empty());
+    EXPECT_EQ(boxes.Shown()[0].text, "メディア情報の取得に失敗しました。");
+    boxes.Clear();
+    page->OnBnClickedBtnSet();
+    EXPECT_TRUE(Requests(0x0501).empty());
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_NE(boxes.Shown()[0].text.find("設定しません"), std::string::npos);
+}
+
+TEST_F(ServicePages, GLNMediaNameRule) {
+    UsePrinter("GLN00021");
+    auto* page = Show<CPageMediaGLN>(11600);
+    const std::string held = page->GetDlgItemText(11604);
+    page->SetDlgItemText(11604, "ＡＢ");  // full-width letters
+    {
+        // The modified test on every poll shows nothing and leaves the typing alone.
+        CScriptedMessageBoxes boxes;
+        EXPECT_TRUE(page->IsModified());
+        EXPECT_TRUE(boxes.Shown().empty());
+        EXPECT_EQ(page->GetDlgItemText(11604), "ＡＢ");
+    }
+    CScriptedMessageBoxes boxes;
+    Select(11603, 4);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(static_cast<CComboBox*>(page->GetDlgItem(11603))->GetCurSel(), page->GetCurrentSlot());
+    EXPECT_EQ(page->GetDlgItemText(11604), held);
+    page->SetDlgItemText(11604, "ｶﾐ A1");  // half-width katakana are allowed
+    EXPECT_TRUE(page->InputMediaData(page->GetCurrentSlot()));
+    EXPECT_EQ(
+        std::string(reinterpret_cast<const char*>(page->GetWorking().GetSlot(page->GetCurrentSlot())), 6),
+        std::string("\xB6\xD0 A1\0", 6));
+}
+
+TEST_F(ServicePages, GLNMediaIniRoundTripOfAllSlots) {
+    UsePrinter("GLN00021");
+    auto* page = Show<CPageMediaGLN>(11600);
+    // Every slot different, so a slot written to or read from the wrong section shows.
+    for (int i = 0; i < 20; ++i) {
+        uint8_t* p = page->GetWorking().GetSlot(i);
+        std::memset(p, 0, 6);
+        p[6] = 1;
+        p[13] = static_cast<uint8_t>(i % 4);
+        const uint16_t heat = static_cast<uint16_t>(135 + 9 * i);
+        std::memcpy(p + 24, &heat, 2);
+        std::snprintf(reinterpret_cast<char*>(p), 6, "S%02d", i);
+    }
+    page->OutputMediaData(page->GetCurrentSlot());
+    const std::vector<uint8_t> before(page->GetWorking().GetData(),
+                                      page->GetWorking().GetData() + page->GetWorking().GetSize());
+    const std::string path = (SimEnvironment::s_dir / "all.ini").string();
+    {
+        FileAnswers files({path});
+        Click(11645);
+        ASSERT_EQ(files.m_asked.size(), 1u);
+        EXPECT_EQ(files.m_asked[0], "MEDIA_ALL.ini");  // a name the operator sees
+    }
+    for (int i = 0; i < 20; ++i) page->GetWorking().GetSlot(i)[13] = 0;
+    {
+        FileAnswers files({path});
+        Click(11644);
+    }
+    const std::vector<uint8_t> after(page->GetWorking().GetData(),
+                                     page->GetWorking().GetData() + page->GetWorking().GetSize());
+    for (size_t i = 0; i < before.size(); ++i)
+        ASSERT_EQ(after[i], before[i])
+            << "byte " << i << " slot " << (i - 4) / 160 << " at " << (i - 4) % 160;
+
+    // The same file as Windows writes it: UTF-16LE with its mark and CRLF line ends.
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string crlf;
+    for (char ch : text.str()) {
+        if (ch == '\n' && (crlf.empty() || crlf.back() != '\r')) crlf += '\r';
+        crlf += ch;
+    }
+    std::wstring wide = FromUtf8(crlf);
+    std::string utf16 = "\xFF\xFE";
+    for (wchar_t ch : wide) {
+        utf16 += static_cast<char>(ch & 0xFF);
+        utf16 += static_cast<char>((ch >> 8) & 0xFF);
+    }
+    const std::string windows = (SimEnvironment::s_dir / "windows.ini").string();
+    std::ofstream(windows, std::ios::binary) << utf16;
+    for (int i = 0; i < 20; ++i) page->GetWorking().GetSlot(i)[13] = 0;
+    {
+        FileAnswers files({windows});
+        Click(11644);
+    }
+    const std::vector<uint8_t> fromWindows(page->GetWorking().GetData(),
+                                           page->GetWorking().GetData() + page->GetWorking().GetSize());
+    EXPECT_EQ(fromWindows, before);
+}
+
+TEST_F(ServicePages, GLNMediaImportOutOfRangeLeavesTheRecord) {
+    UsePrinter("GLN00021");
+    auto* page = Show<CPageMediaGLN>(11600);
+    const std::string path = (SimEnvironment::s_dir / "one.ini").string();
+    {
+        FileAnswers files({path});
+        Click(11643);
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string ini = text.str();
+    const size_t at = ini.find("PrintMode=");
+    ASSERT_NE(at, std::string::npos) << ini;
+    ini.replace(at, ini.find('\n', at) - at, "PrintMode=99");
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << ini;
+    const std::vector<uint8_t> before(page->GetWorking().GetData(),
+                                      page->GetWorking().GetData() + page->GetWorking().GetSize());
+    CScriptedMessageBoxes boxes;
+    FileAnswers files({path});
+    Click(11642);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, "メディア情報ファイルの読み込みに失敗しました。");
+    EXPECT_EQ(std::vector<uint8_t>(page->GetWorking().GetData(),
+                                   page->GetWorking().GetData() + page->GetWorking().GetSize()),
+              before);
 }
 
 }  // namespace
