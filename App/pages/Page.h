@@ -31,6 +31,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -138,10 +140,29 @@ protected:
     bool SetPageData(const char* pszTrace, UINT nSetFailedId);
     CInfoData* GetReferenceRecord() const { return m_pReference; }
 
+    // Control-kit objects the page owns, attached by id; null (and nothing kept) when the template
+    // lacks the control, so later calls through the result are skipped.
+    template <class T, class... Args>
+    T* AttachControl(UINT nId, Args... args) {
+        auto p = std::make_unique<T>();
+        if (!p->Attach(this, nId, args...)) return nullptr;
+        T* raw = p.get();
+        m_mapOwned[nId] = raw;
+        m_vOwned.push_back(std::move(p));
+        return raw;
+    }
+    template <class T>
+    T* Control(UINT nId) const {
+        auto it = m_mapOwned.find(nId);
+        return it == m_mapOwned.end() ? nullptr : dynamic_cast<T*>(it->second);
+    }
+
     std::vector<UINT> m_vCommandIds;  // the command controls the page enables and disables
     std::string m_strCaption;
 
 private:
+    std::vector<std::unique_ptr<CWnd>> m_vOwned;
+    std::map<UINT, CWnd*> m_mapOwned;
     CPanel* m_pOwnerPanel = nullptr;
     UINT m_nRequestedTemplate = 0;
     bool m_bAttention = false;

@@ -20,8 +20,6 @@ s(16122, "STOP", "STOP"); s(16123, "UP", "UP"); s(16124, "DOWN", "DOWN")
 s(16216, "停止", "Stop"); s(16217, "閉", "Close"); s(16218, "開", "Open")
 s(44001, "プリンターから現在の設定値を取得できなかったため、設定しません。画面を開き直してください。",
   "The printer's current values could not be read, so nothing was set. Please open the page again.")
-s(14624, "リストから項目を一つ選択してください。", "Please choose one item of the list.")
-s(14625, "リストに定義外の値が含まれています。", "The list holds a value outside the defined ones.")
 cmp_texts = [("オフ", "Off"), ("オン", "On"), ("送り", "Feed"), ("逆送り", "Back feed"),
              ("キャップ閉", "Cap close"), ("キャップ半開", "Cap half"), ("キャップ開", "Cap open"),
              ("ポンプオン", "Pump on"), ("ワイパーオン", "Wiper on")]

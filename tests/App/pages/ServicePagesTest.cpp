@@ -26,6 +26,7 @@
 #include "pages/PageHeaterZW.h"
 #include "pages/PageMediaGLN.h"
 #include "pages/ServiceUnits.h"
+#include "platform/res/Resources.h"
 #include "platform/sys/CodePage.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Dialog.h"
@@ -269,7 +270,7 @@ TEST_F(ServicePages, ActuatorRefusalsAndEmptyLists) {
         CScriptedMessageBoxes boxes;
         Click(14797);
         ASSERT_EQ(boxes.Shown().size(), 1u);
-        EXPECT_EQ(boxes.Shown()[0].text, "リストから項目を一つ選択してください。");
+        EXPECT_EQ(boxes.Shown()[0].text, res::Resources::LoadString(14624));
         EXPECT_EQ(boxes.Shown()[0].caption, page->GetCaption());
         EXPECT_TRUE(MainteCodes().empty());
     }

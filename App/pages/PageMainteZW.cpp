@@ -1,0 +1,304 @@
+// The ZW maintenance page.
+#include "pages/PageMainteZW.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "controls/BlinkStatic.h"
+#include "controls/BmpButton.h"
+#include "controls/BmpStatic.h"
+#include "controls/BmpTransStatic.h"
+#include "controls/ColorStatic.h"
+#include "core/OrvnApp.h"
+#include "core/PathText.h"
+#include "core/UsbIf.h"
+#include "dialogs/ColorMask.h"
+#include "dialogs/DlgColorAllGrpZW.h"
+#include "dialogs/DlgColorSelectBaseZW.h"
+#include "dialogs/DlgColorSelectGrpZW.h"
+#include "dialogs/DlgPrinterManualTab.h"
+#include "pages/PageText.h"
+#include "platform/res/Resources.h"
+#include "platform/sys/Time.h"
+#include "records/InfoAdjustZW.h"
+#include "records/InfoPrinterZW.h"
+
+namespace {
+
+using G = CPageMainte::Guard;
+const std::vector<CPageMainte::Command> kCommands = {
+    {10517, "CPageMainteZW::OnBnClickedBtnJobStart", G::None, 90, 0},
+    {13610, "CPageMainteZW::OnBnClickedBtnPrtHedCln", G::CleanHeads, 20, 0},
+    {13623, "CPageMainteZW::OnBnClickedBtnPrtHedClnHrd", G::CleanHeads, 21, 0},
+    {13613, "CPageMainteZW::OnBnClickedBtnExcNozPrt", G::SpecialPrint, 0, 0},
+    {13764, "CPageMainteZW::OnBnClickedBtnSheetMountCleaning", G::None, 6, 0},
+    {13774, "CPageMainteZW::OnBnClickedBtnCleaningExtraIonizer", G::None, 7, 0},
+    {13634, "CPageMainteZW::OnBnClickedBtnChgWipBld", G::None, 60, 0},
+    {13637, "CPageMainteZW::OnBnClickedBtnChgWipLqd", G::None, 61, 0},
+    {13640, "CPageMainteZW::OnBnClickedBtnChgWipSpo", G::None, 62, 0},
+};
+
+// The guidance buttons open manual chapters.
+constexpr UINT kPdfGuidance[9][2] = {{13734, 16326}, {13611, 16327}, {13614, 16329},
+                                     {13773, 16382}, {13765, 16345}, {13775, 16383},
+                                     {13635, 16330}, {13638, 16331}, {13641, 16332}};
+
+constexpr COLORREF kBlack = RGB(0, 0, 0), kWhite = RGB(255, 255, 255), kKey = RGB(255, 0, 255);
+constexpr COLORREF kDue = RGB(255, 99, 71), kYellow = RGB(255, 255, 0), kGreen = RGB(144, 238, 144);
+constexpr UINT kMarks[6] = {11467, 13752, 13768, 13636, 13639, 13633};
+
+// Bytes of the ZW status snapshot.
+constexpr int kSnapRate = 4, kSnapFlags = 8, kSnapCleanLock = 12, kSnapAllHeads = 13;
+
+struct Snapshot {
+    uint8_t b[16];
+    Snapshot() { theApp.GetUnitStatusZW(b); }
+    int32_t Int32(int at) const {
+        int32_t v;
+        std::memcpy(&v, b + at, 4);
+        return v;
+    }
+};
+
+uint32_t Level() { return theApp.m_dwCapability & 0xFFFFFFu; }
+
+}  // namespace
+
+const CPageMainteZW::Task CPageMainteZW::kTasks[7] = {
+    {384, 0, 0},
+    {388, 0, 0},
+    {392, 2678400, 2678400},
+    {396, 0, 0},
+    {400, 604800, 2678400},
+    {404, 2678400, 16070400},
+    {408, 0, 0},
+};
+
+CPageMainteZW::CPageMainteZW() {
+    UseTables(kCommands, {});
+    for (UINT id : {13205u, 13759u, 13754u, 13713u}) m_vCommandIds.push_back(id);
+    MapCommand(13205, BN_CLICKED, [this] { OnBnClickedBtnAutoNozzleMap(); });
+    for (const auto& g : kPdfGuidance) {
+        const int nId = static_cast<int>(g[1]);
+        MapCommand(static_cast<int>(g[0]), BN_CLICKED,
+                   [this, nId] { theApp.ShowPdf(this, orvn::FromUtf8(m_strCaption), nId); });
+    }
+    MapCommand(11464, BN_CLICKED, [] {
+        CDlgPrinterManualZW dlg;
+        dlg.DoModal();
+    });
+}
+
+BOOL CPageMainteZW::OnInitDialog() {
+    CPage::OnInitDialog();
+    m_pAdjust = std::make_unique<CInfoAdjustZW>();
+    for (UINT id : {10493u, 13730u, 13771u, 13732u, 11490u, 13733u, 11492u})
+        AttachControl<CColorStatic>(id, kBlack, kWhite);
+    AttachControl<CColorStatic>(13753, kBlack, RGB(0, 176, 240));
+    for (UINT id : kMarks) {
+        auto* mark = AttachControl<CBlinkStatic>(id, 1000u, kBlack, kWhite, kBlack, kDue);
+        if (mark && id != 13768) {
+            mark->SetText(res::Resources::LoadString(13656));
+            mark->SetBlinkState(2);
+        }
+    }
+    AttachControl<CBmpStatic>(13740, 11554);
+    AttachControl<CBmpTransStatic>(13750, 11558);
+    AttachControl<CBmpTransStatic>(10525, 13780);
+    AttachControl<CBmpButton>(10517, 17009, 0, 4);
+    for (const auto& g : kPdfGuidance) AttachControl<CBmpButton>(g[0], 38500, 0, 1);
+    for (UINT id : {13713u, 13759u, 13754u}) AttachControl<CBmpButton>(id, 17037, 0, 1);
+    AttachControl<CBmpButton>(11464, 17038, 0, 1);
+    AttachControl<CBmpButton>(13610, 17027, 0, 0);
+    AttachControl<CBmpButton>(13623, 17027, 0, 0);
+    AttachControl<CBmpButton>(13613, 17002, 0, 0);
+    AttachControl<CBmpButton>(13205, 17002, 0, 0);
+    for (UINT id : {13764u, 13774u, 13634u, 13637u, 13640u}) AttachControl<CBmpButton>(id, 17009, 0, 0);
+    if (!(theApp.m_dwCapability & 0x20000000u)) {
+        ShowDlgItem(13774, false);
+        ShowDlgItem(13775, false);
+    }
+    if (Level() < 4) {
+        ShowDlgItem(13205, false);
+        ShowDlgItem(13773, false);
+    }
+    if (!theApp.IsAddInInstalled(theApp.m_strCurDevice, theApp.m_dwCapability)) {
+        for (const auto& g : kPdfGuidance)
+            if (CWnd* p = GetDlgItem(static_cast<int>(g[0]))) p->EnableWindow(FALSE);
+        if (CWnd* p = GetDlgItem(11464)) p->EnableWindow(FALSE);
+    }
+    for (UINT id : {11467u, 13752u, 13633u}) ShowDlgItem(id, false);
+    ShowDlgItem(13636, true);
+    ShowDlgItem(13639, true);
+    if (Level() < 2) ShowDlgItem(13768, false);
+    LoadCaption(13601);
+    return TRUE;
+}
+
+void CPageMainteZW::OnShowWindow(BOOL bShow, UINT /*nStatus*/) {
+    if (!bShow) return;
+    m_nDateOrder = theApp.GetDateFormat();
+    CInfoPrinterZW printer;
+    CUsbIf usb(theApp.m_nCurDevice);
+    const int r = usb.GetPrinterInfo(printer);
+    ReportRead(r, "CPageMainteZW::OnShowWindow", 14168);
+    if (r == -1) printer.Clear();
+    m_nIntervalByte = printer.GetUInt8(57);
+    ShowPageState();
+    RefreshPage();
+}
+
+bool CPageMainteZW::SendMainte(uint16_t wCode, uint16_t wParameter) {
+    CUsbIf usb(theApp.m_nCurDevice);
+    return usb.ExecMaintenanceZW(wCode, wParameter);
+}
+
+bool CPageMainteZW::SendSpecialPrint(uint16_t wCode, uint8_t /*nParameter*/) {
+    // Only the print code is the printer's; the parameter byte stays as cleared.
+    m_specialPrintZW.Clear();
+    m_specialPrintZW.SetUInt16(0, wCode);
+    CUsbIf usb(theApp.m_nCurDevice);
+    return usb.ExecSpecialPrint(m_specialPrintZW);
+}
+
+bool CPageMainteZW::AskHeads(bool /*bInk*/, int& nParameter) {
+    int mask = 0;
+    bool ok;
+    if (m_bAllHeadsLock) {
+        CDlgColorAllGrpZW dlg;
+        ok = AskColors(dlg, 16152, 16154, mask);
+    } else {
+        CDlgColorSelectGrpZW dlg;
+        ok = AskColors(dlg, 16152, 16153, mask);
+    }
+    if (ok) nParameter = ConvertColorGroupMaskZW(mask);
+    return ok;
+}
+
+void CPageMainteZW::OnBnClickedBtnAutoNozzleMap() {
+    CDlgColorSelectAutoNozzleMapZW dlg;
+    int mask = 0;
+    if (!AskColors(dlg, 16152, 16153, mask)) return;
+    m_offlinePrintZW.Clear();
+    m_offlinePrintZW.SetUInt16(0, 101);
+    m_offlinePrintZW.SetUInt32(2, 3);
+    m_offlinePrintZW.SetUInt8(6, static_cast<uint8_t>(mask));
+    m_offlinePrintZW.SetUInt16(7, 1);
+    m_offlinePrintZW.SetUInt8(9, 1);
+    m_offlinePrintZW.SetUInt32(10, 400);
+    m_offlinePrintZW.SetUInt16(14, 1);
+    CUsbIf usb(theApp.m_nCurDevice);
+    ReportRequest(usb.ExecOfflinePrintZW(m_offlinePrintZW), "CPageMainteZW::OnBnClickedBtnAutoNozzleMap",
+                  Request::Print, m_offlinePrintZW.GetUInt16(0));
+}
+
+void CPageMainteZW::EnableControls(BOOL bEnable) {
+    Snapshot snap;
+    m_bCleanLock = snap.b[kSnapCleanLock] != 0;
+    m_bAllHeadsLock = snap.b[kSnapAllHeads] != 0;
+    for (UINT id :
+         {10517u, 13623u, 13613u, 13205u, 13759u, 13754u, 13764u, 13634u, 13637u, 13640u, 13713u, 13774u})
+        if (CWnd* p = GetDlgItem(static_cast<int>(id))) p->EnableWindow(bEnable);
+    if (CWnd* p = GetDlgItem(13610)) p->EnableWindow(bEnable && !m_bCleanLock);
+}
+
+void CPageMainteZW::DueMark(UINT nStatic, UINT nTextId, COLORREF clrBack) {
+    m_bAttention = true;
+    auto* mark = Control<CBlinkStatic>(nStatic);
+    if (!mark) return;
+    mark->SetText(res::Resources::LoadString(static_cast<int>(nTextId)));
+    mark->SetBlinkColors(kBlack, kWhite, kBlack, clrBack);
+    mark->SetBlinkState(2);
+    mark->ShowWindow(SW_SHOW);
+}
+
+void CPageMainteZW::HideMark(UINT nStatic) {
+    auto* mark = Control<CBlinkStatic>(nStatic);
+    if (!mark) return;
+    mark->SetBlinkState(1);
+    mark->ShowWindow(SW_HIDE);
+}
+
+void CPageMainteZW::Counter(int r, UINT nStatic, const char* pszTrace, int nRemaining) {
+    auto* s = Control<CBlinkStatic>(nStatic);
+    if (r != 0) {
+        theApp.m_TraceLog.Add(pszTrace, -1, 0);
+        if (!s) return;
+        s->SetText(res::Resources::LoadString(13658));
+        s->SetBlinkColors(kBlack, kKey, kBlack, kKey);
+        s->SetBlinkState(1);
+        return;
+    }
+    if (nRemaining < 0) {
+        m_bAttention = true;
+        if (!s) return;
+        s->SetText(res::Resources::LoadString(13656));
+        s->SetBlinkColors(kBlack, kWhite, kBlack, kDue);
+        s->SetBlinkState(2);
+        return;
+    }
+    if (!s) return;
+    s->SetText(pagetext::FormatInt(13657, DaysLeft(nRemaining)));
+    s->SetBlinkColors(kBlack, kGreen, kBlack, kGreen);
+    s->SetBlinkState(1);
+    s->Invalidate();
+}
+
+bool CPageMainteZW::UpdatePage() {
+    if (!m_pAdjust) return false;
+    m_pAdjust->Clear();
+    CUsbIf usb(theApp.m_nCurDevice);
+    const int r = usb.GetReviseParameter(*m_pAdjust);
+    ReportRead(r, "CPageMainteZW::UpdatePage", 12519);
+    if (r == 0) m_bAttention = false;
+    Snapshot snap;
+    const bool recommended = (snap.Int32(kSnapFlags) & 0x8000) != 0;
+    int elapsed[7];
+    for (int i = 0; i < 7; ++i) elapsed[i] = m_pAdjust->GetInt32(kTasks[i].nOffset);
+    const uint32_t now = static_cast<uint32_t>(GetUnixTime());
+    for (int i = 0; i < 7; ++i) {
+        if (r < 0)
+            m_aHistory[i] = m_nDateOrder != 0 ? L"--/--/---- --:--" : L"----/--/-- --:--";
+        else
+            theApp.FormatLocalDateTime(m_nDateOrder, now - static_cast<uint32_t>(elapsed[i]), m_aHistory[i]);
+    }
+    SetDlgItemText(13753, orvn::ToUtf8(m_aHistory[1]));
+    const bool warnings = theApp.m_bDemo != 0 || theApp.m_strCurDevice == L"VRQKT-2200";
+    if (r == 0 && recommended)
+        DueMark(13752, 13684, kYellow);
+    else if (r == 0 && warnings && (theApp.m_bDemo || (usb.m_Status.WARNING & 0x1000) != 0))
+        DueMark(13752, 13656, kDue);
+    else
+        HideMark(13752);
+    const bool shortInterval = (m_nIntervalByte & 0x10) != 0;
+    auto remaining = [&](int task) {
+        const Task& t = kTasks[task];
+        return (shortInterval ? t.nIntervalShort : t.nInterval) - elapsed[task];
+    };
+    Counter(r, 13768, "CPageMainteZW::DisplayLimitSheetMount", remaining(2));
+    Counter(r, 13636, "CPageMainteZW::DisplayLimitWipeCleaningLiquid", remaining(4));
+    Counter(r, 13639, "CPageMainteZW::DisplayLimitWipeSponge", remaining(5));
+    if (r == 0 && (theApp.m_bDemo || (usb.m_Status.WARNING & 0x40) != 0))
+        DueMark(13633, 13656, kDue);
+    else
+        HideMark(13633);
+    if (r == 0 && elapsed[0] > 72000)
+        DueMark(11467, 13656, kDue);
+    else
+        HideMark(11467);
+    return r >= 0;
+}
+
+void CPageMainteZW::RefreshPage() {
+    if (UpdatePage()) NotifyPanel();
+}
+
+bool CPageMainteZW::RefreshState() { return UpdatePage(); }
+
+void CPageMainteZW::DisplayDiagnosisScore() {
+    Snapshot snap;
+    const int rate = snap.Int32(kSnapRate);
+    if (auto* face = Control<CBmpStatic>(13740)) face->SetBitmap(ScoreFace(rate > 89 ? 90 : rate));
+    const int shown = static_cast<int8_t>(rate);
+    SetDlgItemText(11490, std::to_string(shown == -1 ? 100 : shown));
+}
