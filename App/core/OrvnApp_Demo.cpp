@@ -4,8 +4,6 @@
 
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
-#include "dialogs/DlgDemo.h"
-#include "dialogs/DlgDemoColor.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/MessageBox.h"
 
@@ -24,15 +22,15 @@ const DemoModel kDemoModels[] = {
     {11160, L"VRQKT-2200", 2, 0, 0, 0, 0},
     {11161, L"VRQKT-4100-2x", 1, 0, 0, 0, 0},
     {11162, L"VRQKT-4300-2x", 1, 0, 0, 0, 0},
-    {11163, L"VRQKT-4100-2x", -1, 8, 4, 0, 0x40000000u},
-    {11164, L"VRQKT-4300-2x", -1, 8, 4, 0, 0x40000000u},
+    {11163, L"VRQKT-4100-2x", -1, 8, 4, 0, PrinterKind::kModelVariantBit},
+    {11164, L"VRQKT-4300-2x", -1, 8, 4, 0, PrinterKind::kModelVariantBit},
     {11165, L"VRQKT-4100", 1, 0, 0, 0, 0},
     {11166, L"VRQKT-4300", 1, 0, 0, 0, 0},
     {11167, L"VRQKT-1600", 0, 0, 0, 0, 0},
     {11168, L"VRQKT-1500", 0, 0, 0, 0, 0},
-    {11169, L"VRQKT-1600", -1, 6, 6, 0, 0x40000000u},
-    {11170, L"VRQKT-1500", -1, 6, 6, 0, 0x40000000u},
-    {11171, L"VRQKT-4100-2x", -1, 8, 8, 0, 0x20000000u},
+    {11169, L"VRQKT-1600", -1, 6, 6, 0, PrinterKind::kModelVariantBit},
+    {11170, L"VRQKT-1500", -1, 6, 6, 0, PrinterKind::kModelVariantBit},
+    {11171, L"VRQKT-4100-2x", -1, 8, 8, 0, PrinterKind::kXQ3Bit},
 };
 
 struct InkChoice {
@@ -41,8 +39,14 @@ struct InkChoice {
     uint32_t dwBits;
 };
 const InkChoice kInkChoices[] = {
-    {11177, 7, 7, 0, 0}, {11178, 6, 6, 0, 0}, {11179, 6, 6, 0, 0x40000000u}, {11180, 7, 7, 0, 0x20000000u},
-    {11181, 6, 6, 0, 0}, {11182, 6, 6, 2, 0}, {11183, 8, 8, 0, 0},           {11184, 8, 4, 0, 0},
+    {11177, 7, 7, 0, 0},
+    {11178, 6, 6, 0, 0},
+    {11179, 6, 6, 0, PrinterKind::kModelVariantBit},
+    {11180, 7, 7, 0, PrinterKind::kXQ3Bit},
+    {11181, 6, 6, 0, 0},
+    {11182, 6, 6, 2, 0},
+    {11183, 8, 8, 0, 0},
+    {11184, 8, 4, 0, 0},
 };
 
 bool LoadPack(const std::wstring& path) { return res::Resources::LoadLanguagePack(orvn::ToUtf8(path)); }
@@ -86,19 +90,20 @@ bool COrvnApp::RunNormalLanguage() {
 }
 
 bool COrvnApp::RunDemoStart() {
-    CDlgDemo dlg;
-    if (dlg.DoModal() != IDOK) return false;
+    int nModelId = 0;
+    int nLanguage = 0;
+    if (!s_pfnAskDemoModel || !s_pfnAskDemoModel(nModelId, nLanguage)) return false;
     const DemoModel* model = nullptr;
     for (const auto& m : kDemoModels)
-        if (m.nString == dlg.m_nModelId) model = &m;
+        if (m.nString == nModelId) model = &m;
     if (!model) return false;
     m_strCurDevice = model->pszModel;
-    if (model->nString == 11171) m_dwCapability |= 0x20000000u;
+    if (model->nString == 11171) m_dwCapability |= PrinterKind::kXQ3Bit;
 
     static const wchar_t* const kLibraries[8] = {L"Orvant_ENG.DLL", nullptr,           L"Orvant_FRN.DLL",
                                                  L"Orvant_ITL.DLL", L"Orvant_GRM.DLL", L"Orvant_SPN.DLL",
                                                  L"Orvant_PRT.DLL", L"Orvant_RUS.DLL"};
-    int lang = (dlg.m_nLanguage >= 1 && dlg.m_nLanguage <= 7) ? dlg.m_nLanguage : 0;
+    int lang = (nLanguage >= 1 && nLanguage <= 7) ? nLanguage : 0;
     m_nLaguage = lang;
     if (lang != 1) {
         m_strResourceDll = m_strDllFolder + kLibraries[lang];
@@ -121,7 +126,7 @@ bool COrvnApp::RunDemoStart() {
     }
 
     m_strCurSerial = L"DEMO";
-    m_dwCapability = 4 | (m_dwCapability & 0x20000000u);
+    m_dwCapability = 4 | (m_dwCapability & PrinterKind::kXQ3Bit);
     if (model->nInkList < 0) {
         m_nInkSlots = model->nSlots;
         m_nInkColors = model->nColors;
@@ -129,12 +134,11 @@ bool COrvnApp::RunDemoStart() {
         m_dwCapability |= model->dwBits;
         return true;
     }
-    CDlgDemoColor color;
-    color.m_nMode = model->nInkList;
-    if (color.DoModal() != IDOK) return false;
+    int nInkId = 0;
+    if (!s_pfnAskDemoInk || !s_pfnAskDemoInk(model->nInkList, nInkId)) return false;
     const InkChoice* ink = nullptr;
     for (const auto& c : kInkChoices)
-        if (c.nString == color.m_nResultId) ink = &c;
+        if (c.nString == nInkId) ink = &c;
     if (!ink) return false;
     m_nInkSlots = ink->nSlots;
     m_nInkColors = ink->nColors;

@@ -7,12 +7,12 @@
 #include "controls/BmpButton.h"
 #include "controls/ShowMessageBox.h"
 #include "core/OrvnApp.h"
-#include "core/OrvnView.h"
+#include "core/ViewHost.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/MessageBox.h"
 #include "records/InfoData.h"
 #include "res/view_ids.h"
-#include "view/Panel.h"
+#include "pages/PageHost.h"
 
 namespace {
 

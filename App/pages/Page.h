@@ -38,7 +38,7 @@
 
 #include "platform/ui/Dialog.h"
 
-class CPanel;
+class IPageHost;
 class CInfoData;
 class CBmpButton;
 
@@ -59,7 +59,7 @@ public:
     virtual void ShowPrintError(unsigned nCode);
     virtual void ShowSpecialPrintError(unsigned nCode);
     virtual void ShowInformationPrintError(unsigned nCode);
-    virtual void SetOwnerPanel(CPanel* pPanel) { m_pOwnerPanel = pPanel; }
+    virtual void SetOwnerPanel(IPageHost* pPanel) { m_pOwnerPanel = pPanel; }
     virtual bool IsModified();
     virtual void UpdateSetButton();
     virtual void RefreshPage() {}
@@ -78,7 +78,7 @@ public:
     virtual void OnStatusChangeC() {}
     virtual void OnTrafficSignModeChanged() {}
 
-    CPanel* GetOwnerPanel() const { return m_pOwnerPanel; }
+    IPageHost* GetOwnerPanel() const { return m_pOwnerPanel; }
     // The template the page was asked to show (also when it fell back to the empty page).
     UINT GetRequestedTemplate() const { return m_nRequestedTemplate; }
     const std::string& GetCaption() const { return m_strCaption; }
@@ -163,7 +163,7 @@ protected:
 private:
     std::vector<std::unique_ptr<CWnd>> m_vOwned;
     std::map<UINT, CWnd*> m_mapOwned;
-    CPanel* m_pOwnerPanel = nullptr;
+    IPageHost* m_pOwnerPanel = nullptr;
     UINT m_nRequestedTemplate = 0;
     bool m_bAttention = false;
     bool m_bHasPrinterData = false;

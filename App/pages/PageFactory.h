@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "pages/Page.h"
-#include "view/PanelPageTable.h"
+#include "pages/PageKind.h"
 
 class CPageFactory {
 public:

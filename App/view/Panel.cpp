@@ -4,7 +4,7 @@
 
 #include "controls/ShowMessageBox.h"
 #include "core/OrvnApp.h"
-#include "core/OrvnView.h"
+#include "core/ViewHost.h"
 #include "pages/Page.h"
 #include "pages/PageFactory.h"
 #include "platform/res/Resources.h"

@@ -49,7 +49,7 @@ BOOL CPanelInfoGLN::CreateContents() {
     BindKeys();
     ShowVirtualPanel(false);
     SetLamp(11305, 0);
-    if ((theApp.m_dwCapability & 0x00FFFFFFu) < 2) {
+    if (theApp.Kind().FeatureLevel() < 2) {
         ShowCtrl(11304, false);
         ShowCtrl(11305, false);
     }

@@ -1,7 +1,7 @@
 #include "view/PanelInfoXQ.h"
 
 #include "core/OrvnApp.h"
-#include "core/OrvnView.h"
+#include "core/ViewHost.h"
 #include "platform/ui/Shell.h"
 #include "view/DlgPrinting_Rev1.h"
 #include "view/StatusText.h"
@@ -50,7 +50,7 @@ BOOL CPanelInfoXQ::CreateContents() {
     BindKeys();
     ShowVirtualPanel(false);
     SetLamp(11305, 0);
-    if ((theApp.m_dwCapability & 0x00FFFFFFu) == 0) {
+    if (theApp.Kind().FeatureLevel() == 0) {
         ShowCtrl(11304, false);
         ShowCtrl(11305, false);
     }
@@ -83,8 +83,8 @@ int CPanelInfoXQ::SaveLogsDaily() {
 BOOL CPanelInfoXQ::UpdateFromPoll(CUsbIf& value, bool) {
     if (theApp.m_bDemo && GetKeyState(VK_MENU) < 0) return FALSE;
     value = m_PollUsbIf;
-    COrvnView* pView = theApp.m_pView;
-    const bool levels = (theApp.m_dwCapability & 0x00FFFFFFu) != 0;
+    IViewHost* pView = theApp.m_pView;
+    const bool levels = theApp.Kind().FeatureLevel() != 0;
     if (m_nPollResult < 0) {
         if (GetLampState(11305) == 1) EnableVirtualKeys(false);
         if (levels && m_bOnlineReported && pView) {
@@ -203,7 +203,7 @@ void CPanelInfoXQ::ShowPrintingDialog() {
     }
     if (theApp.m_bDemo) {
         if (GetLampState(11305) == 1) m_pPrintingDlg->SetState(1);
-    } else if ((theApp.m_dwCapability & 0x00FFFFFFu) != 0) {
+    } else if (theApp.Kind().FeatureLevel() != 0) {
         const int a2 = static_cast<int8_t>(static_cast<uint8_t>(m_nLastA2));
         m_pPrintingDlg->SetState(a2 < 60 && a2 != -1 ? 1 : 0);
     }

@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "core/OrvnApp.h"
-#include "core/OrvnView.h"
 #include "core/PathText.h"
 #include "core/Sha256.h"
+#include "core/ViewHost.h"
 #include "dialogs/DlgPrintTimeEstimate.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/AtomicFile.h"
@@ -136,8 +136,7 @@ BOOL CPanelInfoZW::CreateContents() {
 }
 
 bool CPanelInfoZW::TrafficSignShown() const {
-    return (theApp.m_dwCapability & 0x10000000u) ||
-           (theApp.TrafficSignModeUnlocked && theApp.TrafficSignModeOn);
+    return theApp.Kind().HasExternalDryer() || (theApp.TrafficSignModeUnlocked && theApp.TrafficSignModeOn);
 }
 
 void CPanelInfoZW::OnTrafficSignModeChanged() { ShowVirtualPanel(IsDlgButtonChecked(11249) == BST_CHECKED); }
@@ -157,7 +156,7 @@ int CPanelInfoZW::SaveMenuPdf(int nLanguage, const std::wstring& strPrefix) {
 int CPanelInfoZW::SaveLogsDaily() {
     std::wstring prefix;
     theApp.GetTimeStamp(prefix);
-    const unsigned level = theApp.m_dwCapability & 0x00FFFFFFu;
+    const unsigned level = theApp.Kind().FeatureLevel();
     int r = s_pfnSaveAllLogs(vkeys::Family::ZW, false, prefix);
     if (r == 1) return 0;
     if (level < 4 || r == 3) return 1;
@@ -176,7 +175,7 @@ BOOL CPanelInfoZW::UpdateFromPoll(CUsbIf& value, bool) {
         return FALSE;
     }
     value = m_PollUsbIf;
-    COrvnView* pView = theApp.m_pView;
+    IViewHost* pView = theApp.m_pView;
     const bool keysShown = IsDlgButtonChecked(11249) == BST_CHECKED;
     if (m_nPollResult < 0) {
         if (keysShown) EnableVirtualKeys(false);
@@ -205,8 +204,7 @@ BOOL CPanelInfoZW::UpdateFromPoll(CUsbIf& value, bool) {
             m_bHaveLast160 = true;
             pView->ForwardStatusChangeA();
         }
-        bool busy =
-            theApp.m_bDemo || (theApp.m_strCurDevice == L"VRQKT-2200" && (value.m_Status.WARNING & 0x0004));
+        bool busy = theApp.m_bDemo || (theApp.Kind().IsZW() && (value.m_Status.WARNING & 0x0004));
         if ((busy ? 1 : 0) != m_nLastB) {
             m_nLastB = value.IsZWBusyFlag() ? 1 : 0;
             pView->ForwardStatusChangeB();
@@ -269,7 +267,7 @@ void CPanelInfoZW::UpdateDisplay(const CInfoCurrent& record, const CUsbIf& value
     SetText(11212, buf);
     SetText(11328, mm ? "mm" : "inch");
     SetText(11214, mm ? "mm" : "inch");
-    const bool hidden = (theApp.m_dwCapability & 0x00FFFFFFu) >= 4 && record.GetUInt8(171) == 0;
+    const bool hidden = theApp.Kind().FeatureLevel() >= 4 && record.GetUInt8(171) == 0;
     SetText(11213, RemainingLengthZW(record.GetUInt32(20), mm, hidden));
     SetText(11215, mm ? "m" : "ft");
     SetText(11210, MediaNameZW(record.GetUInt8(10), record.GetData() + 24));
@@ -292,7 +290,7 @@ void CPanelInfoZW::UpdateDisplay(const CInfoCurrent& record, const CUsbIf& value
         SetText(m_bSixColourSet ? s.text6 : s.text7, InkLevel(level));
         SetBar(m_bSixColourSet ? s.bar6 : s.bar7, level);
     }
-    const bool cartridges = theApp.m_dwCapability & 0x40000000u;
+    const bool cartridges = theApp.Kind().HasModelVariant();
     m_bInkDrawer = cartridges && record.GetUInt8(116) == 1;
     m_bAnyDrop = false;
     for (int i = 0; i < 7; ++i) {
@@ -311,7 +309,7 @@ void CPanelInfoZW::UpdateDisplay(const CInfoCurrent& record, const CUsbIf& value
 void CPanelInfoZW::UpdateInkSlotControls() {
     const int n = theApp.m_nInkColors > 7 ? 7 : theApp.m_nInkColors;
     const bool keysShown = IsDlgButtonChecked(11248) != BST_CHECKED;
-    const bool cartridges = theApp.m_dwCapability & 0x40000000u;
+    const bool cartridges = theApp.Kind().HasModelVariant();
     auto slotIds = [this](const InkSlot& s) {
         return m_bSixColourSet ? std::array<int, 5>{s.text6, s.bar6, s.label6, s.cart6, s.drop6}
                                : std::array<int, 5>{s.text7, s.bar7, s.label7, s.cart7, s.drop7};
@@ -399,7 +397,7 @@ bool CPanelInfoZW::IsProgressMail(const CUsbIf&) {
 }
 
 void CPanelInfoZW::ShowPrintingDialog() {
-    std::vector<int> pictures = {11390, (theApp.m_dwCapability & 0x00FFFFFFu) >= 4 ? 17053 : 17046};
+    std::vector<int> pictures = {11390, theApp.Kind().FeatureLevel() >= 4 ? 17053 : 17046};
     const uint16_t w = m_PrevPoll.m_Status.WARNING;
     if (w & 0x6000) pictures.push_back(17050);
     if (w & 0x0004) pictures.push_back(17045);
@@ -438,7 +436,7 @@ void CPanelInfoZW::OnVersionClick() {
     if (theApp.m_bServiceMode && !(theApp.m_bDemo && !theApp.TrafficSignModeUnlocked)) return;
     CDlgPassword dlg(this);
     if (dlg.DoModal() != IDOK) return;
-    COrvnView* pView = theApp.m_pView;
+    IViewHost* pView = theApp.m_pView;
     if (theApp.CheckServicePassword(dlg.m_strPassword)) {
         if (pView) {
             if (!theApp.m_bServiceMode) pView->EnableServiceMode();

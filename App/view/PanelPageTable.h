@@ -6,24 +6,7 @@
 #include <string>
 #include <vector>
 
-// The kinds of pages, in the tab order of the maintenance panel; the detail panel leaves out test
-// print, sensor and actuator.
-enum class PageKind {
-    Media,
-    Heater,
-    Mainte,
-    MediaAdjust,
-    Mecha,
-    Help,
-    TestPrint,
-    HeadMainte,
-    Sensor,
-    Actuator,
-    PrinterInfo,
-    Setting
-};
-
-enum class PageFamily { GLN, XQ, ZW };
+#include "pages/PageKind.h"
 
 struct PanelPageSpec {
     PageKind kind;
@@ -34,8 +17,8 @@ struct PanelPageSpec {
 
 class CPanelPageTable {
 public:
-    // XQ model groups: XQ (no -2x), XQ2 (-2x without bit 0x20000000), XQ3 (-2x with it).
-    enum class Group { GLN, XQ, XQ2, XQ3, ZW };
+    // The families with the XQ family's three model groups.
+    using Group = PrinterModel;
     static Group GroupOf(const std::wstring& strModel, uint32_t dwCapability);
     static PageFamily FamilyOf(Group group);
 

@@ -3,6 +3,8 @@
 // maintenance panels on the right.
 #pragma once
 
+#include "core/PrinterKind.h"
+#include "core/ViewHost.h"
 #include "platform/ui/Brush.h"
 #include "platform/ui/FormView.h"
 
@@ -10,14 +12,14 @@ class CPanel;
 
 // Which panel classes and templates serve a model (chosen once, in the initial update).
 struct PanelChoice {
-    enum Family { GLN, XQ, ZW } family;
+    PrinterFamily family;
     unsigned nInfoTemplate;    // status panel
     unsigned nSimpleTemplate;  // simple panel
     bool bSimple2XQ;           // the XQ simple panel of the later record layouts
     bool bSimpleFirst;         // the XQ family creates its simple panel before the status panel
 };
 
-class COrvnView : public CFormView {
+class COrvnView : public CFormView, public IViewHost {
 public:
     static constexpr unsigned IDD = 11001;
     static constexpr unsigned kDetailTemplate = 11011;
@@ -30,18 +32,19 @@ public:
 
     void OnInitialUpdate() override;
 
-    BOOL SwitchPanel(int nMode);
-    void EnableServiceMode();
-    void UnlockTrafficSignMode();
-    BOOL NotifyTrafficSignModeChanged();
-    BOOL QueryLeaveCurrentPanel();
-    void SetOperationLock(int nState);
-    BOOL RefreshAllTabAttention();
-    void ForwardBusyChange();
-    void ForwardOnlineState(int nFlag);
-    void ForwardStatusChangeA();
-    void ForwardStatusChangeB();
-    void ForwardStatusChangeC();
+    BOOL SwitchPanel(int nMode) override;
+    void EnableServiceMode() override;
+    void UnlockTrafficSignMode() override;
+    BOOL NotifyTrafficSignModeChanged() override;
+    BOOL QueryLeaveCurrentPanel() override;
+    void SetOperationLock(int nState) override;
+    BOOL RefreshAllTabAttention() override;
+    void UpdateVisiblePage() override;
+    void ForwardBusyChange() override;
+    void ForwardOnlineState(int nFlag) override;
+    void ForwardStatusChangeA() override;
+    void ForwardStatusChangeB() override;
+    void ForwardStatusChangeC() override;
 
     const PanelChoice& GetPanelChoice() const { return m_choice; }
 
