@@ -8,11 +8,11 @@
 #include "controls/ShowMessageBox.h"
 #include "core/OrvnApp.h"
 #include "core/ViewHost.h"
+#include "pages/PageHost.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/MessageBox.h"
 #include "records/InfoData.h"
 #include "res/view_ids.h"
-#include "pages/PageHost.h"
 
 namespace {
 

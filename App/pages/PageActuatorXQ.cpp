@@ -74,10 +74,7 @@ std::vector<CPageActuator::Row> CPageActuatorXQ::MakeRows() {
     };
 }
 
-bool CPageActuatorXQ::HasLedRow() {
-    const bool model = theApp.m_strCurDevice == L"VRQKT-4300-2x" || theApp.m_strCurDevice == L"VRQKT-4100-2x";
-    return model && (theApp.m_dwCapability & 0x20000000u) != 0;
-}
+bool CPageActuatorXQ::HasLedRow() { return theApp.Kind().IsXQ3(); }
 
 BOOL CPageActuatorXQ::OnInitDialog() {
     CPageActuator::OnInitDialog();

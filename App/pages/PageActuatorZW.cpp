@@ -20,9 +20,9 @@ std::vector<CPageActuator::Row> CPageActuatorZW::MakeRows() {
     for (int k = 0; k < 28; ++k) supply.push_back(static_cast<uint16_t>(170 + k));
     const std::vector<UINT> actions = Ids(14793, 4);
     const std::vector<UINT> offered =
-        theApp.m_dwCapability & 0x40000000u ? std::vector<UINT>{14793, 14795, 14796} : actions;
+        theApp.Kind().HasModelVariant() ? std::vector<UINT>{14793, 14795, 14796} : actions;
     std::vector<UINT> ionizers{14799};
-    if (theApp.m_dwCapability & 0x20000000u) ionizers.push_back(14800);
+    if (theApp.Kind().HasXQ3Bit()) ionizers.push_back(14800);
     return {
         {14646,
          "CPageActuatorZW::OnBnClickedBtnMediaHeater",
@@ -82,7 +82,7 @@ BOOL CPageActuatorZW::OnInitDialog() {
 }
 
 bool CPageActuatorZW::IsDryerAvailable() {
-    if (theApp.m_dwCapability & 0x10000000u) return true;
+    if (theApp.Kind().HasExternalDryer()) return true;
     return theApp.TrafficSignModeUnlocked != 0 && theApp.TrafficSignModeOn != 0;
 }
 

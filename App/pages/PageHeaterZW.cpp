@@ -18,7 +18,7 @@ constexpr int kSlotReflective = 224;
 }  // namespace
 
 bool CPageHeaterZW::IsDryerAvailable() {
-    if (theApp.m_dwCapability & 0x10000000u) return true;
+    if (theApp.Kind().HasExternalDryer()) return true;
     return theApp.TrafficSignModeUnlocked != 0 && theApp.TrafficSignModeOn != 0;
 }
 

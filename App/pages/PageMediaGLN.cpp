@@ -14,8 +14,8 @@ namespace {
 constexpr int kHeaters[3] = {24, 26, 28};
 constexpr int kSmartPass = 104, kCleaning = 105;
 
-bool HighSmartPass() { return (theApp.m_dwCapability & 0x40000000u) != 0; }
-bool TwoCleaningModes() { return (theApp.m_dwCapability & 0x00FFFFFFu) == 0 || HighSmartPass(); }
+bool HighSmartPass() { return theApp.Kind().HasModelVariant(); }
+bool TwoCleaningModes() { return theApp.Kind().FeatureLevel() == 0 || HighSmartPass(); }
 
 CUsbIf Usb() {
     CUsbIf usb(theApp.m_nCurDevice);

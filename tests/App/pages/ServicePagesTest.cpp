@@ -287,7 +287,7 @@ TEST_F(ServicePages, ActuatorRefusalsAndEmptyLists) {
 
 TEST_F(ServicePages, ZWDryerRowFollowsTheTrafficSignMode) {
     UsePrinter("ZW000021");
-    theApp.m_dwCapability &= ~0x10000000u;
+    theApp.m_dwCapability &= ~PrinterKind::kExternalDryerBit;
     auto* page = Show<CPageActuatorZW>(14784);
     auto kinds = [&] { return Combo(14782)->FindStringExact(-1, "バー型イオナイザー"); };
     EXPECT_FALSE(Visible(14673));
@@ -423,7 +423,7 @@ TEST_F(ServicePages, HeaterSetAfterAFailedReadSendsNothing) {
 
 TEST_F(ServicePages, ZWHeaterAllBoxDelayAndDryer) {
     UsePrinter("ZW000021");
-    theApp.m_dwCapability |= 0x10000000u;
+    theApp.m_dwCapability |= PrinterKind::kExternalDryerBit;
     auto* page = Show<CPageHeaterZW>(11839);
     EXPECT_TRUE(Visible(11840));
     if (page->IsDlgButtonChecked(10516) == BST_CHECKED) Click(10516);
@@ -448,7 +448,7 @@ TEST_F(ServicePages, ZWHeaterAllBoxDelayAndDryer) {
     EXPECT_EQ(sent[0][25], 1);
     Shot("heater_zw_mainte");
 
-    theApp.m_dwCapability &= ~0x10000000u;
+    theApp.m_dwCapability &= ~PrinterKind::kExternalDryerBit;
     theApp.m_nViewMode = 0;
     Show<CPageHeaterZW>(11838);
     EXPECT_FALSE(Visible(11840));
