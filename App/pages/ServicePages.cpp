@@ -9,6 +9,7 @@
 #include "pages/PageHeaterXQ.h"
 #include "pages/PageHeaterZW.h"
 #include "pages/PageMediaGLN.h"
+#include "pages/PageMediaXQ.h"
 
 namespace {
 template <class Page>
@@ -26,5 +27,6 @@ void RegisterServicePages() {
         CPageFactory::Register(PageKind::Heater, PageFamily::XQ, mainte, MakePage<CPageHeaterXQ>);
         CPageFactory::Register(PageKind::Heater, PageFamily::ZW, mainte, MakePage<CPageHeaterZW>);
         CPageFactory::Register(PageKind::Media, PageFamily::GLN, mainte, MakePage<CPageMediaGLN>);
+        CPageFactory::Register(PageKind::Media, PageFamily::XQ, mainte, MakePage<CPageMediaXQ>);
     }
 }

@@ -25,6 +25,7 @@
 #include "pages/PageHeaterXQ.h"
 #include "pages/PageHeaterZW.h"
 #include "pages/PageMediaGLN.h"
+#include "pages/PageMediaXQ.h"
 #include "pages/ServiceUnits.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/CodePage.h"
@@ -36,6 +37,7 @@
 #include "platform/ui/WinApp.h"
 #include "printersim/SimServer.h"
 #include "records/InfoMediaGLN.h"
+#include "records/InfoMediaXQ.h"
 
 namespace {
 
@@ -640,6 +642,63 @@ TEST_F(ServicePages, GLNMediaImportOutOfRangeLeavesTheRecord) {
     EXPECT_EQ(std::vector<uint8_t>(page->GetWorking().GetData(),
                                    page->GetWorking().GetData() + page->GetWorking().GetSize()),
               before);
+}
+
+TEST(ServiceRules, XQImageQualityValues) {
+    // Items: off, mode 1 .. mode 4; mode 1 is stored as 0 and off as 1.
+    for (auto [item, value] : {std::pair{0, 1}, std::pair{1, 0}, std::pair{2, 2}, std::pair{4, 4}}) {
+        EXPECT_EQ(CPageMediaXQ::ImageQualityToValue(item), value) << item;
+        EXPECT_EQ(CPageMediaXQ::ImageQualityFromValue(value), item) << value;
+    }
+    EXPECT_EQ(CPageMediaXQ::ImageQualityFromValue(9), 0);
+}
+
+TEST_F(ServicePages, XQMediaSetAndIniRoundTrip) {
+    UsePrinter("XQ000021");
+    Sim(m_serial, {"field", "printer", "30", "02"});
+    Sim(m_serial, {"field", "current", "20", "00000BB8"});
+    auto* page = Show<CPageMediaXQ>(11680);
+    ASSERT_EQ(page->GetCurrentSlot(), 2);
+    page->SetDlgItemText(11616, "70");
+    Click(11646);
+    CInfoMediaXQ held;
+    CUsbIf usb(theApp.m_nCurDevice);
+    ASSERT_GE(usb.GetMediaInfo(held), 0);
+    EXPECT_EQ(SlotInt16(held, 2, 18), 630);
+    EXPECT_EQ(SlotInt32(held, 2, 12), 3000);
+    EXPECT_FALSE(page->IsModified());
+    Shot("media_xq");
+
+    const std::vector<uint8_t> before(page->GetWorking().GetData(),
+                                      page->GetWorking().GetData() + page->GetWorking().GetSize());
+    const std::string path = (SimEnvironment::s_dir / "xq_all.ini").string();
+    {
+        FileAnswers files({path});
+        Click(11645);
+    }
+    for (int i = 0; i < 20; ++i) page->GetWorking().GetSlot(i)[250] ^= 1;
+    {
+        FileAnswers files({path});
+        Click(11644);
+    }
+    EXPECT_EQ(std::vector<uint8_t>(page->GetWorking().GetData(),
+                                   page->GetWorking().GetData() + page->GetWorking().GetSize()),
+              before);
+}
+
+TEST_F(ServicePages, XQ3MediaLeavesPrintDirectionAndModesBeyondThePrinter) {
+    UsePrinter("XQ300021");
+    theApp.m_dwCapability = (theApp.m_dwCapability & ~PrinterKind::kFeatureLevelMask) | 2u;
+    Sim(m_serial, {"field", "printer", "30", "00"});
+    Sim(m_serial, {"field", "media", std::to_string(4 + 244), "01"});  // print direction
+    Sim(m_serial, {"field", "media", std::to_string(4 + 247), "05"});  // custom 2
+    auto* page = Show<CPageMediaXQ>(11786);
+    EXPECT_EQ(Combo(11612)->GetCount(), 4);
+    EXPECT_EQ(Combo(11612)->GetCurSel(), 0);
+    EXPECT_EQ(page->GetWorking().GetSlot(0)[247], 0);
+    EXPECT_TRUE(page->IsModified());
+    EXPECT_EQ(page->GetWorking().GetSlot(0)[244], 1);
+    Shot("media_xq3");
 }
 
 }  // namespace
