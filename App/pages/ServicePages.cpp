@@ -8,6 +8,7 @@
 #include "pages/PageHeaterGLN.h"
 #include "pages/PageHeaterXQ.h"
 #include "pages/PageHeaterZW.h"
+#include "pages/PageMechaGLN.h"
 #include "pages/PageMediaGLN.h"
 #include "pages/PageMediaXQ.h"
 
@@ -27,6 +28,7 @@ void RegisterServicePages() {
         CPageFactory::Register(PageKind::Heater, PageFamily::XQ, mainte, MakePage<CPageHeaterXQ>);
         CPageFactory::Register(PageKind::Heater, PageFamily::ZW, mainte, MakePage<CPageHeaterZW>);
         CPageFactory::Register(PageKind::Media, PageFamily::GLN, mainte, MakePage<CPageMediaGLN>);
+        CPageFactory::Register(PageKind::Mecha, PageFamily::GLN, mainte, MakePage<CPageMechaGLN>);
         CPageFactory::Register(PageKind::Media, PageFamily::XQ, mainte, MakePage<CPageMediaXQ>);
     }
 }

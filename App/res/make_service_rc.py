@@ -315,6 +315,59 @@ def media_template(tid, family, lang):
     return out
 
 
+# Mechanical adjustment pages.
+s(12518, "メカニカル調整値の設定に失敗しました。", "The mechanical adjustment could not be sent.")
+
+
+def mecha_gln_template(tid, lang, mainte):
+    t = lambda ja, en: (ja, en)[lang]
+    out = [f"{tid} DIALOGEX 0, 0, 410, 300", "STYLE WS_CHILD", 'FONT 9, "MS UI Gothic"', "BEGIN"]
+    colours = ["Lc", "Lm", "K", "C", "M", "Y"]
+    out.append(f'    GROUPBOX "{t("ヘッド位置補正", "Head position")}", 12501, 3, 3, 300, 66')
+    out.append(f'    GROUPBOX "{t("ノズル位置補正", "Nozzle position")}", 12502, 3, 72, 300, 38')
+    rows = [(t("ヘッド位置", "Position"), 11115, 12403, 12423, 26),
+            (t("ヘッド左右", "Left/right"), 11123, 12409, 12429, 52),
+            (t("ノズル位置", "Nozzle"), 11131, 12415, 12435, 94)]
+    for label, lab, edit, spin, y in rows:
+        out.append(f'    LTEXT "{label}", IDC_STATIC, 8, {y + 2}, 50, 9')
+        for c in range(6):
+            x = 62 + c * 40
+            out.append(f'    CTEXT "{colours[c]}", {lab - c}, {x}, {y - 10}, 30, 9')
+            out.append(f"    EDITTEXT {edit + c}, {x}, {y}, 22, 12, ES_RIGHT | WS_TABSTOP")
+            out.append(f'    CONTROL "", {spin + c}, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, '
+                       f"{x + 22}, {y}, 8, 12")
+    out.append(f'    PUSHBUTTON "{t("ヘッド調整印刷", "Head pattern")}", 12500, 310, 8, 70, 24')
+    out.append('    PUSHBUTTON "?", 12444, 382, 8, 22, 24')
+    out.append(f'    PUSHBUTTON "{t("ノズル位置調整印刷", "Nozzle pattern")}", 12447, 310, 78, 70, 24')
+    out.append('    PUSHBUTTON "?", 12448, 382, 78, 22, 24, NOT WS_VISIBLE')
+    out.append(f'    GROUPBOX "{t("センサー位置補正", "Sensor position")}", 12503, 3, 114, 300, 38')
+    for n, (ja, en, e, sp, u) in enumerate([("上", "Top", 12421, 12441, 12507), ("横", "Side", 12422, 12442, 12508)]):
+        x = 8 + n * 120
+        out.append(f'    LTEXT "{t(ja, en)}", IDC_STATIC, {x}, 132, 30, 9')
+        out.append(f"    EDITTEXT {e}, {x + 32}, 130, 34, 12, ES_RIGHT | WS_TABSTOP")
+        out.append(f'    CONTROL "", {sp}, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, '
+                   f"{x + 66}, 130, 8, 12")
+        out.append(f'    LTEXT "mm", {u}, {x + 78}, 132, 20, 9')
+    out.append(f'    PUSHBUTTON "{t("センサー位置調整印刷", "Sensor pattern")}", 12449, 310, 118, 70, 24')
+    out.append('    PUSHBUTTON "?", 12450, 382, 118, 22, 24')
+    if mainte:
+        items = [(12504, t("キャップ位置補正", "Cap position"), 12494, 12496, 12509, 12488, 12489, "mm"),
+                 (12505, t("ワイパー位置補正", "Wiper position"), 12495, 12497, 12510, 12490, 12491, "mm"),
+                 (12506, t("キャップ上下位置補正", "Cap up/down"), 12476, 12477, 12511, 12492, 12493, "")]
+        for n, (grp, label, e, sp, u, btn, helpb, unit) in enumerate(items):
+            y = 156 + n * 34
+            out.append(f'    GROUPBOX "{label}", {grp}, 3, {y}, 300, 32')
+            out.append(f"    EDITTEXT {e}, 40, {y + 12}, 34, 12, ES_RIGHT | WS_TABSTOP")
+            out.append(f'    CONTROL "", {sp}, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, '
+                       f"74, {y + 12}, 8, 12")
+            out.append(f'    LTEXT "{unit}", {u}, 86, {y + 14}, 20, 9')
+            out.append(f'    PUSHBUTTON "{t("調整", "Adjust")}", {btn}, 310, {y + 4}, 70, 24')
+            out.append(f'    PUSHBUTTON "?", {helpb}, 382, {y + 4}, 22, 24, NOT WS_VISIBLE')
+    out.append(f'    PUSHBUTTON "{t("設定", "Set")}", 12451, 343, 258, 62, 40')
+    out.append("END")
+    return out
+
+
 # Pictures of the service pages, made here as SVG beside the scripts.
 PICTURES = []
 
@@ -368,6 +421,8 @@ def write(lang, name):
     lines += actuator_template(14600, ACT_GLN, lang, 7) + [""]
     lines += actuator_template(14645, ACT_XQ, lang, 7) + [""]
     lines += actuator_template(14784, ACT_ZW, lang, 8, dryer_group=True) + [""]
+    lines += mecha_gln_template(12400, lang, False) + [""]
+    lines += mecha_gln_template(13800, lang, True) + [""]
     for tid, family in [(11600, "GLN"), (11680, "XQ"), (11662, "XQ2"), (11786, "XQ3")]:
         lines += media_template(tid, family, lang) + [""]
     for tid, family, mainte in [(11800, "GLN", False), (11836, "XQ", False), (11837, "XQ", True),

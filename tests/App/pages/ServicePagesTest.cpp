@@ -24,6 +24,7 @@
 #include "pages/PageHeaterGLN.h"
 #include "pages/PageHeaterXQ.h"
 #include "pages/PageHeaterZW.h"
+#include "pages/PageMechaGLN.h"
 #include "pages/PageMediaGLN.h"
 #include "pages/PageMediaXQ.h"
 #include "pages/ServiceUnits.h"
@@ -36,6 +37,7 @@
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/WinApp.h"
 #include "printersim/SimServer.h"
+#include "records/InfoAdjustGLN.h"
 #include "records/InfoMediaGLN.h"
 #include "records/InfoMediaXQ.h"
 
@@ -699,6 +701,65 @@ TEST_F(ServicePages, XQ3MediaLeavesPrintDirectionAndModesBeyondThePrinter) {
     EXPECT_TRUE(page->IsModified());
     EXPECT_EQ(page->GetWorking().GetSlot(0)[244], 1);
     Shot("media_xq3");
+}
+
+// ---- mechanical adjustment pages ----
+
+TEST_F(ServicePages, GLNMechaEighthsHundredthsAndFieldsThePageDoesNotOwn) {
+    struct Case {
+        int viewMode;
+        UINT nTemplate;
+    };
+    for (const Case& c : {Case{0, 12400}, Case{2, 13800}}) {
+        UsePrinter("GLN00021");
+        theApp.m_nViewMode = c.viewMode;
+        Sim(m_serial, {"field", "adjust", "4", "0000000D"});    // Y head position: 13 eighths
+        Sim(m_serial, {"field", "adjust", "24", "FFFFFFF3"});   // Lc head position: -13
+        Sim(m_serial, {"field", "adjust", "148", "0000007B"});  // sensor top: 1.23 mm
+        Sim(m_serial, {"field", "adjust", "160", "00000064"});  // cap position: 1.00 mm
+        Sim(m_serial, {"field", "adjust", "100", "00000005"});  // not on the page
+        Sim(m_serial, {"field", "adjust", "596", "00012345"});  // cap cleaning due
+        auto* page = Show<CPageMechaGLN>(c.nTemplate);
+        EXPECT_EQ(page->GetDlgItemText(12408), "1");
+        EXPECT_EQ(page->GetDlgItemText(12403), "-1");
+        EXPECT_EQ(page->GetDlgItemText(12421), "1.2");
+        EXPECT_FALSE(page->IsModified());
+        Click(12451);
+        CInfoAdjustGLN held;
+        CUsbIf usb(theApp.m_nCurDevice);
+        ASSERT_GE(usb.GetReviseParameter(held), 0);
+        EXPECT_EQ(held.GetInt32(4), 8) << c.viewMode;
+        EXPECT_EQ(held.GetInt32(24), -8);
+        EXPECT_EQ(held.GetInt32(148), 120);
+        EXPECT_EQ(held.GetInt32(160), 100);  // last read in the detail view, sent back as read
+        EXPECT_EQ(held.GetInt32(100), 5);
+        EXPECT_EQ(held.GetUInt32(596), 0x12345u);
+        Shot(c.viewMode == 2 ? "mecha_gln_mainte" : "mecha_gln");
+    }
+}
+
+TEST_F(ServicePages, GLNMechaPatternRequestsAndAFailedReadRefusesSet) {
+    UsePrinter("GLN00021");
+    auto* page = Show<CPageMechaGLN>(13800);
+    Click(12447);
+    const auto sent = Requests(0x9105);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Be16(sent[0], 8), 15);
+    EXPECT_EQ(sent[0][10], 2);
+    theApp.m_bOperationLock = 1;
+    page->EnableControls(TRUE);
+    Click(12490);
+    EXPECT_EQ(MainteCodes(), std::vector<uint16_t>{80});
+
+    Sim(m_serial, {"refuse", "20"});
+    CScriptedMessageBoxes boxes;
+    page->ShowWindow(SW_HIDE);
+    page->ShowWindow(SW_SHOW);
+    Sim(m_serial, {"refuse", "0"});
+    SimEnvironment::s_server->clearLog(m_serial);
+    page->OnBnClickedBtnSet();
+    EXPECT_TRUE(Requests(0x0801).empty());
+    EXPECT_FALSE(boxes.Shown().empty());
 }
 
 }  // namespace
