@@ -9,6 +9,7 @@
 #include "pages/PageHeaterXQ.h"
 #include "pages/PageHeaterZW.h"
 #include "pages/PageMechaGLN.h"
+#include "pages/PageMechaXQ.h"
 #include "pages/PageMediaGLN.h"
 #include "pages/PageMediaXQ.h"
 
@@ -29,6 +30,7 @@ void RegisterServicePages() {
         CPageFactory::Register(PageKind::Heater, PageFamily::ZW, mainte, MakePage<CPageHeaterZW>);
         CPageFactory::Register(PageKind::Media, PageFamily::GLN, mainte, MakePage<CPageMediaGLN>);
         CPageFactory::Register(PageKind::Mecha, PageFamily::GLN, mainte, MakePage<CPageMechaGLN>);
+        CPageFactory::Register(PageKind::Mecha, PageFamily::XQ, mainte, MakePage<CPageMechaXQ>);
         CPageFactory::Register(PageKind::Media, PageFamily::XQ, mainte, MakePage<CPageMediaXQ>);
     }
 }

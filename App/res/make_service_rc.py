@@ -368,6 +368,79 @@ def mecha_gln_template(tid, lang, mainte):
     return out
 
 
+s(12562, "KT-4100_MC1_J_01.pdf", "KT-4100_MC1_E_01.pdf")
+s(12563, "KT-4100_MC2_J_01.pdf", "KT-4100_MC2_E_01.pdf")
+s(13805, "これらの項目はプリンター設置時に調整済みです。送り調整や双方向調整で色ずれが直らない特別な場合に、変更すると改善することがあります。設定を誤ると新たな色ずれや故障の原因になるため、再変更はお勧めしません。",
+  "These items were adjusted when the printer was installed. In special cases, when feed or bidirectional adjustment does not cure a colour shift, changing them may help. A wrong setting can cause new colour shifts or faults, so changing them again is not recommended.")
+
+
+def mecha_xq_template(tid, lang, xq3, mainte, wiper_group):
+    t = lambda ja, en: (ja, en)[lang]
+    out = [f"{tid} DIALOGEX 0, 0, 410, 300", "STYLE WS_CHILD", 'FONT 9, "MS UI Gothic"', "BEGIN"]
+    y0 = 3
+    if xq3:
+        out.append(f'    LTEXT "{t("これらの値はプリンター設置時に設定済みです。通常は変更の必要はありません。", "These values were set when the printer was installed; normally they need not be changed.")}", 12557, 3, 3, 300, 18')
+        y0 = 24
+    out.append(f'    GROUPBOX "{t("ヘッド位置補正", "Head position")}", 12501, 3, {y0}, 300, 66')
+    # Screen order Lg, M, Lc, K, Gy, C, Lm, Y: the row table places 7, 1, 5, 3, 6, 2, 4, 0.
+    rows = [(12408, 12428, 12414, 12434), (12407, 12427, 12413, 12433), (12406, 12426, 12412, 12432),
+            (12405, 12425, 12411, 12431), (12404, 12424, 12410, 12430), (12403, 12423, 12409, 12429),
+            (12521, 12522, 12525, 12526), (12523, 12524, 12527, 12528)]
+    screen = [7, 1, 5, 3, 6, 2, 4, 0]
+    out.append(f'    LTEXT "{t("ヘッド位置", "Position")}", IDC_STATIC, 8, {y0 + 25}, 44, 9')
+    out.append(f'    LTEXT "{t("ヘッド左右", "Left/right")}", IDC_STATIC, 8, {y0 + 51}, 44, 9')
+    for col, place in enumerate(screen):
+        x = 54 + col * 31
+        pe, ps, le, ls = rows[place]
+        out.append(f'    CONTROL "", {11110 + place}, "Static", SS_OWNERDRAW, {x}, {y0 + 12}, 28, 9')
+        out.append(f"    EDITTEXT {pe}, {x}, {y0 + 23}, 20, 12, ES_RIGHT | WS_TABSTOP")
+        out.append(f'    CONTROL "", {ps}, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, {x + 20}, {y0 + 23}, 8, 12')
+        out.append(f'    CONTROL "", {11118 + place}, "Static", SS_OWNERDRAW, {x}, {y0 + 38}, 28, 9')
+        out.append(f"    EDITTEXT {le}, {x}, {y0 + 49}, 20, 12, ES_RIGHT | WS_TABSTOP")
+        out.append(f'    CONTROL "", {ls}, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, {x + 20}, {y0 + 49}, 8, 12')
+    wide = 94 if xq3 else 70
+    out.append(f'    PUSHBUTTON "{t("ヘッド調整印刷", "Head pattern")}", 12500, 310, {y0 + 6}, 70, 24')
+    out.append(f'    PUSHBUTTON "{t("ガイダンス", "Guidance") if xq3 else "?"}", 12444, {310 if xq3 else 382}, {y0 + (34 if xq3 else 6)}, {wide if xq3 else 22}, {16 if xq3 else 24}')
+    y = y0 + 72
+    out.append(f'    GROUPBOX "{t("センサー位置補正", "Sensor position")}", 12503, 3, {y}, 300, 34')
+    out.append(f'    LTEXT "{t("横", "Side")}", IDC_STATIC, 8, {y + 15}, 30, 9')
+    out.append(f"    EDITTEXT 12422, 40, {y + 13}, 34, 12, ES_RIGHT | WS_TABSTOP")
+    out.append(f'    CONTROL "", 12442, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, 74, {y + 13}, 8, 12')
+    out.append(f'    LTEXT "mm", 12508, 86, {y + 15}, 20, 9')
+    out.append(f'    PUSHBUTTON "{t("センサー位置調整印刷", "Sensor pattern")}", 12449, 310, {y + 4}, 70, 24')
+    out.append(f'    PUSHBUTTON "{t("ガイダンス", "Guidance") if xq3 else "?"}", 12450, {310 if xq3 else 382}, {y + (30 if xq3 else 4)}, {wide if xq3 else 22}, {16 if xq3 else 24}')
+    if mainte:
+        y += 52 if xq3 else 38
+        out.append(f'    GROUPBOX "{t("プラテン高さ", "Platen height")}", IDC_STATIC, 3, {y}, 148, 34')
+        out.append(f'    RTEXT "", 12531, 8, {y + 15}, 30, 9')
+        out.append(f'    LTEXT "mm", IDC_STATIC, 42, {y + 15}, 14, 9')
+        out.append(f'    LTEXT "", 12532, 60, {y + 15}, 30, 9')
+        out.append(f'    PUSHBUTTON "{t("測定", "Measure")}", 12530, 94, {y + 10}, 52, 20')
+        out.append(f'    PUSHBUTTON "?", 12529, 130, {y + 10}, 16, 20, NOT WS_VISIBLE')
+        out.append(f'    GROUPBOX "{t("ワイプ高さ", "Wipe height")}", IDC_STATIC, 155, {y}, 148, 34')
+        out.append(f'    RTEXT "", 12535, 160, {y + 15}, 30, 9')
+        out.append(f'    LTEXT "mm", IDC_STATIC, 194, {y + 15}, 14, 9')
+        out.append(f'    PUSHBUTTON "{t("測定", "Measure")}", 12534, 246, {y + 10}, 52, 20')
+        out.append(f'    PUSHBUTTON "?", 12533, 280, {y + 10}, 16, 20, NOT WS_VISIBLE')
+        y += 38
+        out.append(f'    GROUPBOX "{t("キャップ位置補正", "Cap position")}", IDC_STATIC, 3, {y}, 148, 34')
+        out.append(f"    EDITTEXT 12494, 8, {y + 13}, 34, 12, ES_RIGHT | WS_TABSTOP")
+        out.append(f'    CONTROL "", 12496, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, 42, {y + 13}, 8, 12')
+        out.append(f'    LTEXT "mm", 12509, 54, {y + 15}, 20, 9')
+        out.append(f'    PUSHBUTTON "?", 12489, 130, {y + 10}, 16, 20, NOT WS_VISIBLE')
+        out.append(f'    GROUPBOX "{t("ワイパー位置補正", "Wiper position")}", IDC_STATIC, 155, {y}, 148, 34')
+        if not xq3:
+            out.append(f"    EDITTEXT 12495, 160, {y + 13}, 34, 12, ES_RIGHT | WS_TABSTOP")
+            out.append(f'    CONTROL "", 12497, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, 194, {y + 13}, 8, 12')
+            out.append(f'    LTEXT "mm", 12510, 206, {y + 15}, 20, 9')
+        if wiper_group:
+            out.append(f'    PUSHBUTTON "{t("調整", "Adjust")}", 12490, 246, {y + 10}, 52, 20')
+        out.append(f'    PUSHBUTTON "?", 12491, 280, {y + 10}, 16, 20, NOT WS_VISIBLE')
+    out.append(f'    PUSHBUTTON "{t("設定", "Set")}", 12451, 343, 258, 62, 40')
+    out.append("END")
+    return out
+
+
 # Pictures of the service pages, made here as SVG beside the scripts.
 PICTURES = []
 
@@ -423,6 +496,10 @@ def write(lang, name):
     lines += actuator_template(14784, ACT_ZW, lang, 8, dryer_group=True) + [""]
     lines += mecha_gln_template(12400, lang, False) + [""]
     lines += mecha_gln_template(13800, lang, True) + [""]
+    for tid, xq3, mainte, wiper in [(12520, False, False, False), (12561, True, False, False),
+                                    (13801, False, True, False), (13807, False, True, True),
+                                    (13806, True, True, True)]:
+        lines += mecha_xq_template(tid, lang, xq3, mainte, wiper) + [""]
     for tid, family in [(11600, "GLN"), (11680, "XQ"), (11662, "XQ2"), (11786, "XQ3")]:
         lines += media_template(tid, family, lang) + [""]
     for tid, family, mainte in [(11800, "GLN", False), (11836, "XQ", False), (11837, "XQ", True),

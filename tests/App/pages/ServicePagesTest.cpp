@@ -25,6 +25,7 @@
 #include "pages/PageHeaterXQ.h"
 #include "pages/PageHeaterZW.h"
 #include "pages/PageMechaGLN.h"
+#include "pages/PageMechaXQ.h"
 #include "pages/PageMediaGLN.h"
 #include "pages/PageMediaXQ.h"
 #include "pages/ServiceUnits.h"
@@ -38,6 +39,7 @@
 #include "platform/ui/WinApp.h"
 #include "printersim/SimServer.h"
 #include "records/InfoAdjustGLN.h"
+#include "records/InfoAdjustXQ.h"
 #include "records/InfoMediaGLN.h"
 #include "records/InfoMediaXQ.h"
 
@@ -760,6 +762,42 @@ TEST_F(ServicePages, GLNMechaPatternRequestsAndAFailedReadRefusesSet) {
     page->OnBnClickedBtnSet();
     EXPECT_TRUE(Requests(0x0801).empty());
     EXPECT_FALSE(boxes.Shown().empty());
+}
+
+TEST_F(ServicePages, XQMechaLimitsMeasurementsAndTheWiperReRead) {
+    UsePrinter("XQ000021");
+    theApp.m_dwCapability = (theApp.m_dwCapability & ~PrinterKind::kFeatureLevelMask) | 3u;
+    Sim(m_serial, {"field", "adjust", "4", "FF00"});        // Y head position: -256 eighths
+    Sim(m_serial, {"field", "adjust", "34", "00FF"});       // Lg head left/right: 255
+    Sim(m_serial, {"field", "adjust", "36", "0123"});       // platen height, measured
+    Sim(m_serial, {"field", "adjust", "344", "00000001"});  // not on the page
+    auto* page = Show<CPageMechaXQ>(13807);
+    EXPECT_EQ(page->GetDlgItemText(12408), "-32");
+    EXPECT_EQ(page->GetDlgItemText(12527), "31");
+    EXPECT_EQ(page->GetDlgItemText(12531), "2.9");
+    Click(12451);
+    CInfoAdjustXQ held;
+    CUsbIf usb(theApp.m_nCurDevice);
+    ASSERT_GE(usb.GetReviseParameter(held), 0);
+    EXPECT_EQ(held.GetInt16(4), -256);
+    EXPECT_EQ(held.GetInt16(34), 248);
+    EXPECT_EQ(held.GetInt16(36), 0x123);
+    EXPECT_EQ(held.GetInt32(344), 1);
+    Shot("mecha_xq_mainte");
+
+    Sim(m_serial, {"refuse", "5"});
+    CScriptedMessageBoxes boxes;
+    Click(12530);
+    Sim(m_serial, {"refuse", "0"});
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_NE(boxes.Shown()[0].text.find("80"), std::string::npos);
+
+    // An accepted wiper adjustment reads the values again once, when the controls come back.
+    Click(12490);
+    SimEnvironment::s_server->clearLog(m_serial);
+    page->EnableControls(TRUE);
+    page->EnableControls(TRUE);
+    EXPECT_EQ(Requests(0x0802).size() + Requests(0x8802).size(), 1u);
 }
 
 }  // namespace
