@@ -10,6 +10,7 @@
 #include "pages/PageHeaterZW.h"
 #include "pages/PageMechaGLN.h"
 #include "pages/PageMechaXQ.h"
+#include "pages/PageMechaZW.h"
 #include "pages/PageMediaGLN.h"
 #include "pages/PageMediaXQ.h"
 
@@ -31,6 +32,7 @@ void RegisterServicePages() {
         CPageFactory::Register(PageKind::Media, PageFamily::GLN, mainte, MakePage<CPageMediaGLN>);
         CPageFactory::Register(PageKind::Mecha, PageFamily::GLN, mainte, MakePage<CPageMechaGLN>);
         CPageFactory::Register(PageKind::Mecha, PageFamily::XQ, mainte, MakePage<CPageMechaXQ>);
+        CPageFactory::Register(PageKind::Mecha, PageFamily::ZW, mainte, MakePage<CPageMechaZW>);
         CPageFactory::Register(PageKind::Media, PageFamily::XQ, mainte, MakePage<CPageMediaXQ>);
     }
 }

@@ -441,6 +441,71 @@ def mecha_xq_template(tid, lang, xq3, mainte, wiper_group):
     return out
 
 
+def mecha_zw_template(tid, lang, mainte):
+    t = lambda ja, en: (ja, en)[lang]
+    out = [f"{tid} DIALOGEX 0, 0, 410, 300", "STYLE WS_CHILD", 'FONT 9, "MS UI Gothic"', "BEGIN"]
+    y0 = 3
+    if not mainte:
+        out.append(f'    LTEXT "{t("これらの値はプリンター設置時に設定済みです。通常は変更の必要はありません。", "These values were set when the printer was installed; normally they need not be changed.")}", 12557, 3, 3, 300, 18')
+        y0 = 24
+    ids = [(12403, 12423, 12409, 12429, 12415, 12435, 12542, 12543), (12404, 12424, 12410, 12430, 12416, 12436, 12544, 12545),
+           (12406, 12426, 12412, 12432, 12418, 12438, 12546, 12547), (12408, 12428, 12414, 12434, 12420, 12440, 12548, 12549),
+           (12405, 12425, 12411, 12431, 12417, 12437, 12550, 12551), (12407, 12427, 12413, 12433, 12419, 12439, 12552, 12553),
+           (12521, 12522, 12525, 12526, 12539, 12540, 12554, 12555)]
+    labels = [(11115, 11114, 11112, 11110, 11113, 11111, 11116), (11123, 11122, 11120, 11118, 11121, 11119, 11124),
+              (11131, 11130, 11128, 11126, 11129, 11127, 11132), (11139, 11138, 11136, 11134, 11137, 11135, 11140)]
+
+    def row(r, y, decimal=False):
+        for d in range(7):
+            x = 56 + d * 35
+            e, sp = ids[d][2 * r], ids[d][2 * r + 1]
+            out.append(f'    CONTROL "", {labels[r][d]}, "Static", SS_OWNERDRAW, {x}, {y - 11}, 30, 9')
+            out.append(f"    EDITTEXT {e}, {x}, {y}, {24 if decimal else 22}, 12, ES_RIGHT | WS_TABSTOP")
+            out.append(f'    CONTROL "", {sp}, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, {x + (24 if decimal else 22)}, {y}, 8, 12')
+
+    out.append(f'    GROUPBOX "{t("ヘッド位置調整", "Head position adjustment")}", 12501, 3, {y0}, 300, 62')
+    out.append(f'    LTEXT "{t("ヘッド位置", "Position")}", IDC_STATIC, 8, {y0 + 22}, 46, 9')
+    row(0, y0 + 20)
+    out.append(f'    LTEXT "{t("ヘッド左右", "Left/right")}", IDC_STATIC, 8, {y0 + 46}, 46, 9')
+    row(1, y0 + 44)
+    out.append(f'    PUSHBUTTON "{t("ヘッド調整印刷", "Head pattern")}", 12500, 310, {y0 + 6}, 70, 24')
+    out.append(f'    PUSHBUTTON "?", 12444, 382, {y0 + 6}, 22, 24, NOT WS_VISIBLE')
+    y = y0 + 64
+    out.append(f'    GROUPBOX "{t("ノズル位置調整", "Nozzle position adjustment")}", 12502, 3, {y}, 300, 36')
+    out.append(f'    LTEXT "{t("ノズル位置", "Nozzle")}", IDC_STATIC, 8, {y + 22}, 46, 9')
+    row(2, y + 20)
+    out.append(f'    PUSHBUTTON "{t("ノズル位置調整印刷", "Nozzle pattern")}", 12536, 310, {y + 6}, 70, 24')
+    out.append(f'    PUSHBUTTON "?", 12448, 382, {y + 6}, 22, 24, NOT WS_VISIBLE')
+    y += 38
+    out.append(f'    GROUPBOX "{t("エッジセンサー位置調整", "Edge sensor position")}", 12503, 3, {y}, 300, 30')
+    out.append(f"    EDITTEXT 12422, 40, {y + 12}, 34, 12, ES_RIGHT | WS_TABSTOP")
+    out.append(f'    CONTROL "", 12442, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, 74, {y + 12}, 8, 12')
+    out.append(f'    LTEXT "mm", 12508, 86, {y + 14}, 20, 9')
+    out.append(f'    PUSHBUTTON "{t("エッジセンサー調整印刷", "Edge sensor pattern")}", 12449, 310, {y + 3}, 70, 24')
+    out.append(f'    PUSHBUTTON "?", 12450, 382, {y + 3}, 22, 24, NOT WS_VISIBLE')
+    if mainte:
+        y += 32
+        out.append(f'    GROUPBOX "{t("ワイプ位置調整", "Wipe position adjustment")}", 12505, 3, {y}, 300, 36')
+        out.append(f'    LTEXT "{t("ワイプ位置", "Wipe")}", IDC_STATIC, 8, {y + 22}, 46, 9')
+        row(3, y + 20, True)
+        out.append(f'    PUSHBUTTON "{t("ワイパーユニット調整", "Wiper unit")}", 12490, 310, {y + 2}, 70, 16')
+        out.append(f'    PUSHBUTTON "{t("単色調整", "One colour")}", 12556, 310, {y + 19}, 70, 16')
+        out.append(f'    PUSHBUTTON "?", 12489, 382, {y + 2}, 22, 16, NOT WS_VISIBLE')
+        out.append(f'    PUSHBUTTON "?", 12491, 382, {y + 19}, 22, 16, NOT WS_VISIBLE')
+        y += 38
+        out.append(f'    GROUPBOX "{t("キャップ位置調整", "Cap position adjustment")}", 12504, 3, {y}, 148, 30')
+        out.append(f"    EDITTEXT 12494, 8, {y + 12}, 34, 12, ES_RIGHT | WS_TABSTOP")
+        out.append(f'    CONTROL "", 12496, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, 42, {y + 12}, 8, 12')
+        out.append(f'    LTEXT "mm", IDC_STATIC, 54, {y + 14}, 20, 9')
+        out.append(f'    GROUPBOX "{t("残量センサー調整", "Remainder sensors")}", 12506, 155, {y}, 148, 30')
+        out.append(f'    PUSHBUTTON "{t("初期調整", "Initial")}", 12559, 160, {y + 10}, 64, 16')
+        out.append(f'    PUSHBUTTON "{t("交換後調整", "After replacement")}", 12560, 230, {y + 10}, 68, 16')
+        out.append(f'    PUSHBUTTON "?", 12558, 280, {y + 10}, 16, 16, NOT WS_VISIBLE')
+    out.append(f'    PUSHBUTTON "{t("設定", "Set")}", 12451, 343, 258, 62, 40')
+    out.append("END")
+    return out
+
+
 # Pictures of the service pages, made here as SVG beside the scripts.
 PICTURES = []
 
@@ -500,6 +565,8 @@ def write(lang, name):
                                     (13801, False, True, False), (13807, False, True, True),
                                     (13806, True, True, True)]:
         lines += mecha_xq_template(tid, lang, xq3, mainte, wiper) + [""]
+    lines += mecha_zw_template(12541, lang, False) + [""]
+    lines += mecha_zw_template(13804, lang, True) + [""]
     for tid, family in [(11600, "GLN"), (11680, "XQ"), (11662, "XQ2"), (11786, "XQ3")]:
         lines += media_template(tid, family, lang) + [""]
     for tid, family, mainte in [(11800, "GLN", False), (11836, "XQ", False), (11837, "XQ", True),

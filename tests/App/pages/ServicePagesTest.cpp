@@ -26,6 +26,7 @@
 #include "pages/PageHeaterZW.h"
 #include "pages/PageMechaGLN.h"
 #include "pages/PageMechaXQ.h"
+#include "pages/PageMechaZW.h"
 #include "pages/PageMediaGLN.h"
 #include "pages/PageMediaXQ.h"
 #include "pages/ServiceUnits.h"
@@ -40,6 +41,7 @@
 #include "printersim/SimServer.h"
 #include "records/InfoAdjustGLN.h"
 #include "records/InfoAdjustXQ.h"
+#include "records/InfoAdjustZW.h"
 #include "records/InfoMediaGLN.h"
 #include "records/InfoMediaXQ.h"
 
@@ -798,6 +800,39 @@ TEST_F(ServicePages, XQMechaLimitsMeasurementsAndTheWiperReRead) {
     page->EnableControls(TRUE);
     page->EnableControls(TRUE);
     EXPECT_EQ(Requests(0x0802).size() + Requests(0x8802).size(), 1u);
+}
+
+TEST_F(ServicePages, ZWMechaColoursEdgeSensorAndColourRequests) {
+    UsePrinter("ZW000021");
+    theApp.m_nViewMode = 1;
+    theApp.m_nInkColors = 6;
+    Sim(m_serial, {"field", "adjust", "48", "05DC"});  // edge sensor: 15.00 mm
+    Sim(m_serial, {"field", "adjust", "66", "0032"});  // Lc wipe position
+    Sim(m_serial, {"field", "adjust", "44", "0014"});  // cap position
+    Sim(m_serial, {"field", "adjust", "46", "001E"});  // wiper position
+    Sim(m_serial, {"field", "adjust", "16", "0028"});  // Gy head position
+    auto* page = Show<CPageMechaZW>(12541);
+    EXPECT_EQ(page->GetDlgItemText(12422), "15.0");
+    EXPECT_FALSE(Visible(12521));
+    Click(12451);
+    CInfoAdjustZW held;
+    CUsbIf usb(theApp.m_nCurDevice);
+    ASSERT_GE(usb.GetReviseParameter(held), 0);
+    EXPECT_EQ(held.GetInt16(48), 1500);
+    EXPECT_EQ(held.GetInt16(66), 50);  // the detail view sends the wipe, cap and wiper positions as read
+    EXPECT_EQ(held.GetInt16(44), 20);
+    EXPECT_EQ(held.GetInt16(46), 30);
+    EXPECT_EQ(held.GetInt16(16), 40);  // the hidden Gy row keeps the printer's value
+    Shot("mecha_zw");
+
+    theApp.m_nViewMode = 2;
+    theApp.m_nInkColors = 7;
+    theApp.m_nInkSlots = 7;
+    page = Show<CPageMechaZW>(13804);
+    EXPECT_TRUE(page->SendSingleColourWipe(0x08));         // Y
+    EXPECT_TRUE(page->SendReplacedRemainderSensor(0x40));  // Gy
+    EXPECT_EQ(MainteCodes(), (std::vector<uint16_t>{75, 86}));
+    Shot("mecha_zw_mainte");
 }
 
 }  // namespace
