@@ -108,7 +108,8 @@ def actuator_template(tid, rows, lang, left_rows, dryer_group=False):
         label = (ja, en)[lang]
         if dryer_group and button == 14673:
             out.append(f'    GROUPBOX "{label}", 14671, {x - 2}, {y - 8}, 200, 26')
-        out.append(f'    LTEXT "{label}", IDC_STATIC, {x}, {y + 2}, 70, 16')
+        if button != 14673:  # the drying system's group box carries its name
+            out.append(f'    LTEXT "{label}", IDC_STATIC, {x}, {y + 2}, 70, 16')
         if unit:
             out.append(f"    COMBOBOX {unit}, {x + 72}, {y}, 52, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
         out.append(f"    COMBOBOX {state}, {x + 72 + (54 if unit else 0)}, {y}, {70 if unit else 124}, 120, "
@@ -379,8 +380,8 @@ def mecha_xq_template(tid, lang, xq3, mainte, wiper_group):
     out = [f"{tid} DIALOGEX 0, 0, 410, 300", "STYLE WS_CHILD", 'FONT 9, "MS UI Gothic"', "BEGIN"]
     y0 = 3
     if xq3:
-        out.append(f'    LTEXT "{t("これらの値はプリンター設置時に設定済みです。通常は変更の必要はありません。", "These values were set when the printer was installed; normally they need not be changed.")}", 12557, 3, 3, 300, 18')
-        y0 = 24
+        out.append(f'    LTEXT "{t("これらの値はプリンター設置時に設定済みです。通常は変更の必要はありません。", "These values were set when the printer was installed; normally they need not be changed.")}", 12557, 3, 3, 404, 22')
+        y0 = 28
     out.append(f'    GROUPBOX "{t("ヘッド位置補正", "Head position")}", 12501, 3, {y0}, 300, 66')
     # Screen order Lg, M, Lc, K, Gy, C, Lm, Y: the row table places 7, 1, 5, 3, 6, 2, 4, 0.
     rows = [(12408, 12428, 12414, 12434), (12407, 12427, 12413, 12433), (12406, 12426, 12412, 12432),

@@ -33,8 +33,10 @@
 #include "platform/res/Resources.h"
 #include "platform/sys/CodePage.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/DC.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/WinApp.h"
@@ -103,6 +105,11 @@ public:
 };
 
 const ::testing::Environment* const kEnv = ::testing::AddGlobalTestEnvironment(new SimEnvironment);
+
+template <class T>
+struct tag {
+    using type = T;
+};
 
 uint16_t Be16(const std::vector<uint8_t>& b, size_t at) {
     return b.size() >= at + 2 ? static_cast<uint16_t>(b[at] << 8 | b[at + 1]) : 0;
@@ -833,6 +840,67 @@ TEST_F(ServicePages, ZWMechaColoursEdgeSensorAndColourRequests) {
     EXPECT_TRUE(page->SendReplacedRemainderSensor(0x40));  // Gy
     EXPECT_EQ(MainteCodes(), (std::vector<uint16_t>{75, 86}));
     Shot("mecha_zw_mainte");
+}
+
+// ---- every service page of every family on one sheet ----
+
+TEST_F(ServicePages, ScreenshotSheetOfEveryPage) {
+    struct Entry {
+        const char* caption;
+        const char* serial;
+        int viewMode;
+        UINT nTemplate;
+        std::function<std::unique_ptr<CPage>()> make;
+    };
+    auto make = [](auto tag) {
+        return [] { return std::unique_ptr<CPage>(new typename decltype(tag)::type()); };
+    };
+    const std::vector<Entry> entries = {
+        {"GLN media 11600", "GLN00021", 2, 11600, make(tag<CPageMediaGLN>{})},
+        {"XQ media 11680", "XQ000021", 2, 11680, make(tag<CPageMediaXQ>{})},
+        {"XQ3 media 11786", "XQ300021", 2, 11786, make(tag<CPageMediaXQ>{})},
+        {"GLN heater 11800", "GLN00021", 2, 11800, make(tag<CPageHeaterGLN>{})},
+        {"XQ heater 11837", "XQ000021", 2, 11837, make(tag<CPageHeaterXQ>{})},
+        {"ZW heater 11839", "ZW000021", 2, 11839, make(tag<CPageHeaterZW>{})},
+        {"GLN mechanical 13800", "GLN00021", 2, 13800, make(tag<CPageMechaGLN>{})},
+        {"XQ mechanical 13807", "XQ000021", 2, 13807, make(tag<CPageMechaXQ>{})},
+        {"XQ3 mechanical 12561", "XQ300021", 1, 12561, make(tag<CPageMechaXQ>{})},
+        {"ZW mechanical 13804", "ZW000021", 2, 13804, make(tag<CPageMechaZW>{})},
+        {"GLN actuator 14600", "GLN00021", 2, 14600, make(tag<CPageActuatorGLN>{})},
+        {"XQ actuator 14645", "XQ300021", 2, 14645, make(tag<CPageActuatorXQ>{})},
+        {"ZW actuator 14784", "ZW000021", 2, 14784, make(tag<CPageActuatorZW>{})},
+    };
+    CBitmap sheet;
+    const int cols = 3;
+    const int cellW = 640, cellH = 530;
+    const int rows = static_cast<int>((entries.size() + cols - 1) / cols);
+    sheet.Create(cols * cellW + 10, rows * cellH + 10, RGB(255, 255, 255));
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const Entry& e = entries[i];
+        UsePrinter(e.serial);
+        theApp.m_nViewMode = e.viewMode;
+        m_page = e.make();
+        ASSERT_TRUE(m_page->Create(e.nTemplate, &m_host));
+        ASSERT_EQ(m_page->GetTemplateId(), e.nTemplate) << e.caption;  // no fallback page
+        m_page->ShowWindow(SW_SHOW);
+        UiPumpEvents();
+        CBitmap shot = uitest::Render(m_page->GetSafeHwnd());
+        const int x = 10 + static_cast<int>(i % cols) * cellW, y = 10 + static_cast<int>(i / cols) * cellH;
+        CDC dc(sheet);
+        dc.SelectFont(CFont::DialogFont());
+        dc.SetBkMode(TRANSPARENT);
+        dc.SetTextColor(RGB(0, 0, 0));
+        dc.TextOut(x, y, e.caption);
+        dc.FillSolidRect(CRect(x - 1, y + 15, x + shot.Width() + 1, y + 17 + shot.Height()),
+                         RGB(200, 200, 200));
+        dc.CopyBitmap(shot, x, y + 16);
+        m_page->DestroyWindow();
+        m_page.reset();
+    }
+#ifdef ORVANT_SCREENSHOT_DIR
+    fs::create_directories(ORVANT_SCREENSHOT_DIR);
+    EXPECT_TRUE(sheet.SaveToPng(std::string(ORVANT_SCREENSHOT_DIR) + "/service_pages_sheet.png"));
+#endif
 }
 
 }  // namespace
