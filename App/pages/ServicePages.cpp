@@ -11,6 +11,7 @@
 #include "pages/PageMechaGLN.h"
 #include "pages/PageMechaXQ.h"
 #include "pages/PageMechaZW.h"
+#include "pages/PageMediaAdjustGLN.h"
 #include "pages/PageMediaGLN.h"
 #include "pages/PageMediaXQ.h"
 
@@ -30,6 +31,7 @@ void RegisterServicePages() {
         CPageFactory::Register(PageKind::Heater, PageFamily::XQ, mainte, MakePage<CPageHeaterXQ>);
         CPageFactory::Register(PageKind::Heater, PageFamily::ZW, mainte, MakePage<CPageHeaterZW>);
         CPageFactory::Register(PageKind::Media, PageFamily::GLN, mainte, MakePage<CPageMediaGLN>);
+        CPageFactory::Register(PageKind::MediaAdjust, PageFamily::GLN, mainte, MakePage<CPageMediaAdjustGLN>);
         CPageFactory::Register(PageKind::Mecha, PageFamily::GLN, mainte, MakePage<CPageMechaGLN>);
         CPageFactory::Register(PageKind::Mecha, PageFamily::XQ, mainte, MakePage<CPageMechaXQ>);
         CPageFactory::Register(PageKind::Mecha, PageFamily::ZW, mainte, MakePage<CPageMechaZW>);

@@ -507,6 +507,49 @@ def mecha_zw_template(tid, lang, mainte):
     return out
 
 
+# Media adjustment pages.
+s(12244, "自動往復調整", "Automatic bidirectional adjustment")
+s(12245, "往復補正値1", "Bidirectional values 1")
+
+
+def media_adjust_gln_template(lang):
+    t = lambda ja, en: (ja, en)[lang]
+    out = ["12200 DIALOGEX 0, 0, 410, 300", "STYLE WS_CHILD", 'FONT 9, "MS UI Gothic"', "BEGIN"]
+    out.append(f'    GROUPBOX "{t("送り調整", "Feed adjustment")}", 12241, 3, 3, 200, 82')
+    out.append(f'    LTEXT "{t("印刷モード", "Print mode")}", IDC_STATIC, 8, 18, 60, 9')
+    out.append("    COMBOBOX 12231, 70, 16, 90, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
+    out.append(f'    LTEXT "{t("スマートパス", "Smart pass")}", IDC_STATIC, 8, 34, 60, 9')
+    out.append("    COMBOBOX 12232, 70, 32, 90, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
+    out.append(f'    PUSHBUTTON "{t("送り調整", "Feed")}\\r\\n{t("(シングル)", "(single)")}", 12233, 8, 52, 90, 28')
+    out.append(f'    PUSHBUTTON "{t("送り調整", "Feed")}\\r\\n{t("(マルチ)", "(multi)")}", 12234, 104, 52, 90, 28')
+    out.append(f'    GROUPBOX "{t("補正値入力", "Value entry")}", 12242, 208, 3, 198, 82')
+    out.append(f'    LTEXT "{t("送り補正値", "Feed correction")}", IDC_STATIC, 214, 22, 60, 9')
+    out.append("    EDITTEXT 12229, 280, 20, 44, 12, ES_RIGHT | WS_TABSTOP")
+    out.append('    CONTROL "", 12227, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, 324, 20, 8, 12')
+    out.append('    LTEXT "%", IDC_STATIC, 336, 22, 10, 9')
+    out.append('    PUSHBUTTON "", 12221, 370, 16, 30, 24')
+    out.append(f'    GROUPBOX "{t("往復調整", "Bidirectional adjustment")}", 12243, 3, 90, 403, 130')
+    out.append(f'    AUTOCHECKBOX "{t("自動往復補正", "Automatic bidirectional correction")}", 12220, 8, 104, 160, 12')
+    out.append('    PUSHBUTTON "", 12226, 370, 100, 30, 24')
+    modes = [(12259, t("高速", "Fast")), (12260, t("標準", "Standard")), (12261, t("高画質", "Fine")),
+             (12262, t("最高画質", "Finest"))]
+    for n, (b, cap, val) in enumerate([(12217, 12236, 12223), (12218, 12237, 12224), (12219, 12238, 12225)]):
+        y = 124 + n * 30
+        out.append(f'    PUSHBUTTON "{t("往復調整", "Bidirectional")}{n + 1}", {b}, 8, {y}, 90, 26')
+        out.append(f'    LTEXT "{t("往復補正値", "Values ")}{n + 1}", {cap}, 106, {y + 8}, 80, 9')
+        out.append(f'    PUSHBUTTON "{t("表示/入力", "Show/enter")}", {val}, 190, {y + 4}, 60, 18')
+        if n == 0:
+            out.append(f'    LTEXT "{modes[0][1]}", {modes[0][0]}, 256, {y + 8}, 40, 9')
+            out.append(f'    LTEXT "{modes[1][1]}", {modes[1][0]}, 300, {y + 8}, 40, 9')
+        else:
+            out.append(f'    LTEXT "{modes[n + 1][1]}", {modes[n + 1][0]}, 256, {y + 8}, 60, 9')
+    out.append(f'    PUSHBUTTON "{t("自動往復調整", "Automatic")}", 12239, 8, 124, 90, 26, NOT WS_VISIBLE')
+    out.append(f'    PUSHBUTTON "{t("表示/入力", "Show/enter")}", 12240, 190, 128, 60, 18, NOT WS_VISIBLE')
+    out.append(f'    PUSHBUTTON "{t("設定", "Set")}", 12214, 343, 250, 62, 48')
+    out.append("END")
+    return out
+
+
 # Pictures of the service pages, made here as SVG beside the scripts.
 PICTURES = []
 
@@ -566,6 +609,7 @@ def write(lang, name):
                                     (13801, False, True, False), (13807, False, True, True),
                                     (13806, True, True, True)]:
         lines += mecha_xq_template(tid, lang, xq3, mainte, wiper) + [""]
+    lines += media_adjust_gln_template(lang) + [""]
     lines += mecha_zw_template(12541, lang, False) + [""]
     lines += mecha_zw_template(13804, lang, True) + [""]
     for tid, family in [(11600, "GLN"), (11680, "XQ"), (11662, "XQ2"), (11786, "XQ3")]:

@@ -27,6 +27,7 @@
 #include "pages/PageMechaGLN.h"
 #include "pages/PageMechaXQ.h"
 #include "pages/PageMechaZW.h"
+#include "pages/PageMediaAdjustGLN.h"
 #include "pages/PageMediaGLN.h"
 #include "pages/PageMediaXQ.h"
 #include "pages/ServiceUnits.h"
@@ -44,6 +45,7 @@
 #include "records/InfoAdjustGLN.h"
 #include "records/InfoAdjustXQ.h"
 #include "records/InfoAdjustZW.h"
+#include "records/InfoMediaAdjGLN.h"
 #include "records/InfoMediaGLN.h"
 #include "records/InfoMediaXQ.h"
 
@@ -859,6 +861,7 @@ TEST_F(ServicePages, ScreenshotSheetOfEveryPage) {
         {"GLN media 11600", "GLN00021", 2, 11600, make(tag<CPageMediaGLN>{})},
         {"XQ media 11680", "XQ000021", 2, 11680, make(tag<CPageMediaXQ>{})},
         {"XQ3 media 11786", "XQ300021", 2, 11786, make(tag<CPageMediaXQ>{})},
+        {"GLN media adjustment 12200", "GLN00021", 2, 12200, make(tag<CPageMediaAdjustGLN>{})},
         {"GLN heater 11800", "GLN00021", 2, 11800, make(tag<CPageHeaterGLN>{})},
         {"XQ heater 11837", "XQ000021", 2, 11837, make(tag<CPageHeaterXQ>{})},
         {"ZW heater 11839", "ZW000021", 2, 11839, make(tag<CPageHeaterZW>{})},
@@ -901,6 +904,57 @@ TEST_F(ServicePages, ScreenshotSheetOfEveryPage) {
     fs::create_directories(ORVANT_SCREENSHOT_DIR);
     EXPECT_TRUE(sheet.SaveToPng(std::string(ORVANT_SCREENSHOT_DIR) + "/service_pages_sheet.png"));
 #endif
+}
+
+// ---- media adjustment pages ----
+
+TEST_F(ServicePages, GLNMediaAdjustViewsModifiedTestAndSet) {
+    UsePrinter("GLN00021");
+    Sim(m_serial, {"field", "mediaadj", "4", "001F"});   // automatic bidirectional correction on
+    Sim(m_serial, {"field", "mediaadj", "32", "000D"});  // Y value of adjustment 1: 13
+    auto* page = Show<CPageMediaAdjustGLN>(12200);
+    EXPECT_EQ(page->IsDlgButtonChecked(12220), BST_CHECKED);
+    EXPECT_TRUE(Visible(12239));
+    EXPECT_FALSE(Visible(12217));
+    EXPECT_FALSE(page->IsModified());
+    Click(12220);  // the check box alone does not count
+    EXPECT_FALSE(page->IsModified());
+    Click(12220);
+    page->EnterValues(1, [](CDlgAdjValGLN& dlg) {
+        EXPECT_EQ(dlg.m_nValueL[0], 1);
+        return true;
+    });
+    EXPECT_TRUE(page->IsModified());
+    Click(12214);
+    EXPECT_FALSE(page->IsModified());
+    CInfoMediaAdjGLN held;
+    CUsbIf usb(theApp.m_nCurDevice);
+    ASSERT_GE(usb.GetMediaRegAdjParameter(held), 0);
+    EXPECT_EQ(held.GetUInt16(4), 3);
+    EXPECT_EQ(held.GetInt16(32), 8);
+    Shot("media_adjust_gln");
+
+    // Patterns: the feed single print and bidirectional 2.
+    SimEnvironment::s_server->clearLog(m_serial);
+    Click(12220);
+    Click(12233);
+    Click(12218);
+    const auto offline = Requests(0x9105);
+    ASSERT_EQ(offline.size(), 2u);
+    EXPECT_EQ(Be16(offline[0], 8), 20);
+}
+
+TEST_F(ServicePages, GLNMediaAdjustSetAfterAFailedReadSendsNothing) {
+    UsePrinter("GLN00021");
+    Sim(m_serial, {"refuse", "20"});
+    CScriptedMessageBoxes boxes;
+    auto* page = Show<CPageMediaAdjustGLN>(12200);
+    Sim(m_serial, {"refuse", "0"});
+    ASSERT_FALSE(boxes.Shown().empty());
+    boxes.Clear();
+    page->OnBnClickedBtnSet();
+    EXPECT_TRUE(Requests(0x0C01).empty());
+    ASSERT_EQ(boxes.Shown().size(), 1u);
 }
 
 }  // namespace
