@@ -14,6 +14,9 @@
 #include "pages/PageMediaAdjustGLN.h"
 #include "pages/PageMediaGLN.h"
 #include "pages/PageMediaXQ.h"
+#include "pages/PageSensorGLN.h"
+#include "pages/PageSensorXQ.h"
+#include "pages/PageSensorZW.h"
 
 namespace {
 template <class Page>
@@ -26,6 +29,9 @@ void RegisterServicePages() {
     CPageFactory::Register(PageKind::Actuator, PageFamily::GLN, true, MakePage<CPageActuatorGLN>);
     CPageFactory::Register(PageKind::Actuator, PageFamily::XQ, true, MakePage<CPageActuatorXQ>);
     CPageFactory::Register(PageKind::Actuator, PageFamily::ZW, true, MakePage<CPageActuatorZW>);
+    CPageFactory::Register(PageKind::Sensor, PageFamily::GLN, true, MakePage<CPageSensorGLN>);
+    CPageFactory::Register(PageKind::Sensor, PageFamily::XQ, true, MakePage<CPageSensorXQ>);
+    CPageFactory::Register(PageKind::Sensor, PageFamily::ZW, true, MakePage<CPageSensorZW>);
     for (bool mainte : {false, true}) {
         CPageFactory::Register(PageKind::Heater, PageFamily::GLN, mainte, MakePage<CPageHeaterGLN>);
         CPageFactory::Register(PageKind::Heater, PageFamily::XQ, mainte, MakePage<CPageHeaterXQ>);

@@ -550,6 +550,128 @@ def media_adjust_gln_template(lang):
     return out
 
 
+# Sensor monitor pages: one table per family of (offset, format, value id, unit id or 0, label ja, label en,
+# condition). The same tables become the templates and App/pages/SensorTables.h.
+s(13455, "センサー情報の取得に失敗しました。", "The sensor information could not be read.")
+s(16026, "タイマーを開始できませんでした。Orvantを終了します。", "The timer could not be started. Orvant will close.")
+
+
+def label_id(n, vid, cond):
+    # Labels of rows that come and go get an id of this area (44100 on) so the page hides them too.
+    if vid == 13597:
+        return 13595
+    return 44100 + n if cond != "Always" else 0
+TEMP, TEMP16, PTEMP, VOLT, STATE, GRAMS = "Tenths32", "Tenths16", "PrinterTemp", "Volt", "State", "Grams"
+
+
+def rows(offsets, fmt, ids, units, ja, en, cond="Always"):
+    out = []
+    for k, (o, i) in enumerate(zip(offsets, ids)):
+        u = units[k] if units else 0
+        out.append((o, fmt, i, u, ja[k] if isinstance(ja, list) else f"{ja}{k + 1}",
+                    en[k] if isinstance(en, list) else f"{en} {k + 1}", cond))
+    return out
+
+
+SENSOR_GLN = (
+    rows(range(4, 28, 4), TEMP16, range(13403, 13409), list(range(13443, 13449)), "ヘッド温度", "Head temp")
+    + rows(range(36, 84, 4), VOLT, list(range(13409, 13415)) + list(range(13449, 13455)), None, "ヘッド駆動電圧", "Head voltage")
+    + rows(range(100, 112), STATE, list(range(13415, 13425)) + [13439, 13426], None,
+           ["メディアエッジ", "給紙側", "排紙側", "たるみ", "ホームポジション", "レバー", "紙切れ", "廃インクボトル", "カバー1", "カバー2", "キャップダウン", "ワイパー"],
+           ["Media edge", "Feed side", "Output side", "Slack", "Home position", "Lever", "Paper out", "Waste ink bottle", "Cover 1", "Cover 2", "Cap down", "Wiper"])
+    + rows(range(112, 118), STATE, range(13427, 13433), None, "インクエンド", "Ink end")
+    + rows(range(120, 126), STATE, range(13433, 13439), None, "インクカートリッジ", "Ink cartridge"))
+
+SENSOR_XQ = (
+    rows(range(4, 36, 4), TEMP, list(range(13403, 13409)) + [13458, 13459], list(range(13443, 13449)) + [13460, 13461], "ヘッド温度", "Head")
+    + rows(range(36, 68, 4), TEMP, range(13470, 13478), list(range(13493, 13501)), "IC温度A", "IC A")
+    + rows(range(68, 100, 4), TEMP, range(13478, 13486), list(range(13501, 13509)), "IC温度B", "IC B")
+    + rows(range(116, 180, 8), VOLT, list(range(13409, 13415)) + [13449, 13450], None, "電圧A", "Volt A")
+    + rows(range(120, 184, 8), VOLT, range(13462, 13470), None, "電圧B", "Volt B")
+    + rows(range(196, 224, 4), PTEMP, range(13486, 13493), list(range(13509, 13516)),
+           ["プリヒーター", "プリントヒーターL", "プリントヒーターC", "プリントヒーターR", "アフターヒーターL", "アフターヒーターC", "アフターヒーターR"],
+           ["Pre-heater", "Print heater L", "Print heater C", "Print heater R", "After heater L", "After heater C", "After heater R"])
+    + rows(range(240, 250), STATE, range(13516, 13526), None,
+           ["エッジ", "ホームハイト", "給紙", "排紙", "ホームポジション", "キャップ", "スピッティングケース", "ワイプポジション", "グリップ", "フロントカバー"],
+           ["Edge", "Home height", "Feed", "Output", "Home position", "Cap", "Spitting case", "Wipe position", "Grip", "Front cover"])
+    + rows(range(250, 258), STATE, range(13526, 13534), None, "供給", "Supply")
+    + rows([258], STATE, [13545], None, ["インクカバー"], ["Ink cover"])
+    + rows(range(259, 267), STATE, range(13546, 13554), None, "トレイ", "Tray")
+    + rows([267], STATE, [13554], None, ["サブタンクカバー"], ["Sub-tank cover"])
+    + rows(range(268, 276), STATE, range(13555, 13563), None, "ST", "ST")
+    + rows(range(276, 284), STATE, range(13563, 13571), None, "STフル", "ST full")
+    + rows(range(284, 292), STATE, range(13571, 13579), None, "STエンド", "ST end")
+    + rows([296], STATE, [13534], None, ["廃インクボトル"], ["Waste ink bottle"])
+    + rows(range(300, 304), STATE, range(13535, 13539), None, ["給紙タルミ", "給紙上限", "巻き戻しスイッチ", "給紙スイッチ"],
+           ["Feed slack", "Feed upper limit", "Rewind switch", "Feed switch"])
+    + rows(range(308, 314), STATE, range(13539, 13545), None,
+           ["巻き取りスイッチ", "弛ませスイッチ", "巻き取りタルミ上限", "巻き取りタルミ下限", "機能スイッチ1", "機能スイッチ2"],
+           ["Take-up switch", "Slack switch", "Take-up slack upper", "Take-up slack lower", "Function switch 1", "Function switch 2"])
+    + rows([320], STATE, [13579], None, ["ギャップ"], ["Gap"])
+    + rows([324, 328, 332], VOLT, range(13591, 13594), None, ["自動印刷調整LED(R)", "自動印刷調整LED(G)", "自動印刷調整LED(B)"],
+           ["Auto adjust LED (R)", "Auto adjust LED (G)", "Auto adjust LED (B)"], "NewerHeads"))
+
+SENSOR_ZW = (
+    rows(range(4, 32, 4), TEMP, list(range(13403, 13409)) + [13458], None, "ヘッド温度", "Head")
+    + rows(range(36, 92, 8), TEMP, range(13470, 13477), None, "IC温度A", "IC A")
+    + rows(range(40, 96, 8), TEMP, range(13478, 13485), None, "IC温度B", "IC B")
+    + rows(range(116, 172, 8), VOLT, list(range(13409, 13415)) + [13449], None, "電圧A", "Volt A")
+    + rows(range(120, 176, 8), VOLT, range(13462, 13469), None, "電圧B", "Volt B")
+    + rows([196, 204, 216], PTEMP, [13486, 13581, 13582], None, ["プリヒーター", "プリントヒーター", "アフターヒーター"],
+           ["Pre-heater", "Print heater", "After heater"])
+    + rows([244, 248, 252, 256, 260], VOLT, range(13562, 13567), None,
+           ["自動印刷調整LED(R)", "自動印刷調整LED(G)", "自動印刷調整LED(B)", "イオナイザー(+)", "イオナイザー(-)"],
+           ["Auto adjust LED (R)", "Auto adjust LED (G)", "Auto adjust LED (B)", "Ionizer (+)", "Ionizer (-)"])
+    + rows(range(280, 290), STATE, list(range(13516, 13524)) + [13525, 13526], None,
+           ["メディアエッジ", "ホームポジション", "キャップポジション", "ワイパーポジション", "給紙側", "排紙側", "ロールエンド", "レバー", "フロントカバー(右)", "フロントカバー(左)"],
+           ["Media edge", "Home position", "Cap position", "Wiper position", "Feed side", "Output side", "Roll end", "Lever", "Front cover (right)", "Front cover (left)"])
+    + rows(range(294, 301), STATE, range(13534, 13541), None, "供給", "Supply", "NoReservoir")
+    + rows([302], STATE, [13533], None, ["インクカバー"], ["Ink cover"])
+    + rows(range(303, 310), STATE, range(13541, 13548), None, "トレイ", "Tray", "NoReservoir")
+    + rows(range(319, 326), STATE, range(13548, 13555), None, "STフル", "ST full")
+    + rows(range(327, 334), STATE, range(13555, 13562), None, "STエンド", "ST end")
+    + rows([339], STATE, [13524], None, ["廃インクボトル"], ["Waste ink bottle"])
+    + rows(range(343, 349), STATE, range(13527, 13533), None,
+           ["巻き取り検出(右)", "巻き取り検出(左)", "巻き取りタルミ上限", "巻き取りタルミ下限", "機能スイッチ 1", "機能スイッチ 2"],
+           ["Take-up detect (right)", "Take-up detect (left)", "Take-up slack upper", "Take-up slack lower", "Function switch 1", "Function switch 2"])
+    + rows(range(352, 364, 2), GRAMS, range(13567, 13573), None, "残量", "Ink g", "Reservoir")
+    + rows([368], STATE, [13597], None, ["外部乾燥システム加熱動作"], ["External dryer heating"], "Dryer"))
+
+
+def sensor_template(tid, table, lang):
+    out = [f"{tid} DIALOGEX 0, 0, 410, 300", "STYLE WS_CHILD", 'FONT 9, "MS UI Gothic"', "BEGIN"]
+    per_col = 27
+    cols = (len(table) + per_col - 1) // per_col
+    col_w = 406 // cols
+    for n, (o, fmt, vid, uid, ja, en, cond) in enumerate(table):
+        x, y = 3 + (n // per_col) * col_w, 3 + (n % per_col) * 11
+        label = (ja, en)[lang]
+        lw = col_w - 38
+        lid = label_id(n, vid, cond) or "IDC_STATIC"
+        out.append(f'    LTEXT "{label}", {lid}, {x}, {y}, {lw}, 9')
+        out.append(f'    RTEXT "", {vid}, {x + lw}, {y}, 24, 9, SS_SUNKEN')
+        if uid:
+            out.append(f'    LTEXT "", {uid}, {x + lw + 26}, {y}, 10, 9')
+    out.append("END")
+    return out
+
+
+def write_sensor_tables():
+    lines = ["// The sensor fields of each family: offset in the sensor record, format, value control,",
+             "// unit control and label control (0: none) and when the row is in use. Written by App/res/make_service_rc.py.",
+             "#pragma once", "", '#include "pages/PageSensor.h"', "", "namespace sensor {", ""]
+    for name, table in (("kFieldsGLN", SENSOR_GLN), ("kFieldsXQ", SENSOR_XQ), ("kFieldsZW", SENSOR_ZW)):
+        lines.append(f"inline constexpr CPageSensor::Field {name}[] = {{")
+        for n, (o, fmt, vid, uid, ja, en, cond) in enumerate(table):
+            lines.append(f"    {{{o}, CPageSensor::Format::{fmt}, {vid}, {uid}, {label_id(n, vid, cond)}, "
+                         f"CPageSensor::When::{cond}}},")
+        lines.append("};")
+        lines.append("")
+    lines.append("}  // namespace sensor")
+    with open(os.path.join(HERE, "..", "pages", "SensorTables.h"), "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+
+
 # Pictures of the service pages, made here as SVG beside the scripts.
 PICTURES = []
 
@@ -610,6 +732,8 @@ def write(lang, name):
                                     (13806, True, True, True)]:
         lines += mecha_xq_template(tid, lang, xq3, mainte, wiper) + [""]
     lines += media_adjust_gln_template(lang) + [""]
+    for tid, table in ((13400, SENSOR_GLN), (13457, SENSOR_XQ), (13590, SENSOR_XQ), (13580, SENSOR_ZW)):
+        lines += sensor_template(tid, table, lang) + [""]
     lines += mecha_zw_template(12541, lang, False) + [""]
     lines += mecha_zw_template(13804, lang, True) + [""]
     for tid, family in [(11600, "GLN"), (11680, "XQ"), (11662, "XQ2"), (11786, "XQ3")]:
@@ -627,5 +751,6 @@ def write(lang, name):
         f.write("\n".join(lines))
 
 
+write_sensor_tables()
 write(0, "service.rc")
 write(1, "service_eng.rc")

@@ -30,6 +30,9 @@
 #include "pages/PageMediaAdjustGLN.h"
 #include "pages/PageMediaGLN.h"
 #include "pages/PageMediaXQ.h"
+#include "pages/PageSensorGLN.h"
+#include "pages/PageSensorXQ.h"
+#include "pages/PageSensorZW.h"
 #include "pages/ServiceUnits.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/CodePage.h"
@@ -869,6 +872,9 @@ TEST_F(ServicePages, ScreenshotSheetOfEveryPage) {
         {"XQ mechanical 13807", "XQ000021", 2, 13807, make(tag<CPageMechaXQ>{})},
         {"XQ3 mechanical 12561", "XQ300021", 1, 12561, make(tag<CPageMechaXQ>{})},
         {"ZW mechanical 13804", "ZW000021", 2, 13804, make(tag<CPageMechaZW>{})},
+        {"GLN sensor 13400", "GLN00021", 2, 13400, make(tag<CPageSensorGLN>{})},
+        {"XQ sensor 13457", "XQ000021", 2, 13457, make(tag<CPageSensorXQ>{})},
+        {"ZW sensor 13580", "ZW000021", 2, 13580, make(tag<CPageSensorZW>{})},
         {"GLN actuator 14600", "GLN00021", 2, 14600, make(tag<CPageActuatorGLN>{})},
         {"XQ actuator 14645", "XQ300021", 2, 14645, make(tag<CPageActuatorXQ>{})},
         {"ZW actuator 14784", "ZW000021", 2, 14784, make(tag<CPageActuatorZW>{})},
@@ -955,6 +961,61 @@ TEST_F(ServicePages, GLNMediaAdjustSetAfterAFailedReadSendsNothing) {
     page->OnBnClickedBtnSet();
     EXPECT_TRUE(Requests(0x0C01).empty());
     ASSERT_EQ(boxes.Shown().size(), 1u);
+}
+
+// ---- sensor monitor pages ----
+
+TEST_F(ServicePages, SensorTextsAndPollingOnlyWhileShown) {
+    UsePrinter("GLN00021");
+    Sim(m_serial, {"field", "sensor", "4", "000001A9"});  // head 1: 42.5 °C
+    Sim(m_serial, {"field", "sensor", "108", "01"});      // cover 1 open
+    auto* page = Show<CPageSensorGLN>(13400);
+    EXPECT_TRUE(page->IsPolling());
+    page->Poll();
+    EXPECT_EQ(page->GetDlgItemText(13403), "42.5");
+    EXPECT_EQ(page->GetDlgItemText(13423), "1");
+    Sim(m_serial, {"field", "sensor", "108", "00"});
+    theApp.m_nTempUnit = 0;
+    page->Poll();
+    EXPECT_EQ(page->GetDlgItemText(13423), "0");
+    // One decimal in Fahrenheit: 425 x 0.9 / 5 + 32, without the half of whole-degree rounding.
+    EXPECT_EQ(page->GetDlgItemText(13403), "108.5");
+    Shot("sensor_gln");
+    page->ShowWindow(SW_HIDE);
+    EXPECT_FALSE(page->IsPolling());
+    page->ShowWindow(SW_SHOW);
+    EXPECT_TRUE(page->IsPolling());
+
+    // A failed read stops polling with one box.
+    Sim(m_serial, {"refuse", "20"});
+    CScriptedMessageBoxes boxes;
+    page->Poll();
+    Sim(m_serial, {"refuse", "0"});
+    EXPECT_FALSE(page->IsPolling());
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, "センサー情報の取得に失敗しました。");
+}
+
+TEST_F(ServicePages, SensorPrinterTemperaturesAndOptionalRows) {
+    UsePrinter("XQ000021");
+    Sim(m_serial, {"field", "sensor", "196", "00000195"});  // pre-heater 405: 45.0 °C
+    auto* xq = Show<CPageSensorXQ>(13457);
+    xq->Poll();
+    EXPECT_EQ(xq->GetDlgItemText(13486), "45.0");
+    EXPECT_FALSE(Visible(13591));  // no LED rows on this model
+    Shot("sensor_xq");
+
+    UsePrinter("ZW000021");
+    theApp.m_dwCapability &= ~(PrinterKind::kModelVariantBit | PrinterKind::kExternalDryerBit);
+    auto* zw = Show<CPageSensorZW>(13580);
+    EXPECT_FALSE(Visible(13567));  // ink remaining
+    EXPECT_TRUE(Visible(13534));   // ink supply
+    EXPECT_FALSE(Visible(13597));
+    theApp.TrafficSignModeUnlocked = 1;
+    theApp.TrafficSignModeOn = 1;
+    zw->OnTrafficSignModeChanged();
+    EXPECT_TRUE(Visible(13597));
+    Shot("sensor_zw");
 }
 
 }  // namespace
