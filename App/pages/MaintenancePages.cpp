@@ -5,9 +5,17 @@
 #include <memory>
 
 #include "pages/PageFactory.h"
+#include "pages/PageHeadMainteGLN.h"
+#include "pages/PageHeadMainteXQ.h"
+#include "pages/PageHeadMainteZW.h"
+#include "pages/PageHelp.h"
 #include "pages/PageMainteGLN.h"
 #include "pages/PageMainteXQ.h"
 #include "pages/PageMainteZW.h"
+#include "pages/PagePrinterInfoGLN.h"
+#include "pages/PagePrinterInfoXQ.h"
+#include "pages/PagePrinterInfoZW.h"
+#include "pages/PageSetting.h"
 
 namespace {
 
@@ -27,4 +35,15 @@ void RegisterMaintenancePages() {
     Both(PageKind::Mainte, PageFamily::GLN, &Make<CPageMainteGLN>);
     Both(PageKind::Mainte, PageFamily::XQ, &Make<CPageMainteXQ>);
     Both(PageKind::Mainte, PageFamily::ZW, &Make<CPageMainteZW>);
+    Both(PageKind::HeadMainte, PageFamily::GLN, &Make<CPageHeadMainteGLN>);
+    Both(PageKind::HeadMainte, PageFamily::XQ, &Make<CPageHeadMainteXQ>);
+    Both(PageKind::HeadMainte, PageFamily::ZW, &Make<CPageHeadMainteZW>);
+    Both(PageKind::PrinterInfo, PageFamily::GLN, &Make<CPagePrinterInfoGLN>);
+    Both(PageKind::PrinterInfo, PageFamily::XQ, &Make<CPagePrinterInfoXQ>);
+    Both(PageKind::PrinterInfo, PageFamily::ZW, &Make<CPagePrinterInfoZW>);
+    Both(PageKind::Help, PageFamily::GLN, &Make<CPageHelpGLN>);
+    Both(PageKind::Help, PageFamily::XQ, &Make<CPageHelpXQ>);
+    Both(PageKind::Help, PageFamily::ZW, &Make<CPageHelpZW>);
+    for (PageFamily f : {PageFamily::GLN, PageFamily::XQ, PageFamily::ZW})
+        Both(PageKind::Setting, f, &Make<CPageSetting>);
 }

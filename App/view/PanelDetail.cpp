@@ -1,8 +1,13 @@
 #include "view/PanelDetail.h"
 
 #include "core/OrvnApp.h"
+#include "core/OrvnView.h"
 #include "pages/Page.h"
+#include "pages/PagePrinterInfo.h"
+#include "pages/PageSetting.h"
 #include "platform/ui/Button.h"
+#include "view/DlgLargePanel.h"
+#include "view/PanelInfo.h"
 #include "view/PanelPageTable.h"
 
 namespace {
@@ -31,6 +36,23 @@ bool CPanelDetail::IsGLN() const {
 }
 
 BOOL CPanelDetail::CreateContents() {
+    // The printer information pages save the logs the way the status panel does.
+    CPagePrinterInfo::s_pfnSaveAllLogs = [](int nFamily, bool bForce, const std::wstring& strPrefix,
+                                            CLogStringPlotter*) {
+        return CPanelInfo::s_pfnSaveAllLogs(static_cast<vkeys::Family>(nFamily), bForce, strPrefix);
+    };
+    CPageSetting::s_view.showLargePanel = [] { CDlgLargePanel::ShowLargePanel(); };
+    CPageSetting::s_view.setForegroundOnError = [](bool bOn) {
+        if (LargePanelInstance) LargePanelInstance->m_bForegroundOnError = bOn;
+    };
+    CPageSetting::s_view.closeLargePanel = [] {
+        if (LargePanelInstance) LargePanelInstance->DestroyWindow();
+        LargePanelInstance = nullptr;
+    };
+    CPageSetting::s_view.refreshPrinterList = [] {
+        if (theApp.m_pView && theApp.m_pView->m_pPanelInfo)
+            static_cast<CPanelInfo*>(theApp.m_pView->m_pPanelInfo)->RefreshPrinterList();
+    };
     CreateTabPages(IsMaintenancePanel());
     return TRUE;
 }

@@ -74,7 +74,12 @@ protected:
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
         }
-        if (!HasFailure()) fs::remove_all(dir);
+        // A copy that took a printer over is no child of the test and may still be writing its
+        // settings as it ends: the folder goes once it is quiet, within a bounded wait.
+        if (HasFailure()) return;
+        std::error_code ec;
+        for (int i = 0; i < 100 && (fs::remove_all(dir, ec), ec); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
 
     void Setting(const char* name, uint32_t value) {

@@ -1,0 +1,185 @@
+// The GLN head maintenance page.
+#include "pages/PageHeadMainteGLN.h"
+
+#include <cstring>
+
+#include "controls/ColorStatic.h"
+#include "controls/DecimalEdit.h"
+#include "controls/DecimalSpin.h"
+#include "controls/MyEdit.h"
+#include "core/OrvnApp.h"
+#include "core/UsbIf.h"
+#include "pages/PageMainte.h"
+#include "platform/res/Resources.h"
+#include "platform/ui/WaitCursor.h"
+#include "records/InfoHeadGLN.h"
+
+namespace {
+
+// Offset voltage: one spin per head that stands for both of the record's offsets.
+const CPageHeadMainte::Layout kLayoutGLN{24, 26, 58, -1, 254};
+
+const std::vector<CPageHeadMainte::HeadRow> kRows = {
+    {0, 11110, 0, 0, 14406, 14410, 14476, 0, 0}, {1, 11111, 0, 0, 14420, 14448, 14486, 0, 0},
+    {2, 11112, 0, 0, 14422, 14446, 14496, 0, 0}, {3, 11113, 0, 0, 14430, 14444, 14506, 0, 0},
+    {4, 11114, 0, 0, 14432, 14442, 14516, 0, 0}, {5, 11115, 0, 0, 14434, 14440, 14526, 0, 0},
+};
+
+constexpr int kSerialOffset = 2, kRankA = 20, kRankB = 22;
+
+std::string SerialOf(const CInfoData& head, int nEntry) {
+    const uint8_t* p = head.GetData() + 4 + 84 * nEntry + kSerialOffset;
+    return std::string(reinterpret_cast<const char*>(p), strnlen(reinterpret_cast<const char*>(p), 10));
+}
+
+}  // namespace
+
+const CPageHeadMainteGLN::ProductRow CPageHeadMainteGLN::kProductRows[6] = {
+    {14454, 14403, 14407, 14404, 14408}, {14453, 14411, 14413, 14412, 14414},
+    {14452, 14415, 14417, 14416, 14418}, {14451, 14423, 14459, 14424, 14460},
+    {14450, 14425, 14457, 14426, 14458}, {14449, 14427, 14455, 14428, 14456},
+};
+
+CPageHeadMainteGLN::CPageHeadMainteGLN() : CPageHeadMainte(kRows, kLayoutGLN) {
+    m_vSetCommands = {14466, 14436, 14461, 14435, 14438};
+    MapCommand(14466, BN_CLICKED,
+               [this] { SendCommand(SendSpecial(7, 2), "OnBnClickedBtnNozPrt", Request::SpecialPrint, 7); });
+    MapCommand(14435, BN_CLICKED,
+               [this] { SendCommand(SendSpecial(0, 1), "OnBnClickedBtnChkNoz", Request::SpecialPrint, 0); });
+    MapCommand(14461, BN_CLICKED, [this] {
+        CUsbIf usb(theApp.m_nCurDevice);
+        SendCommand(usb.ExecMaintenance(41), "OnBnClickedBtnRflInk", Request::Mainte, 41);
+    });
+    MapCommand(14438, BN_CLICKED, [this] {
+        CUsbIf usb(theApp.m_nCurDevice);
+        SendCommand(usb.ExecInformationPrint(), "OnBnClickedBtnChkHedChg", Request::InformationPrint, 3);
+    });
+    MapCommand(14436, BN_CLICKED, [this] { OnBnClickedBtnStrHedChg(); });
+    MapCommand(14467, BN_CLICKED, [] { CPageMainte::ShowGuidance(21051, 21053); });
+    for (int id : {14437, 14463, 14464, 14465})
+        MapCommand(id, BN_CLICKED, [] { CPageMainte::ShowEmptyGuidance(); });
+}
+
+void CPageHeadMainteGLN::CreateRecords() {
+    m_pHeadInfo = std::make_unique<CInfoHeadGLN>();
+    m_pSetRef = std::make_unique<CInfoSetHeadGLN>();
+    m_pSetWork = std::make_unique<CInfoSetHeadGLN>();
+}
+
+CPageHeadMainte::Label CPageHeadMainteGLN::LabelOf(size_t nRow) const {
+    static const Label labels[6] = {{0, 0x000000, 0x00FFFF}, {0, 0x000000, 0x0000FF},
+                                    {0, 0xFFFFFF, 0xFF0000}, {0, 0xFFFFFF, 0x000000},
+                                    {0, 0x000000, 0xFF00FF}, {0, 0x000000, 0xFFFF00}};
+    if (theApp.m_nColorVariant == 2 && nRow == 4) return {16108, 0xFFFFFF, 0xFF32FF};
+    if (theApp.m_nColorVariant == 2 && nRow == 5) return {16109, 0x000000, 0x00FFFF};
+    return labels[nRow];
+}
+
+BOOL CPageHeadMainteGLN::OnInitDialog() {
+    CPageHeadMainte::OnInitDialog();
+    for (const ProductRow& p : kProductRows) {
+        AttachControl<CMyEdit>(p.nSerial, 10);
+        for (UINT id : {p.nRankA, p.nRankB}) AttachControl<CDecimalEdit>(id, 1, 27.1f);
+        for (UINT id : {p.nRankASpin, p.nRankBSpin}) AttachControl<CDecimalSpin>(id, 1, 23.0f, 32.0f, 27.1f);
+    }
+    if (theApp.m_nColorVariant == 2)
+        for (UINT id : {11114u, 11115u})
+            if (auto* label = Control<CColorStatic>(id)) label->SetFrame(RGB(255, 255, 255), 1);
+    return TRUE;
+}
+
+int CPageHeadMainteGLN::ReadPageData() {
+    m_pHeadInfo->Clear();
+    for (int k = 0; k < 6; ++k) {
+        m_pHeadInfo->SetUInt16(4 + 84 * k + kRankA, 230);
+        m_pHeadInfo->SetUInt16(4 + 84 * k + kRankB, 230);
+    }
+    CUsbIf usb(theApp.m_nCurDevice);
+    return usb.GetHeadInfo(*m_pHeadInfo);
+}
+
+void CPageHeadMainteGLN::ShowPageData() {
+    // The single offset spin shows offset voltage B.
+    for (const HeadRow& row : m_vRows) {
+        const int e = 4 + 84 * row.nPosition;
+        for (UINT k = 0; k < 10; ++k)
+            SetEntryValue(row.nNozzle + k,
+                          m_pHeadInfo->GetUInt16(e + kLayoutGLN.nNozzle + 2 * static_cast<int>(k)));
+        if (!IsMainteView()) continue;
+        if (auto* s = Control<CDecimalSpin>(row.nOffsetBSpin))
+            s->SetValue(m_pHeadInfo->GetInt16(e + kLayoutGLN.nOffsetB) * 0.1f, 1, true);
+        const ProductRow& p = kProductRows[row.nPosition];
+        if (auto* serial = Control<CMyEdit>(p.nSerial))
+            serial->SetText(SerialOf(*m_pHeadInfo, row.nPosition));
+        if (auto* a = Control<CDecimalSpin>(p.nRankASpin))
+            a->SetValue(m_pHeadInfo->GetInt16(e + kRankA) * 0.1f, 1, true);
+        if (auto* b = Control<CDecimalSpin>(p.nRankBSpin))
+            b->SetValue(m_pHeadInfo->GetInt16(e + kRankB) * 0.1f, 1, true);
+    }
+}
+
+void CPageHeadMainteGLN::FillReference(CInfoData& record) {
+    CPageHeadMainte::FillReference(record);
+    if (IsMainteView()) {
+        m_ProductRef.Clear();
+        for (int k = 0; k < 6; ++k) {
+            const std::string serial = SerialOf(*m_pHeadInfo, k);
+            std::memcpy(m_ProductRef.GetData() + 26 * k, serial.data(), std::min<size_t>(serial.size(), 10));
+            m_ProductRef.SetUInt16(26 * k + 10, m_pHeadInfo->GetUInt16(4 + 84 * k + kRankA));
+            m_ProductRef.SetUInt16(26 * k + 12, m_pHeadInfo->GetUInt16(4 + 84 * k + kRankB));
+        }
+    }
+    m_ProductWork = m_ProductRef;
+}
+
+void CPageHeadMainteGLN::BuildProductRecord(CInfoPrductHeadGLN& record) {
+    for (int k = 0; k < 6; ++k) {
+        const ProductRow& p = kProductRows[k];
+        std::memset(record.GetData() + 26 * k, 0, 12);
+        std::string serial;
+        if (auto* e = Control<CMyEdit>(p.nSerial)) e->GetText(serial);
+        std::memcpy(record.GetData() + 26 * k, serial.data(), std::min<size_t>(serial.size(), 10));
+        if (auto* a = Control<CDecimalSpin>(p.nRankASpin))
+            record.SetUInt16(26 * k + 10, static_cast<uint16_t>(a->GetRawPos()));
+        if (auto* b = Control<CDecimalSpin>(p.nRankBSpin))
+            record.SetUInt16(26 * k + 12, static_cast<uint16_t>(b->GetRawPos()));
+    }
+}
+
+bool CPageHeadMainteGLN::IsModified() {
+    if (CPageHeadMainte::IsModified()) return true;
+    if (!IsMainteView()) return false;
+    m_ProductWork.Clear();
+    BuildProductRecord(m_ProductWork);
+    return std::memcmp(m_ProductWork.GetData(), m_ProductRef.GetData(), CInfoPrductHeadGLN::kSize) != 0;
+}
+
+void CPageHeadMainteGLN::OnBnClickedBtnSet() {
+    CWaitCursor wait;
+    if (!SetPageData("CPageHeadMainteGLN::OnBnClickedBtnSet", 14470) || !IsMainteView()) return;
+    CInfoPrductHeadGLN product;
+    BuildProductRecord(product);
+    CUsbIf usb(theApp.m_nCurDevice);
+    if (!usb.SetHeadProduct(product)) {
+        theApp.m_TraceLog.Add("CPageHeadMainteGLN::OnBnClickedBtnSet", -1, 0);
+        PageErrorBox(14470);
+        return;
+    }
+    m_ProductRef = product;
+    m_ProductWork = product;
+}
+
+bool CPageHeadMainteGLN::SendSpecial(uint16_t wType, uint8_t nParameter) {
+    m_SpecialPrint.Clear();
+    m_SpecialPrint.SetUInt16(0, wType);
+    m_SpecialPrint.SetUInt8(2, nParameter);
+    CUsbIf usb(theApp.m_nCurDevice);
+    return usb.ExecSpecialPrint(m_SpecialPrint);
+}
+
+void CPageHeadMainteGLN::OnBnClickedBtnStrHedChg() {
+    if (g_bMessageBoxShowing) return;
+    if (!PageConfirm(16014)) return;
+    CUsbIf usb(theApp.m_nCurDevice);
+    SendCommand(usb.ExecMaintenance(63), "OnBnClickedBtnStrHedChg", Request::Mainte, 63);
+}

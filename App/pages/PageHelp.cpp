@@ -1,0 +1,187 @@
+// The help pages.
+#include "pages/PageHelp.h"
+
+#include "controls/BmpButton.h"
+#include "controls/BmpStatic.h"
+#include "controls/ColorStatic.h"
+#include "controls/ShowMessageBox.h"
+#include "core/OrvnApp.h"
+#include "platform/res/Resources.h"
+#include "platform/ui/Brush.h"
+#include "platform/ui/MessageBox.h"
+
+namespace {
+
+bool Cap40() { return (theApp.m_dwCapability & 0x40000000u) != 0; }
+
+const CBrush& WhiteBrush() {
+    static const CBrush brush(RGB(255, 255, 255));
+    return brush;
+}
+
+}  // namespace
+
+void CPageHelp::UseButtons(std::vector<Button> vButtons) {
+    m_vButtons = std::move(vButtons);
+    for (const Button& b : m_vButtons)
+        MapCommand(static_cast<int>(b.nId), BN_CLICKED, [this, pdf = b.pdf] {
+            if (const int id = pdf()) ShowPdf(id);
+        });
+}
+
+void CPageHelp::ShowPdf(int nStringId) {
+    if (theApp.ShowPdf(nStringId) == 1) return;
+    theApp.m_TraceLog.Add("CPageHelp::ShowPdf", -1, 0);
+    PageErrorBox(12614);
+}
+
+BOOL CPageHelp::InitHelp(const Setup& s) {
+    CPage::OnInitDialog();
+    for (UINT id : s.vCaptions) AttachControl<CColorStatic>(id, RGB(0, 0, 0), RGB(255, 255, 255));
+    for (auto [id, face] : s.vButtonFaces) AttachControl<CBmpButton>(id, face, 0, 4);
+    if (!theApp.IsAddInInstalled(theApp.m_strCurDevice, theApp.m_dwCapability))
+        for (auto [id, face] : s.vButtonFaces)
+            if (CWnd* p = GetDlgItem(static_cast<int>(id))) p->EnableWindow(FALSE);
+    LoadCaption(s.nCaption);
+    for (auto [id, bitmap] : s.vPictures) AttachControl<CBmpStatic>(id, bitmap);
+    return TRUE;
+}
+
+const CBrush* CPageHelp::OnCtlColor(CDC* /*pDC*/, CWnd* pWnd, UINT /*nCtlColor*/) {
+    return pWnd == this ? &WhiteBrush() : nullptr;
+}
+
+// ---- GLN ----
+
+CPageHelpGLN::CPageHelpGLN() {
+    // Other languages than Japanese take the alternative manuals on printers with capability bit 0x40000000.
+    auto pick = [](int nDefault, int nOther) {
+        return [=] { return Cap40() && theApp.m_nLaguage != 1 ? nOther : nDefault; };
+    };
+    UseButtons({{12603, pick(16033, 16058)},
+                {12604, pick(16034, 16059)},
+                {12606, pick(16035, 16060)},
+                {12605, pick(16036, 16061)},
+                {12607, pick(16037, 16062)},
+                {12608, pick(16038, 16063)}});
+}
+
+BOOL CPageHelpGLN::OnInitDialog() {
+    return InitHelp(
+        {12601,
+         {12609, 12610, 12611, 12612, 12613},
+         {{12603, 17006}, {12604, 17006}, {12605, 17006}, {12606, 17006}, {12607, 17006}, {12608, 17017}},
+         {{12650, 12751}, {12651, 12753}, {12652, 12752}, {12653, 12754}, {12654, 12755}}});
+}
+
+// ---- XQ ----
+
+bool CPageHelpXQ::IsXQ3() {
+    const auto& m = theApp.m_strCurDevice;
+    return (m == L"VRQKT-4300-2x" || m == L"VRQKT-4100-2x") && (theApp.m_dwCapability & 0x20000000u);
+}
+
+int CPageHelpXQ::GuideId(bool bAdvanced) {
+    const auto& m = theApp.m_strCurDevice;
+    if (m == L"VRQKT-4300" || m == L"VRQKT-4100") return bAdvanced ? 16055 : 16054;
+    if (m == L"VRQKT-4300-2x" || m == L"VRQKT-4100-2x") {
+        if (theApp.m_dwCapability & 0x20000000u) return bAdvanced ? 16087 : 16086;
+        if (Cap40()) return bAdvanced ? 16057 : 16056;
+        return bAdvanced ? 16040 : 16039;
+    }
+    return bAdvanced ? 16087 : 16086;
+}
+
+int CPageHelpXQ::QuickRefId() {
+    const auto& m = theApp.m_strCurDevice;
+    if (m == L"VRQKT-4300-2x") return 16050;
+    if (m == L"VRQKT-4100-2x") return 16051;
+    if (m == L"VRQKT-4300") return 16052;
+    if (m == L"VRQKT-4100") return 16053;
+    return 0;
+}
+
+CPageHelpXQ::CPageHelpXQ() {
+    auto pick = [](int nDefault, int nXQ3) { return [=] { return IsXQ3() ? nXQ3 : nDefault; }; };
+    UseButtons({{12636, pick(16045, 16089)},
+                {12637, pick(16042, 16090)},
+                {12639, pick(16041, 16092)},
+                {12638, pick(16044, 16091)},
+                {12635, pick(16046, 16088)},
+                {12640, pick(16043, 16093)},
+                {12607, pick(16047, 16094)},
+                {11410, [] { return GuideId(false); }},
+                {11453, [] { return GuideId(true); }}});
+    MapCommand(12641, BN_CLICKED,
+               [this] { OnBnClickedBtnQuickRef(QuickRefId(), "CPageHelpXQ::OnBnClickedBtnQuickRef"); });
+}
+
+void CPageHelpXQ::OnBnClickedBtnQuickRef(int nId, const char* pszTrace) {
+    if (nId == 0) return;
+    const int r = theApp.ShowPdf(nId);
+    if (r == 1) return;
+    theApp.m_TraceLog.Add(pszTrace, -1, r);
+    PageErrorBox(11444);
+}
+
+BOOL CPageHelpXQ::OnInitDialog() {
+    const int face = IsXQ3() ? 38500 : 17006;
+    return InitHelp({12601,
+                     {12628, 12629, 12630, 12631, 12632, 12633, 12634, 12642, 12643},
+                     {{12635, face},
+                      {12636, face},
+                      {12637, face},
+                      {12638, face},
+                      {12639, face},
+                      {12640, face},
+                      {12607, face},
+                      {12641, 17017},
+                      {11410, 17020},
+                      {11453, 17021}},
+                     {{12655, 12625},
+                      {12656, 12622},
+                      {12657, 12621},
+                      {12658, 12624},
+                      {12659, 12626},
+                      {12660, 12623},
+                      {12661, 12627}}});
+}
+
+// ---- ZW ----
+
+CPageHelpZW::CPageHelpZW() {
+    auto fixed = [](int nId) { return [=] { return nId; }; };
+    UseButtons({{12635, fixed(16072)},
+                {12636, fixed(16071)},
+                {12637, fixed(16068)},
+                {12638, fixed(16070)},
+                {12639, fixed(16067)},
+                {12640, [] { return Cap40() ? 16079 : 16069; }},
+                {12607, fixed(16073)},
+                {11410, fixed(16078)}});
+    MapCommand(12641, BN_CLICKED,
+               [this] { OnBnClickedBtnQuickRef(16077, "CPageHelpZW::OnBnClickedBtnQuickRef"); });
+}
+
+BOOL CPageHelpZW::OnInitDialog() {
+    const BOOL r = InitHelp({12645,
+                             {12628, 12629, 12630, 12631, 12632, 12633, 12634},
+                             {{12635, 38500},
+                              {12636, 38500},
+                              {12637, 38500},
+                              {12638, 38500},
+                              {12639, 38500},
+                              {12640, 38500},
+                              {12607, 38500},
+                              {12641, 17017},
+                              {11410, 17017}},
+                             {{12655, 12662},
+                              {12656, 12622},
+                              {12658, 12663},
+                              {12659, 12664},
+                              {12660, Cap40() ? 12647 : 12623},
+                              {12661, 12627}}});
+    AttachControl<CBmpStatic>(12665, 12665);
+    if (Cap40()) SetDlgItemText(12630, res::Resources::LoadString(12646));
+    return r;
+}

@@ -1,0 +1,150 @@
+// The printer information pages' shared behaviour.
+#include "pages/PagePrinterInfo.h"
+
+#include <cstring>
+
+#include "controls/BmpButton.h"
+#include "controls/BmpTransStatic.h"
+#include "controls/MyCheck.h"
+#include "controls/MyStatic.h"
+#include "core/OrvnApp.h"
+#include "core/OrvnView.h"
+#include "core/PathText.h"
+#include "core/UsbIf.h"
+#include "pages/PageText.h"
+#include "platform/res/Resources.h"
+#include "platform/sys/Time.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/MessageBox.h"
+#include "records/InfoData.h"
+
+namespace {
+constexpr UINT kModeList = 14017, kLogButton = 14018, kOpenFolder = 14179, kShowAnalysis = 12796;
+}
+
+CPagePrinterInfo::CPagePrinterInfo() {
+    MapCommand(static_cast<int>(kModeList), CBN_SELCHANGE, [this] { OnSelChangeDisplayMode(); });
+    MapCommand(static_cast<int>(kLogButton), BN_CLICKED, [this] { OnBnClickedBtnLog(); });
+}
+
+uint32_t CPagePrinterInfo::Level() { return theApp.m_dwCapability & 0xFFFFFFu; }
+
+BOOL CPagePrinterInfo::OnInitDialog() {
+    CPage::OnInitDialog();
+    if (auto* list = dynamic_cast<CComboBox*>(GetDlgItem(static_cast<int>(kModeList)))) {
+        list->InsertString(0, res::Resources::LoadString(16001));
+        list->InsertString(1, res::Resources::LoadString(16002));
+        list->SetCurSel(theApp.m_nViewMode);
+    }
+    const BOOL result = SetupControls();
+    AttachControl<CBmpButton>(kLogButton, 17003, 0, 4);
+    AttachControl<CBmpTransStatic>(14161, 17012);
+    LoadCaption(12791);
+    return result;
+}
+
+void CPagePrinterInfo::OnShowWindow(BOOL bShow, UINT /*nStatus*/) {
+    if (!bShow) return;
+    ShowPageState();
+    if (auto* list = dynamic_cast<CComboBox*>(GetDlgItem(static_cast<int>(kModeList))))
+        list->SetCurSel(theApp.m_nViewMode);
+    m_nDateOrder = theApp.GetDateFormat();
+    RefreshPage();
+}
+
+void CPagePrinterInfo::RefreshPage() {
+    OutputDeviceData();
+    OutputHeadData();
+    if (theApp.m_nViewMode == 2) OutputInkData();
+}
+
+void CPagePrinterInfo::EnableControls(BOOL bEnable) {
+    if (CWnd* p = GetDlgItem(static_cast<int>(kLogButton))) p->EnableWindow(bEnable);
+}
+
+void CPagePrinterInfo::OnSelChangeDisplayMode() {
+    auto* list = dynamic_cast<CComboBox*>(GetDlgItem(static_cast<int>(kModeList)));
+    if (!list) return;
+    const int sel = list->GetCurSel();
+    if (sel == theApp.m_nViewMode) return;
+    const BOOL switched = theApp.m_pView ? theApp.m_pView->SwitchPanel(sel) : FALSE;
+    if (!switched) list->SetCurSel(theApp.m_nViewMode);
+}
+
+std::string CPagePrinterInfo::SavedText(const std::wstring& strFolder) {
+    // One empty line between the message and the folder.
+    return res::Resources::LoadString(11451) + "\r\n\r\n" + orvn::ToUtf8(strFolder);
+}
+
+int CPagePrinterInfo::SaveWithFamily(int nFamily, CLogStringPlotter* pPlotter) {
+    if (!s_pfnSaveAllLogs) return 1;
+    std::wstring prefix;
+    theApp.GetTimeStamp(prefix);
+    if (s_pfnSaveAllLogs(nFamily, true, prefix, pPlotter) == 1) return 1;
+    return theApp.CompressLog() ? 0 : 1;
+}
+
+void CPagePrinterInfo::OnBnClickedBtnLog() {
+    const int r = SaveLogs(nullptr);
+    if (r == 2) return;
+    if (r == 1) {
+        theApp.m_TraceLog.Add("CPagePrinterInfo::OnBnClickedBtnLog", -1, 0);
+        PageErrorBox(11445);
+        return;
+    }
+    PageMessageBox(SavedText(theApp.m_strLogFolder), MB_OK | MB_ICONINFORMATION);
+    theApp.SetSettingInt(L"LastLogTime", static_cast<int>(static_cast<uint32_t>(GetUnixTime())));
+    if (IsDlgButtonChecked(static_cast<int>(kOpenFolder)) == BST_CHECKED)
+        theApp.OpenFolder(theApp.m_strModelLogFolder);
+}
+
+bool CPagePrinterInfo::ReadRecord(int r, CInfoData& record, const char* pszTrace, UINT nFailedId) {
+    ReportRead(r, pszTrace, nFailedId);
+    if (r == -1) {
+        record.Clear();
+        return false;
+    }
+    return true;
+}
+
+bool CPagePrinterInfo::InkTypeText(uint32_t nCode, std::string& strText) {
+    if (nCode <= 3) {
+        strText = res::Resources::LoadString(14165);
+        return true;
+    }
+    if (nCode == 4 || nCode == 5) {
+        strText = res::Resources::LoadString(nCode == 4 ? 14166 : 14167);
+        return true;
+    }
+    return false;
+}
+
+void CPagePrinterInfo::JudgeInkType(uint32_t nCode, std::string& strText) {
+    if (InkTypeText(nCode, strText)) return;
+    theApp.m_TraceLog.Add("CPagePrinterInfo::JudgeInkType", -1, 0);
+    if (IsWindowVisible()) PageErrorBox(14172);
+}
+
+void CPagePrinterInfo::ShowPrintDistance(uint32_t nMillimetres, const CUsbIf& usb, UINT nLabel) {
+    SetLabel(nLabel, pagetext::PrintDistance(nMillimetres, usb.m_nSizeUnit != 0));
+}
+
+void CPagePrinterInfo::SetLabel(UINT nId, const std::string& strText) {
+    if (CWnd* p = GetDlgItem(static_cast<int>(nId))) p->SetWindowText(strText);
+}
+
+std::string CPagePrinterInfo::FieldText(const CInfoData& record, int nOffset, int nLength) {
+    const CInfoData& r = record;
+    if (nOffset < 0 || nOffset + nLength > const_cast<CInfoData&>(r).GetSize()) return {};
+    const char* p = reinterpret_cast<const char*>(r.GetData() + nOffset);
+    return std::string(p, strnlen(p, static_cast<size_t>(nLength)));
+}
+
+void CPagePrinterInfo::ShowUsbSpeed(uint8_t nSpeed) {
+    if (nSpeed <= 1) {
+        SetLabel(14007, res::Resources::LoadString(nSpeed == 0 ? 16009 : 16010));
+        return;
+    }
+    SetLabel(14007, "");
+    if (IsWindowVisible()) PageErrorBox(14173);
+}

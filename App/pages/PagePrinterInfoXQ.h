@@ -1,0 +1,40 @@
+// The XQ-family printer information page (templates 12794 and 12793 detail; 12870, 14174 and 14145
+// maintenance): identification and versions, print distances, eight cartridges and heads. The
+// ZW page derives from it.
+#pragma once
+
+#include "pages/PagePrinterInfo.h"
+#include "records/InfoHeadXQ.h"
+#include "records/InfoInkHisXQ.h"
+#include "records/InfoInkXQ.h"
+#include "records/InfoPrinterXQ.h"
+
+class CPagePrinterInfoXQ : public CPagePrinterInfo {
+public:
+    CPagePrinterInfoXQ();
+
+    // One row of the cartridge and head columns: record entry and its labels.
+    struct Row {
+        int nEntry;
+        UINT nCapacity, nUsed, nDate, nSerial, nHeadDate, nStart, nHistory1, nHistory2, nRankA, nRankB,
+            nOffsetA, nOffsetB, nDots, nJams, nHeadType, nNozzle;
+    };
+    static const Row kRows[8];
+
+protected:
+    BOOL SetupControls() override;
+    int SaveLogs(CLogStringPlotter* pPlotter) override { return SaveWithFamily(1, pPlotter); }
+    void OnShowWindow(BOOL bShow, UINT nStatus) override;
+    void OutputDeviceData() override;
+    void OutputInkData() override;
+    void OutputHeadData() override;
+    // The status rows both families show the same way.
+    void ShowVersions(CInfoData& printer);
+    static bool IsPlainModel();
+
+private:
+    CInfoPrinterXQ m_printer;
+    CInfoInkHisXQ m_inkHistory;
+    CInfoInkXQ m_ink;
+    CInfoHeadXQ m_head;
+};

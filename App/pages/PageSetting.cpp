@@ -1,0 +1,183 @@
+// The settings page.
+#include "pages/PageSetting.h"
+
+#include <cerrno>
+
+#include "controls/BmpButton.h"
+#include "controls/MyCheck.h"
+#include "controls/MyEdit.h"
+#include "controls/ShowMessageBox.h"
+#include "core/OrvnApp.h"
+#include "core/PathText.h"
+#include "platform/res/Resources.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/MessageBox.h"
+
+namespace {
+constexpr UINT kLanguageList = 14908, kDateList = 14927, kNickname = 14907, kDataRoot = 14903;
+constexpr UINT kForeground = 14968, kShowOnStart = 14954, kHeaterTimer = 14966;
+}  // namespace
+
+const std::vector<CPageSetting::Check> CPageSetting::kChecks = {
+    {14966, L"EnableHeaterTimer"}, {14968, L"VPanelForegroundOnError"},
+    {14954, L"DispVPanelOnError"}, {14909, L"PrintEndOn"},
+    {14910, L"CleaningEndOn"},     {14912, L"ErrorOn"},
+    {14911, L"WarningOn"},         {14952, L"PrintEndMailOn"},
+    {14921, L"ProgressMailOn"},    {14920, L"CleaningEndMailOn"},
+    {14922, L"ErrorMailOn"},       {14923, L"WaringMailOn"},
+};
+
+const CPageSetting::Language CPageSetting::kLanguages[9] = {{14930, 0}, {14937, 7}, {14931, 1},
+                                                            {14932, 2}, {14933, 3}, {14934, 4},
+                                                            {14935, 5}, {14936, 6}, {14938, 100}};
+
+CPageSetting::CPageSetting() {
+    for (const Check& c : kChecks)
+        MapCommand(static_cast<int>(c.nId), BN_CLICKED,
+                   [this, c] { StoreCheckSetting(c.nId, c.pszSetting); });
+    MapCommand(static_cast<int>(kLanguageList), CBN_SELCHANGE, [this] { OnLanguageChange(); });
+    MapCommand(static_cast<int>(kDateList), CBN_SELCHANGE, [this] { OnDateFormatChange(); });
+    MapCommand(14906, BN_CLICKED, [this] { OnBnClickedBtnNckNameSet(); });
+    MapCommand(14926, BN_CLICKED, [this] { OnBnClickedBtnChangeDataPath(); });
+    MapCommand(14913, BN_CLICKED, [] { theApp.OpenFolder(theApp.m_strMediaFolder); });
+    MapCommand(14914, BN_CLICKED, [] { theApp.OpenFolder(theApp.m_strLogFolder); });
+    MapCommand(14905, BN_CLICKED, [this] {
+        if (theApp.ShowPdf(16048) == 1) return;
+        theApp.m_TraceLog.Add("CPageSetting::OnBnClickedBtnCpmGud", -1, 0);
+        PageErrorBox(12614);
+    });
+    MapCommand(14967, BN_CLICKED, [this] {
+        if (s_view.showLargePanel) s_view.showLargePanel();
+        CopyForegroundFlag();
+    });
+}
+
+BOOL CPageSetting::OnInitDialog() {
+    CPage::OnInitDialog();
+    for (const Check& c : kChecks) AttachControl<CMyCheck>(c.nId);
+    AttachControl<CMyEdit>(kDataRoot);
+    AttachControl<CMyEdit>(kNickname, 15);
+    AttachControl<CBmpButton>(14905, 17029, 0, 4);
+    for (UINT id : {14919u, 14962u, 14953u, 14967u}) AttachControl<CBmpButton>(id, 17038, 0, 1);
+    AttachControl<CBmpButton>(14970, 17056, 0, 4);
+    if (auto* list = dynamic_cast<CComboBox*>(GetDlgItem(static_cast<int>(kLanguageList)))) {
+        const int stored = theApp.GetSettingInt(L"Language");
+        for (const Language& l : kLanguages) {
+            const int n = list->AddString(res::Resources::LoadString(static_cast<int>(l.nStringId)));
+            list->SetItemData(n, static_cast<DWORD_PTR>(l.nValue));
+        }
+        list->SetCurSel(0);
+        for (int i = 0; i < 9; ++i)
+            if (kLanguages[i].nValue == stored) list->SetCurSel(i);
+    }
+    if (auto* list = dynamic_cast<CComboBox*>(GetDlgItem(static_cast<int>(kDateList)))) {
+        for (UINT id = 14939; id <= 14942; ++id)
+            list->AddString(res::Resources::LoadString(static_cast<int>(id)));
+        list->SetCurSel(0);
+    }
+    ShowDataRoot();
+    ShowNickname();
+    LoadSettings();
+    CopyForegroundFlag();
+    if (IsDlgButtonChecked(static_cast<int>(kShowOnStart)) == BST_CHECKED && s_view.showLargePanel) {
+        s_view.showLargePanel();
+        CopyForegroundFlag();
+    }
+    LoadCaption(14901);
+    const bool zw = theApp.m_strCurDevice == L"VRQKT-2200";
+    for (UINT id : {14910u, 14924u, 14920u, 14925u, 14927u, 14943u}) ShowDlgItem(id, zw);
+    if (!zw)
+        for (UINT id : {14921u, 14928u}) ShowDlgItem(id, false);
+    return TRUE;
+}
+
+void CPageSetting::LoadSettings() {
+    for (const Check& c : kChecks)
+        CheckDlgButton(static_cast<int>(c.nId),
+                       theApp.GetSettingInt(c.pszSetting) != 0 ? BST_CHECKED : BST_UNCHECKED);
+    if (auto* list = dynamic_cast<CComboBox*>(GetDlgItem(static_cast<int>(kDateList)))) {
+        const int stored = theApp.GetSettingInt(L"DateFormat");
+        list->SetCurSel(stored >= 0 && stored <= 3 ? stored : -1);
+    }
+}
+
+void CPageSetting::OnShowWindow(BOOL bShow, UINT /*nStatus*/) {
+    if (!bShow) return;
+    ShowNickname();
+    ShowDataRoot();
+    LoadSettings();
+}
+
+void CPageSetting::OnDestroy() {
+    if (s_view.closeLargePanel) s_view.closeLargePanel();
+    CPage::OnDestroy();
+}
+
+void CPageSetting::StoreCheckSetting(UINT nId, const wchar_t* pszSetting) {
+    const UINT state = IsDlgButtonChecked(static_cast<int>(nId));
+    if (state == BST_INDETERMINATE) return;
+    theApp.SetSettingInt(pszSetting, state == BST_CHECKED ? 1 : 0);
+    if (nId == kHeaterTimer && state == BST_CHECKED) theApp.HeaterTimerEvent.SetEvent();
+    if (nId == kForeground || nId == kShowOnStart) CopyForegroundFlag();
+}
+
+void CPageSetting::CopyForegroundFlag() {
+    if (s_view.setForegroundOnError)
+        s_view.setForegroundOnError(IsDlgButtonChecked(static_cast<int>(kForeground)) == BST_CHECKED);
+}
+
+void CPageSetting::OnLanguageChange() {
+    auto* list = dynamic_cast<CComboBox*>(GetDlgItem(static_cast<int>(kLanguageList)));
+    if (!list || list->GetCurSel() < 0) return;
+    const int value = static_cast<int>(list->GetItemData(list->GetCurSel()));
+    if (value != theApp.GetSettingInt(L"Language")) theApp.SetSettingInt(L"Language", value);
+}
+
+void CPageSetting::OnDateFormatChange() {
+    auto* list = dynamic_cast<CComboBox*>(GetDlgItem(static_cast<int>(kDateList)));
+    if (!list || list->GetCurSel() < 0) return;
+    const int sel = list->GetCurSel();
+    if (sel != theApp.GetSettingInt(L"DateFormat")) theApp.SetSettingInt(L"DateFormat", sel);
+}
+
+void CPageSetting::ShowNickname() {
+    wchar_t name[16] = {};
+    theApp.GetNickname(name);
+    SetDlgItemText(static_cast<int>(kNickname), orvn::ToUtf8(name));
+}
+
+void CPageSetting::ShowDataRoot() {
+    SetDlgItemText(static_cast<int>(kDataRoot), orvn::ToUtf8(theApp.m_strDataPath));
+}
+
+void CPageSetting::OnBnClickedBtnNckNameSet() {
+    const std::string text = GetDlgItemText(static_cast<int>(kNickname));
+    if (theApp.SetNickname(orvn::FromUtf8(text))) {
+        if (s_view.refreshPrinterList) s_view.refreshPrinterList();
+        return;
+    }
+    theApp.m_TraceLog.Add("CPageSetting::OnBnClickedBtnNckNameSet", -1, 0);
+    PageErrorBox(14945);
+}
+
+std::wstring CPageSetting::DataRootFor(const std::wstring& strChosen) {
+    std::wstring root = strChosen;
+    if (root.empty() || root.back() != L'/') root += L'/';
+    return root + L"Orvant";
+}
+
+void CPageSetting::OnBnClickedBtnChangeDataPath() {
+    const std::wstring chosen = theApp.BrowseForFolder(this);
+    if (chosen.empty()) {
+        theApp.m_TraceLog.Add("CPageSetting::OnBnClickedBtnChangeDataPath", -1, 0);
+        return;
+    }
+    const std::wstring root = DataRootFor(chosen);
+    if (!theApp.CreateDataPath(root)) {
+        theApp.m_TraceLog.Add("CPageSetting::OnBnClickedBtnChangeDataPath", -1, errno);
+        ShowMessageBoxById(16075, MB_OK);
+        return;
+    }
+    theApp.ResetDataPath(root);
+    ShowDataRoot();
+}
