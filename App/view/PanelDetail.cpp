@@ -1,12 +1,12 @@
 #include "view/PanelDetail.h"
 
 #include "core/OrvnApp.h"
-#include "core/OrvnView.h"
 #include "pages/Page.h"
 #include "pages/PagePrinterInfo.h"
 #include "pages/PageSetting.h"
 #include "platform/ui/Button.h"
 #include "view/DlgLargePanel.h"
+#include "view/OrvnView.h"
 #include "view/PanelInfo.h"
 #include "view/PanelPageTable.h"
 
@@ -50,8 +50,8 @@ BOOL CPanelDetail::CreateContents() {
         LargePanelInstance = nullptr;
     };
     CPageSetting::s_view.refreshPrinterList = [] {
-        if (theApp.m_pView && theApp.m_pView->m_pPanelInfo)
-            static_cast<CPanelInfo*>(theApp.m_pView->m_pPanelInfo)->RefreshPrinterList();
+        auto* view = dynamic_cast<COrvnView*>(theApp.m_pView);
+        if (view && view->m_pPanelInfo) static_cast<CPanelInfo*>(view->m_pPanelInfo)->RefreshPrinterList();
     };
     CreateTabPages(IsMaintenancePanel());
     return TRUE;

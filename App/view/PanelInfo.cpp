@@ -146,6 +146,15 @@ CThermoStatic* CPanelInfo::GetThermo(int nId) const {
     return it == m_thermos.end() ? nullptr : it->second.get();
 }
 
+void CPanelInfo::ShowTexts(std::span<const statuslayout::TextField> fields, const CInfoData& record,
+                           statuslayout::Units units) {
+    for (const statuslayout::TextField& f : fields) SetText(f.nControl, f.format(record, f, units));
+}
+
+void CPanelInfo::ShowLamps(std::span<const statuslayout::LampField> fields, const CInfoData& record) {
+    for (const statuslayout::LampField& f : fields) SetLamp(f.nControl, f.state(record.GetUInt8(f.nOffset)));
+}
+
 void CPanelInfo::BindWhiteText(int nId) { BindColorText(nId, 0xFFFFFF, theApp.m_clrBackColor); }
 
 void CPanelInfo::BindColorText(int nId, COLORREF clrText, COLORREF clrBack) {

@@ -5,10 +5,11 @@
 #include <cstring>
 
 #include "core/OrvnApp.h"
+#include "core/PasswordHash.h"
 #include "core/PathText.h"
-#include "core/Sha256.h"
 #include "core/ViewHost.h"
 #include "dialogs/DlgPrintTimeEstimate.h"
+#include "dialogs/DlgPrinterManualTab.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/AtomicFile.h"
 #include "platform/sys/Time.h"
@@ -247,9 +248,10 @@ void CPanelInfoZW::UpdateDisplay(const CInfoCurrent& record, const CUsbIf& value
             l->SetState(online == 2 ? 1 : 0);
         }
     }
-    const bool c = value.m_nTempUnit != 0;
     const bool mm = value.m_nSizeUnit != 0;
-    SetText(11244, RoomTemperature(record.GetInt32(11), c));
+    const statuslayout::Units units{value.m_nTempUnit != 0, mm};
+    ShowTexts(statuslayout::kRoom, record, units);
+    ShowTexts(statuslayout::HeaterTexts(32), record, units);
     SetThermo(11243, RoomTemperaturePointer(record.GetInt32(11)));
     const uint8_t waste = record.GetUInt8(99);
     SetBar(11288, WasteInkLevel(waste));
@@ -271,13 +273,6 @@ void CPanelInfoZW::UpdateDisplay(const CInfoCurrent& record, const CUsbIf& value
     SetText(11213, RemainingLengthZW(record.GetUInt32(20), mm, hidden));
     SetText(11215, mm ? "m" : "ft");
     SetText(11210, MediaNameZW(record.GetUInt8(10), record.GetData() + 24));
-    SetText(11235, HeaterSetTemperature(record.GetUInt16(32), c));
-    SetText(11234, HeaterSetTemperature(record.GetUInt16(34), c));
-    SetText(11233, HeaterSetTemperature(record.GetUInt16(36), c));
-    const uint8_t bits = record.GetUInt8(44);
-    SetText(11238, HeaterTemperature(record.GetInt16(38), bits & 1, c));
-    SetText(11237, HeaterTemperature(record.GetInt16(40), bits & 2, c));
-    SetText(11236, HeaterTemperature(record.GetInt16(42), bits & 4, c));
     SetLamp(11246, record.GetUInt8(45) == 1 ? 1 : 0);
     if (TrafficSignShown()) {
         const int t = record.GetUInt8(140);
@@ -429,7 +424,11 @@ void CPanelInfoZW::OnPrintTimeEstimate() {
     dlg.DoModal();
 }
 
-LRESULT CPanelInfoZW::OnOpenPrinterUsage() { return 0; }
+LRESULT CPanelInfoZW::OnOpenPrinterUsage() {
+    CDlgPrinterManualZW dlg;
+    if (theApp.GetSettingInt(L"DontOpenPrinterUsage") == 0) dlg.DoModal();
+    return 0;
+}
 
 void CPanelInfoZW::OnVersionClick() {
     if (GetKeyState(VK_CONTROL) >= 0) return;
