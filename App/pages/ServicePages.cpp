@@ -12,6 +12,7 @@
 #include "pages/PageMechaXQ.h"
 #include "pages/PageMechaZW.h"
 #include "pages/PageMediaAdjustGLN.h"
+#include "pages/PageMediaAdjustXQ.h"
 #include "pages/PageMediaGLN.h"
 #include "pages/PageMediaXQ.h"
 #include "pages/PageSensorGLN.h"
@@ -38,6 +39,7 @@ void RegisterServicePages() {
         CPageFactory::Register(PageKind::Heater, PageFamily::ZW, mainte, MakePage<CPageHeaterZW>);
         CPageFactory::Register(PageKind::Media, PageFamily::GLN, mainte, MakePage<CPageMediaGLN>);
         CPageFactory::Register(PageKind::MediaAdjust, PageFamily::GLN, mainte, MakePage<CPageMediaAdjustGLN>);
+        CPageFactory::Register(PageKind::MediaAdjust, PageFamily::XQ, mainte, MakePage<CPageMediaAdjustXQ>);
         CPageFactory::Register(PageKind::Mecha, PageFamily::GLN, mainte, MakePage<CPageMechaGLN>);
         CPageFactory::Register(PageKind::Mecha, PageFamily::XQ, mainte, MakePage<CPageMechaXQ>);
         CPageFactory::Register(PageKind::Mecha, PageFamily::ZW, mainte, MakePage<CPageMechaZW>);

@@ -671,6 +671,79 @@ def write_sensor_tables():
     with open(os.path.join(HERE, "..", "pages", "SensorTables.h"), "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
 
+s(12362, "KT-4100_MD1_J_01.pdf", "KT-4100_MD1_E_01.pdf")
+s(12363, "KT-4100_MD2_J_01.pdf", "KT-4100_MD2_E_01.pdf")
+s(12364, "KT-4100_MD3_J_01.pdf", "KT-4100_MD3_E_01.pdf")
+
+
+def media_adjust_xq_template(tid, group, lang):
+    t = lambda ja, en: (ja, en)[lang]
+    c = group == "XQ3"
+    out = [f"{tid} DIALOGEX 0, 0, 410, 300", "STYLE WS_CHILD", 'FONT 9, "MS UI Gothic"', "BEGIN"]
+    out.append(f'    GROUPBOX "{t("送り調整", "Feed adjustment")}", 12241, 3, 3, 200, 92')
+    out.append(f'    LTEXT "{t("印刷モード", "Print mode")}", IDC_STATIC, 8, 16, 60, 9')
+    out.append("    COMBOBOX 12231, 70, 14, 90, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
+    if group == "XQ":
+        out.append(f'    LTEXT "{t("画質モード", "Quality mode")}", IDC_STATIC, 8, 32, 60, 9')
+        out.append("    COMBOBOX 12301, 70, 30, 90, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
+        for n, (b, ja, en) in enumerate([(12302, "シンプル", "simple"), (12303, "ラフ", "rough"), (12304, "詳細", "detail")]):
+            out.append(f'    PUSHBUTTON "{t("送り調整", "Feed")}\\r\\n({t(ja, en)})", {b}, {8 + n * 64}, 50, 60, 28')
+    else:
+        if group == "XQ2":
+            out.append(f'    LTEXT "{t("スマートパス", "Smart pass")}", IDC_STATIC, 8, 32, 60, 9')
+            out.append("    COMBOBOX 12232, 70, 30, 90, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
+        else:
+            out.append(f'    AUTOCHECKBOX "{t("自動送り調整", "Automatic feed adjustment")}", 12356, 8, 32, 120, 12')
+            out.append(f'    PUSHBUTTON "{t("自動送り調整", "Automatic feed")}", 12358, 8, 50, 90, 28')
+            out.append('    CTEXT "", 12354, 104, 82, 90, 10')
+            out.append('    CTEXT "", 12360, 8, 82, 90, 10')
+        out.append(f'    PUSHBUTTON "{t("送り調整", "Feed")}\\r\\n{t("(シングル)", "(single)")}", 12233, 8, 50, 90, 28')
+        out.append(f'    PUSHBUTTON "{t("送り調整", "Feed")}\\r\\n{t("(マルチ)", "(multi)")}", 12234, 104, 50, 90, 28')
+    out.append(f'    GROUPBOX "{t("補正値入力", "Value entry")}", {12353 if c else 12242}, 208, 3, 198, 40')
+    out.append(f'    LTEXT "{t("送り補正値", "Feed correction")}", {12351 if c else "IDC_STATIC"}, 214, 20, 60, 9')
+    out.append("    EDITTEXT 12229, 280, 18, 44, 12, ES_RIGHT | WS_TABSTOP")
+    out.append('    CONTROL "", 12227, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, 324, 18, 8, 12')
+    out.append(f'    LTEXT "%", {12352 if c else "IDC_STATIC"}, 336, 20, 10, 9')
+    out.append(f'    PUSHBUTTON "{t("ガイダンス", "Guidance") if c else ""}", 12221, 350, 14, 52, 22')
+    out.append(f'    GROUPBOX "{t("戻し調整", "Print-back adjustment")}", 12266, 208, 46, 198, 50')
+    if c:
+        out.append(f'    LTEXT "{t("印刷モード", "Print mode")}", IDC_STATIC, 214, 58, 40, 9')
+        out.append("    COMBOBOX 12361, 256, 56, 70, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
+    out.append(f'    PUSHBUTTON "{t("戻し調整", "Print back")}", 12263, 330, 54, 70, 18')
+    out.append(f'    GROUPBOX "{t("補正値入力", "Value entry")}", 12267, 212, 72, 130, 22')
+    out.append(f'    LTEXT "{t("戻し補正値", "Back value")}", 12268, 216, 81, 44, 9')
+    out.append("    EDITTEXT 12264, 262, 79, 40, 12, ES_RIGHT | WS_TABSTOP")
+    out.append('    CONTROL "", 12265, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, 302, 79, 8, 12')
+    out.append(f'    LTEXT "{t("パルス", "pulses")}", 12269, 314, 81, 26, 9')
+    out.append(f'    PUSHBUTTON "{t("ガイダンス", "Guidance") if c else ""}", 12222, 350, 74, 52, 20')
+    out.append(f'    GROUPBOX "{t("往復調整", "Bidirectional adjustment")}", 12243, 3, 100, 403, 150')
+    if group != "XQ":
+        out.append(f'    AUTOCHECKBOX "{t("自動往復補正", "Automatic bidirectional")}", 12220, 8, 112, 120, 12')
+    if c:
+        out.append(f'    LTEXT "{t("印刷モード", "Print mode")}", 12355, 104, 140, 40, 9')
+        out.append("    COMBOBOX 12357, 146, 138, 100, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
+        out.append('    CTEXT "", 12359, 250, 112, 90, 10')
+    out.append(f'    PUSHBUTTON "{t("ガイダンス", "Guidance") if c else ""}", 12226, 350, 108, 52, 20')
+    modes = {"XQ": [], "XQ2": None, "XQ3": None}
+    for n, (b, cap, val) in enumerate([(12217, 12236, 12223), (12218, 12237, 12224), (12219, 12238, 12225),
+                                       (12255, 12257, 12256)]):
+        y = 130 + n * 28
+        out.append(f'    PUSHBUTTON "{t("往復調整", "Bidirectional")}{n + 1}", {b}, 8, {y}, 90, 24')
+        out.append(f'    LTEXT "{t("往復補正値", "Values ")}{n + 1}", {cap}, 104, {y + 8}, 70, 9')
+        out.append(f'    PUSHBUTTON "{t("表示/入力", "Show/enter")}", {val}, 178, {y + 4}, 60, 18')
+    row_labels = [(12258, t("最高速", "Fastest"), 0), (12259, t("高速", "Fast"), 0), (12260, t("標準", "Standard"), 1),
+                  (12261, t("高画質", "Fine"), 2), (12262, t("最高画質", "Finest"), 3)]
+    for lid, text, row in row_labels:
+        x = 246 + (40 if lid == 12259 else 0)
+        hidden = ", NOT WS_VISIBLE" if group == "XQ" else ""
+        out.append(f'    LTEXT "{text}", {lid}, {x}, {138 + row * 28}, 40, 9{hidden}')
+    out.append(f'    PUSHBUTTON "{t("自動往復調整", "Automatic")}", 12239, 8, 130, 90, 24, NOT WS_VISIBLE')
+    if group == "XQ2":
+        out.append(f'    PUSHBUTTON "{t("表示/入力", "Show/enter")}", 12240, 178, 134, 60, 18, NOT WS_VISIBLE')
+    out.append(f'    PUSHBUTTON "{t("設定", "Set")}", 12214, 343, 256, 62, 40')
+    out.append("END")
+    return out
+
 
 # Pictures of the service pages, made here as SVG beside the scripts.
 PICTURES = []
@@ -732,6 +805,8 @@ def write(lang, name):
                                     (13806, True, True, True)]:
         lines += mecha_xq_template(tid, lang, xq3, mainte, wiper) + [""]
     lines += media_adjust_gln_template(lang) + [""]
+    for tid, group in ((12300, "XQ"), (12254, "XQ2"), (12350, "XQ3")):
+        lines += media_adjust_xq_template(tid, group, lang) + [""]
     for tid, table in ((13400, SENSOR_GLN), (13457, SENSOR_XQ), (13590, SENSOR_XQ), (13580, SENSOR_ZW)):
         lines += sensor_template(tid, table, lang) + [""]
     lines += mecha_zw_template(12541, lang, False) + [""]

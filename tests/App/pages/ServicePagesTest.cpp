@@ -28,6 +28,7 @@
 #include "pages/PageMechaXQ.h"
 #include "pages/PageMechaZW.h"
 #include "pages/PageMediaAdjustGLN.h"
+#include "pages/PageMediaAdjustXQ.h"
 #include "pages/PageMediaGLN.h"
 #include "pages/PageMediaXQ.h"
 #include "pages/PageSensorGLN.h"
@@ -49,6 +50,7 @@
 #include "records/InfoAdjustXQ.h"
 #include "records/InfoAdjustZW.h"
 #include "records/InfoMediaAdjGLN.h"
+#include "records/InfoMediaAdjXQ.h"
 #include "records/InfoMediaGLN.h"
 #include "records/InfoMediaXQ.h"
 
@@ -865,6 +867,8 @@ TEST_F(ServicePages, ScreenshotSheetOfEveryPage) {
         {"XQ media 11680", "XQ000021", 2, 11680, make(tag<CPageMediaXQ>{})},
         {"XQ3 media 11786", "XQ300021", 2, 11786, make(tag<CPageMediaXQ>{})},
         {"GLN media adjustment 12200", "GLN00021", 2, 12200, make(tag<CPageMediaAdjustGLN>{})},
+        {"XQ2 media adjustment 12254", "XQ000021", 2, 12254, make(tag<CPageMediaAdjustXQ>{})},
+        {"XQ3 media adjustment 12350", "XQ300021", 2, 12350, make(tag<CPageMediaAdjustXQ>{})},
         {"GLN heater 11800", "GLN00021", 2, 11800, make(tag<CPageHeaterGLN>{})},
         {"XQ heater 11837", "XQ000021", 2, 11837, make(tag<CPageHeaterXQ>{})},
         {"ZW heater 11839", "ZW000021", 2, 11839, make(tag<CPageHeaterZW>{})},
@@ -1016,6 +1020,49 @@ TEST_F(ServicePages, SensorPrinterTemperaturesAndOptionalRows) {
     zw->OnTrafficSignModeChanged();
     EXPECT_TRUE(Visible(13597));
     Shot("sensor_zw");
+}
+
+TEST_F(ServicePages, XQMediaAdjustRowsAutomaticModeAndFlagWord) {
+    struct Case {
+        const char* serial;
+        UINT nTemplate;
+        uint16_t rowParameter;  // of bidirectional row 1
+    };
+    for (const Case& c : {Case{"XQ000021", 12300, 11}, Case{"XQ300021", 12350, 1}}) {
+        UsePrinter(c.serial);
+        Show<CPageMediaAdjustXQ>(c.nTemplate);
+        if (c.nTemplate == 12350) {
+            EXPECT_TRUE(Visible(12239));  // opens with the automatic adjustments
+            Click(12239);                 // "all print modes"
+            Click(12220);
+        }
+        Click(12217);
+        const auto sent = Requests(0x9105);
+        std::vector<std::pair<uint16_t, uint8_t>> codes;
+        for (auto& r : sent) codes.push_back({Be16(r, 8), r[10]});
+        if (c.nTemplate == 12350)
+            EXPECT_EQ(codes, (std::vector<std::pair<uint16_t, uint8_t>>{{21, 0}, {13, 1}}));
+        else
+            EXPECT_EQ(codes, (std::vector<std::pair<uint16_t, uint8_t>>{{13, 11}}));
+        Shot(c.nTemplate == 12350 ? "media_adjust_xq3" : "media_adjust_xq");
+    }
+    // Without a feature level the flag word loses bit 0x80 and the print back stays as read.
+    UsePrinter("XQ000021");
+    theApp.m_dwCapability &= ~PrinterKind::kFeatureLevelMask;
+    Sim(m_serial, {"field", "mediaadj", "200", "0064"});
+    auto* page = Show<CPageMediaAdjustXQ>(12300);
+    page->EnterValues(2, [](CDlgAdjValXQ& dlg) {
+        dlg.m_nValueL[0] = 2;
+        return true;
+    });
+    EXPECT_TRUE(page->IsModified());
+    Click(12214);
+    CInfoMediaAdjXQ held;
+    CUsbIf usb(theApp.m_nCurDevice);
+    ASSERT_GE(usb.GetMediaRegAdjParameter(held), 0);
+    EXPECT_EQ(held.GetUInt16(4), 61);
+    EXPECT_EQ(held.GetInt16(200), 100);
+    EXPECT_FALSE(page->IsModified());
 }
 
 }  // namespace
