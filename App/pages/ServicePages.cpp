@@ -13,6 +13,7 @@
 #include "pages/PageMechaZW.h"
 #include "pages/PageMediaAdjustGLN.h"
 #include "pages/PageMediaAdjustXQ.h"
+#include "pages/PageMediaAdjustZW.h"
 #include "pages/PageMediaGLN.h"
 #include "pages/PageMediaXQ.h"
 #include "pages/PageSensorGLN.h"
@@ -40,6 +41,7 @@ void RegisterServicePages() {
         CPageFactory::Register(PageKind::Media, PageFamily::GLN, mainte, MakePage<CPageMediaGLN>);
         CPageFactory::Register(PageKind::MediaAdjust, PageFamily::GLN, mainte, MakePage<CPageMediaAdjustGLN>);
         CPageFactory::Register(PageKind::MediaAdjust, PageFamily::XQ, mainte, MakePage<CPageMediaAdjustXQ>);
+        CPageFactory::Register(PageKind::MediaAdjust, PageFamily::ZW, mainte, MakePage<CPageMediaAdjustZW>);
         CPageFactory::Register(PageKind::Mecha, PageFamily::GLN, mainte, MakePage<CPageMechaGLN>);
         CPageFactory::Register(PageKind::Mecha, PageFamily::XQ, mainte, MakePage<CPageMechaXQ>);
         CPageFactory::Register(PageKind::Mecha, PageFamily::ZW, mainte, MakePage<CPageMechaZW>);

@@ -745,6 +745,45 @@ def media_adjust_xq_template(tid, group, lang):
     return out
 
 
+def media_adjust_zw_template(lang):
+    t = lambda ja, en: (ja, en)[lang]
+    out = ["12318 DIALOGEX 0, 0, 410, 300", "STYLE WS_CHILD", 'FONT 9, "MS UI Gothic"', "BEGIN"]
+    out.append('    LTEXT "No00 : Paper", 12310, 5, 4, 200, 14')
+    out.append(f'    GROUPBOX "{t("送り調整", "Feed adjustment")}", 12241, 3, 20, 200, 92')
+    out.append(f'    AUTOCHECKBOX "{t("自動送り調整", "Automatic feed adjustment")}", 12319, 8, 32, 120, 12')
+    out.append(f'    LTEXT "{t("印刷モード", "Print mode")}", IDC_STATIC, 8, 50, 60, 9')
+    out.append("    COMBOBOX 12231, 70, 48, 90, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
+    out.append("    COMBOBOX 12320, 70, 48, 90, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
+    out.append(f'    PUSHBUTTON "{t("パターン１種", "One pattern")}", 12233, 8, 66, 90, 24')
+    out.append(f'    PUSHBUTTON "{t("パターン３種", "Three patterns")}", 12234, 104, 66, 90, 24')
+    out.append(f'    PUSHBUTTON "{t("自動調整", "Automatic")}", 12317, 8, 66, 90, 24')
+    out.append('    CTEXT "", 12321, 104, 96, 90, 10')
+    out.append('    CTEXT "", 12323, 8, 96, 90, 10')
+    out.append(f'    GROUPBOX "{t("調整値入力", "Value entry")}", 12313, 208, 20, 198, 40')
+    out.append(f'    LTEXT "{t("送り調整値", "Feed value")}", 12314, 214, 38, 60, 9')
+    out.append("    EDITTEXT 12229, 280, 36, 44, 12, ES_RIGHT | WS_TABSTOP")
+    out.append('    CONTROL "", 12227, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, 324, 36, 8, 12')
+    out.append('    LTEXT "%", 12315, 336, 38, 10, 9')
+    out.append('    PUSHBUTTON "", 12221, 370, 30, 30, 20, NOT WS_VISIBLE')
+    out.append(f'    GROUPBOX "{t("往復調整", "Bidirectional adjustment")}", 12243, 3, 116, 403, 136')
+    out.append(f'    AUTOCHECKBOX "{t("自動往復調整", "Automatic bidirectional")}", 12220, 8, 128, 120, 12')
+    out.append('    CTEXT "", 12324, 250, 128, 90, 10')
+    out.append(f'    LTEXT "{t("印刷モード", "Print mode")}", 12311, 104, 152, 40, 9')
+    out.append("    COMBOBOX 12316, 146, 150, 120, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
+    out.append('    PUSHBUTTON "", 12226, 370, 124, 30, 20, NOT WS_VISIBLE')
+    for n, (b, cap, val, lab) in enumerate([(12217, 12236, 12223, 12258), (12218, 12237, 12224, 12259),
+                                            (12219, 12238, 12225, 12260), (12255, 12257, 12256, 12261)]):
+        y = 144 + n * 26
+        out.append(f'    PUSHBUTTON "{t("往復調整", "Bidirectional")}{n + 1}", {b}, 8, {y}, 90, 22')
+        out.append(f'    LTEXT "{t("往復調整値", "Values ")}{n + 1}", {cap}, 104, {y + 7}, 60, 9')
+        out.append(f'    PUSHBUTTON "{t("表示/入力", "Show/enter")}", {val}, 168, {y + 3}, 60, 16')
+        out.append(f'    LTEXT "", {lab}, 234, {y + 7}, 120, 9')
+    out.append(f'    PUSHBUTTON "{t("自動調整", "Automatic")}", 12239, 8, 144, 90, 22, NOT WS_VISIBLE')
+    out.append(f'    PUSHBUTTON "{t("設定", "Set")}", 12214, 343, 256, 62, 40')
+    out.append("END")
+    return out
+
+
 # Pictures of the service pages, made here as SVG beside the scripts.
 PICTURES = []
 
@@ -805,6 +844,7 @@ def write(lang, name):
                                     (13806, True, True, True)]:
         lines += mecha_xq_template(tid, lang, xq3, mainte, wiper) + [""]
     lines += media_adjust_gln_template(lang) + [""]
+    lines += media_adjust_zw_template(lang) + [""]
     for tid, group in ((12300, "XQ"), (12254, "XQ2"), (12350, "XQ3")):
         lines += media_adjust_xq_template(tid, group, lang) + [""]
     for tid, table in ((13400, SENSOR_GLN), (13457, SENSOR_XQ), (13590, SENSOR_XQ), (13580, SENSOR_ZW)):

@@ -29,6 +29,7 @@
 #include "pages/PageMechaZW.h"
 #include "pages/PageMediaAdjustGLN.h"
 #include "pages/PageMediaAdjustXQ.h"
+#include "pages/PageMediaAdjustZW.h"
 #include "pages/PageMediaGLN.h"
 #include "pages/PageMediaXQ.h"
 #include "pages/PageSensorGLN.h"
@@ -51,6 +52,7 @@
 #include "records/InfoAdjustZW.h"
 #include "records/InfoMediaAdjGLN.h"
 #include "records/InfoMediaAdjXQ.h"
+#include "records/InfoMediaAdjZW.h"
 #include "records/InfoMediaGLN.h"
 #include "records/InfoMediaXQ.h"
 
@@ -869,6 +871,7 @@ TEST_F(ServicePages, ScreenshotSheetOfEveryPage) {
         {"GLN media adjustment 12200", "GLN00021", 2, 12200, make(tag<CPageMediaAdjustGLN>{})},
         {"XQ2 media adjustment 12254", "XQ000021", 2, 12254, make(tag<CPageMediaAdjustXQ>{})},
         {"XQ3 media adjustment 12350", "XQ300021", 2, 12350, make(tag<CPageMediaAdjustXQ>{})},
+        {"ZW media adjustment 12318", "ZW000021", 2, 12318, make(tag<CPageMediaAdjustZW>{})},
         {"GLN heater 11800", "GLN00021", 2, 11800, make(tag<CPageHeaterGLN>{})},
         {"XQ heater 11837", "XQ000021", 2, 11837, make(tag<CPageHeaterXQ>{})},
         {"ZW heater 11839", "ZW000021", 2, 11839, make(tag<CPageHeaterZW>{})},
@@ -1063,6 +1066,35 @@ TEST_F(ServicePages, XQMediaAdjustRowsAutomaticModeAndFlagWord) {
     EXPECT_EQ(held.GetUInt16(4), 61);
     EXPECT_EQ(held.GetInt16(200), 100);
     EXPECT_FALSE(page->IsModified());
+}
+
+TEST_F(ServicePages, ZWMediaAdjustCodesMediaNameAndSet) {
+    UsePrinter("ZW000021");
+    theApp.m_nInkColors = 7;
+    Sim(m_serial, {"field", "current", "10", "13"});  // media slot 19
+    auto* page = Show<CPageMediaAdjustZW>(12318);
+    EXPECT_EQ(page->GetDlgItemText(12310).rfind("No20 : ", 0), 0u) << page->GetDlgItemText(12310);
+    Select(12316, 3);  // "3:高画質"
+    Click(12239);
+    Click(12220);  // the manual rows
+    EXPECT_FALSE(page->IsModified());
+    Click(12219);
+    Click(12319);
+    Click(12233);
+    const auto special = Requests(0x9105);
+    std::vector<uint16_t> kinds;
+    for (auto& r : special) kinds.push_back(Be16(r, 8));
+    EXPECT_EQ(kinds, (std::vector<uint16_t>{9, 3, 50}));
+    page->ShowRndAdjVaDlg(1, [](CDlgAdjustValue&) { return true; });
+    page->GetWorking().SetUInt16(72, 16);
+    EXPECT_TRUE(page->IsModified());
+    Click(12214);
+    CInfoMediaAdjZW held;
+    CUsbIf usb(theApp.m_nCurDevice);
+    ASSERT_GE(usb.GetMediaRegAdjParameter(held), 0);
+    EXPECT_EQ(held.GetUInt16(4), 61);
+    EXPECT_EQ(held.GetInt16(72), 16);
+    Shot("media_adjust_zw");
 }
 
 }  // namespace
