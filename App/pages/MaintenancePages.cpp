@@ -24,26 +24,33 @@ std::unique_ptr<CPage> Make() {
     return std::make_unique<T>();
 }
 
-void Both(PageKind kind, PageFamily family, CPageFactory::Maker maker) {
-    CPageFactory::Register(kind, family, false, maker);
-    CPageFactory::Register(kind, family, true, maker);
+void Both(std::vector<PageMaker>& v, PageKind kind, PageFamily family, CPageFactory::Maker maker) {
+    v.push_back({kind, family, false, maker});
+    v.push_back({kind, family, true, maker});
+}
+
+std::vector<PageMaker> MakeList() {
+    std::vector<PageMaker> v;
+    Both(v, PageKind::Mainte, PageFamily::GLN, &Make<CPageMainteGLN>);
+    Both(v, PageKind::Mainte, PageFamily::XQ, &Make<CPageMainteXQ>);
+    Both(v, PageKind::Mainte, PageFamily::ZW, &Make<CPageMainteZW>);
+    Both(v, PageKind::HeadMainte, PageFamily::GLN, &Make<CPageHeadMainteGLN>);
+    Both(v, PageKind::HeadMainte, PageFamily::XQ, &Make<CPageHeadMainteXQ>);
+    Both(v, PageKind::HeadMainte, PageFamily::ZW, &Make<CPageHeadMainteZW>);
+    Both(v, PageKind::PrinterInfo, PageFamily::GLN, &Make<CPagePrinterInfoGLN>);
+    Both(v, PageKind::PrinterInfo, PageFamily::XQ, &Make<CPagePrinterInfoXQ>);
+    Both(v, PageKind::PrinterInfo, PageFamily::ZW, &Make<CPagePrinterInfoZW>);
+    Both(v, PageKind::Help, PageFamily::GLN, &Make<CPageHelpGLN>);
+    Both(v, PageKind::Help, PageFamily::XQ, &Make<CPageHelpXQ>);
+    Both(v, PageKind::Help, PageFamily::ZW, &Make<CPageHelpZW>);
+    for (PageFamily f : {PageFamily::GLN, PageFamily::XQ, PageFamily::ZW})
+        Both(v, PageKind::Setting, f, &Make<CPageSetting>);
+    return v;
 }
 
 }  // namespace
 
-void RegisterMaintenancePages() {
-    Both(PageKind::Mainte, PageFamily::GLN, &Make<CPageMainteGLN>);
-    Both(PageKind::Mainte, PageFamily::XQ, &Make<CPageMainteXQ>);
-    Both(PageKind::Mainte, PageFamily::ZW, &Make<CPageMainteZW>);
-    Both(PageKind::HeadMainte, PageFamily::GLN, &Make<CPageHeadMainteGLN>);
-    Both(PageKind::HeadMainte, PageFamily::XQ, &Make<CPageHeadMainteXQ>);
-    Both(PageKind::HeadMainte, PageFamily::ZW, &Make<CPageHeadMainteZW>);
-    Both(PageKind::PrinterInfo, PageFamily::GLN, &Make<CPagePrinterInfoGLN>);
-    Both(PageKind::PrinterInfo, PageFamily::XQ, &Make<CPagePrinterInfoXQ>);
-    Both(PageKind::PrinterInfo, PageFamily::ZW, &Make<CPagePrinterInfoZW>);
-    Both(PageKind::Help, PageFamily::GLN, &Make<CPageHelpGLN>);
-    Both(PageKind::Help, PageFamily::XQ, &Make<CPageHelpXQ>);
-    Both(PageKind::Help, PageFamily::ZW, &Make<CPageHelpZW>);
-    for (PageFamily f : {PageFamily::GLN, PageFamily::XQ, PageFamily::ZW})
-        Both(PageKind::Setting, f, &Make<CPageSetting>);
+const std::vector<PageMaker>& MaintenancePages() {
+    static const std::vector<PageMaker> pages = MakeList();
+    return pages;
 }

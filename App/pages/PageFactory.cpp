@@ -1,7 +1,9 @@
+// The makers of the pages by kind, family and panel: the program's own list, and what tests register.
 #include "pages/PageFactory.h"
 
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include "pages/MaintenancePages.h"
 #include "pages/ServicePages.h"
@@ -10,22 +12,33 @@ namespace {
 
 using Key = std::tuple<int, int, bool>;
 
-std::map<Key, CPageFactory::Maker>& Table() {
-    static std::map<Key, CPageFactory::Maker> makers;
-    return makers;
+struct BuiltInPage {
+    PageKind kind;
+    PageFamily family;
+    bool bMainte;
+    CPageFactory::Maker maker;
+};
+
+// The page classes of the program, each under its kind, family and panel. A page is listed here
+// rather than registered by a static object of its own file, which linking a static library drops.
+const std::vector<BuiltInPage>& BuiltInPages() {
+    static const std::vector<BuiltInPage> pages = [] {
+        std::vector<BuiltInPage> v;
+        for (const PageMaker& m : MaintenancePages()) v.push_back({m.kind, m.family, m.bMainte, m.maker});
+        for (const PageMaker& m : ServicePages()) v.push_back({m.kind, m.family, m.bMainte, m.maker});
+        return v;
+    }();
+    return pages;
 }
 
-// The pages built into the program register once, before the first page is made or registered
-// (panels and their pages live on the UI thread only), so a later registration replaces them.
-bool g_bBuiltInsRegistered = false;
-
 std::map<Key, CPageFactory::Maker>& Makers() {
-    if (!g_bBuiltInsRegistered) {
-        g_bBuiltInsRegistered = true;
-        RegisterMaintenancePages();
-        RegisterServicePages();
-    }
-    return Table();
+    static std::map<Key, CPageFactory::Maker> makers = [] {
+        std::map<Key, CPageFactory::Maker> m;
+        for (const auto& p : BuiltInPages())
+            m[Key(static_cast<int>(p.kind), static_cast<int>(p.family), p.bMainte)] = p.maker;
+        return m;
+    }();
+    return makers;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "controls/BmpButton.h"
 #include "controls/BmpTransStatic.h"
 #include "controls/MyCheck.h"
+#include "controls/MyCombo.h"
 #include "controls/MyStatic.h"
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
@@ -31,7 +32,7 @@ uint32_t CPagePrinterInfo::Level() { return theApp.m_dwCapability & 0xFFFFFFu; }
 
 BOOL CPagePrinterInfo::OnInitDialog() {
     CPage::OnInitDialog();
-    if (auto* list = dynamic_cast<CComboBox*>(GetDlgItem(static_cast<int>(kModeList)))) {
+    if (auto* list = AttachControl<CMyCombo>(kModeList)) {
         list->InsertString(0, res::Resources::LoadString(16001));
         list->InsertString(1, res::Resources::LoadString(16002));
         list->SetCurSel(theApp.m_nViewMode);
@@ -46,8 +47,7 @@ BOOL CPagePrinterInfo::OnInitDialog() {
 void CPagePrinterInfo::OnShowWindow(BOOL bShow, UINT /*nStatus*/) {
     if (!bShow) return;
     ShowPageState();
-    if (auto* list = dynamic_cast<CComboBox*>(GetDlgItem(static_cast<int>(kModeList))))
-        list->SetCurSel(theApp.m_nViewMode);
+    if (auto* list = Control<CMyCombo>(kModeList)) list->SetCurSel(theApp.m_nViewMode);
     m_nDateOrder = theApp.GetDateFormat();
     RefreshPage();
 }
@@ -63,7 +63,7 @@ void CPagePrinterInfo::EnableControls(BOOL bEnable) {
 }
 
 void CPagePrinterInfo::OnSelChangeDisplayMode() {
-    auto* list = dynamic_cast<CComboBox*>(GetDlgItem(static_cast<int>(kModeList)));
+    auto* list = Control<CMyCombo>(kModeList);
     if (!list) return;
     const int sel = list->GetCurSel();
     if (sel == theApp.m_nViewMode) return;

@@ -5,6 +5,7 @@
 
 #include "controls/BmpButton.h"
 #include "controls/MyCheck.h"
+#include "controls/MyCombo.h"
 #include "controls/MyEdit.h"
 #include "controls/ShowMessageBox.h"
 #include "core/OrvnApp.h"
@@ -55,12 +56,14 @@ CPageSetting::CPageSetting() {
 BOOL CPageSetting::OnInitDialog() {
     CPage::OnInitDialog();
     for (const Check& c : kChecks) AttachControl<CMyCheck>(c.nId);
+    AttachControl<CMyCombo>(kLanguageList);
+    AttachControl<CMyCombo>(kDateList);
     AttachControl<CMyEdit>(kDataRoot);
     AttachControl<CMyEdit>(kNickname, 15);
     AttachControl<CBmpButton>(14905, 17029, 0, 4);
     for (UINT id : {14919u, 14962u, 14953u, 14967u}) AttachControl<CBmpButton>(id, 17038, 0, 1);
     AttachControl<CBmpButton>(14970, 17056, 0, 4);
-    if (auto* list = dynamic_cast<CComboBox*>(GetDlgItem(static_cast<int>(kLanguageList)))) {
+    if (auto* list = Control<CMyCombo>(kLanguageList)) {
         const int stored = theApp.GetSettingInt(L"Language");
         for (const Language& l : kLanguages) {
             const int n = list->AddString(res::Resources::LoadString(static_cast<int>(l.nStringId)));
@@ -70,7 +73,7 @@ BOOL CPageSetting::OnInitDialog() {
         for (int i = 0; i < 9; ++i)
             if (kLanguages[i].nValue == stored) list->SetCurSel(i);
     }
-    if (auto* list = dynamic_cast<CComboBox*>(GetDlgItem(static_cast<int>(kDateList)))) {
+    if (auto* list = Control<CMyCombo>(kDateList)) {
         for (UINT id = 14939; id <= 14942; ++id)
             list->AddString(res::Resources::LoadString(static_cast<int>(id)));
         list->SetCurSel(0);
@@ -95,7 +98,7 @@ void CPageSetting::LoadSettings() {
     for (const Check& c : kChecks)
         CheckDlgButton(static_cast<int>(c.nId),
                        theApp.GetSettingInt(c.pszSetting) != 0 ? BST_CHECKED : BST_UNCHECKED);
-    if (auto* list = dynamic_cast<CComboBox*>(GetDlgItem(static_cast<int>(kDateList)))) {
+    if (auto* list = Control<CMyCombo>(kDateList)) {
         const int stored = theApp.GetSettingInt(L"DateFormat");
         list->SetCurSel(stored >= 0 && stored <= 3 ? stored : -1);
     }
@@ -127,14 +130,14 @@ void CPageSetting::CopyForegroundFlag() {
 }
 
 void CPageSetting::OnLanguageChange() {
-    auto* list = dynamic_cast<CComboBox*>(GetDlgItem(static_cast<int>(kLanguageList)));
+    auto* list = Control<CMyCombo>(kLanguageList);
     if (!list || list->GetCurSel() < 0) return;
     const int value = static_cast<int>(list->GetItemData(list->GetCurSel()));
     if (value != theApp.GetSettingInt(L"Language")) theApp.SetSettingInt(L"Language", value);
 }
 
 void CPageSetting::OnDateFormatChange() {
-    auto* list = dynamic_cast<CComboBox*>(GetDlgItem(static_cast<int>(kDateList)));
+    auto* list = Control<CMyCombo>(kDateList);
     if (!list || list->GetCurSel() < 0) return;
     const int sel = list->GetCurSel();
     if (sel != theApp.GetSettingInt(L"DateFormat")) theApp.SetSettingInt(L"DateFormat", sel);
@@ -153,7 +156,7 @@ void CPageSetting::ShowDataRoot() {
 void CPageSetting::OnBnClickedBtnNckNameSet() {
     const std::string text = GetDlgItemText(static_cast<int>(kNickname));
     if (theApp.SetNickname(orvn::FromUtf8(text))) {
-        if (s_view.refreshPrinterList) s_view.refreshPrinterList();
+        theApp.RefreshPrinterList();
         return;
     }
     theApp.m_TraceLog.Add("CPageSetting::OnBnClickedBtnNckNameSet", -1, 0);

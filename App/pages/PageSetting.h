@@ -1,7 +1,7 @@
 // The program's settings page (template 14900), one class for every family in both tabbed panels.
 // Every control writes its setting the moment it changes; there is no Set button and the page never
-// counts as modified. The large operation panel and the printer list belong to the view: the view
-// hands the page the few things it does with them.
+// counts as modified. The large operation panel belongs to the view: the view hands the page the
+// three things it does with it.
 #pragma once
 
 #include <string>
@@ -27,12 +27,11 @@ public:
     static const Language kLanguages[9];
 
     // The large panel: open it (or bring it to the front), tell an open one whether to come to the
-    // front on an error, close it; and the status panel's printer list rebuilt. Set by the view.
+    // front on an error, close it. Set by the view.
     struct ViewHooks {
         void (*showLargePanel)();
         void (*setForegroundOnError)(bool bOn);
         void (*closeLargePanel)();
-        void (*refreshPrinterList)();
     };
     static inline ViewHooks s_view{};  // empty until the view sets it
 

@@ -4,7 +4,6 @@
 #include "pages/PageActuatorGLN.h"
 #include "pages/PageActuatorXQ.h"
 #include "pages/PageActuatorZW.h"
-#include "pages/PageFactory.h"
 #include "pages/PageHeaterGLN.h"
 #include "pages/PageHeaterXQ.h"
 #include "pages/PageHeaterZW.h"
@@ -27,24 +26,32 @@ std::unique_ptr<CPage> MakePage() {
 }
 }  // namespace
 
-void RegisterServicePages() {
-    CPageFactory::Register(PageKind::Actuator, PageFamily::GLN, true, MakePage<CPageActuatorGLN>);
-    CPageFactory::Register(PageKind::Actuator, PageFamily::XQ, true, MakePage<CPageActuatorXQ>);
-    CPageFactory::Register(PageKind::Actuator, PageFamily::ZW, true, MakePage<CPageActuatorZW>);
-    CPageFactory::Register(PageKind::Sensor, PageFamily::GLN, true, MakePage<CPageSensorGLN>);
-    CPageFactory::Register(PageKind::Sensor, PageFamily::XQ, true, MakePage<CPageSensorXQ>);
-    CPageFactory::Register(PageKind::Sensor, PageFamily::ZW, true, MakePage<CPageSensorZW>);
-    for (bool mainte : {false, true}) {
-        CPageFactory::Register(PageKind::Heater, PageFamily::GLN, mainte, MakePage<CPageHeaterGLN>);
-        CPageFactory::Register(PageKind::Heater, PageFamily::XQ, mainte, MakePage<CPageHeaterXQ>);
-        CPageFactory::Register(PageKind::Heater, PageFamily::ZW, mainte, MakePage<CPageHeaterZW>);
-        CPageFactory::Register(PageKind::Media, PageFamily::GLN, mainte, MakePage<CPageMediaGLN>);
-        CPageFactory::Register(PageKind::MediaAdjust, PageFamily::GLN, mainte, MakePage<CPageMediaAdjustGLN>);
-        CPageFactory::Register(PageKind::MediaAdjust, PageFamily::XQ, mainte, MakePage<CPageMediaAdjustXQ>);
-        CPageFactory::Register(PageKind::MediaAdjust, PageFamily::ZW, mainte, MakePage<CPageMediaAdjustZW>);
-        CPageFactory::Register(PageKind::Mecha, PageFamily::GLN, mainte, MakePage<CPageMechaGLN>);
-        CPageFactory::Register(PageKind::Mecha, PageFamily::XQ, mainte, MakePage<CPageMechaXQ>);
-        CPageFactory::Register(PageKind::Mecha, PageFamily::ZW, mainte, MakePage<CPageMechaZW>);
-        CPageFactory::Register(PageKind::Media, PageFamily::XQ, mainte, MakePage<CPageMediaXQ>);
-    }
+const std::vector<PageMaker>& ServicePages() {
+    static const std::vector<PageMaker> pages = [] {
+        using K = PageKind;
+        using F = PageFamily;
+        std::vector<PageMaker> v = {
+            {K::Actuator, F::GLN, true, MakePage<CPageActuatorGLN>},
+            {K::Actuator, F::XQ, true, MakePage<CPageActuatorXQ>},
+            {K::Actuator, F::ZW, true, MakePage<CPageActuatorZW>},
+            {K::Sensor, F::GLN, true, MakePage<CPageSensorGLN>},
+            {K::Sensor, F::XQ, true, MakePage<CPageSensorXQ>},
+            {K::Sensor, F::ZW, true, MakePage<CPageSensorZW>},
+        };
+        for (bool mainte : {false, true}) {
+            v.push_back({K::Heater, F::GLN, mainte, MakePage<CPageHeaterGLN>});
+            v.push_back({K::Heater, F::XQ, mainte, MakePage<CPageHeaterXQ>});
+            v.push_back({K::Heater, F::ZW, mainte, MakePage<CPageHeaterZW>});
+            v.push_back({K::Media, F::GLN, mainte, MakePage<CPageMediaGLN>});
+            v.push_back({K::Media, F::XQ, mainte, MakePage<CPageMediaXQ>});
+            v.push_back({K::Mecha, F::GLN, mainte, MakePage<CPageMechaGLN>});
+            v.push_back({K::Mecha, F::XQ, mainte, MakePage<CPageMechaXQ>});
+            v.push_back({K::Mecha, F::ZW, mainte, MakePage<CPageMechaZW>});
+            v.push_back({K::MediaAdjust, F::GLN, mainte, MakePage<CPageMediaAdjustGLN>});
+            v.push_back({K::MediaAdjust, F::XQ, mainte, MakePage<CPageMediaAdjustXQ>});
+            v.push_back({K::MediaAdjust, F::ZW, mainte, MakePage<CPageMediaAdjustZW>});
+        }
+        return v;
+    }();
+    return pages;
 }

@@ -1,5 +1,9 @@
-// Registers the service pages (media registration, heater, mechanical adjustment, actuator test)
-// of every family with the page factory.
+// The service pages (media registration, media adjustment, heater, mechanical adjustment, sensor
+// monitor, actuator test) of every family, as the page factory lists them.
 #pragma once
 
-void RegisterServicePages();
+#include <vector>
+
+#include "pages/MaintenancePages.h"
+
+const std::vector<PageMaker>& ServicePages();

@@ -6,7 +6,6 @@
 #include "pages/PageSetting.h"
 #include "platform/ui/Button.h"
 #include "view/DlgLargePanel.h"
-#include "view/OrvnView.h"
 #include "view/PanelInfo.h"
 #include "view/PanelPageTable.h"
 
@@ -48,10 +47,6 @@ BOOL CPanelDetail::CreateContents() {
     CPageSetting::s_view.closeLargePanel = [] {
         if (LargePanelInstance) LargePanelInstance->DestroyWindow();
         LargePanelInstance = nullptr;
-    };
-    CPageSetting::s_view.refreshPrinterList = [] {
-        auto* view = dynamic_cast<COrvnView*>(theApp.m_pView);
-        if (view && view->m_pPanelInfo) static_cast<CPanelInfo*>(view->m_pPanelInfo)->RefreshPrinterList();
     };
     CreateTabPages(IsMaintenancePanel());
     return TRUE;

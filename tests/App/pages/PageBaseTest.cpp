@@ -8,12 +8,12 @@
 #include "controls/ShowMessageBox.h"
 #include "core/OrvnApp.h"
 #include "pages/Page.h"
+#include "pages/PageHost.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/WinApp.h"
 #include "records/InfoData.h"
-#include "view/Panel.h"
 
 namespace {
 
@@ -65,9 +65,8 @@ private:
     CInfoTiny m_read, m_ref, m_work;
 };
 
-class CCountingPanel : public CPanel {
+class CCountingPanel : public IPageHost {
 public:
-    CCountingPanel() : CPanel(11011) {}
     void UpdateTabAttention() override { ++m_nUpdates; }
     int m_nUpdates = 0;
 };

@@ -20,6 +20,8 @@
 #include "core/UsbIf.h"
 #include "dialogs/DlgColorSelect.h"
 #include "pages/Page.h"
+#include "pages/PageFactory.h"
+#include "platform/registry/RegKey.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Font.h"
@@ -67,6 +69,13 @@ public:
         setenv("ORVANT_USB_BACKEND", "sim", 1);
         setenv("ORVANT_USB_TIMEOUT_MS", "300", 1);
         theApp.m_TraceLog.Init(1000);
+        // The program's settings key, as an installed program has it.
+        CRegKey key;
+        ASSERT_TRUE(key.Create("SOFTWARE\\Varnholt\\Orvant"));
+        for (const char* sub : {"Setting", "Current"}) {
+            CRegKey s;
+            ASSERT_TRUE(s.Create(key, sub));
+        }
         UiEnsureApplication();
         SharedPrinterEntry entries[16] = {};
         CUsbIf usb;
