@@ -26,6 +26,7 @@ constexpr RowSpec kRows[3] = {
 constexpr int kDataIndex[6] = {5, 4, 3, 2, 1, 0};  // column -> record element
 constexpr COLORREF kBack[6] = {0xFFFF00, 0xFF00FF, 0x000000, 0xFF0000, 0x0000FF, 0x00FFFF};
 constexpr COLORREF kText[6] = {0x000000, 0x000000, 0xFFFFFF, 0xFFFFFF, 0x000000, 0x000000};
+constexpr int kLabelText[6] = {16104, 16105, 16103, 16102, 16101, 16100};  // Lc, Lm, K, C, M, Y
 // Millimetre values: edit, spin, record offset, maintenance view only.
 struct MmSpec {
     UINT nEdit, nSpin;
@@ -70,11 +71,14 @@ BOOL CPageMechaGLN::OnInitDialog() {
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 6; ++c) {
             const UINT label = kRows[r].nLabel - static_cast<UINT>(c);
-            if (neon && c < 2) {
-                m_label[r][c].Attach(this, label, c == 0 ? 0x000000 : 0xFFFFFF, c == 0 ? 0x00FFFF : 0xFF32FF);
-                m_label[r][c].SetWindowText(res::Resources::LoadString(c == 0 ? 16109 : 16108));
-            } else {
-                m_label[r][c].Attach(this, label, kText[c], kBack[c]);
+            // Colour variant 2: the light inks are the neon ones, framed in white.
+            const bool neonInk = neon && c < 2;
+            const COLORREF text = neonInk ? (c == 0 ? 0x000000 : 0xFFFFFF) : kText[c];
+            const COLORREF back = neonInk ? (c == 0 ? 0x00FFFF : 0xFF32FF) : kBack[c];
+            if (m_label[r][c].Attach(label, this, text, back)) {
+                m_label[r][c].SetWindowText(
+                    res::Resources::LoadString(neonInk ? (c == 0 ? 16109 : 16108) : kLabelText[c]));
+                if (neonInk) m_label[r][c].SetFrame(0xFFFFFF, 1);
             }
             m_editRow[r][c].Attach(this, kRows[r].nEdit + static_cast<UINT>(c));
             m_spinRow[r][c].Attach(this, kRows[r].nSpin + static_cast<UINT>(c), kRows[r].nMin, kRows[r].nMax,

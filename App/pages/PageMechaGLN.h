@@ -3,11 +3,11 @@
 #pragma once
 
 #include "controls/BmpButton.h"
-#include "controls/ColorStatic.h"
 #include "controls/DecimalEdit.h"
 #include "controls/DecimalSpin.h"
 #include "controls/IntegerEdit.h"
 #include "controls/IntegerSpin.h"
+#include "dialogs/ColorSwatch.h"
 #include "pages/PageMecha.h"
 #include "records/InfoAdjustGLN.h"
 
@@ -34,7 +34,7 @@ protected:
 
     CIntegerEdit m_editRow[3][6];
     CIntegerSpin m_spinRow[3][6];
-    CColorStatic m_label[3][6];
+    CColorSwatch m_label[3][6];
     CDecimalEdit m_editMm[4];
     CDecimalSpin m_spinMm[4];
     CIntegerEdit m_editCapUpDown;

@@ -323,7 +323,6 @@ s(12518, "メカニカル調整値の設定に失敗しました。", "The mecha
 def mecha_gln_template(tid, lang, mainte):
     t = lambda ja, en: (ja, en)[lang]
     out = [f"{tid} DIALOGEX 0, 0, 410, 300", "STYLE WS_CHILD", 'FONT 9, "MS UI Gothic"', "BEGIN"]
-    colours = ["Lc", "Lm", "K", "C", "M", "Y"]
     out.append(f'    GROUPBOX "{t("ヘッド位置補正", "Head position")}", 12501, 3, 3, 300, 66')
     out.append(f'    GROUPBOX "{t("ノズル位置補正", "Nozzle position")}", 12502, 3, 72, 300, 38')
     rows = [(t("ヘッド位置", "Position"), 11115, 12403, 12423, 26),
@@ -333,7 +332,7 @@ def mecha_gln_template(tid, lang, mainte):
         out.append(f'    LTEXT "{label}", IDC_STATIC, 8, {y + 2}, 50, 9')
         for c in range(6):
             x = 62 + c * 40
-            out.append(f'    CTEXT "{colours[c]}", {lab - c}, {x}, {y - 10}, 30, 9')
+            out.append(f'    CONTROL "", {lab - c}, "Static", SS_OWNERDRAW, {x}, {y - 10}, 30, 9')
             out.append(f"    EDITTEXT {edit + c}, {x}, {y}, 22, 12, ES_RIGHT | WS_TABSTOP")
             out.append(f'    CONTROL "", {spin + c}, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, '
                        f"{x + 22}, {y}, 8, 12")
