@@ -160,7 +160,7 @@ void CPage::UseSetRecords(CInfoData& reference, CInfoData& work) {
 
 int CPage::LoadPageData(const char* pszTrace, UINT nReadFailedId) {
     const int r = ReadPageData();
-    ReportRead(r, pszTrace, nReadFailedId);
+    if (nReadFailedId != 0) ReportRead(r, pszTrace, nReadFailedId);
     if (r == -1) {
         m_bHasPrinterData = false;
         return r;

@@ -133,7 +133,8 @@ protected:
     virtual bool BuildSetRecord(CInfoData& /*record*/) { return true; }
     virtual bool SendSetRecord(CInfoData& /*record*/) { return false; }
     // One read; when it worked (0 or corrections) the values are shown and become the reference.
-    // The result of ReadPageData.
+    // The result of ReadPageData. nReadFailedId 0: ReadPageData reported its reads itself (a page
+    // that reads more than one record, each with its own box).
     int LoadPageData(const char* pszTrace, UINT nReadFailedId);
     // One Set; true when the printer took the values (they are then the reference).
     bool SetPageData(const char* pszTrace, UINT nSetFailedId);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "pages/MaintenancePages.h"
+#include "pages/ServicePages.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ const std::vector<BuiltInPage>& BuiltInPages() {
     static const std::vector<BuiltInPage> pages = [] {
         std::vector<BuiltInPage> v;
         for (const PageMaker& m : MaintenancePages()) v.push_back({m.kind, m.family, m.bMainte, m.maker});
+        for (const PageMaker& m : ServicePages()) v.push_back({m.kind, m.family, m.bMainte, m.maker});
         return v;
     }();
     return pages;

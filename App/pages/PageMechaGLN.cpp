@@ -1,0 +1,189 @@
+// The GLN page: columns Lc, Lm, K, C, M, Y over the record's data order Y, M, C, K, Lm, Lc.
+#include "pages/PageMechaGLN.h"
+
+#include <cstring>
+
+#include "core/OrvnApp.h"
+#include "core/UsbIf.h"
+#include "platform/res/Resources.h"
+#include "platform/ui/WaitCursor.h"
+#include "records/InfoPrintArea.h"
+#include "res/controls_ids.h"
+#include "res/service_ids.h"
+
+namespace {
+// Row: first label, edit and spin id (column Lc), spin range, record offset, eighths.
+struct RowSpec {
+    UINT nLabel, nEdit, nSpin;
+    int nMin, nMax, nOffset;
+    bool bEighths;
+};
+constexpr RowSpec kRows[3] = {
+    {11115, 12403, 12423, -15, 15, CPageMechaGLN::kHeadPosition, true},
+    {11123, 12409, 12429, -5, 5, CPageMechaGLN::kHeadLeftRight, true},
+    {11131, 12415, 12435, -8, 8, CPageMechaGLN::kNozzlePosition, false},
+};
+constexpr int kDataIndex[6] = {5, 4, 3, 2, 1, 0};  // column -> record element
+constexpr COLORREF kBack[6] = {0xFFFF00, 0xFF00FF, 0x000000, 0xFF0000, 0x0000FF, 0x00FFFF};
+constexpr COLORREF kText[6] = {0x000000, 0x000000, 0xFFFFFF, 0xFFFFFF, 0x000000, 0x000000};
+constexpr int kLabelText[6] = {16104, 16105, 16103, 16102, 16101, 16100};  // Lc, Lm, K, C, M, Y
+// Millimetre values: edit, spin, record offset, maintenance view only.
+struct MmSpec {
+    UINT nEdit, nSpin;
+    int nOffset;
+    bool bMainte;
+};
+constexpr MmSpec kMm[4] = {{12421, 12441, CPageMechaGLN::kSensorTop, false},
+                           {12422, 12442, CPageMechaGLN::kSensorSide, false},
+                           {12494, 12496, CPageMechaGLN::kCap, true},
+                           {12495, 12497, CPageMechaGLN::kWiper, true}};
+struct CommandSpec {
+    UINT nId;
+    int nFace;
+    const char* pszHandler;
+    uint16_t wKind;  // special print kind, or 0 for a maintenance request
+    uint8_t nParameter;
+    uint16_t wCode;
+};
+constexpr CommandSpec kCommands[6] = {
+    {12500, IDB_BTN_PRINT, "CPageMechaGLN::OnBnClickedBtnAdjHed", 16, 4, 0},
+    {12447, IDB_BTN_PRINT, "CPageMechaGLN::OnBnClickedBtnAdjPrtNoz", 15, 2, 0},
+    {12449, IDB_BTN_PRINT, "CPageMechaGLN::OnBnClickedBtnAdjPrtSen", 14, 4, 0},
+    {12488, IDB_BTN_CLEANING, "CPageMechaGLN::OnBnClickedBtnPrtCapPos", 0, 0, 81},
+    {12490, IDB_BTN_CLEANING, "CPageMechaGLN::OnBnClickedBtnPrtWipPos", 0, 0, 80},
+    {12492, IDB_BTN_CLEANING, "CPageMechaGLN::OnBnClickedBtnPrtCapUpd", 0, 0, 82},
+};
+constexpr UINT kHelp[6] = {12444, 12450, 12448, 12489, 12491, 12493};
+constexpr int kHelpPages[6][2] = {{23011, 23012}, {23021, 23022}, {21000, 21000},
+                                  {21000, 21000}, {21000, 21000}, {21000, 21000}};
+
+CUsbIf Usb() {
+    CUsbIf usb(theApp.m_nCurDevice);
+    usb.m_nSizeUnit = theApp.m_nSizeUnit;
+    usb.m_nTempUnit = theApp.m_nTempUnit;
+    return usb;
+}
+}  // namespace
+
+BOOL CPageMechaGLN::OnInitDialog() {
+    CPageMecha::OnInitDialog();
+    const bool neon = theApp.m_nColorVariant == 2;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 6; ++c) {
+            const UINT label = kRows[r].nLabel - static_cast<UINT>(c);
+            // Colour variant 2: the light inks are the neon ones, framed in white.
+            const bool neonInk = neon && c < 2;
+            const COLORREF text = neonInk ? (c == 0 ? 0x000000 : 0xFFFFFF) : kText[c];
+            const COLORREF back = neonInk ? (c == 0 ? 0x00FFFF : 0xFF32FF) : kBack[c];
+            if (m_label[r][c].Attach(label, this, text, back)) {
+                m_label[r][c].SetWindowText(
+                    res::Resources::LoadString(neonInk ? (c == 0 ? 16109 : 16108) : kLabelText[c]));
+                if (neonInk) m_label[r][c].SetFrame(0xFFFFFF, 1);
+            }
+            m_editRow[r][c].Attach(this, kRows[r].nEdit + static_cast<UINT>(c));
+            m_spinRow[r][c].Attach(this, kRows[r].nSpin + static_cast<UINT>(c), kRows[r].nMin, kRows[r].nMax,
+                                   0, TRUE);
+        }
+    // K is the reference colour of the head and nozzle rows: typed values are refused, the spin works.
+    m_editRow[0][2].EnableWindow(FALSE);
+    m_editRow[2][2].EnableWindow(FALSE);
+    for (int i = 0; i < 4; ++i) {
+        m_editMm[i].Attach(this, kMm[i].nEdit, 1, 0.0f);
+        m_spinMm[i].Attach(this, kMm[i].nSpin, 1, -5.0, 5.0, 0.0);
+    }
+    m_editCapUpDown.Attach(this, 12476);
+    m_spinCapUpDown.Attach(this, 12477, -1, 1, 0, TRUE);
+    for (int i = 0; i < 6; ++i) {
+        const CommandSpec& c = kCommands[i];
+        if (m_btnCommand[i].Attach(this, c.nId, c.nFace, 0, 0))
+            MapCommand(static_cast<int>(c.nId), BN_CLICKED, [this, i] {
+                const CommandSpec& k = kCommands[i];
+                if (k.wKind)
+                    SendSpecialPrint(k.pszHandler, k.wKind, k.nParameter);
+                else
+                    SendMainte(k.pszHandler, k.wCode);
+            });
+        m_vCommandIds.push_back(c.nId);
+        if (m_btnHelp[i].Attach(this, kHelp[i], IDB_BTN_GUIDE, 0, 4))
+            MapCommand(static_cast<int>(kHelp[i]), BN_CLICKED,
+                       [this, i] { ShowGuidance(kHelpPages[i][0], kHelpPages[i][1]); });
+    }
+    m_btnSet.Attach(this, 12451, IDB_BTN_SET, IDB_BTN_SET_PRESSED, 4);
+    UseSetButton(m_btnSet);
+    m_vCommandIds.push_back(12451);
+    MapCommand(12451, BN_CLICKED, [this] { OnBnClickedBtnSet(); });
+    LoadCaption(IDS_MECHA_CAPTION);
+    return TRUE;
+}
+
+void CPageMechaGLN::OnShowWindow(BOOL bShow, UINT nStatus) {
+    CPageMecha::OnShowWindow(bShow, nStatus);
+    if (!bShow) return;
+    ShowPageState();
+    LoadPageData("CPageMechaGLN::GetMechaValue", IDS_MECHA_READ_FAILED);
+}
+
+int CPageMechaGLN::ReadPageData() {
+    CInfoAdjustGLN read;
+    CUsbIf usb = Usb();
+    const int r = usb.GetReviseParameter(read);
+    if (r != -1) m_adjustPrinter = read;
+    return r;
+}
+
+void CPageMechaGLN::ShowPageData() {
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 6; ++c) {
+            const int v = m_adjustPrinter.GetInt32(kRows[r].nOffset + 4 * kDataIndex[c]);
+            const int shown = kRows[r].bEighths ? EighthsToShown(v) : v;
+            m_spinRow[r][c].SetPos(shown);
+            m_editRow[r][c].SetWindowText(std::to_string(shown));
+        }
+    for (int i = 0; i < 4; ++i)
+        m_spinMm[i].SetValue(
+            static_cast<float>(HundredthsToTenths(m_adjustPrinter.GetInt32(kMm[i].nOffset))) / 10.0f, 1,
+            true);
+    m_spinCapUpDown.SetPos(m_adjustPrinter.GetInt32(kCapUpDown));
+    m_editCapUpDown.SetWindowText(std::to_string(m_adjustPrinter.GetInt32(kCapUpDown)));
+}
+
+bool CPageMechaGLN::BuildSetRecord(CInfoData& record) {
+    // From the last good read: what the page does not show keeps the printer's values.
+    std::memcpy(record.GetData(), m_adjustPrinter.GetData(), static_cast<size_t>(record.GetSize()));
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 6; ++c) {
+            const int pos = m_spinRow[r][c].GetPos();
+            const int at = kRows[r].nOffset + 4 * kDataIndex[c];
+            record.SetUInt32(at, static_cast<uint32_t>(kRows[r].bEighths ? pos * 8 : pos));
+        }
+    for (int i = 0; i < 4; ++i) {
+        if (kMm[i].bMainte && !IsMainteView()) continue;
+        const int tenths = m_spinMm[i].GetRawPos();
+        record.SetUInt32(kMm[i].nOffset, static_cast<uint32_t>(tenths * 10));
+    }
+    if (IsMainteView()) record.SetUInt32(kCapUpDown, static_cast<uint32_t>(m_spinCapUpDown.GetPos()));
+    return true;
+}
+
+bool CPageMechaGLN::SendSetRecord(CInfoData& record) {
+    CUsbIf usb = Usb();
+    return usb.SetReviseParameter(static_cast<CInfoAdjust&>(record));
+}
+
+void CPageMechaGLN::OnBnClickedBtnSet() {
+    CWaitCursor wait;
+    if (SetPageData("CPageMechaGLN::OnBnClickedBtnSet", IDS_MECHA_SET_FAILED)) m_adjustPrinter = m_adjust;
+}
+
+bool CPageMechaGLN::ExecMainte(uint16_t wCode) {
+    CUsbIf usb = Usb();
+    return usb.ExecMaintenance(wCode);
+}
+
+bool CPageMechaGLN::ExecSpecial(uint16_t wKind, uint8_t nParameter) {
+    CInfoSpecialPrintGLN print;
+    print.SetUInt16(0, wKind);
+    print.SetUInt8(2, nParameter);
+    CUsbIf usb = Usb();
+    return usb.ExecSpecialPrint(print);
+}

@@ -1,0 +1,223 @@
+// The XQ page: rows in the order Y, M, C, K, Lm, Lc, Gy, Lg with their data index.
+#include "pages/PageMechaXQ.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/OrvnApp.h"
+#include "core/PathText.h"
+#include "core/UsbIf.h"
+#include "platform/res/Resources.h"
+#include "platform/ui/WaitCursor.h"
+#include "records/InfoPrintArea.h"
+#include "res/controls_ids.h"
+#include "res/service_ids.h"
+
+namespace {
+struct RowSpec {
+    int nData;
+    UINT nPosEdit, nPosSpin, nLrEdit, nLrSpin;
+};
+constexpr RowSpec kRows[8] = {{0, 12408, 12428, 12414, 12434}, {6, 12407, 12427, 12413, 12433},
+                              {2, 12406, 12426, 12412, 12432}, {4, 12405, 12425, 12411, 12431},
+                              {1, 12404, 12424, 12410, 12430}, {5, 12403, 12423, 12409, 12429},
+                              {3, 12521, 12522, 12525, 12526}, {7, 12523, 12524, 12527, 12528}};
+struct Swatch {
+    UINT nText;
+    COLORREF clrText, clrBack;
+};
+constexpr Swatch kSwatch[8] = {{16100, 0x000000, 0x00FFFF}, {16101, 0x000000, 0x0000FF},
+                               {16102, 0xFFFFFF, 0xFF0000}, {16103, 0xFFFFFF, 0x000000},
+                               {16105, 0x000000, 0xFF00FF}, {16104, 0x000000, 0xFFFF00},
+                               {16106, 0x000000, 0x5F5F5F}, {16107, 0x000000, 0xB4B4B4}};
+// Four inks: two heads per colour, labelled by channel.
+constexpr Swatch kSwatch4[8] = {{16110, 0x000000, 0x00FFFF}, {16116, 0x000000, 0x0000FF},
+                                {16112, 0xFFFFFF, 0xFF0000}, {16114, 0xFFFFFF, 0x000000},
+                                {16111, 0x000000, 0x0000FF}, {16115, 0xFFFFFF, 0xFF0000},
+                                {16113, 0xFFFFFF, 0x000000}, {16117, 0x000000, 0x00FFFF}};
+// Sensor (side), cap, wiper: edit, spin, record offset.
+constexpr int kMm[3][3] = {{12422, 12442, CPageMechaXQ::kSensorSide},
+                           {12494, 12496, CPageMechaXQ::kCap},
+                           {12495, 12497, CPageMechaXQ::kWiper}};
+constexpr UINT kStatics[7] = {12508, 12509, 12510, 12531, 12535, 12532, 12557};
+struct CommandSpec {
+    UINT nId;
+    int nFace;
+    const char* pszHandler;
+    uint16_t wKind;
+    uint8_t nParameter;
+    uint16_t wCode;
+};
+constexpr CommandSpec kCommands[5] = {
+    {12500, IDB_BTN_PRINT, "CPageMechaXQ::OnBnClickedBtnAdjHed", 16, 3, 0},
+    {12449, IDB_BTN_PRINT, "CPageMechaXQ::OnBnClickedBtnAdjPrtSen", 14, 4, 0},
+    {12530, IDB_BTN_CLEANING, "CPageMechaXQ::OnBnClickedBtnPlatenHeight", 0, 0, 80},
+    {12534, IDB_BTN_CLEANING, "CPageMechaXQ::OnBnClickedBtnWipeHeight", 0, 0, 81},
+    {12490, IDB_BTN_CLEANING, "CPageMechaXQ::OnBnClickedBtnWipePositionAdjust", 0, 0, 82},
+};
+constexpr UINT kHelp[6] = {12444, 12450, 12489, 12491, 12529, 12533};
+constexpr int kHelpPages[6][2] = {{23023, 23024}, {23025, 23025}, {21000, 21000},
+                                  {21000, 21000}, {21000, 21000}, {21000, 21000}};
+
+CUsbIf Usb() {
+    CUsbIf usb(theApp.m_nCurDevice);
+    usb.m_nSizeUnit = theApp.m_nSizeUnit;
+    usb.m_nTempUnit = theApp.m_nTempUnit;
+    return usb;
+}
+}  // namespace
+
+bool CPageMechaXQ::IsXQ3() { return theApp.Kind().IsXQ3(); }
+
+bool CPageMechaXQ::HasWiperAdjust() { return theApp.Kind().FeatureLevel() >= 3; }
+
+BOOL CPageMechaXQ::OnInitDialog() {
+    CPageMecha::OnInitDialog();
+    const Swatch* swatches = theApp.m_nInkColors == 4 ? kSwatch4 : kSwatch;
+    for (int i = 0; i < 8; ++i) {
+        const RowSpec& r = kRows[i];
+        m_editRow[0][i].Attach(this, r.nPosEdit, 3);
+        m_spinRow[0][i].Attach(this, r.nPosSpin, -32, 31, 0, TRUE);
+        m_editRow[1][i].Attach(this, r.nLrEdit, 3);
+        m_spinRow[1][i].Attach(this, r.nLrSpin, -32, 31, 0, TRUE);
+        for (int row = 0; row < 2; ++row) {
+            const UINT id = (row == 0 ? 11110u : 11118u) + static_cast<UINT>(i);
+            if (m_label[row][i].Attach(id, this, swatches[i].clrText, swatches[i].clrBack)) {
+                m_label[row][i].SetWindowText(
+                    res::Resources::LoadString(static_cast<int>(swatches[i].nText)));
+                if (swatches[i].clrBack == 0xB4B4B4) m_label[row][i].SetFrame(0x000000, 1);
+            }
+        }
+    }
+    m_editRow[0][3].EnableWindow(FALSE);  // K is the reference of the head positions
+    for (int i = 0; i < 3; ++i) {
+        if (i == 2 && IsXQ3()) break;
+        m_editMm[i].Attach(this, static_cast<UINT>(kMm[i][0]), 1, 0.0f);
+        m_spinMm[i].Attach(this, static_cast<UINT>(kMm[i][1]), 1, -5.0, 5.0, 0.0);
+    }
+    for (int i = 0; i < 7; ++i)
+        if (i < 6 || IsXQ3()) m_static[i].Attach(this, kStatics[i]);
+    for (int i = 0; i < 5; ++i) {
+        if (i == 4 && !HasWiperAdjust()) break;
+        const CommandSpec& c = kCommands[i];
+        if (m_btnCommand[i].Attach(this, c.nId, c.nFace, 0, 0))
+            MapCommand(static_cast<int>(c.nId), BN_CLICKED, [this, i] {
+                const CommandSpec& k = kCommands[i];
+                if (k.wKind) {
+                    SendSpecialPrint(k.pszHandler, k.wKind, k.nParameter);
+                    return;
+                }
+                // The wiper position adjustment changes the values: read again once ready.
+                if (SendMainte(k.pszHandler, k.wCode) && k.wCode == 82) m_bReloadPending = true;
+            });
+    }
+    const bool addIn = theApp.IsAddInInstalled(theApp.m_strCurDevice, theApp.m_dwCapability);
+    for (int i = 0; i < 6; ++i) {
+        const bool pdf = IsXQ3() && i < 2;
+        if (!m_btnHelp[i].Attach(this, kHelp[i], IsXQ3() ? IDB_BTN_GUIDANCE : IDB_BTN_GUIDE, 0,
+                                 IsXQ3() ? 1 : 4))
+            continue;
+        if (IsXQ3() && !addIn) m_btnHelp[i].EnableWindow(FALSE);
+        MapCommand(static_cast<int>(kHelp[i]), BN_CLICKED, [this, i, pdf] {
+            if (pdf)
+                theApp.ShowPdf(this, orvn::FromUtf8(m_strCaption),
+                               i == 0 ? IDS_MECHA_PDF_HEAD : IDS_MECHA_PDF_SENSOR);
+            else
+                ShowGuidance(kHelpPages[i][0], kHelpPages[i][1]);
+        });
+    }
+    m_btnSet.Attach(this, 12451, IDB_BTN_SET, IDB_BTN_SET_PRESSED, 4);
+    UseSetButton(m_btnSet);
+    MapCommand(12451, BN_CLICKED, [this] { OnBnClickedBtnSet(); });
+    LoadCaption(IDS_MECHA_CAPTION);
+    m_bReloadPending = false;
+    return TRUE;
+}
+
+void CPageMechaXQ::EnableControls(BOOL bEnable) {
+    EnableDlgItems({12500, 12449, 12530, 12534, 12451}, bEnable);
+    if (HasWiperAdjust()) EnableDlgItems({12490}, bEnable);
+    if (bEnable && m_bReloadPending) {
+        m_bReloadPending = false;
+        GetMechaValue();
+    }
+}
+
+void CPageMechaXQ::OnShowWindow(BOOL bShow, UINT nStatus) {
+    CPageMecha::OnShowWindow(bShow, nStatus);
+    if (!bShow) return;
+    ShowPageState();
+    if (IsXQ3() && theApp.m_nViewMode == 1) m_static[6].SetWindowText(res::Resources::LoadString(13805));
+    GetMechaValue();
+}
+
+int CPageMechaXQ::GetMechaValue() {
+    return LoadPageData("CPageMechaXQ::GetMechaValue", IDS_MECHA_READ_FAILED);
+}
+
+int CPageMechaXQ::ReadPageData() {
+    CInfoAdjustXQ read;
+    CUsbIf usb = Usb();
+    const int r = usb.GetReviseParameter(read);
+    if (r != -1) m_adjustPrinter = read;
+    return r;
+}
+
+void CPageMechaXQ::ShowPageData() {
+    for (int i = 0; i < 8; ++i)
+        for (int row = 0; row < 2; ++row) {
+            const int at = (row == 0 ? kHeadPosition : kHeadLeftRight) + 2 * kRows[i].nData;
+            const int shown = EighthsToShown(m_adjustPrinter.GetInt16(at));
+            m_spinRow[row][i].SetPos(shown);
+            m_editRow[row][i].SetWindowText(std::to_string(shown));
+        }
+    for (int i = 0; i < 3; ++i)
+        if (m_spinMm[i].GetSafeHwnd())
+            m_spinMm[i].SetValue(
+                static_cast<float>(HundredthsToTenths(m_adjustPrinter.GetInt16(kMm[i][2]))) / 10.0f, 1, true);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", m_adjustPrinter.GetInt16(kPlatenHeight) * 0.01);
+    m_static[3].SetWindowText(text);
+    std::snprintf(text, sizeof text, "%.1f", m_adjustPrinter.GetInt16(kWipeHeight) * 0.01);
+    m_static[4].SetWindowText(text);
+    m_static[5].SetWindowText(std::to_string(m_adjustPrinter.GetInt16(kGapThreshold)));
+}
+
+bool CPageMechaXQ::BuildSetRecord(CInfoData& record) {
+    // From the last good read: what the page does not show keeps the printer's values.
+    std::memcpy(record.GetData(), m_adjustPrinter.GetData(), static_cast<size_t>(record.GetSize()));
+    for (int i = 0; i < 8; ++i)
+        for (int row = 0; row < 2; ++row)
+            record.SetUInt16((row == 0 ? kHeadPosition : kHeadLeftRight) + 2 * kRows[i].nData,
+                             static_cast<uint16_t>(m_spinRow[row][i].GetPos() * 8));
+    record.SetUInt16(kSensorSide, static_cast<uint16_t>(m_spinMm[0].GetRawPos() * 10));
+    if (IsMainteView()) {
+        record.SetUInt16(kCap, static_cast<uint16_t>(m_spinMm[1].GetRawPos() * 10));
+        if (!IsXQ3()) record.SetUInt16(kWiper, static_cast<uint16_t>(m_spinMm[2].GetRawPos() * 10));
+    }
+    return true;
+}
+
+bool CPageMechaXQ::SendSetRecord(CInfoData& record) {
+    CUsbIf usb = Usb();
+    return usb.SetReviseParameter(static_cast<CInfoAdjust&>(record));
+}
+
+void CPageMechaXQ::OnBnClickedBtnSet() {
+    CWaitCursor wait;
+    // Accepted: the printer's values are read back and shown.
+    if (SetPageData("CPageMechaXQ::OnBnClickedBtnSet", IDS_MECHA_SET_FAILED)) GetMechaValue();
+}
+
+bool CPageMechaXQ::ExecMainte(uint16_t wCode) {
+    CUsbIf usb = Usb();
+    return usb.ExecMaintenanceXQ(wCode, 0);
+}
+
+bool CPageMechaXQ::ExecSpecial(uint16_t wKind, uint8_t nParameter) {
+    CInfoSpecialPrintXQ print;
+    print.SetUInt16(0, wKind);
+    print.SetUInt8(2, nParameter);
+    CUsbIf usb = Usb();
+    return usb.ExecSpecialPrint(print);
+}

@@ -1,0 +1,243 @@
+// The ZW page: columns in data order Lc, Lm, C, Y, K, M, Gy; Gy is left out on six-ink printers.
+#include "pages/PageMechaZW.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/OrvnApp.h"
+#include "core/UsbIf.h"
+#include "dialogs/DlgColorSelectBaseZW.h"
+#include "platform/res/Resources.h"
+#include "platform/ui/WaitCursor.h"
+#include "records/InfoPrintArea.h"
+#include "res/controls_ids.h"
+#include "res/service_ids.h"
+
+namespace {
+// Per data index: head position, head left/right and nozzle edit / spin; wipe edit / spin.
+constexpr UINT kRowIds[7][8] = {{12403, 12423, 12409, 12429, 12415, 12435, 12542, 12543},
+                                {12404, 12424, 12410, 12430, 12416, 12436, 12544, 12545},
+                                {12406, 12426, 12412, 12432, 12418, 12438, 12546, 12547},
+                                {12408, 12428, 12414, 12434, 12420, 12440, 12548, 12549},
+                                {12405, 12425, 12411, 12431, 12417, 12437, 12550, 12551},
+                                {12407, 12427, 12413, 12433, 12419, 12439, 12552, 12553},
+                                {12521, 12522, 12525, 12526, 12539, 12540, 12554, 12555}};
+constexpr UINT kLabels[4][7] = {{11115, 11114, 11112, 11110, 11113, 11111, 11116},
+                                {11123, 11122, 11120, 11118, 11121, 11119, 11124},
+                                {11131, 11130, 11128, 11126, 11129, 11127, 11132},
+                                {11139, 11138, 11136, 11134, 11137, 11135, 11140}};
+struct Swatch {
+    UINT nText;
+    COLORREF clrText, clrBack;
+};
+constexpr Swatch kSwatch[7] = {{16104, 0x000000, 0xFFFF00}, {16105, 0x000000, 0xFF00FF},
+                               {16102, 0xFFFFFF, 0xFF0000}, {16100, 0x000000, 0x00FFFF},
+                               {16103, 0xFFFFFF, 0x000000}, {16101, 0x000000, 0x0000FF},
+                               {16106, 0x000000, 0x5F5F5F}};
+// Colour bits of the selection dialogs in data order, with the codes of the two colour requests.
+constexpr int kColourBit[7] = {0x10, 0x20, 0x02, 0x08, 0x01, 0x04, 0x40};
+constexpr uint16_t kWipeCode[7] = {72, 73, 74, 75, 76, 77, 78};
+constexpr uint16_t kSensorCode[7] = {80, 81, 82, 83, 84, 85, 86};
+struct CommandSpec {
+    UINT nId;
+    int nFace;
+    const char* pszHandler;
+    uint16_t wKind;
+    uint16_t wCode;
+};
+constexpr CommandSpec kCommands[4] = {
+    {12500, IDB_BTN_PRINT, "CPageMechaZW::OnBnClickedBtnAdjHed", 6, 0},
+    {12536, IDB_BTN_PRINT, "CPageMechaZW::OnBnClickedBtnAdjNoz", 15, 0},
+    {12449, IDB_BTN_PRINT, "CPageMechaZW::OnBnClickedBtnAdjPrtSen", 5, 0},
+    {12490, IDB_BTN_CLEANING, "CPageMechaZW::OnBnClickedBtnAdjWipPos", 0, 71},
+};
+constexpr UINT kHelp[6] = {12444, 12448, 12450, 12489, 12491, 12558};
+
+CUsbIf Usb() {
+    CUsbIf usb(theApp.m_nCurDevice);
+    usb.m_nSizeUnit = theApp.m_nSizeUnit;
+    usb.m_nTempUnit = theApp.m_nTempUnit;
+    return usb;
+}
+}  // namespace
+
+int CPageMechaZW::Colours() const { return theApp.m_nInkColors == 6 ? 6 : 7; }
+
+BOOL CPageMechaZW::OnInitDialog() {
+    CPageMecha::OnInitDialog();
+    for (int d = 0; d < 7; ++d) {
+        const UINT* id = kRowIds[d];
+        constexpr int kRange[3][2] = {{-32, 31}, {-32, 31}, {-4, 4}};
+        for (int r = 0; r < 3; ++r) {
+            m_editRow[r][d].Attach(this, id[2 * r], 3);
+            m_spinRow[r][d].Attach(this, id[2 * r + 1], kRange[r][0], kRange[r][1], 0, TRUE);
+        }
+        m_editWipe[d].Attach(this, id[6], 1, 0.0f);
+        m_spinWipe[d].Attach(this, id[7], 1, -5.0, 5.0, 0.0);
+        for (int row = 0; row < 4; ++row)
+            if (m_label[row][d].Attach(kLabels[row][d], this, kSwatch[d].clrText, kSwatch[d].clrBack))
+                m_label[row][d].SetWindowText(res::Resources::LoadString(static_cast<int>(kSwatch[d].nText)));
+    }
+    m_editRow[0][4].EnableWindow(FALSE);  // K is the reference of the head and nozzle positions
+    m_editRow[2][4].EnableWindow(FALSE);
+    m_editEdge.Attach(this, 12422, 1, 0.0f);
+    m_spinEdge.Attach(this, 12442, 1, 10.0, 20.0, 15.0);
+    m_editCap.Attach(this, 12494, 1, 0.0f);
+    m_spinCap.Attach(this, 12496, 1, -5.0, 5.0, 0.0);
+    m_staticUnit.Attach(this, 12508);
+    m_staticNote.Attach(this, 12557);
+    for (int i = 0; i < 4; ++i) {
+        const CommandSpec& c = kCommands[i];
+        if (!m_btnCommand[i].Attach(this, c.nId, c.nFace, 0, 0)) continue;
+        MapCommand(static_cast<int>(c.nId), BN_CLICKED, [this, i] {
+            const CommandSpec& k = kCommands[i];
+            if (k.wKind)
+                SendSpecialPrint(k.pszHandler, k.wKind, 0);
+            else
+                SendMainte(k.pszHandler, k.wCode);
+        });
+    }
+    if (m_btnCommand[4].Attach(this, 12556, IDB_BTN_CLEANING2, 0, 0))
+        MapCommand(12556, BN_CLICKED, [this] { OnBnClickedBtnAdjHedWipPos(); });
+    // The initial remainder sensor adjustment edits the values in its own dialog (12559).
+    if (m_btnCommand[5].Attach(this, 12559, 0, 0, 0)) m_btnCommand[5].EnableWindow(FALSE);
+    if (m_btnCommand[6].Attach(this, 12560, IDB_BTN_CLEANING2, 0, 0))
+        MapCommand(12560, BN_CLICKED, [this] { OnBnClickedBtnAdjReplacedRemainderSensor(); });
+    for (int i = 0; i < 6; ++i)
+        if (m_btnHelp[i].Attach(this, kHelp[i], IDB_BTN_GUIDE, 0, 4))
+            MapCommand(static_cast<int>(kHelp[i]), BN_CLICKED, [this] { ShowGuidance(21000, 21000); });
+    m_btnSet.Attach(this, 12451, IDB_BTN_SET, IDB_BTN_SET_PRESSED, 4);
+    UseSetButton(m_btnSet);
+    MapCommand(12451, BN_CLICKED, [this] { OnBnClickedBtnSet(); });
+    m_vCommandIds = {12500, 12449, 12536, 12490, 12556, 12560, 12451};
+    LoadCaption(IDS_MECHA_CAPTION);
+    return TRUE;
+}
+
+void CPageMechaZW::OnShowWindow(BOOL bShow, UINT nStatus) {
+    CPageMecha::OnShowWindow(bShow, nStatus);
+    if (!bShow) return;
+    ShowPageState();
+    if (Colours() == 6) {
+        for (UINT id : {kRowIds[6][0], kRowIds[6][1], kRowIds[6][2], kRowIds[6][3], kRowIds[6][4],
+                        kRowIds[6][5], kLabels[0][6], kLabels[1][6], kLabels[2][6]})
+            ShowDlgItem(id, false);
+        if (IsMainteView())
+            for (UINT id : {kLabels[3][6], kRowIds[6][6], kRowIds[6][7]}) ShowDlgItem(id, false);
+    }
+    if (theApp.m_nViewMode == 1) m_staticNote.SetWindowText(res::Resources::LoadString(13805));
+    if (IsMainteView() && !theApp.Kind().HasModelVariant())
+        for (UINT id : {12506u, 12559u, 12560u}) ShowDlgItem(id, false);
+    GetMechaValue();
+}
+
+int CPageMechaZW::GetMechaValue() {
+    return LoadPageData("CPageMechaZW::GetMechaValue", IDS_MECHA_READ_FAILED);
+}
+
+int CPageMechaZW::ReadPageData() {
+    CInfoAdjustZW read;
+    CUsbIf usb = Usb();
+    const int r = usb.GetReviseParameter(read);
+    if (r != -1) m_adjustPrinter = read;
+    return r;
+}
+
+void CPageMechaZW::ShowPageData() {
+    const CInfoAdjustZW& a = m_adjustPrinter;
+    for (int d = 0; d < Colours(); ++d) {
+        const int shown[3] = {EighthsToShown(a.GetInt16(kHeadPosition + 2 * d)),
+                              EighthsToShown(a.GetInt16(kHeadLeftRight + 2 * d)),
+                              a.GetInt16(kNozzle + 2 * d)};
+        for (int r = 0; r < 3; ++r) {
+            m_spinRow[r][d].SetPos(shown[r]);
+            m_editRow[r][d].SetWindowText(std::to_string(shown[r]));
+        }
+        m_spinWipe[d].SetValue(static_cast<float>(HundredthsToTenths(a.GetInt16(kWipe + 2 * d))) / 10.0f, 1,
+                               true);
+        m_remainderA[d] = a.GetInt16(kRemainderA + 2 * d);
+        m_remainderB[d] = a.GetInt16(kRemainderB + 2 * d);
+    }
+    if (IsMainteView())
+        m_spinCap.SetValue(static_cast<float>(HundredthsToTenths(a.GetInt16(kCap))) / 10.0f, 1, true);
+    m_spinEdge.SetValue(static_cast<float>(HundredthsToTenths(a.GetInt16(kEdgeSensor))) / 10.0f, 1, true);
+}
+
+bool CPageMechaZW::BuildSetRecord(CInfoData& record) {
+    // From the last good read: the wiper position, the pump values and what the page does not
+    // show keep the printer's values.
+    std::memcpy(record.GetData(), m_adjustPrinter.GetData(), static_cast<size_t>(record.GetSize()));
+    for (int d = 0; d < Colours(); ++d) {
+        record.SetUInt16(kHeadPosition + 2 * d, static_cast<uint16_t>(m_spinRow[0][d].GetPos() * 8));
+        record.SetUInt16(kHeadLeftRight + 2 * d, static_cast<uint16_t>(m_spinRow[1][d].GetPos() * 8));
+        record.SetUInt16(kNozzle + 2 * d, static_cast<uint16_t>(m_spinRow[2][d].GetPos()));
+        if (IsMainteView())
+            record.SetUInt16(kWipe + 2 * d, static_cast<uint16_t>(m_spinWipe[d].GetRawPos() * 10));
+        record.SetUInt16(kRemainderA + 2 * d, static_cast<uint16_t>(m_remainderA[d]));
+        record.SetUInt16(kRemainderB + 2 * d, static_cast<uint16_t>(m_remainderB[d]));
+    }
+    if (IsMainteView()) record.SetUInt16(kCap, static_cast<uint16_t>(m_spinCap.GetRawPos() * 10));
+    record.SetUInt16(kEdgeSensor, static_cast<uint16_t>(m_spinEdge.GetRawPos() * 10));
+    return true;
+}
+
+bool CPageMechaZW::SendSetRecord(CInfoData& record) {
+    CUsbIf usb = Usb();
+    return usb.SetReviseParameter(static_cast<CInfoAdjust&>(record));
+}
+
+void CPageMechaZW::OnBnClickedBtnSet() {
+    CWaitCursor wait;
+    if (SetPageData("CPageMechaZW::OnBnClickedBtnSet", IDS_MECHA_SET_FAILED)) GetMechaValue();
+}
+
+bool CPageMechaZW::SendSingleColourWipe(int nMask) {
+    for (int d = 0; d < 7; ++d)
+        if (kColourBit[d] == nMask)
+            return SendMainte("CPageMechaZW::OnBnClickedBtnAdjHedWipPos", kWipeCode[d]);
+    return false;
+}
+
+bool CPageMechaZW::SendReplacedRemainderSensor(int nMask) {
+    const int rows = std::min(theApp.m_nInkSlots, 7);
+    for (int d = 0; d < rows; ++d) {
+        if (!(nMask & kColourBit[d])) continue;
+        // No operation lock: the sensor is only announced.
+        if (!ExecMainte(kSensorCode[d])) {
+            theApp.m_TraceLog.Add("CPageMechaZW::OnBnClickedBtnAdjReplacedRemainderSensor", -1, 0);
+            ShowMainteError(kSensorCode[d]);
+            return false;
+        }
+        return true;
+    }
+    return false;
+}
+
+void CPageMechaZW::OnBnClickedBtnAdjHedWipPos() {
+    CDlgColorSelectHeadWipePosAdjZW dlg;
+    dlg.m_nColorCount = theApp.m_nInkColors;
+    dlg.m_nCaptionId = 16152;
+    dlg.m_nMessageId = 16153;
+    if (dlg.DoModal() == IDOK) SendSingleColourWipe(dlg.m_nSelectMask);
+}
+
+void CPageMechaZW::OnBnClickedBtnAdjReplacedRemainderSensor() {
+    CDlgColorSelectRemainderSensorZW dlg;
+    dlg.m_nColorCount = theApp.m_nInkColors;
+    dlg.m_nCaptionId = 16155;
+    dlg.m_nMessageId = 16156;
+    if (dlg.DoModal() == IDOK) SendReplacedRemainderSensor(dlg.m_nSelectMask);
+}
+
+bool CPageMechaZW::ExecMainte(uint16_t wCode) {
+    CUsbIf usb = Usb();
+    return usb.ExecMaintenanceZW(wCode, 0);
+}
+
+bool CPageMechaZW::ExecSpecial(uint16_t wKind, uint8_t nParameter) {
+    CInfoSpecialPrintZW print;
+    print.SetUInt16(0, wKind);
+    print.SetUInt8(2, nParameter);
+    CUsbIf usb = Usb();
+    return usb.ExecSpecialPrint(print);
+}

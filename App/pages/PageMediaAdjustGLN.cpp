@@ -1,0 +1,212 @@
+// The GLN media adjustment page; record: flag word at 4, feed at 6, then the automatic and three
+// manual bidirectional L and R arrays of six colours.
+#include "pages/PageMediaAdjustGLN.h"
+
+#include <cstring>
+
+#include "core/OrvnApp.h"
+#include "core/PathText.h"
+#include "core/UsbIf.h"
+#include "dialogs/DlgGidBmp.h"
+#include "platform/res/Resources.h"
+#include "platform/ui/WaitCursor.h"
+#include "res/controls_ids.h"
+#include "res/service_ids.h"
+
+namespace {
+constexpr int kRowOffset[4][2] = {{8, 20}, {32, 44}, {56, 68}, {80, 92}};  // automatic, 1, 2, 3
+constexpr UINT kPrintIds[6] = {12233, 12234, 12217, 12218, 12219, 12239};
+constexpr UINT kValueIds[4] = {12223, 12224, 12225, 12240};
+constexpr UINT kLabels[7] = {12236, 12237, 12238, 12259, 12260, 12261, 12262};
+
+CUsbIf Usb() {
+    CUsbIf usb(theApp.m_nCurDevice);
+    usb.m_nSizeUnit = theApp.m_nSizeUnit;
+    usb.m_nTempUnit = theApp.m_nTempUnit;
+    return usb;
+}
+
+std::wstring SelectedText(CComboBox& combo) { return orvn::FromUtf8(combo.GetWindowText()); }
+}  // namespace
+
+BOOL CPageMediaAdjustGLN::OnInitDialog() {
+    CPageMediaAdjust::OnInitDialog();
+    m_comboPrintMode.Attach(this, 12231, 16126, 4, 1);
+    if (theApp.Kind().HasModelVariant())
+        m_comboSmartPass.Attach(this, 12232, 16132, 2, 0);
+    else
+        m_comboSmartPass.Attach(this, 12232, 16131, 3, 1);
+    m_editFeed.Attach(this, 12229, 2, 100.0f);
+    m_spinFeed.Attach(this, 12227, 2, 97.0, 103.0, 100.0);
+    for (int i = 0; i < 7; ++i) m_label[i].Attach(this, kLabels[i]);
+    for (int i = 0; i < 6; ++i) m_btnPrint[i].Attach(this, kPrintIds[i], IDB_BTN_PRINT, 0, 0);
+    m_btnGuide[0].Attach(this, 12221, IDB_BTN_GUIDE, 0, 4);
+    m_btnGuide[1].Attach(this, 12226, IDB_BTN_GUIDE, 0, 4);
+    m_btnSet.Attach(this, 12214, IDB_BTN_SET, IDB_BTN_SET_PRESSED, 4);
+    UseSetButton(m_btnSet);
+    for (int i = 0; i < 4; ++i) m_btnValues[i].Attach(this, kValueIds[i]);
+    m_chkAuto.Attach(this, 12220);
+    m_vCommandIds = {12233, 12234, 12217, 12218, 12219, 12239, 12214};
+
+    MapCommand(12233, BN_CLICKED,
+               [this] { PrintFeed(20, "CPageMediaAdjustGLN::OnBnClickedBtnPrtSndSingle"); });
+    MapCommand(12234, BN_CLICKED,
+               [this] { PrintFeed(21, "CPageMediaAdjustGLN::OnBnClickedBtnPrtSndMulti"); });
+    MapCommand(12217, BN_CLICKED, [this] { PrintBiDir(4, "CPageMediaAdjustGLN::OnBnClickedBtnRndAdj1"); });
+    MapCommand(12218, BN_CLICKED, [this] { PrintBiDir(5, "CPageMediaAdjustGLN::OnBnClickedBtnRndAdj2"); });
+    MapCommand(12219, BN_CLICKED, [this] { PrintBiDir(6, "CPageMediaAdjustGLN::OnBnClickedBtnRndAdj3"); });
+    MapCommand(12239, BN_CLICKED, [this] { PrintBiDir(4, "CPageMediaAdjustGLN::OnBnClickedBtnAutRndAdj"); });
+    for (int i = 0; i < 4; ++i) {
+        const int adjust = i == 3 ? 0 : i + 1;
+        MapCommand(static_cast<int>(kValueIds[i]), BN_CLICKED, [this, adjust] {
+            EnterValues(adjust, [](CDlgAdjValGLN& d) { return d.DoModal() == IDOK; });
+        });
+    }
+    MapCommand(12221, BN_CLICKED, [] {
+        CDlgGidBmp dlg(22011, 22013);
+        dlg.DoModal();
+    });
+    MapCommand(12226, BN_CLICKED, [] {
+        CDlgGidBmp dlg(22021, 22021);
+        dlg.DoModal();
+    });
+    MapCommand(12220, BN_CLICKED, [this] { OnBnClickedChkAutRndAdj(); });
+    MapCommand(12214, BN_CLICKED, [this] { OnBnClickedBtnSet(); });
+    LoadCaption(IDS_MEDIA_ADJUST_CAPTION);
+    m_MediaAdj.Clear();
+    m_MediaAdj.SetUInt16(kFlag, 31);
+    m_MediaAdj.SetUInt16(kFeed, 10000);
+    m_MediaAdjOrg = m_MediaAdj;
+    return TRUE;
+}
+
+void CPageMediaAdjustGLN::EnableControls(BOOL bEnable) { EnableDlgItems(m_vCommandIds, bEnable); }
+
+void CPageMediaAdjustGLN::OnShowWindow(BOOL bShow, UINT nStatus) {
+    CPageMediaAdjust::OnShowWindow(bShow, nStatus);
+    if (!bShow) return;
+    ShowPageState();
+    GetMediaAdjustValue();
+}
+
+int CPageMediaAdjustGLN::GetMediaAdjustValue() {
+    return LoadPageData("CPageMediaAdjustGLN::GetMediaAdjustValue", IDS_MEDIA_ADJUST_READ_FAILED);
+}
+
+int CPageMediaAdjustGLN::ReadPageData() {
+    // A failed read keeps the values shown; the page then refuses to send them.
+    CInfoMediaAdjGLN read;
+    CUsbIf usb = Usb();
+    const int r = usb.GetMediaRegAdjParameter(read);
+    if (r != -1) m_MediaAdj = read;
+    return r;
+}
+
+void CPageMediaAdjustGLN::ShowPageData() {
+    const bool automatic = (m_MediaAdj.GetUInt16(kFlag) & 0x02) != 0;
+    if (!automatic) m_MediaAdj.SetUInt16(kFlag, 29);
+    m_chkAuto.SetCheck(automatic ? BST_CHECKED : BST_UNCHECKED);
+    const uint16_t flag = m_MediaAdj.GetUInt16(kFlag);
+    OnBnClickedChkAutRndAdj();
+    if (automatic) m_MediaAdj.SetUInt16(kFlag, flag);  // the flag word as read
+    m_spinFeed.SetValue(static_cast<float>(m_MediaAdj.GetInt16(kFeed)) * 0.01f, 2, true);
+}
+
+void CPageMediaAdjustGLN::FillReference(CInfoData& record) {
+    std::memcpy(record.GetData(), m_MediaAdj.GetData(), static_cast<size_t>(record.GetSize()));
+}
+
+void CPageMediaAdjustGLN::GetAdjustValueFromCtrl(CInfoMediaAdjGLN& record) {
+    record.SetUInt16(kFeed, static_cast<uint16_t>(static_cast<int16_t>(m_spinFeed.GetRawPos())));
+    record.SetUInt16(kFlag, m_chkAuto.GetCheck() == BST_CHECKED ? 3 : 29);
+}
+
+bool CPageMediaAdjustGLN::IsModified() {
+    // The entries against the values last read or sent; the flag word never counts.
+    CInfoMediaAdjGLN built = m_MediaAdj;
+    GetAdjustValueFromCtrl(built);
+    built.SetUInt16(kFlag, m_MediaAdjOrg.GetUInt16(kFlag));
+    return std::memcmp(built.GetData(), m_MediaAdjOrg.GetData(), CInfoMediaAdjGLN::kSize) != 0;
+}
+
+void CPageMediaAdjustGLN::OnBnClickedChkAutRndAdj() {
+    const int state = m_chkAuto.GetCheck();
+    if (state != BST_CHECKED && state != BST_UNCHECKED) return;
+    const bool on = state == BST_CHECKED;
+    for (UINT id :
+         {12217u, 12218u, 12219u, 12223u, 12224u, 12225u, 12237u, 12238u, 12259u, 12260u, 12261u, 12262u})
+        ShowDlgItem(id, !on);
+    ShowDlgItem(12239, on);
+    ShowDlgItem(12240, on);
+    m_label[0].SetWindowText(res::Resources::LoadString(on ? 12244 : 12245));
+    m_MediaAdj.SetUInt16(kFlag, on ? 3 : 29);
+}
+
+void CPageMediaAdjustGLN::EnterValues(int nAdjust, const std::function<bool(CDlgAdjValGLN&)>& run) {
+    CDlgAdjValAutoGLN dAuto;
+    CDlgAdjVal1GLN d1;
+    CDlgAdjVal2GLN d2;
+    CDlgAdjVal3GLN d3;
+    CDlgAdjValGLN* dialogs[4] = {&dAuto, &d1, &d2, &d3};
+    CDlgAdjValGLN& dlg = *dialogs[nAdjust];
+    for (int i = 0; i < CDlgAdjValGLN::kRows; ++i) {
+        dlg.m_nValueL[i] =
+            CDlgAdjustValue::ToDisplayValue(m_MediaAdj.GetInt16(kRowOffset[nAdjust][0] + 2 * i));
+        dlg.m_nValueR[i] =
+            CDlgAdjustValue::ToDisplayValue(m_MediaAdj.GetInt16(kRowOffset[nAdjust][1] + 2 * i));
+    }
+    if (!run(dlg)) return;
+    int16_t l[CDlgAdjValGLN::kRows] = {}, r[CDlgAdjValGLN::kRows] = {};
+    dlg.GetValues(l, r);
+    for (int i = 0; i < CDlgAdjValGLN::kRows; ++i) {
+        m_MediaAdj.SetUInt16(kRowOffset[nAdjust][0] + 2 * i, static_cast<uint16_t>(l[i]));
+        m_MediaAdj.SetUInt16(kRowOffset[nAdjust][1] + 2 * i, static_cast<uint16_t>(r[i]));
+    }
+}
+
+void CPageMediaAdjustGLN::PrintFeed(uint16_t wPattern, const char* pszTrace) {
+    m_offlinePrint.Clear();
+    m_offlinePrint.SetUInt16(0, wPattern);
+    m_offlinePrint.SetUInt32(
+        2, static_cast<uint32_t>(m_offlinePrint.PrintModeFromText(SelectedText(m_comboPrintMode))));
+    m_offlinePrint.SetUInt8(6, 0x21);  // colour mask
+    m_offlinePrint.SetUInt8(7, 1);     // direction
+    m_offlinePrint.SetUInt8(8, 0);     // density
+    m_offlinePrint.SetUInt8(
+        9, static_cast<uint8_t>(m_offlinePrint.LevelFromText(SelectedText(m_comboSmartPass))));
+    m_offlinePrint.SetUInt32(10, 0x100);
+    m_offlinePrint.SetUInt16(14, 1);
+    CUsbIf usb = Usb();
+    ReportRequest(usb.ExecOfflinePrint(m_offlinePrint), pszTrace, Request::Print, wPattern);
+}
+
+void CPageMediaAdjustGLN::PrintBiDir(uint8_t nParameter, const char* pszTrace) {
+    m_specialPrint.Clear();
+    m_specialPrint.SetUInt16(0, 13);
+    m_specialPrint.SetUInt8(2, nParameter);
+    CUsbIf usb = Usb();
+    ReportRequest(usb.ExecSpecialPrint(m_specialPrint), pszTrace, Request::SpecialPrint, 13);
+}
+
+void CPageMediaAdjustGLN::OnBnClickedBtnSet() {
+    CWaitCursor wait;
+    // After a failed read the record holds no printer values: sending it would overwrite them.
+    if (!HasPrinterData()) {
+        theApp.m_TraceLog.Add("CPageMediaAdjustGLN::OnBnClickedBtnSet", -1, 0);
+        PageErrorBox(IDS_SVC_NOT_READ);
+        return;
+    }
+    GetAdjustValueFromCtrl(m_MediaAdj);
+    CUsbIf usb = Usb();
+    if (!usb.SetMediaRegAdjParameter(m_MediaAdj)) {
+        theApp.m_TraceLog.Add("CPageMediaAdjustGLN::OnBnClickedBtnSet", -1, 0);
+        PageErrorBox(IDS_MEDIA_ADJUST_SET_FAILED);
+        return;
+    }
+    if (m_chkAuto.GetCheck() == BST_CHECKED) {
+        GetMediaAdjustValue();
+        m_chkAuto.SetCheck(BST_CHECKED);
+        OnBnClickedChkAutRndAdj();
+    }
+    m_MediaAdjOrg = m_MediaAdj;
+}

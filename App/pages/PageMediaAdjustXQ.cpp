@@ -1,0 +1,362 @@
+// The XQ media adjustment page; record: flag word at 4, feed at 6, the automatic and four manual
+// bidirectional L and R arrays of eight heads from 8, print back at 200.
+#include "pages/PageMediaAdjustXQ.h"
+
+#include <cstring>
+
+#include "core/OrvnApp.h"
+#include "core/PathText.h"
+#include "core/UsbIf.h"
+#include "dialogs/DlgGidBmp.h"
+#include "platform/res/Resources.h"
+#include "platform/ui/WaitCursor.h"
+#include "records/PrintPatternCodes.h"
+#include "res/controls_ids.h"
+#include "res/service_ids.h"
+
+namespace {
+constexpr int kRowOffset[5][2] = {{8, 24}, {40, 56}, {72, 88}, {104, 120}, {136, 152}};  // automatic, 1..4
+constexpr UINT kValueIds[5] = {12240, 12223, 12224, 12225, 12256};
+constexpr UINT kRowButtons[4] = {12217, 12218, 12219, 12255};
+constexpr uint8_t kRowParamXQ[4] = {11, 12, 13, 14};
+constexpr uint8_t kRowParam[4] = {1, 2, 4, 5};
+constexpr UINT kLabels[9] = {12236, 12237, 12238, 12257, 12258, 12259, 12260, 12261, 12262};
+
+CUsbIf Usb() {
+    CUsbIf usb(theApp.m_nCurDevice);
+    usb.m_nSizeUnit = theApp.m_nSizeUnit;
+    usb.m_nTempUnit = theApp.m_nTempUnit;
+    return usb;
+}
+
+std::wstring TextOf(CComboBox& combo) { return orvn::FromUtf8(combo.GetWindowText()); }
+}  // namespace
+
+PrinterModel CPageMediaAdjustXQ::Group() {
+    const PrinterModel m = theApp.Kind().Model();
+    return m == PrinterModel::XQ || m == PrinterModel::XQ2 ? m : PrinterModel::XQ3;
+}
+
+BOOL CPageMediaAdjustXQ::OnInitDialog() {
+    CPageMediaAdjust::OnInitDialog();
+    const PrinterModel g = Group();
+    if (g == PrinterModel::XQ) {
+        m_comboPrintMode.Attach(this, 12231, 16160, 5, 0);
+        m_comboQuality.Attach(this, 12301, 16170, 5, 0);
+    } else if (g == PrinterModel::XQ2) {
+        m_comboPrintMode.Attach(this, 12231, 16125, 5, 2);
+        if (theApp.Kind().HasModelVariant())
+            m_comboSmartPass.Attach(this, 12232, 16132, 2, 0);
+        else
+            m_comboSmartPass.Attach(this, 12232, 16131, 3, 1);
+    } else {
+        for (CMyCombo* c : {&m_comboPrintMode, &m_comboBackMode}) {
+            c->Attach(this, c == &m_comboPrintMode ? 12231 : 12361);
+            for (UINT id : {16380u, 16381u, 16126u, 16127u, 16128u, 16129u}) c->SetItem(id, -1, -1);
+            c->SetCurSel(3);
+        }
+        m_comboAutoRndMode.Attach(this, 12357, 16371, 5, 0);
+    }
+    m_editFeed.Attach(this, 12229, 2, 100.0f);
+    m_editBack.Attach(this, 12264, 5);
+    m_spinFeed.Attach(this, 12227, 2, 97.0, 106.0, 100.0);
+    m_spinBack.Attach(this, 12265, -2000, 2000, 0, TRUE);
+    for (int i = 0; i < 9; ++i) m_label[i].Attach(this, kLabels[i]);
+    if (g == PrinterModel::XQ3) {
+        const UINT ids[3] = {12354, 12360, 12359};
+        for (int i = 0; i < 3; ++i) {
+            m_indicator[i].Attach(this, ids[i], RGB(0, 0, 0), 0x4763FF);
+            m_indicator[i].SetWindowText(res::Resources::LoadString(13656));
+        }
+    }
+    const UINT commands[12] = {12302, 12303, 12304, 12233, 12234, 12358,
+                               12263, 12217, 12218, 12219, 12255, 12239};
+    for (int i = 0; i < 12; ++i) m_btnCommand[i].Attach(this, commands[i], IDB_BTN_PRINT, 0, 0);
+    const UINT guides[3] = {12221, 12222, 12226};
+    for (int i = 0; i < 3; ++i) {
+        const bool c = g == PrinterModel::XQ3;
+        m_btnGuide[i].Attach(this, guides[i], c ? IDB_BTN_GUIDANCE : IDB_BTN_GUIDE, 0, c ? 1 : 4);
+        MapCommand(static_cast<int>(guides[i]), BN_CLICKED, [this, i] { Guidance(i); });
+    }
+    if (g == PrinterModel::XQ3 && !theApp.IsAddInInstalled(theApp.m_strCurDevice, theApp.m_dwCapability))
+        for (auto& b : m_btnGuide) b.EnableWindow(FALSE);
+    for (int i = 0; i < 5; ++i) {
+        if (!m_btnValues[i].Attach(this, kValueIds[i])) continue;
+        MapCommand(static_cast<int>(kValueIds[i]), BN_CLICKED,
+                   [this, i] { EnterValues(i, [](CDlgAdjValXQ& d) { return d.DoModal() == IDOK; }); });
+    }
+    m_chkAutoRnd.Attach(this, 12220);
+    m_chkAutoFeed.Attach(this, 12356);
+    if (g == PrinterModel::XQ2 && theApp.Kind().FeatureLevel() == 0)
+        for (UINT id : {12263u, 12222u, 12264u, 12265u, 12266u, 12267u, 12268u, 12269u})
+            ShowDlgItem(id, false);
+
+    MapCommand(12302, BN_CLICKED, [this] {
+        PrintPattern(25, TextOf(m_comboPrintMode), PatternFromModeText(TextOf(m_comboQuality)),
+                     "CPageMediaAdjustXQ::OnBnClickedBtnPrtSndSimple");
+    });
+    MapCommand(12303, BN_CLICKED, [this] {
+        PrintPattern(26, TextOf(m_comboPrintMode), 10, "CPageMediaAdjustXQ::OnBnClickedBtnPrtSndRgh");
+    });
+    MapCommand(12304, BN_CLICKED, [this] {
+        PrintPattern(27, TextOf(m_comboPrintMode), 10, "CPageMediaAdjustXQ::OnBnClickedBtnPrtSndDtl");
+    });
+    auto feedLevel = [this] {
+        return Group() == PrinterModel::XQ3 ? LevelOf(m_comboPrintMode) : LevelOf(m_comboSmartPass);
+    };
+    MapCommand(12233, BN_CLICKED, [this, feedLevel] {
+        PrintPattern(20, TextOf(m_comboPrintMode), feedLevel(),
+                     "CPageMediaAdjustXQ::OnBnClickedBtnPrtSndSingle");
+    });
+    MapCommand(12234, BN_CLICKED, [this, feedLevel] {
+        PrintPattern(21, TextOf(m_comboPrintMode), feedLevel(),
+                     "CPageMediaAdjustXQ::OnBnClickedBtnPrtSndMulti");
+    });
+    MapCommand(12358, BN_CLICKED, [this] {
+        PrintPattern(28, TextOf(m_comboPrintMode), LevelOf(m_comboPrintMode),
+                     "CPageMediaAdjustXQ::OnBnClickedBtnAutoFeedAdjust", true);
+    });
+    MapCommand(12263, BN_CLICKED, [this] {
+        const PrinterModel gr = Group();
+        if (gr == PrinterModel::XQ3)
+            PrintPattern(22, TextOf(m_comboBackMode), LevelOf(m_comboBackMode),
+                         "CPageMediaAdjustXQ::OnBnClickedBtnPrtBack");
+        else
+            PrintPattern(22, TextOf(m_comboPrintMode),
+                         gr == PrinterModel::XQ ? 10 : LevelOf(m_comboSmartPass),
+                         "CPageMediaAdjustXQ::OnBnClickedBtnPrtBack");
+    });
+    static constexpr const char* kRowTrace[4] = {
+        "CPageMediaAdjustXQ::OnBnClickedBtnRndAdj1", "CPageMediaAdjustXQ::OnBnClickedBtnRndAdj2",
+        "CPageMediaAdjustXQ::OnBnClickedBtnRndAdj3", "CPageMediaAdjustXQ::OnBnClickedBtnRndAdj4"};
+    for (int i = 0; i < 4; ++i)
+        MapCommand(static_cast<int>(kRowButtons[i]), BN_CLICKED, [this, i] {
+            PrintBiDir(13, Group() == PrinterModel::XQ ? kRowParamXQ[i] : kRowParam[i], kRowTrace[i]);
+        });
+    MapCommand(12239, BN_CLICKED, [this] {
+        if (Group() == PrinterModel::XQ3)
+            PrintBiDir(static_cast<uint16_t>(AutoBiDirModeFromTextXQ(TextOf(m_comboAutoRndMode))), 0,
+                       "CPageMediaAdjustXQ::OnBnClickedBtnAutRndAdj", true);
+        else
+            PrintBiDir(4, 2, "CPageMediaAdjustXQ::OnBnClickedBtnAutRndAdj");
+    });
+    MapCommand(12220, BN_CLICKED, [this] { OnBnClickedChkAutRndAdj(); });
+    MapCommand(12356, BN_CLICKED, [this] { OnBnClickedChkAutoFeedAdjust(); });
+    MapCommand(12214, BN_CLICKED, [this] { OnBnClickedBtnSet(); });
+    m_btnSet.Attach(this, 12214, IDB_BTN_SET, IDB_BTN_SET_PRESSED, 4);
+    UseSetButton(m_btnSet);
+    LoadCaption(IDS_MEDIA_ADJUST_CAPTION);
+    m_MediaAdj.Clear();
+    m_MediaAdj.SetUInt16(kFlag, kFlagManual);
+    m_MediaAdj.SetUInt16(kFeed, 10000);
+    if (g == PrinterModel::XQ3) {
+        m_chkAutoFeed.SetCheck(BST_CHECKED);
+        m_chkAutoRnd.SetCheck(BST_CHECKED);
+        ShowAutoFeedCtrls(true);
+        OnBnClickedChkAutRndAdj();
+    }
+    m_MediaAdjOrg = m_MediaAdj;
+    return TRUE;
+}
+
+int CPageMediaAdjustXQ::LevelOf(CMyCombo& combo) {
+    CInfoOfflinePrintXQ record;
+    return record.LevelFromText(TextOf(combo));
+}
+
+void CPageMediaAdjustXQ::EnableControls(BOOL bEnable) {
+    const PrinterModel g = Group();
+    if (g == PrinterModel::XQ) EnableDlgItems({12302, 12303, 12304}, bEnable);
+    if (g == PrinterModel::XQ2) EnableDlgItems({12233, 12234}, bEnable);
+    if (g == PrinterModel::XQ3) EnableDlgItems({12233, 12234, 12358}, bEnable);
+    EnableDlgItems({12263, 12217, 12218, 12219, 12255, 12239, 12214}, bEnable);
+}
+
+void CPageMediaAdjustXQ::OnShowWindow(BOOL bShow, UINT nStatus) {
+    CPageMediaAdjust::OnShowWindow(bShow, nStatus);
+    if (!bShow) return;
+    ShowPageState();
+    GetMediaAdjustValue();
+}
+
+void CPageMediaAdjustXQ::RefreshPage() {
+    if (!m_bNeedRefresh) return;
+    m_bNeedRefresh = false;
+    GetMediaAdjustValue();
+}
+
+int CPageMediaAdjustXQ::GetMediaAdjustValue() {
+    return LoadPageData("CPageMediaAdjustXQ::GetMediaAdjustValue", IDS_MEDIA_ADJUST_READ_FAILED);
+}
+
+int CPageMediaAdjustXQ::ReadPageData() {
+    CInfoMediaAdjXQ read;
+    CUsbIf usb = Usb();
+    const int r = usb.GetMediaRegAdjParameter(read);
+    if (r == -1) return r;
+    m_MediaAdj = read;
+    if (Group() == PrinterModel::XQ3) {
+        m_bFeedAdjustDue = usb.HasCapability2000();
+        m_bRndAdjustDue = usb.HasCapability4000();
+    }
+    return r;
+}
+
+void CPageMediaAdjustXQ::ShowPageData() {
+    m_MediaAdj.SetUInt16(kFlag, kFlagManual);
+    if (Group() == PrinterModel::XQ3) {
+        ShowAutoFeedCtrls(m_chkAutoFeed.GetCheck() == BST_CHECKED);
+        ShowAutoRndAdjCtrls(m_chkAutoRnd.GetCheck() == BST_CHECKED);
+    } else {
+        ShowAutoRndAdjCtrls(false);
+        if (Group() == PrinterModel::XQ2) m_chkAutoRnd.SetCheck(BST_UNCHECKED);
+    }
+    m_spinFeed.SetValue(static_cast<float>(m_MediaAdj.GetInt16(kFeed)) * 0.01f, 2, true);
+    m_spinBack.SetPos(m_MediaAdj.GetInt16(kBack));
+    m_editBack.SetWindowText(std::to_string(m_MediaAdj.GetInt16(kBack)));
+}
+
+void CPageMediaAdjustXQ::FillReference(CInfoData& record) {
+    std::memcpy(record.GetData(), m_MediaAdj.GetData(), static_cast<size_t>(record.GetSize()));
+}
+
+void CPageMediaAdjustXQ::GetAdjustValueFromCtrl(CInfoMediaAdjXQ& record) {
+    record.SetUInt16(kFeed, static_cast<uint16_t>(static_cast<int16_t>(m_spinFeed.GetRawPos())));
+    const bool level = theApp.Kind().FeatureLevel() != 0;
+    if (level) record.SetUInt16(kBack, static_cast<uint16_t>(static_cast<int16_t>(m_spinBack.GetPos())));
+    uint16_t flag =
+        Group() == PrinterModel::XQ3 || m_chkAutoRnd.GetCheck() != BST_CHECKED ? kFlagManual : kFlagAutomatic;
+    if (!level) flag &= 0xFF7F;
+    record.SetUInt16(kFlag, flag);
+}
+
+bool CPageMediaAdjustXQ::IsModified() {
+    CInfoMediaAdjXQ built = m_MediaAdj;
+    GetAdjustValueFromCtrl(built);
+    built.SetUInt16(kFlag, m_MediaAdjOrg.GetUInt16(kFlag));
+    return std::memcmp(built.GetData(), m_MediaAdjOrg.GetData(), CInfoMediaAdjXQ::kSize) != 0;
+}
+
+void CPageMediaAdjustXQ::ShowAutoRndAdjCtrls(bool bAuto) {
+    const PrinterModel g = Group();
+    for (UINT id : {12217u, 12218u, 12219u, 12255u, 12237u, 12238u, 12257u, 12223u, 12224u, 12225u, 12256u})
+        ShowDlgItem(id, !bAuto);
+    ShowDlgItem(12239, bAuto);
+    if (g == PrinterModel::XQ3) {
+        ShowDlgItem(12355, bAuto);
+        ShowDlgItem(12357, bAuto);
+        ShowDlgItem(12236, !bAuto);
+        ShowDlgItem(12359, m_bRndAdjustDue);
+        ShowDlgItem(12226, !bAuto);
+    } else {
+        m_label[0].SetWindowText(res::Resources::LoadString(bAuto ? 12244 : 12245));
+    }
+    if (g != PrinterModel::XQ)
+        for (UINT id = 12258; id <= 12262; ++id) ShowDlgItem(id, !bAuto);
+    if (g == PrinterModel::XQ2) ShowDlgItem(12240, bAuto);
+}
+
+void CPageMediaAdjustXQ::ShowAutoFeedCtrls(bool bAuto) {
+    for (UINT id : {12233u, 12234u, 12229u, 12227u, 12352u, 12351u, 12353u, 12221u}) ShowDlgItem(id, !bAuto);
+    ShowDlgItem(12358, bAuto);
+    ShowDlgItem(12354, !bAuto && m_bFeedAdjustDue);
+    ShowDlgItem(12360, bAuto && m_bFeedAdjustDue);
+}
+
+void CPageMediaAdjustXQ::OnBnClickedChkAutRndAdj() {
+    const int state = m_chkAutoRnd.GetCheck();
+    if (state != BST_CHECKED && state != BST_UNCHECKED) return;
+    ShowAutoRndAdjCtrls(state == BST_CHECKED);
+    if (Group() != PrinterModel::XQ3)
+        m_MediaAdj.SetUInt16(kFlag, state == BST_CHECKED ? kFlagAutomatic : kFlagManual);
+}
+
+void CPageMediaAdjustXQ::OnBnClickedChkAutoFeedAdjust() {
+    const int state = m_chkAutoFeed.GetCheck();
+    if (state == BST_CHECKED || state == BST_UNCHECKED) ShowAutoFeedCtrls(state == BST_CHECKED);
+}
+
+void CPageMediaAdjustXQ::EnterValues(int nAdjust, const std::function<bool(CDlgAdjValXQ&)>& run) {
+    CDlgAdjValAutoXQ dAuto;
+    CDlgAdjVal1XQ d1;
+    CDlgAdjVal2XQ d2;
+    CDlgAdjVal3XQ d3;
+    CDlgAdjVal4XQ d4;
+    CDlgAdjValXQ* dialogs[5] = {&dAuto, &d1, &d2, &d3, &d4};
+    CDlgAdjValXQ& dlg = *dialogs[nAdjust];
+    for (int i = 0; i < CDlgAdjValXQ::kRows; ++i) {
+        dlg.m_nValueL[i] =
+            CDlgAdjustValue::ToDisplayValue(m_MediaAdj.GetInt16(kRowOffset[nAdjust][0] + 2 * i));
+        dlg.m_nValueR[i] =
+            CDlgAdjustValue::ToDisplayValue(m_MediaAdj.GetInt16(kRowOffset[nAdjust][1] + 2 * i));
+    }
+    if (!run(dlg)) return;
+    int16_t l[CDlgAdjValXQ::kRows] = {}, r[CDlgAdjValXQ::kRows] = {};
+    dlg.GetValues(l, r);
+    for (int i = 0; i < CDlgAdjValXQ::kRows; ++i) {
+        m_MediaAdj.SetUInt16(kRowOffset[nAdjust][0] + 2 * i, static_cast<uint16_t>(l[i]));
+        m_MediaAdj.SetUInt16(kRowOffset[nAdjust][1] + 2 * i, static_cast<uint16_t>(r[i]));
+    }
+}
+
+void CPageMediaAdjustXQ::PrintPattern(uint16_t wPattern, const std::wstring& strMode, int nLevel,
+                                      const char* pszTrace, bool bRefreshAfter) {
+    m_offlinePrint.Clear();
+    m_offlinePrint.SetUInt16(0, wPattern);
+    m_offlinePrint.SetUInt32(2, static_cast<uint32_t>(m_offlinePrint.PrintModeFromText(strMode)));
+    m_offlinePrint.SetUInt8(6, 0xFF);  // colour mask
+    m_offlinePrint.SetUInt8(7, 1);     // direction
+    m_offlinePrint.SetUInt8(8, 0);     // density
+    m_offlinePrint.SetUInt8(9, static_cast<uint8_t>(nLevel));
+    m_offlinePrint.SetUInt32(10, 0x100);
+    m_offlinePrint.SetUInt16(14, 1);
+    CUsbIf usb = Usb();
+    if (ReportRequest(usb.ExecOfflinePrint(m_offlinePrint), pszTrace, Request::Print, wPattern) &&
+        bRefreshAfter)
+        m_bNeedRefresh = true;
+}
+
+void CPageMediaAdjustXQ::PrintBiDir(uint16_t wCode, uint8_t nParameter, const char* pszTrace,
+                                    bool bRefreshAfter) {
+    m_specialPrint.Clear();
+    m_specialPrint.SetUInt16(0, wCode);
+    m_specialPrint.SetUInt8(2, nParameter);
+    CUsbIf usb = Usb();
+    if (ReportRequest(usb.ExecSpecialPrint(m_specialPrint), pszTrace, Request::SpecialPrint, wCode) &&
+        bRefreshAfter)
+        m_bNeedRefresh = true;
+}
+
+void CPageMediaAdjustXQ::Guidance(int nButton) {
+    // feed, print back, bidirectional
+    if (Group() == PrinterModel::XQ3) {
+        static constexpr int kPdf[3] = {12362, 12364, 12363};
+        theApp.ShowPdf(this, orvn::FromUtf8(m_strCaption), kPdf[nButton]);
+        return;
+    }
+    static constexpr int kPages[3][2] = {{22022, 22024}, {22026, 22028}, {22025, 22025}};
+    CDlgGidBmp dlg(kPages[nButton][0], kPages[nButton][1]);
+    dlg.DoModal();
+}
+
+void CPageMediaAdjustXQ::OnBnClickedBtnSet() {
+    CWaitCursor wait;
+    if (!HasPrinterData()) {
+        theApp.m_TraceLog.Add("CPageMediaAdjustXQ::OnBnClickedBtnSet", -1, 0);
+        PageErrorBox(IDS_SVC_NOT_READ);
+        return;
+    }
+    GetAdjustValueFromCtrl(m_MediaAdj);
+    CUsbIf usb = Usb();
+    if (!usb.SetMediaRegAdjParameter(m_MediaAdj)) {
+        theApp.m_TraceLog.Add("CPageMediaAdjustXQ::OnBnClickedBtnSet", -1, 0);
+        PageErrorBox(IDS_MEDIA_ADJUST_SET_FAILED);
+        return;
+    }
+    if (Group() != PrinterModel::XQ3 && m_chkAutoRnd.GetCheck() == BST_CHECKED) {
+        GetMediaAdjustValue();
+        m_chkAutoRnd.SetCheck(BST_CHECKED);
+        OnBnClickedChkAutRndAdj();
+    }
+    m_MediaAdjOrg = m_MediaAdj;
+}

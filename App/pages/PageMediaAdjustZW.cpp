@@ -1,0 +1,271 @@
+// The ZW media adjustment page; record: flag word at 4 (always 61), feed at 6, four bidirectional
+// L and R arrays of seven colours from 40.
+#include "pages/PageMediaAdjustZW.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/OrvnApp.h"
+#include "core/PathText.h"
+#include "core/UsbIf.h"
+#include "dialogs/DlgAdjValZW.h"
+#include "platform/res/Resources.h"
+#include "platform/sys/CodePage.h"
+#include "platform/ui/WaitCursor.h"
+#include "records/InfoCurrentZW.h"
+#include "records/InfoMediaZW.h"
+#include "records/PrintPatternCodes.h"
+#include "res/controls_ids.h"
+#include "res/service_ids.h"
+
+namespace {
+constexpr int kRowOffset[4][2] = {{40, 56}, {72, 88}, {104, 120}, {136, 152}};
+constexpr UINT kLabels[10] = {12236, 12237, 12238, 12257, 12314, 12315, 12258, 12259, 12260, 12261};
+constexpr UINT kCommands[8] = {12233, 12234, 12317, 12217, 12218, 12219, 12255, 12239};
+constexpr UINT kValueIds[4] = {12223, 12224, 12225, 12256};
+
+CUsbIf Usb() {
+    CUsbIf usb(theApp.m_nCurDevice);
+    usb.m_nSizeUnit = theApp.m_nSizeUnit;
+    usb.m_nTempUnit = theApp.m_nTempUnit;
+    return usb;
+}
+
+std::wstring TextOf(CComboBox& combo) { return orvn::FromUtf8(combo.GetWindowText()); }
+std::string Str(int id) { return res::Resources::LoadString(id); }
+}  // namespace
+
+BOOL CPageMediaAdjustZW::OnInitDialog() {
+    CPageMediaAdjust::OnInitDialog();
+    const bool variant = theApp.Kind().HasModelVariant();
+    for (CMyCombo* c : {&m_comboPrintMode, &m_comboAutoFeedMode})
+        c->Attach(this, c == &m_comboPrintMode ? 12231 : 12320, variant ? 16205 : 16204, variant ? 6 : 7,
+                  variant ? 2 : 3);
+    m_editFeed.Attach(this, 12229, 2, 100.0f);
+    m_spinFeed.Attach(this, 12227, 2, 97.0, 106.0, 100.0);
+    for (int i = 0; i < 10; ++i) m_label[i].Attach(this, kLabels[i]);
+    const UINT indicators[3] = {12321, 12323, 12324};
+    for (int i = 0; i < 3; ++i) {
+        m_indicator[i].Attach(this, indicators[i], 1000, RGB(0, 0, 0), RGB(255, 255, 255), RGB(0, 0, 0),
+                              0x4763FF);
+        m_indicator[i].SetWindowText(Str(13656));
+        m_indicator[i].SetBlinkState(2);
+    }
+    m_label[6].SetWindowText(variant ? Str(16191) + " / " + Str(16192)
+                                     : Str(16190) + " / " + Str(16191) + " / " + Str(16192));
+    m_label[7].SetWindowText(Str(16194) + " / " + Str(16196));
+    m_label[8].SetWindowText(Str(16198));
+    m_label[9].SetWindowText(Str(16200));
+    for (int i = 0; i < 8; ++i) m_btnCommand[i].Attach(this, kCommands[i], IDB_BTN_PRINT, 0, 0);
+    for (int i = 0; i < 4; ++i)
+        if (m_btnValues[i].Attach(this, kValueIds[i]))
+            MapCommand(static_cast<int>(kValueIds[i]), BN_CLICKED, [this, i] {
+                ShowRndAdjVaDlg(i, [](CDlgAdjustValue& d) { return d.DoModal() == IDOK; });
+            });
+    m_chkAutoRnd.Attach(this, 12220);
+    m_chkAutoFeed.Attach(this, 12319);
+    m_btnSet.Attach(this, 12214, IDB_BTN_SET, IDB_BTN_SET_PRESSED, 4);
+    UseSetButton(m_btnSet);
+    LoadCaption(IDS_MEDIA_ADJUST_CAPTION);
+    m_MediaAdj.Clear();
+    m_MediaAdj.SetUInt16(kFlag, kFlagValue);
+    m_MediaAdj.SetUInt16(kFeed, 10000);
+    m_MediaAdjOrg = m_MediaAdj;
+    m_staticMedia.Attach(this, 12310, RGB(0, 0, 0), 14, 600);
+    m_comboAutoRndMode.Attach(this, 12316, variant ? 16348 : 16211, 5, 0);
+    m_chkAutoRnd.SetCheck(BST_CHECKED);
+    m_chkAutoFeed.SetCheck(BST_CHECKED);
+    ShowAutoFeedCtrls(true);
+    ShowAutoRndAdjCtrls(true);
+
+    MapCommand(12233, BN_CLICKED, [this] {
+        PrintFeed(50, m_comboPrintMode, "CPageMediaAdjustZW::OnBnClickedBtnPrtSndSingle", false);
+    });
+    MapCommand(12234, BN_CLICKED, [this] {
+        PrintFeed(51, m_comboPrintMode, "CPageMediaAdjustZW::OnBnClickedBtnPrtSndMulti", false);
+    });
+    MapCommand(12317, BN_CLICKED, [this] {
+        PrintFeed(53, m_comboAutoFeedMode, "CPageMediaAdjustZW::OnBnClickedBtnPrtSndAuto", true);
+    });
+    static constexpr const char* kRowTrace[4] = {
+        "CPageMediaAdjustZW::OnBnClickedBtnRndAdj1", "CPageMediaAdjustZW::OnBnClickedBtnRndAdj2",
+        "CPageMediaAdjustZW::OnBnClickedBtnRndAdj3", "CPageMediaAdjustZW::OnBnClickedBtnRndAdj4"};
+    for (int i = 0; i < 4; ++i)
+        MapCommand(static_cast<int>(kCommands[3 + i]), BN_CLICKED,
+                   [this, i] { PrintBiDir(static_cast<uint16_t>(i + 1), kRowTrace[i], false); });
+    MapCommand(12239, BN_CLICKED, [this] {
+        PrintBiDir(static_cast<uint16_t>(AutoBiDirModeFromTextZW(TextOf(m_comboAutoRndMode))),
+                   "CPageMediaAdjustZW::OnBnClickedBtnAutRndAdj", true);
+    });
+    MapCommand(12319, BN_CLICKED, [this] {
+        const int s = m_chkAutoFeed.GetCheck();
+        if (s == BST_CHECKED || s == BST_UNCHECKED) ShowAutoFeedCtrls(s == BST_CHECKED);
+    });
+    MapCommand(12220, BN_CLICKED, [this] {
+        const int s = m_chkAutoRnd.GetCheck();
+        if (s == BST_CHECKED || s == BST_UNCHECKED) ShowAutoRndAdjCtrls(s == BST_CHECKED);
+    });
+    MapCommand(12214, BN_CLICKED, [this] { OnBnClickedBtnSet(); });
+    return TRUE;
+}
+
+void CPageMediaAdjustZW::EnableControls(BOOL bEnable) {
+    EnableDlgItems({12233, 12234, 12317, 12217, 12218, 12219, 12255, 12239, 12214}, bEnable);
+}
+
+void CPageMediaAdjustZW::OnShowWindow(BOOL bShow, UINT nStatus) {
+    CPageMediaAdjust::OnShowWindow(bShow, nStatus);
+    if (!bShow) return;
+    ShowPageState();
+    GetMediaAdjustValue();
+    CInfoCurrentZW current;
+    CUsbIf usb = Usb();
+    if (usb.GetCurrentInfo(current) != 0) return;
+    CInfoMediaZW media;
+    const int slot = current.GetUInt8(10);
+    std::string name;
+    if (slot < 20 && usb.GetMediaInfo(media) >= 0) {
+        const char* p = reinterpret_cast<const char*>(media.GetSlot(slot));
+        size_t n = 0;
+        while (n < 8 && p[n]) ++n;
+        std::wstring wide;
+        MultiByteToWideChar(CP_932, std::string_view(p, n), wide);
+        name = ToUtf8(wide);
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "No%02d : %s", slot + 1, name.c_str());
+    m_staticMedia.SetWindowText(text);
+}
+
+void CPageMediaAdjustZW::RefreshPage() {
+    if (!m_bNeedRefresh) return;
+    m_bNeedRefresh = false;
+    GetMediaAdjustValue();
+}
+
+bool CPageMediaAdjustZW::RefreshState() {
+    CInfoMediaAdjZW record;
+    CUsbIf usb = Usb();
+    if (usb.GetMediaRegAdjParameter(record) < 0) return false;
+    m_bFeedAdjustDue = usb.HasCapability2000();
+    m_bRndAdjustDue = usb.HasCapability4000();
+    return true;
+}
+
+int CPageMediaAdjustZW::GetMediaAdjustValue() {
+    return LoadPageData("CPageMediaAdjustZW::GetMediaAdjustValue", IDS_MEDIA_ADJUST_READ_FAILED);
+}
+
+int CPageMediaAdjustZW::ReadPageData() {
+    CInfoMediaAdjZW read;
+    CUsbIf usb = Usb();
+    const int r = usb.GetMediaRegAdjParameter(read);
+    if (r == -1) return r;
+    m_MediaAdj = read;
+    m_bFeedAdjustDue = usb.HasCapability2000();
+    m_bRndAdjustDue = usb.HasCapability4000();
+    return r;
+}
+
+void CPageMediaAdjustZW::ShowPageData() {
+    m_MediaAdj.SetUInt16(kFlag, kFlagValue);
+    m_spinFeed.SetValue(static_cast<float>(m_MediaAdj.GetInt16(kFeed)) * 0.01f, 2, true);
+    ShowAutoFeedCtrls(m_chkAutoFeed.GetCheck() == BST_CHECKED);
+    ShowAutoRndAdjCtrls(m_chkAutoRnd.GetCheck() == BST_CHECKED);
+    NotifyPanel();
+}
+
+void CPageMediaAdjustZW::FillReference(CInfoData& record) {
+    std::memcpy(record.GetData(), m_MediaAdj.GetData(), static_cast<size_t>(record.GetSize()));
+}
+
+void CPageMediaAdjustZW::GetAdjustValueFromCtrl(CInfoMediaAdjZW& record) {
+    record.SetUInt16(kFeed, static_cast<uint16_t>(static_cast<int16_t>(m_spinFeed.GetRawPos())));
+    record.SetUInt16(kFlag, kFlagValue);
+}
+
+bool CPageMediaAdjustZW::IsModified() {
+    CInfoMediaAdjZW built = m_MediaAdj;
+    GetAdjustValueFromCtrl(built);
+    built.SetUInt16(kFlag, m_MediaAdjOrg.GetUInt16(kFlag));
+    return std::memcmp(built.GetData(), m_MediaAdjOrg.GetData(), CInfoMediaAdjZW::kSize) != 0;
+}
+
+void CPageMediaAdjustZW::ShowAutoFeedCtrls(bool bAuto) {
+    for (UINT id : {12229u, 12227u, 12233u, 12234u, 12313u, 12314u, 12315u, 12231u}) ShowDlgItem(id, !bAuto);
+    ShowDlgItem(12221, false);
+    ShowDlgItem(12317, bAuto);
+    ShowDlgItem(12320, bAuto);
+    ShowDlgItem(12321, !bAuto && m_bFeedAdjustDue);
+    ShowDlgItem(12323, bAuto && m_bFeedAdjustDue);
+}
+
+void CPageMediaAdjustZW::ShowAutoRndAdjCtrls(bool bAuto) {
+    for (UINT id : {12316u, 12311u, 12239u}) ShowDlgItem(id, bAuto);
+    for (UINT id : {12217u, 12218u, 12219u, 12255u, 12236u, 12237u, 12238u, 12257u, 12223u, 12224u, 12225u,
+                    12256u, 12258u, 12259u, 12260u, 12261u})
+        ShowDlgItem(id, !bAuto);
+    ShowDlgItem(12324, m_bRndAdjustDue);
+    ShowDlgItem(12226, false);
+}
+
+void CPageMediaAdjustZW::ShowRndAdjVaDlg(int nIndex, const std::function<bool(CDlgAdjustValue&)>& run) {
+    if (nIndex < 0 || nIndex > 3) {
+        theApp.m_TraceLog.Add("CPageMediaAdjustZW::ShowRndAdjVaDlg", -1, 0);
+        return;
+    }
+    CDlgAdjValZW dlg(14241 + nIndex);
+    int16_t l[CDlgAdjValZW::kRows] = {}, r[CDlgAdjValZW::kRows] = {};
+    for (int i = 0; i < CDlgAdjValZW::kRows; ++i) {
+        l[i] = m_MediaAdj.GetInt16(kRowOffset[nIndex][0] + 2 * i);
+        r[i] = m_MediaAdj.GetInt16(kRowOffset[nIndex][1] + 2 * i);
+    }
+    dlg.SetValues(l, r);
+    if (!run(dlg)) return;
+    dlg.GetValues(l, r);
+    for (int i = 0; i < CDlgAdjValZW::kRows; ++i) {
+        m_MediaAdj.SetUInt16(kRowOffset[nIndex][0] + 2 * i, static_cast<uint16_t>(l[i]));
+        m_MediaAdj.SetUInt16(kRowOffset[nIndex][1] + 2 * i, static_cast<uint16_t>(r[i]));
+    }
+}
+
+void CPageMediaAdjustZW::PrintFeed(uint16_t wPattern, CMyCombo& combo, const char* pszTrace,
+                                   bool bRefreshAfter) {
+    m_offlinePrint.Clear();
+    m_offlinePrint.SetUInt16(0, wPattern);
+    m_offlinePrint.SetUInt32(2, static_cast<uint32_t>(m_offlinePrint.PrintModeFromText(TextOf(combo))));
+    m_offlinePrint.SetUInt8(6, theApp.m_nInkColors == 7 ? 0x7F : 0x3F);
+    m_offlinePrint.SetUInt8(7, 1);
+    m_offlinePrint.SetUInt32(10, 0x100);
+    m_offlinePrint.SetUInt16(14, 1);
+    CUsbIf usb = Usb();
+    if (ReportRequest(usb.ExecOfflinePrintZW(m_offlinePrint), pszTrace, Request::Print, wPattern) &&
+        bRefreshAfter)
+        m_bNeedRefresh = true;
+}
+
+void CPageMediaAdjustZW::PrintBiDir(uint16_t wCode, const char* pszTrace, bool bRefreshAfter) {
+    m_specialPrint.Clear();
+    m_specialPrint.SetUInt16(0, wCode);
+    CUsbIf usb = Usb();
+    if (ReportRequest(usb.ExecSpecialPrint(m_specialPrint), pszTrace, Request::SpecialPrint, wCode) &&
+        bRefreshAfter)
+        m_bNeedRefresh = true;
+}
+
+void CPageMediaAdjustZW::OnBnClickedBtnSet() {
+    CWaitCursor wait;
+    if (!HasPrinterData()) {
+        theApp.m_TraceLog.Add("CPageMediaAdjustZW::OnBnClickedBtnSet", -1, 0);
+        PageErrorBox(IDS_SVC_NOT_READ);
+        return;
+    }
+    GetAdjustValueFromCtrl(m_MediaAdj);
+    CUsbIf usb = Usb();
+    if (!usb.SetMediaRegAdjParameter(m_MediaAdj)) {
+        theApp.m_TraceLog.Add("CPageMediaAdjustZW::OnBnClickedBtnSet", -1, 0);
+        PageErrorBox(IDS_MEDIA_ADJUST_SET_FAILED);
+        return;
+    }
+    m_MediaAdjOrg = m_MediaAdj;
+}

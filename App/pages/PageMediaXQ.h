@@ -1,0 +1,57 @@
+// The XQ media registration page (model groups XQ, XQ2 and XQ3): 20 slots of 256 bytes with four
+// sets of bidirectional corrections, back feed and head height; the groups differ in image quality
+// or smart pass, print direction, carriage speed and safe scanning.
+#pragma once
+
+#include "core/PrinterKind.h"
+#include "pages/PageMedia.h"
+#include "records/InfoMediaXQ.h"
+#include "records/InfoPrinterXQ.h"
+
+class CPageMediaXQ : public CPageMedia {
+public:
+    CPageMediaXQ() { UseSetRecords(m_copy, m_scratch); }
+    void SetDefaultMediaData() override;
+
+    // Image quality item (off, mode 1 .. mode 4) to SmartPass and back: mode 1 is 0, off is 1.
+    static int ImageQualityToValue(int nItem);
+    static int ImageQualityFromValue(int nValue);
+
+protected:
+    CInfoMedia& Working() override { return m_working; }
+    CInfoMedia& PrinterCopy() override { return m_copy; }
+    int NameBytes() const override { return 8; }
+    int RegistrationOffset() const override { return 8; }
+    int RestLengthOffset() const override { return 12; }
+    int FeedReviseOffset() const override { return 16; }
+    const int* HeaterOffsets() const override;
+    int ScanIntervalOffset() const override { return 186; }
+    int ScanWaitOffset() const override { return 188; }
+    int AfterHeaterMax(bool bCelsius) const override { return bCelsius ? 70 : 158; }
+    double FeedReviseMax() const override { return 106.0; }
+    std::unique_ptr<CStructIniCnv> MakeConverter() override;
+    int ReadPrinterInfo() override;
+    int CurrentSlotOf() const override { return m_printer.GetUInt8(30); }
+    bool UpdateRestLength(int nSlot) override;
+    void AttachFamilyControls() override;
+    void OutputFamilyFields(int nSlot) override;
+    void InputFamilyFields(int nSlot) override;
+    void EnableFamilyControls(bool bEnable) override;
+    void RunBiDirDialog(int nSet, int nSlot) override;
+    const char* ClassName() const override { return "CPageMediaXQ"; }
+    std::vector<ComboField> PlainCombos() const override;
+    static PrinterModel Group();
+
+    CMyCombo m_comboQuality;  // XQ: image quality; XQ2: smart pass
+    CMyCombo m_comboCleaning;
+    CMyCombo m_comboRollEnd;
+    CMyCombo m_comboFeedMode;
+    CIntegerEdit m_editBackFeed;
+    CIntegerSpin m_spinBackFeed;
+    CDecimalEdit m_editHeadHeight;
+    CDecimalSpin m_spinHeadHeight;
+    CInfoMediaXQ m_working;
+    CInfoMediaXQ m_copy;
+    CInfoMediaXQ m_scratch;
+    CInfoPrinterXQ m_printer;
+};

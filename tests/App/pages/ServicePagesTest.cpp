@@ -1,0 +1,1100 @@
+// The service pages (actuator test, heater, mechanical adjustment, media registration) of every
+// family against simulated printers served in this process: the real Tintlink and ktxusb talk to
+// them, the tests read what the printers received from their byte logs and what the pages show.
+// Screenshots of each page go to the build tree.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/OrvnApp.h"
+#include "core/PathText.h"
+#include "core/UsbIf.h"
+#include "pages/PageActuatorGLN.h"
+#include "pages/PageActuatorXQ.h"
+#include "pages/PageActuatorZW.h"
+#include "pages/PageHeaterGLN.h"
+#include "pages/PageHeaterXQ.h"
+#include "pages/PageHeaterZW.h"
+#include "pages/PageMechaGLN.h"
+#include "pages/PageMechaXQ.h"
+#include "pages/PageMechaZW.h"
+#include "pages/PageMediaAdjustGLN.h"
+#include "pages/PageMediaAdjustXQ.h"
+#include "pages/PageMediaAdjustZW.h"
+#include "pages/PageMediaGLN.h"
+#include "pages/PageMediaXQ.h"
+#include "pages/PageSensorGLN.h"
+#include "pages/PageSensorXQ.h"
+#include "pages/PageSensorZW.h"
+#include "pages/ServiceUnits.h"
+#include "platform/res/Resources.h"
+#include "platform/sys/CodePage.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/ScriptedMessageBoxes.h"
+#include "platform/ui/TestDriver.h"
+#include "platform/ui/WinApp.h"
+#include "printersim/SimServer.h"
+#include "records/InfoAdjustGLN.h"
+#include "records/InfoAdjustXQ.h"
+#include "records/InfoAdjustZW.h"
+#include "records/InfoMediaAdjGLN.h"
+#include "records/InfoMediaAdjXQ.h"
+#include "records/InfoMediaAdjZW.h"
+#include "records/InfoMediaGLN.h"
+#include "records/InfoMediaXQ.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Printer {
+    const char* serial;
+    const char* family;
+    const char* model;
+};
+constexpr Printer kPrinters[] = {
+    {"GLN00021", "GLN", "VRQKT-1600"},
+    {"XQ000021", "XQ", "VRQKT-4100"},
+    {"XQ300021", "XQ3", "VRQKT-4100-2x"},
+    {"ZW000021", "ZW", "VRQKT-2200"},
+};
+
+class SimEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "service-XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        s_dir = tmpl;
+        setenv("ORVANT_REGISTRY", (s_dir / "registry.db").c_str(), 1);
+        setenv("ORVANT_PROTECT_KEY", (s_dir / "machine.key").c_str(), 1);
+        setenv("ORVANT_RUNTIME_DIR", (s_dir / "run").c_str(), 1);
+        setenv("ORVANT_MSGBOX_LOG", (s_dir / "boxes.log").c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        std::vector<std::unique_ptr<printersim::Engine>> engines;
+        for (const Printer& p : kPrinters) {
+            printersim::DeviceOptions o;
+            o.family = p.family;
+            o.model = p.model;
+            o.serial = p.serial;
+            engines.push_back(printersim::makeEngine(o));
+            engines.back()->control({"timing", "0", "0"});
+        }
+        s_server = std::make_unique<printersim::SimServer>(s_dir / "usb", std::move(engines));
+        setenv("ORVANT_USB_SIM", (s_dir / "usb").c_str(), 1);
+        setenv("ORVANT_USB_BACKEND", "sim", 1);
+        setenv("ORVANT_USB_TIMEOUT_MS", "300", 1);
+        theApp.m_TraceLog.Init(1000);
+        UiEnsureApplication();
+        SharedPrinterEntry entries[16] = {};
+        CUsbIf usb;
+        const int n = usb.GetConnectPrinterList(entries);
+        for (int i = 0; i < n; ++i) s_devices[entries[i].serial] = entries[i];
+    }
+    void TearDown() override {
+        s_server.reset();
+        fs::remove_all(s_dir);
+    }
+
+    static inline fs::path s_dir;
+    static inline std::unique_ptr<printersim::SimServer> s_server;
+    static inline std::map<std::string, SharedPrinterEntry> s_devices;
+};
+
+const ::testing::Environment* const kEnv = ::testing::AddGlobalTestEnvironment(new SimEnvironment);
+
+template <class T>
+struct tag {
+    using type = T;
+};
+
+uint16_t Be16(const std::vector<uint8_t>& b, size_t at) {
+    return b.size() >= at + 2 ? static_cast<uint16_t>(b[at] << 8 | b[at + 1]) : 0;
+}
+uint32_t Be32(const std::vector<uint8_t>& b, size_t at) {
+    return b.size() >= at + 4 ? static_cast<uint32_t>(Be16(b, at)) << 16 | Be16(b, at + 2) : 0;
+}
+
+class ServicePages : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(SimEnvironment::s_server);
+        for (const Printer& p : kPrinters) {
+            Sim(p.serial, {"status", "auto"});
+            Sim(p.serial, {"field-clear"});
+            Sim(p.serial, {"refuse", "0"});
+            SimEnvironment::s_server->clearLog(p.serial);
+        }
+        theApp.m_bDemo = 0;
+        theApp.m_bPrinterBusy = 0;
+        theApp.m_bOperationLock = 1;
+        theApp.m_nViewMode = 2;
+        theApp.m_nTempUnit = 1;
+        theApp.m_nSizeUnit = 1;
+        theApp.TrafficSignModeUnlocked = 0;
+        theApp.TrafficSignModeOn = 0;
+        ASSERT_TRUE(m_host.Create(15922, nullptr));
+        m_host.ShowWindow(SW_SHOW);
+    }
+    void TearDown() override {
+        if (m_page) {
+            m_page->DestroyWindow();
+            m_page.reset();
+        }
+        m_host.DestroyWindow();
+        UiPumpEvents();
+    }
+
+    static void Sim(const std::string& serial, std::vector<std::string> args) {
+        SimEnvironment::s_server->control(serial, args);
+    }
+    void UsePrinter(const char* serial) {
+        const SharedPrinterEntry& e = SimEnvironment::s_devices.at(serial);
+        m_serial = serial;
+        theApp.m_nCurDevice = e.deviceIndex;
+        theApp.m_strCurDevice = orvn::FromUtf8(e.model);
+        theApp.m_dwCapability = e.capability;
+        theApp.m_nInkColors = e.inkColors;
+        theApp.m_nColorVariant = e.colorVariant;
+    }
+    template <class Page>
+    Page* Show(UINT nTemplate) {
+        auto p = std::make_unique<Page>();
+        Page* raw = p.get();
+        m_page = std::move(p);
+        EXPECT_TRUE(raw->Create(nTemplate, &m_host));
+        EXPECT_EQ(raw->GetTemplateId(), nTemplate);
+        raw->ShowWindow(SW_SHOW);
+        UiPumpEvents();
+        SimEnvironment::s_server->clearLog(m_serial);
+        return raw;
+    }
+    // The requests of one command code the printer received, in order.
+    std::vector<std::vector<uint8_t>> Requests(uint16_t code) const {
+        std::vector<std::vector<uint8_t>> out;
+        for (auto& e : SimEnvironment::s_server->byteLog(m_serial))
+            if (e.toPrinter && e.pipe == 1 && Be16(e.bytes, 0) == code) out.push_back(e.bytes);
+        return out;
+    }
+    std::vector<uint16_t> MainteCodes() const {
+        std::vector<uint16_t> out;
+        for (auto& r : Requests(0x9205)) out.push_back(Be16(r, 4));
+        return out;
+    }
+    void Click(int nID) { uitest::Click(m_page->GetDlgItemHwnd(nID)); }
+    void Select(int nID, int nIndex) { uitest::SelectItem(m_page->GetDlgItemHwnd(nID), nIndex); }
+    CComboBox* Combo(int nID) { return static_cast<CComboBox*>(m_page->GetDlgItem(nID)); }
+    bool Visible(int nID) {
+        CWnd* p = m_page->GetDlgItem(nID);
+        return p && p->IsWindowVisible();
+    }
+    void Shot(const std::string& name) {
+#ifdef ORVANT_SCREENSHOT_DIR
+        fs::create_directories(ORVANT_SCREENSHOT_DIR);
+        UiPumpEvents();
+        uitest::Render(m_page->GetSafeHwnd())
+            .SaveToPng(std::string(ORVANT_SCREENSHOT_DIR) + "/" + name + ".png");
+#else
+        (void)name;
+#endif
+    }
+
+    CDialog m_host;
+    std::unique_ptr<CPage> m_page;
+    std::string m_serial;
+};
+
+TEST(ServiceUnits, TemperaturesAndLengths) {
+    using service::ToDisplayTemperature;
+    using service::ToPrinterTemperature;
+    EXPECT_EQ(ToPrinterTemperature(55, true), 495);
+    EXPECT_EQ(ToPrinterTemperature(131, false), 495);
+    EXPECT_EQ(ToPrinterTemperature(59, false), 135);
+    EXPECT_EQ(ToPrinterTemperature(20, false), 0);  // below 32 °F
+    EXPECT_EQ(ToPrinterTemperature(0, true), 0);
+    EXPECT_EQ(ToDisplayTemperature(495, false), 131);
+    EXPECT_EQ(ToDisplayTemperature(495, true), 55);
+    EXPECT_EQ(ToDisplayTemperature(0, false), 0);
+    EXPECT_EQ(service::RestLengthText(-1, true), "***");
+    EXPECT_EQ(service::RestLengthText(1500, true), "2");
+    EXPECT_EQ(service::RestLengthText(1500, false), "5");
+    EXPECT_EQ(service::RestLengthText(-7, true), "-7");
+}
+
+// ---- actuator test pages ----
+
+struct ActuatorCase {
+    const char* serial;
+    int nTemplate;
+    int unitList;  // 0: none
+    int unitItem;
+    int stateList;
+    int stateItem;  // -1: the last item
+    int button;
+    uint16_t code;
+};
+
+TEST_F(ServicePages, ActuatorRowsSendTheirCodes) {
+    const ActuatorCase cases[] = {
+        {"GLN00021", 14600, 0, 0, 14610, 2, 14603, 112},      // media feed, back feed
+        {"GLN00021", 14600, 0, 0, 14615, 1, 14607, 133},      // fan motor 2 on
+        {"XQ000021", 14645, 14660, 0, 14661, 0, 14649, 121},  // solenoid 1 close: the odd code
+        {"XQ000021", 14645, 14660, 0, 14661, 1, 14649, 120},  // solenoid 1 open: the even code
+        {"XQ000021", 14645, 14660, 0, 14661, 1, 14649, 120},
+        {"XQ000021", 14645, 14663, 7, 14664, 3, 14651, 201},   // supply motor 8 to the ink pack
+        {"XQ000021", 14645, 14658, 1, 14659, 1, 14648, 119},   // suction motor 2 on
+        {"ZW000021", 14784, 0, 0, 14798, 0, 14797, 249},       // power off
+        {"ZW000021", 14784, 0, 0, 14798, 1, 14797, 248},       // power on
+        {"ZW000021", 14784, 0, 0, 14613, 1, 14605, 115},       // wipe motor high speed
+        {"ZW000021", 14784, 0, 0, 14613, 4, 14605, 114},       // suction pump on
+        {"ZW000021", 14784, 14663, 6, 14664, -1, 14651, 197},  // supply motor 7, sub-tank to cartridge
+        {"ZW000021", 14784, 14782, 0, 14769, 1, 14775, 241},   // ionizer on
+    };
+    for (const ActuatorCase& c : cases) {
+        UsePrinter(c.serial);
+        theApp.m_nInkColors = 7;
+        if (c.nTemplate == 14600)
+            Show<CPageActuatorGLN>(14600);
+        else if (c.nTemplate == 14645)
+            Show<CPageActuatorXQ>(14645);
+        else
+            Show<CPageActuatorZW>(14784);
+        if (c.unitList) Select(c.unitList, c.unitItem);
+        Select(c.stateList, c.stateItem < 0 ? Combo(c.stateList)->GetCount() - 1 : c.stateItem);
+        CScriptedMessageBoxes boxes;
+        Click(c.button);
+        EXPECT_TRUE(boxes.Shown().empty()) << c.button;
+        EXPECT_EQ(MainteCodes(), std::vector<uint16_t>{c.code}) << c.serial << " " << c.button;
+        if (c.nTemplate == 14645) {
+            const auto sent = Requests(0x9205);
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(Be16(sent[0], 6), 0);  // parameter
+        }
+    }
+}
+
+TEST_F(ServicePages, ActuatorRefusalsAndEmptyLists) {
+    UsePrinter("ZW000021");
+    auto* page = Show<CPageActuatorZW>(14784);
+    {
+        // An empty selection asks for one item and sends nothing.
+        Combo(14798)->SetCurSel(-1);
+        CScriptedMessageBoxes boxes;
+        Click(14797);
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].text, res::Resources::LoadString(14624));
+        EXPECT_EQ(boxes.Shown()[0].caption, page->GetCaption());
+        EXPECT_TRUE(MainteCodes().empty());
+    }
+    Select(14798, 0);
+    Sim(m_serial, {"refuse", "5"});
+    CScriptedMessageBoxes boxes;
+    Click(14797);
+    Sim(m_serial, {"refuse", "0"});
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_NE(boxes.Shown()[0].text.find("249"), std::string::npos) << boxes.Shown()[0].text;
+    // No operation lock: the next row goes at once.
+    EXPECT_TRUE(page->GetDlgItem(14797)->IsWindowEnabled());
+}
+
+TEST_F(ServicePages, ZWDryerRowFollowsTheTrafficSignMode) {
+    UsePrinter("ZW000021");
+    theApp.m_dwCapability &= ~PrinterKind::kExternalDryerBit;
+    auto* page = Show<CPageActuatorZW>(14784);
+    auto kinds = [&] { return Combo(14782)->FindStringExact(-1, "バー型イオナイザー"); };
+    EXPECT_FALSE(Visible(14673));
+    EXPECT_EQ(kinds(), CB_ERR);
+    page->PressRow(14673);
+    EXPECT_TRUE(MainteCodes().empty());
+
+    theApp.TrafficSignModeUnlocked = 1;
+    theApp.TrafficSignModeOn = 1;
+    page->OnTrafficSignModeChanged();
+    page->OnTrafficSignModeChanged();
+    EXPECT_TRUE(Visible(14673));
+    ASSERT_NE(kinds(), CB_ERR);
+    EXPECT_EQ(Combo(14782)->FindStringExact(kinds(), "バー型イオナイザー"), kinds());  // appended once
+    Select(14672, 1);
+    Click(14673);
+    Select(14782, kinds());
+    Select(14769, 1);
+    Click(14775);
+    EXPECT_EQ(MainteCodes(), (std::vector<uint16_t>{261, 263}));
+    Shot("actuator_zw");
+
+    theApp.TrafficSignModeOn = 0;
+    page->OnTrafficSignModeChanged();
+    EXPECT_FALSE(Visible(14673));
+    EXPECT_EQ(kinds(), CB_ERR);
+}
+
+TEST_F(ServicePages, XQLedRowOnlyOnTheNewerHeads) {
+    UsePrinter("XQ000021");
+    auto* page = Show<CPageActuatorXQ>(14645);
+    EXPECT_FALSE(Visible(14774));
+    page->EnableControls(TRUE);
+    EXPECT_FALSE(Visible(14774));
+    Shot("actuator_xq");
+    UsePrinter("XQ300021");
+    Show<CPageActuatorXQ>(14645);
+    EXPECT_TRUE(Visible(14774));
+    UsePrinter("GLN00021");
+    Show<CPageActuatorGLN>(14600);
+    Shot("actuator_gln");
+}
+
+// ---- heater pages ----
+
+// Checks or clears a heater row and types its temperature.
+void SetHeater(CPage& page, int check, int edit, bool on, const char* value) {
+    if ((page.IsDlgButtonChecked(check) == BST_CHECKED) != on) uitest::Click(page.GetDlgItemHwnd(check));
+    if (on) page.SetDlgItemText(edit, value);
+}
+
+TEST_F(ServicePages, GLNHeaterSetBytes) {
+    UsePrinter("GLN00021");
+    auto* page = Show<CPageHeaterGLN>(11800);
+    SetHeater(*page, 11803, 11804, true, "40");
+    SetHeater(*page, 11806, 11807, true, "45");
+    SetHeater(*page, 11809, 11810, false, "");
+    Select(11817, 0);
+    Select(11816, 1);
+    page->SetDlgItemText(11814, "10");
+    EXPECT_TRUE(page->IsModified());
+    Click(11818);
+    const auto sent = Requests(0x9501);
+    ASSERT_EQ(sent.size(), 1u);
+    const std::vector<uint8_t> body(sent[0].begin() + 4, sent[0].end());
+    EXPECT_EQ(body,
+              (std::vector<uint8_t>{0x00, 0x0E, 0x00, 0x00, 0x01, 0x68, 0x00, 0x00, 0x01, 0x95, 0x00, 0x00,
+                                    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x07, 0x01, 0x0A, 0x00, 0x00}));
+    // What was sent is the baseline, with the flags of the heaters that are on.
+    EXPECT_EQ(page->GetBaseline().GetUInt16(0), 0x0006);
+    EXPECT_FALSE(page->IsModified());
+    Shot("heater_gln");
+}
+
+TEST_F(ServicePages, GLNHeaterAlwaysMarksOnlyTheOperation) {
+    UsePrinter("GLN00021");
+    auto* page = Show<CPageHeaterGLN>(11800);
+    Select(11817, 1);
+    EXPECT_FALSE(page->GetDlgItem(11816)->IsWindowEnabled());
+    EXPECT_TRUE(Visible(11820));
+    Click(11818);
+    const auto sent = Requests(0x9501);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0][22], 0x04);
+    EXPECT_EQ(sent[0][25], 1);
+}
+
+TEST_F(ServicePages, XQHeaterStandbyTemperaturesOnlyInTheMaintenanceView) {
+    struct Case {
+        int viewMode;
+        UINT nTemplate;
+        uint16_t flags;
+        uint32_t standby, afterStandby;
+    };
+    for (const Case& c : {Case{2, 11837, 0x3E, 270, 360}, Case{0, 11836, 0x0E, 0, 0}}) {
+        UsePrinter("XQ000021");
+        theApp.m_nViewMode = c.viewMode;
+        auto* page = Show<CPageHeaterXQ>(c.nTemplate);
+        SetHeater(*page, 11803, 11804, true, "60");
+        SetHeater(*page, 11806, 11807, true, "40");
+        SetHeater(*page, 11809, 11810, true, "35");
+        page->SetDlgItemText(11829, "30");
+        page->SetDlgItemText(11831, "40");
+        Click(11818);
+        const auto sent = Requests(0x9501);
+        ASSERT_EQ(sent.size(), 1u) << c.viewMode;
+        EXPECT_EQ(Be16(sent[0], 4), c.flags);
+        EXPECT_EQ(Be32(sent[0], 6), 540u);
+        EXPECT_EQ(Be32(sent[0], 10), 360u);
+        EXPECT_EQ(Be32(sent[0], 14), 315u);
+        EXPECT_EQ(Be32(sent[0], 28), c.standby);
+        EXPECT_EQ(Be32(sent[0], 32), c.afterStandby);
+        EXPECT_EQ(sent[0][22], 0x05);
+        EXPECT_FALSE(page->IsModified());
+        Shot(c.viewMode == 2 ? "heater_xq_mainte" : "heater_xq");
+    }
+}
+
+TEST_F(ServicePages, HeaterSetAfterAFailedReadSendsNothing) {
+    UsePrinter("XQ000021");
+    Sim(m_serial, {"refuse", "20"});
+    CScriptedMessageBoxes boxes;
+    auto* page = Show<CPageHeaterXQ>(11837);
+    Sim(m_serial, {"refuse", "0"});
+    ASSERT_FALSE(boxes.Shown().empty());
+    EXPECT_EQ(boxes.Shown()[0].text, "カレント情報の取得に失敗しました。");
+    boxes.Clear();
+    Click(11818);
+    EXPECT_TRUE(Requests(0x9501).empty());
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].caption, page->GetCaption());
+}
+
+TEST_F(ServicePages, ZWHeaterAllBoxDelayAndDryer) {
+    UsePrinter("ZW000021");
+    theApp.m_dwCapability |= PrinterKind::kExternalDryerBit;
+    auto* page = Show<CPageHeaterZW>(11839);
+    EXPECT_TRUE(Visible(11840));
+    if (page->IsDlgButtonChecked(10516) == BST_CHECKED) Click(10516);
+    Click(10516);
+    for (int id : {11803, 11806, 11809}) EXPECT_EQ(page->IsDlgButtonChecked(id), BST_CHECKED);
+    EXPECT_TRUE(page->GetDlgItem(11804)->IsWindowEnabled());
+    Click(11806);
+    EXPECT_EQ(page->IsDlgButtonChecked(10516), BST_UNCHECKED);
+    Click(11806);
+    for (auto [edit, value] : {std::pair{11804, "50"}, std::pair{11807, "45"}, std::pair{11810, "40"}})
+        page->SetDlgItemText(edit, value);
+    page->SetDlgItemText(11814, "");
+    uitest::Type(page->GetDlgItemHwnd(11814), "12");
+    uitest::Click(page->GetDlgItemHwnd(10513), CPoint(6, 6));  // on the indicator
+    ASSERT_EQ(page->IsDlgButtonChecked(10513), BST_CHECKED);
+    Click(11818);
+    const auto sent = Requests(0x9501);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Be16(sent[0], 4), 0x1E);
+    EXPECT_EQ(sent[0][22], 0x0F);  // standby time, delay, operation, dryer
+    EXPECT_EQ(sent[0][24], 12);
+    EXPECT_EQ(sent[0][25], 1);
+    Shot("heater_zw_mainte");
+
+    theApp.m_dwCapability &= ~PrinterKind::kExternalDryerBit;
+    theApp.m_nViewMode = 0;
+    Show<CPageHeaterZW>(11838);
+    EXPECT_FALSE(Visible(11840));
+    Shot("heater_zw");
+}
+
+// ---- media registration pages ----
+
+int16_t SlotInt16(CInfoMedia& rec, int slot, int offset) {
+    int16_t v = 0;
+    std::memcpy(&v, rec.GetSlot(slot) + offset, 2);
+    return v;
+}
+int32_t SlotInt32(CInfoMedia& rec, int slot, int offset) {
+    int32_t v = 0;
+    std::memcpy(&v, rec.GetSlot(slot) + offset, 4);
+    return v;
+}
+
+// Answers the next file dialogs with these paths.
+struct FileAnswers {
+    explicit FileAnswers(std::vector<std::string> paths) : m_paths(std::move(paths)) {
+        CFileDialog::SetTestHook([this](const CFileDialog& dlg) {
+            m_asked.push_back(dlg.GetFileName());
+            if (m_paths.empty()) return std::string();
+            std::string p = m_paths.front();
+            m_paths.erase(m_paths.begin());
+            return p;
+        });
+    }
+    ~FileAnswers() { CFileDialog::SetTestHook(nullptr); }
+    std::vector<std::string> m_paths;
+    std::vector<std::string> m_asked;
+};
+
+TEST_F(ServicePages, GLNMediaSetKeepsTheCountedLengthAndConvertsTemperatures) {
+    for (bool celsius : {true, false}) {
+        UsePrinter("GLN00021");
+        theApp.m_nTempUnit = celsius ? 1 : 0;
+        Sim(m_serial, {"field", "printer", "21", "03"});
+        Sim(m_serial, {"field", "current", "20", "000005DC"});
+        auto* page = Show<CPageMediaGLN>(11600);
+        ASSERT_EQ(page->GetCurrentSlot(), 3);
+        const int slot = celsius ? 5 : 6;  // each pass edits a slot of its own
+        Select(11603, slot);
+        ASSERT_EQ(page->GetCurrentSlot(), slot);
+        page->SetDlgItemText(11616, celsius ? "55" : "131");
+        page->SetDlgItemText(11604, "ROLL 1");
+        EXPECT_TRUE(page->IsModified());
+        CScriptedMessageBoxes boxes;
+        Click(11646);
+        EXPECT_TRUE(boxes.Shown().empty());
+        EXPECT_FALSE(page->IsModified());
+        CInfoMediaGLN held;
+        CUsbIf usb(theApp.m_nCurDevice);
+        ASSERT_GE(usb.GetMediaInfo(held), 0);
+        EXPECT_EQ(SlotInt16(held, slot, 24), 495) << celsius;
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(held.GetSlot(slot)), 6), "ROLL 1");
+        // The printer's current slot, not the one shown, gets the length the printer counts.
+        EXPECT_EQ(SlotInt32(held, 3, 116), 1500);
+        EXPECT_EQ(SlotInt32(held, slot, 116), -1);
+        if (celsius) Shot("media_gln");
+    }
+}
+
+TEST_F(ServicePages, GLNMediaSetAfterAFailedReadSendsNothing) {
+    UsePrinter("GLN00021");
+    Sim(m_serial, {"refuse", "20"});
+    CScriptedMessageBoxes boxes;
+    auto* page = Show<CPageMediaGLN>(11600);
+    Sim(m_serial, {"refuse", "0"});
+    ASSERT_FALSE(boxes.Shown().empty());
+    EXPECT_EQ(boxes.Shown()[0].text, "メディア情報の取得に失敗しました。");
+    boxes.Clear();
+    page->OnBnClickedBtnSet();
+    EXPECT_TRUE(Requests(0x0501).empty());
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_NE(boxes.Shown()[0].text.find("設定しません"), std::string::npos);
+}
+
+TEST_F(ServicePages, GLNMediaNameRule) {
+    UsePrinter("GLN00021");
+    auto* page = Show<CPageMediaGLN>(11600);
+    const std::string held = page->GetDlgItemText(11604);
+    page->SetDlgItemText(11604, "ＡＢ");  // full-width letters
+    {
+        // The modified test on every poll shows nothing and leaves the typing alone.
+        CScriptedMessageBoxes boxes;
+        EXPECT_TRUE(page->IsModified());
+        EXPECT_TRUE(boxes.Shown().empty());
+        EXPECT_EQ(page->GetDlgItemText(11604), "ＡＢ");
+    }
+    CScriptedMessageBoxes boxes;
+    Select(11603, 4);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(static_cast<CComboBox*>(page->GetDlgItem(11603))->GetCurSel(), page->GetCurrentSlot());
+    EXPECT_EQ(page->GetDlgItemText(11604), held);
+    page->SetDlgItemText(11604, "ｶﾐ A1");  // half-width katakana are allowed
+    EXPECT_TRUE(page->InputMediaData(page->GetCurrentSlot()));
+    EXPECT_EQ(
+        std::string(reinterpret_cast<const char*>(page->GetWorking().GetSlot(page->GetCurrentSlot())), 6),
+        std::string("\xB6\xD0 A1\0", 6));
+}
+
+TEST_F(ServicePages, GLNMediaIniRoundTripOfAllSlots) {
+    UsePrinter("GLN00021");
+    auto* page = Show<CPageMediaGLN>(11600);
+    // Every slot different, so a slot written to or read from the wrong section shows.
+    for (int i = 0; i < 20; ++i) {
+        uint8_t* p = page->GetWorking().GetSlot(i);
+        std::memset(p, 0, 6);
+        p[6] = 1;
+        p[13] = static_cast<uint8_t>(i % 4);
+        const uint16_t heat = static_cast<uint16_t>(135 + 9 * i);
+        std::memcpy(p + 24, &heat, 2);
+        std::snprintf(reinterpret_cast<char*>(p), 6, "S%02d", i);
+    }
+    page->OutputMediaData(page->GetCurrentSlot());
+    const std::vector<uint8_t> before(page->GetWorking().GetData(),
+                                      page->GetWorking().GetData() + page->GetWorking().GetSize());
+    const std::string path = (SimEnvironment::s_dir / "all.ini").string();
+    {
+        FileAnswers files({path});
+        Click(11645);
+        ASSERT_EQ(files.m_asked.size(), 1u);
+        EXPECT_EQ(files.m_asked[0], "MEDIA_ALL.ini");  // a name the operator sees
+    }
+    for (int i = 0; i < 20; ++i) page->GetWorking().GetSlot(i)[13] = 0;
+    {
+        FileAnswers files({path});
+        Click(11644);
+    }
+    const std::vector<uint8_t> after(page->GetWorking().GetData(),
+                                     page->GetWorking().GetData() + page->GetWorking().GetSize());
+    for (size_t i = 0; i < before.size(); ++i)
+        ASSERT_EQ(after[i], before[i])
+            << "byte " << i << " slot " << (i - 4) / 160 << " at " << (i - 4) % 160;
+
+    // The same file as Windows writes it: UTF-16LE with its mark and CRLF line ends.
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string crlf;
+    for (char ch : text.str()) {
+        if (ch == '\n' && (crlf.empty() || crlf.back() != '\r')) crlf += '\r';
+        crlf += ch;
+    }
+    std::wstring wide = FromUtf8(crlf);
+    std::string utf16 = "\xFF\xFE";
+    for (wchar_t ch : wide) {
+        utf16 += static_cast<char>(ch & 0xFF);
+        utf16 += static_cast<char>((ch >> 8) & 0xFF);
+    }
+    const std::string windows = (SimEnvironment::s_dir / "windows.ini").string();
+    std::ofstream(windows, std::ios::binary) << utf16;
+    for (int i = 0; i < 20; ++i) page->GetWorking().GetSlot(i)[13] = 0;
+    {
+        FileAnswers files({windows});
+        Click(11644);
+    }
+    const std::vector<uint8_t> fromWindows(page->GetWorking().GetData(),
+                                           page->GetWorking().GetData() + page->GetWorking().GetSize());
+    EXPECT_EQ(fromWindows, before);
+}
+
+TEST_F(ServicePages, GLNMediaImportOutOfRangeLeavesTheRecord) {
+    UsePrinter("GLN00021");
+    auto* page = Show<CPageMediaGLN>(11600);
+    const std::string path = (SimEnvironment::s_dir / "one.ini").string();
+    {
+        FileAnswers files({path});
+        Click(11643);
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string ini = text.str();
+    const size_t at = ini.find("PrintMode=");
+    ASSERT_NE(at, std::string::npos) << ini;
+    ini.replace(at, ini.find('\n', at) - at, "PrintMode=99");
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << ini;
+    const std::vector<uint8_t> before(page->GetWorking().GetData(),
+                                      page->GetWorking().GetData() + page->GetWorking().GetSize());
+    CScriptedMessageBoxes boxes;
+    FileAnswers files({path});
+    Click(11642);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, "メディア情報ファイルの読み込みに失敗しました。");
+    EXPECT_EQ(std::vector<uint8_t>(page->GetWorking().GetData(),
+                                   page->GetWorking().GetData() + page->GetWorking().GetSize()),
+              before);
+}
+
+TEST(ServiceRules, XQImageQualityValues) {
+    // Items: off, mode 1 .. mode 4; mode 1 is stored as 0 and off as 1.
+    for (auto [item, value] : {std::pair{0, 1}, std::pair{1, 0}, std::pair{2, 2}, std::pair{4, 4}}) {
+        EXPECT_EQ(CPageMediaXQ::ImageQualityToValue(item), value) << item;
+        EXPECT_EQ(CPageMediaXQ::ImageQualityFromValue(value), item) << value;
+    }
+    EXPECT_EQ(CPageMediaXQ::ImageQualityFromValue(9), 0);
+}
+
+TEST_F(ServicePages, XQMediaSetAndIniRoundTrip) {
+    UsePrinter("XQ000021");
+    Sim(m_serial, {"field", "printer", "30", "02"});
+    Sim(m_serial, {"field", "current", "20", "00000BB8"});
+    auto* page = Show<CPageMediaXQ>(11680);
+    ASSERT_EQ(page->GetCurrentSlot(), 2);
+    page->SetDlgItemText(11616, "70");
+    Click(11646);
+    CInfoMediaXQ held;
+    CUsbIf usb(theApp.m_nCurDevice);
+    ASSERT_GE(usb.GetMediaInfo(held), 0);
+    EXPECT_EQ(SlotInt16(held, 2, 18), 630);
+    EXPECT_EQ(SlotInt32(held, 2, 12), 3000);
+    EXPECT_FALSE(page->IsModified());
+    Shot("media_xq");
+
+    const std::vector<uint8_t> before(page->GetWorking().GetData(),
+                                      page->GetWorking().GetData() + page->GetWorking().GetSize());
+    const std::string path = (SimEnvironment::s_dir / "xq_all.ini").string();
+    {
+        FileAnswers files({path});
+        Click(11645);
+    }
+    for (int i = 0; i < 20; ++i) page->GetWorking().GetSlot(i)[250] ^= 1;
+    {
+        FileAnswers files({path});
+        Click(11644);
+    }
+    EXPECT_EQ(std::vector<uint8_t>(page->GetWorking().GetData(),
+                                   page->GetWorking().GetData() + page->GetWorking().GetSize()),
+              before);
+}
+
+TEST_F(ServicePages, XQ3MediaLeavesPrintDirectionAndModesBeyondThePrinter) {
+    UsePrinter("XQ300021");
+    theApp.m_dwCapability = (theApp.m_dwCapability & ~PrinterKind::kFeatureLevelMask) | 2u;
+    Sim(m_serial, {"field", "printer", "30", "00"});
+    Sim(m_serial, {"field", "media", std::to_string(4 + 244), "01"});  // print direction
+    Sim(m_serial, {"field", "media", std::to_string(4 + 247), "05"});  // custom 2
+    auto* page = Show<CPageMediaXQ>(11786);
+    EXPECT_EQ(Combo(11612)->GetCount(), 4);
+    EXPECT_EQ(Combo(11612)->GetCurSel(), 0);
+    EXPECT_EQ(page->GetWorking().GetSlot(0)[247], 0);
+    EXPECT_TRUE(page->IsModified());
+    EXPECT_EQ(page->GetWorking().GetSlot(0)[244], 1);
+    Shot("media_xq3");
+}
+
+// ---- mechanical adjustment pages ----
+
+TEST_F(ServicePages, GLNMechaEighthsHundredthsAndFieldsThePageDoesNotOwn) {
+    struct Case {
+        int viewMode;
+        UINT nTemplate;
+    };
+    for (const Case& c : {Case{0, 12400}, Case{2, 13800}}) {
+        UsePrinter("GLN00021");
+        theApp.m_nViewMode = c.viewMode;
+        Sim(m_serial, {"field", "adjust", "4", "0000000D"});    // Y head position: 13 eighths
+        Sim(m_serial, {"field", "adjust", "24", "FFFFFFF3"});   // Lc head position: -13
+        Sim(m_serial, {"field", "adjust", "148", "0000007B"});  // sensor top: 1.23 mm
+        Sim(m_serial, {"field", "adjust", "160", "00000064"});  // cap position: 1.00 mm
+        Sim(m_serial, {"field", "adjust", "100", "00000005"});  // not on the page
+        Sim(m_serial, {"field", "adjust", "596", "00012345"});  // cap cleaning due
+        auto* page = Show<CPageMechaGLN>(c.nTemplate);
+        EXPECT_EQ(page->GetDlgItemText(12408), "1");
+        EXPECT_EQ(page->GetDlgItemText(12403), "-1");
+        EXPECT_EQ(page->GetDlgItemText(12421), "1.2");
+        EXPECT_FALSE(page->IsModified());
+        Click(12451);
+        CInfoAdjustGLN held;
+        CUsbIf usb(theApp.m_nCurDevice);
+        ASSERT_GE(usb.GetReviseParameter(held), 0);
+        EXPECT_EQ(held.GetInt32(4), 8) << c.viewMode;
+        EXPECT_EQ(held.GetInt32(24), -8);
+        EXPECT_EQ(held.GetInt32(148), 120);
+        EXPECT_EQ(held.GetInt32(160), 100);  // last read in the detail view, sent back as read
+        EXPECT_EQ(held.GetInt32(100), 5);
+        EXPECT_EQ(held.GetUInt32(596), 0x12345u);
+        Shot(c.viewMode == 2 ? "mecha_gln_mainte" : "mecha_gln");
+    }
+}
+
+TEST_F(ServicePages, GLNMechaPatternRequestsAndAFailedReadRefusesSet) {
+    UsePrinter("GLN00021");
+    auto* page = Show<CPageMechaGLN>(13800);
+    Click(12447);
+    const auto sent = Requests(0x9105);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Be16(sent[0], 8), 15);
+    EXPECT_EQ(sent[0][10], 2);
+    theApp.m_bOperationLock = 1;
+    page->EnableControls(TRUE);
+    Click(12490);
+    EXPECT_EQ(MainteCodes(), std::vector<uint16_t>{80});
+
+    Sim(m_serial, {"refuse", "20"});
+    CScriptedMessageBoxes boxes;
+    page->ShowWindow(SW_HIDE);
+    page->ShowWindow(SW_SHOW);
+    Sim(m_serial, {"refuse", "0"});
+    SimEnvironment::s_server->clearLog(m_serial);
+    page->OnBnClickedBtnSet();
+    EXPECT_TRUE(Requests(0x0801).empty());
+    EXPECT_FALSE(boxes.Shown().empty());
+}
+
+TEST_F(ServicePages, XQMechaLimitsMeasurementsAndTheWiperReRead) {
+    UsePrinter("XQ000021");
+    theApp.m_dwCapability = (theApp.m_dwCapability & ~PrinterKind::kFeatureLevelMask) | 3u;
+    Sim(m_serial, {"field", "adjust", "4", "FF00"});        // Y head position: -256 eighths
+    Sim(m_serial, {"field", "adjust", "34", "00FF"});       // Lg head left/right: 255
+    Sim(m_serial, {"field", "adjust", "36", "0123"});       // platen height, measured
+    Sim(m_serial, {"field", "adjust", "344", "00000001"});  // not on the page
+    auto* page = Show<CPageMechaXQ>(13807);
+    EXPECT_EQ(page->GetDlgItemText(12408), "-32");
+    EXPECT_EQ(page->GetDlgItemText(12527), "31");
+    EXPECT_EQ(page->GetDlgItemText(12531), "2.9");
+    Click(12451);
+    CInfoAdjustXQ held;
+    CUsbIf usb(theApp.m_nCurDevice);
+    ASSERT_GE(usb.GetReviseParameter(held), 0);
+    EXPECT_EQ(held.GetInt16(4), -256);
+    EXPECT_EQ(held.GetInt16(34), 248);
+    EXPECT_EQ(held.GetInt16(36), 0x123);
+    EXPECT_EQ(held.GetInt32(344), 1);
+    Shot("mecha_xq_mainte");
+
+    Sim(m_serial, {"refuse", "5"});
+    CScriptedMessageBoxes boxes;
+    Click(12530);
+    Sim(m_serial, {"refuse", "0"});
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_NE(boxes.Shown()[0].text.find("80"), std::string::npos);
+
+    // An accepted wiper adjustment reads the values again once, when the controls come back.
+    Click(12490);
+    SimEnvironment::s_server->clearLog(m_serial);
+    page->EnableControls(TRUE);
+    page->EnableControls(TRUE);
+    EXPECT_EQ(Requests(0x0802).size() + Requests(0x8802).size(), 1u);
+}
+
+TEST_F(ServicePages, ZWMechaColoursEdgeSensorAndColourRequests) {
+    UsePrinter("ZW000021");
+    theApp.m_nViewMode = 1;
+    theApp.m_nInkColors = 6;
+    Sim(m_serial, {"field", "adjust", "48", "05DC"});  // edge sensor: 15.00 mm
+    Sim(m_serial, {"field", "adjust", "66", "0032"});  // Lc wipe position
+    Sim(m_serial, {"field", "adjust", "44", "0014"});  // cap position
+    Sim(m_serial, {"field", "adjust", "46", "001E"});  // wiper position
+    Sim(m_serial, {"field", "adjust", "16", "0028"});  // Gy head position
+    auto* page = Show<CPageMechaZW>(12541);
+    EXPECT_EQ(page->GetDlgItemText(12422), "15.0");
+    EXPECT_FALSE(Visible(12521));
+    Click(12451);
+    CInfoAdjustZW held;
+    CUsbIf usb(theApp.m_nCurDevice);
+    ASSERT_GE(usb.GetReviseParameter(held), 0);
+    EXPECT_EQ(held.GetInt16(48), 1500);
+    EXPECT_EQ(held.GetInt16(66), 50);  // the detail view sends the wipe, cap and wiper positions as read
+    EXPECT_EQ(held.GetInt16(44), 20);
+    EXPECT_EQ(held.GetInt16(46), 30);
+    EXPECT_EQ(held.GetInt16(16), 40);  // the hidden Gy row keeps the printer's value
+    Shot("mecha_zw");
+
+    theApp.m_nViewMode = 2;
+    theApp.m_nInkColors = 7;
+    theApp.m_nInkSlots = 7;
+    page = Show<CPageMechaZW>(13804);
+    EXPECT_TRUE(page->SendSingleColourWipe(0x08));         // Y
+    EXPECT_TRUE(page->SendReplacedRemainderSensor(0x40));  // Gy
+    EXPECT_EQ(MainteCodes(), (std::vector<uint16_t>{75, 86}));
+    Shot("mecha_zw_mainte");
+}
+
+// ---- every service page of every family on one sheet ----
+
+TEST_F(ServicePages, ScreenshotSheetOfEveryPage) {
+    struct Entry {
+        const char* caption;
+        const char* serial;
+        int viewMode;
+        UINT nTemplate;
+        std::function<std::unique_ptr<CPage>()> make;
+    };
+    auto make = [](auto tag) {
+        return [] { return std::unique_ptr<CPage>(new typename decltype(tag)::type()); };
+    };
+    const std::vector<Entry> entries = {
+        {"GLN media 11600", "GLN00021", 2, 11600, make(tag<CPageMediaGLN>{})},
+        {"XQ media 11680", "XQ000021", 2, 11680, make(tag<CPageMediaXQ>{})},
+        {"XQ3 media 11786", "XQ300021", 2, 11786, make(tag<CPageMediaXQ>{})},
+        {"GLN media adjustment 12200", "GLN00021", 2, 12200, make(tag<CPageMediaAdjustGLN>{})},
+        {"XQ2 media adjustment 12254", "XQ000021", 2, 12254, make(tag<CPageMediaAdjustXQ>{})},
+        {"XQ3 media adjustment 12350", "XQ300021", 2, 12350, make(tag<CPageMediaAdjustXQ>{})},
+        {"ZW media adjustment 12318", "ZW000021", 2, 12318, make(tag<CPageMediaAdjustZW>{})},
+        {"GLN heater 11800", "GLN00021", 2, 11800, make(tag<CPageHeaterGLN>{})},
+        {"XQ heater 11837", "XQ000021", 2, 11837, make(tag<CPageHeaterXQ>{})},
+        {"ZW heater 11839", "ZW000021", 2, 11839, make(tag<CPageHeaterZW>{})},
+        {"GLN mechanical 13800", "GLN00021", 2, 13800, make(tag<CPageMechaGLN>{})},
+        {"XQ mechanical 13807", "XQ000021", 2, 13807, make(tag<CPageMechaXQ>{})},
+        {"XQ3 mechanical 12561", "XQ300021", 1, 12561, make(tag<CPageMechaXQ>{})},
+        {"ZW mechanical 13804", "ZW000021", 2, 13804, make(tag<CPageMechaZW>{})},
+        {"GLN sensor 13400", "GLN00021", 2, 13400, make(tag<CPageSensorGLN>{})},
+        {"XQ sensor 13457", "XQ000021", 2, 13457, make(tag<CPageSensorXQ>{})},
+        {"ZW sensor 13580", "ZW000021", 2, 13580, make(tag<CPageSensorZW>{})},
+        {"GLN actuator 14600", "GLN00021", 2, 14600, make(tag<CPageActuatorGLN>{})},
+        {"XQ actuator 14645", "XQ300021", 2, 14645, make(tag<CPageActuatorXQ>{})},
+        {"ZW actuator 14784", "ZW000021", 2, 14784, make(tag<CPageActuatorZW>{})},
+    };
+    CBitmap sheet;
+    const int cols = 3;
+    const int cellW = 640, cellH = 530;
+    const int rows = static_cast<int>((entries.size() + cols - 1) / cols);
+    sheet.Create(cols * cellW + 10, rows * cellH + 10, RGB(255, 255, 255));
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const Entry& e = entries[i];
+        UsePrinter(e.serial);
+        theApp.m_nViewMode = e.viewMode;
+        m_page = e.make();
+        ASSERT_TRUE(m_page->Create(e.nTemplate, &m_host));
+        ASSERT_EQ(m_page->GetTemplateId(), e.nTemplate) << e.caption;  // no fallback page
+        m_page->ShowWindow(SW_SHOW);
+        UiPumpEvents();
+        CBitmap shot = uitest::Render(m_page->GetSafeHwnd());
+        const int x = 10 + static_cast<int>(i % cols) * cellW, y = 10 + static_cast<int>(i / cols) * cellH;
+        CDC dc(sheet);
+        dc.SelectFont(CFont::DialogFont());
+        dc.SetBkMode(TRANSPARENT);
+        dc.SetTextColor(RGB(0, 0, 0));
+        dc.TextOut(x, y, e.caption);
+        dc.FillSolidRect(CRect(x - 1, y + 15, x + shot.Width() + 1, y + 17 + shot.Height()),
+                         RGB(200, 200, 200));
+        dc.CopyBitmap(shot, x, y + 16);
+        m_page->DestroyWindow();
+        m_page.reset();
+    }
+#ifdef ORVANT_SCREENSHOT_DIR
+    fs::create_directories(ORVANT_SCREENSHOT_DIR);
+    EXPECT_TRUE(sheet.SaveToPng(std::string(ORVANT_SCREENSHOT_DIR) + "/service_pages_sheet.png"));
+#endif
+}
+
+// ---- media adjustment pages ----
+
+TEST_F(ServicePages, GLNMediaAdjustViewsModifiedTestAndSet) {
+    UsePrinter("GLN00021");
+    Sim(m_serial, {"field", "mediaadj", "4", "001F"});   // automatic bidirectional correction on
+    Sim(m_serial, {"field", "mediaadj", "32", "000D"});  // Y value of adjustment 1: 13
+    auto* page = Show<CPageMediaAdjustGLN>(12200);
+    EXPECT_EQ(page->IsDlgButtonChecked(12220), BST_CHECKED);
+    EXPECT_TRUE(Visible(12239));
+    EXPECT_FALSE(Visible(12217));
+    EXPECT_FALSE(page->IsModified());
+    Click(12220);  // the check box alone does not count
+    EXPECT_FALSE(page->IsModified());
+    Click(12220);
+    page->EnterValues(1, [](CDlgAdjValGLN& dlg) {
+        EXPECT_EQ(dlg.m_nValueL[0], 1);
+        return true;
+    });
+    EXPECT_TRUE(page->IsModified());
+    Click(12214);
+    EXPECT_FALSE(page->IsModified());
+    CInfoMediaAdjGLN held;
+    CUsbIf usb(theApp.m_nCurDevice);
+    ASSERT_GE(usb.GetMediaRegAdjParameter(held), 0);
+    EXPECT_EQ(held.GetUInt16(4), 3);
+    EXPECT_EQ(held.GetInt16(32), 8);
+    Shot("media_adjust_gln");
+
+    // Patterns: the feed single print and bidirectional 2.
+    SimEnvironment::s_server->clearLog(m_serial);
+    Click(12220);
+    Click(12233);
+    Click(12218);
+    const auto offline = Requests(0x9105);
+    ASSERT_EQ(offline.size(), 2u);
+    EXPECT_EQ(Be16(offline[0], 8), 20);
+}
+
+TEST_F(ServicePages, GLNMediaAdjustSetAfterAFailedReadSendsNothing) {
+    UsePrinter("GLN00021");
+    Sim(m_serial, {"refuse", "20"});
+    CScriptedMessageBoxes boxes;
+    auto* page = Show<CPageMediaAdjustGLN>(12200);
+    Sim(m_serial, {"refuse", "0"});
+    ASSERT_FALSE(boxes.Shown().empty());
+    boxes.Clear();
+    page->OnBnClickedBtnSet();
+    EXPECT_TRUE(Requests(0x0C01).empty());
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+}
+
+// ---- sensor monitor pages ----
+
+TEST_F(ServicePages, SensorTextsAndPollingOnlyWhileShown) {
+    UsePrinter("GLN00021");
+    Sim(m_serial, {"field", "sensor", "4", "000001A9"});  // head 1: 42.5 °C
+    Sim(m_serial, {"field", "sensor", "108", "01"});      // cover 1 open
+    auto* page = Show<CPageSensorGLN>(13400);
+    EXPECT_TRUE(page->IsPolling());
+    page->Poll();
+    EXPECT_EQ(page->GetDlgItemText(13403), "42.5");
+    EXPECT_EQ(page->GetDlgItemText(13423), "1");
+    Sim(m_serial, {"field", "sensor", "108", "00"});
+    theApp.m_nTempUnit = 0;
+    page->Poll();
+    EXPECT_EQ(page->GetDlgItemText(13423), "0");
+    // One decimal in Fahrenheit: 425 x 0.9 / 5 + 32, without the half of whole-degree rounding.
+    EXPECT_EQ(page->GetDlgItemText(13403), "108.5");
+    Shot("sensor_gln");
+    page->ShowWindow(SW_HIDE);
+    EXPECT_FALSE(page->IsPolling());
+    page->ShowWindow(SW_SHOW);
+    EXPECT_TRUE(page->IsPolling());
+
+    // A failed read stops polling with one box.
+    Sim(m_serial, {"refuse", "20"});
+    CScriptedMessageBoxes boxes;
+    page->Poll();
+    Sim(m_serial, {"refuse", "0"});
+    EXPECT_FALSE(page->IsPolling());
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, "センサー情報の取得に失敗しました。");
+}
+
+TEST_F(ServicePages, SensorPrinterTemperaturesAndOptionalRows) {
+    UsePrinter("XQ000021");
+    Sim(m_serial, {"field", "sensor", "196", "00000195"});  // pre-heater 405: 45.0 °C
+    auto* xq = Show<CPageSensorXQ>(13457);
+    xq->Poll();
+    EXPECT_EQ(xq->GetDlgItemText(13486), "45.0");
+    EXPECT_FALSE(Visible(13591));  // no LED rows on this model
+    Shot("sensor_xq");
+
+    UsePrinter("ZW000021");
+    theApp.m_dwCapability &= ~(PrinterKind::kModelVariantBit | PrinterKind::kExternalDryerBit);
+    auto* zw = Show<CPageSensorZW>(13580);
+    EXPECT_FALSE(Visible(13567));  // ink remaining
+    EXPECT_TRUE(Visible(13534));   // ink supply
+    EXPECT_FALSE(Visible(13597));
+    theApp.TrafficSignModeUnlocked = 1;
+    theApp.TrafficSignModeOn = 1;
+    zw->OnTrafficSignModeChanged();
+    EXPECT_TRUE(Visible(13597));
+    Shot("sensor_zw");
+}
+
+TEST_F(ServicePages, XQMediaAdjustRowsAutomaticModeAndFlagWord) {
+    struct Case {
+        const char* serial;
+        UINT nTemplate;
+        uint16_t rowParameter;  // of bidirectional row 1
+    };
+    for (const Case& c : {Case{"XQ000021", 12300, 11}, Case{"XQ300021", 12350, 1}}) {
+        UsePrinter(c.serial);
+        Show<CPageMediaAdjustXQ>(c.nTemplate);
+        if (c.nTemplate == 12350) {
+            EXPECT_TRUE(Visible(12239));  // opens with the automatic adjustments
+            Click(12239);                 // "all print modes"
+            Click(12220);
+        }
+        Click(12217);
+        const auto sent = Requests(0x9105);
+        std::vector<std::pair<uint16_t, uint8_t>> codes;
+        for (auto& r : sent) codes.push_back({Be16(r, 8), r[10]});
+        if (c.nTemplate == 12350)
+            EXPECT_EQ(codes, (std::vector<std::pair<uint16_t, uint8_t>>{{21, 0}, {13, 1}}));
+        else
+            EXPECT_EQ(codes, (std::vector<std::pair<uint16_t, uint8_t>>{{13, 11}}));
+        Shot(c.nTemplate == 12350 ? "media_adjust_xq3" : "media_adjust_xq");
+    }
+    // Without a feature level the flag word loses bit 0x80 and the print back stays as read.
+    UsePrinter("XQ000021");
+    theApp.m_dwCapability &= ~PrinterKind::kFeatureLevelMask;
+    Sim(m_serial, {"field", "mediaadj", "200", "0064"});
+    auto* page = Show<CPageMediaAdjustXQ>(12300);
+    page->EnterValues(2, [](CDlgAdjValXQ& dlg) {
+        dlg.m_nValueL[0] = 2;
+        return true;
+    });
+    EXPECT_TRUE(page->IsModified());
+    Click(12214);
+    CInfoMediaAdjXQ held;
+    CUsbIf usb(theApp.m_nCurDevice);
+    ASSERT_GE(usb.GetMediaRegAdjParameter(held), 0);
+    EXPECT_EQ(held.GetUInt16(4), 61);
+    EXPECT_EQ(held.GetInt16(200), 100);
+    EXPECT_FALSE(page->IsModified());
+}
+
+TEST_F(ServicePages, ZWMediaAdjustCodesMediaNameAndSet) {
+    UsePrinter("ZW000021");
+    theApp.m_nInkColors = 7;
+    Sim(m_serial, {"field", "current", "10", "13"});  // media slot 19
+    auto* page = Show<CPageMediaAdjustZW>(12318);
+    EXPECT_EQ(page->GetDlgItemText(12310).rfind("No20 : ", 0), 0u) << page->GetDlgItemText(12310);
+    Select(12316, 3);  // "3:高画質"
+    Click(12239);
+    Click(12220);  // the manual rows
+    EXPECT_FALSE(page->IsModified());
+    Click(12219);
+    Click(12319);
+    Click(12233);
+    const auto special = Requests(0x9105);
+    std::vector<uint16_t> kinds;
+    for (auto& r : special) kinds.push_back(Be16(r, 8));
+    EXPECT_EQ(kinds, (std::vector<uint16_t>{9, 3, 50}));
+    page->ShowRndAdjVaDlg(1, [](CDlgAdjustValue&) { return true; });
+    page->GetWorking().SetUInt16(72, 16);
+    EXPECT_TRUE(page->IsModified());
+    Click(12214);
+    CInfoMediaAdjZW held;
+    CUsbIf usb(theApp.m_nCurDevice);
+    ASSERT_GE(usb.GetMediaRegAdjParameter(held), 0);
+    EXPECT_EQ(held.GetUInt16(4), 61);
+    EXPECT_EQ(held.GetInt16(72), 16);
+    Shot("media_adjust_zw");
+}
+
+}  // namespace
