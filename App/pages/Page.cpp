@@ -177,7 +177,9 @@ int CPage::LoadPageData(const char* pszTrace, UINT nReadFailedId) {
 }
 
 bool CPage::IsModified() {
-    if (!m_pReference || !m_pWork) return false;
+    // Nothing read from the printer: nothing can have been changed from its values, and no Set could
+    // go out; leaving the page asks nothing.
+    if (!m_pReference || !m_pWork || !m_bHasPrinterData) return false;
     m_pWork->Clear();
     BuildSetRecord(*m_pWork);
     return std::memcmp(m_pWork->GetData(), m_pReference->GetData(),

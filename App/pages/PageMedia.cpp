@@ -175,6 +175,7 @@ void CPageMedia::FillReference(CInfoData& record) {
 }
 
 bool CPageMedia::IsModified() {
+    if (!HasPrinterData()) return false;  // as CPage::IsModified
     if (!InputMediaData(m_nCurrentSlot, true)) return true;
     return std::memcmp(Working().GetData(), PrinterCopy().GetData(),
                        static_cast<size_t>(Working().GetSize())) != 0;

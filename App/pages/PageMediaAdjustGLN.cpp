@@ -122,6 +122,7 @@ void CPageMediaAdjustGLN::GetAdjustValueFromCtrl(CInfoMediaAdjGLN& record) {
 }
 
 bool CPageMediaAdjustGLN::IsModified() {
+    if (!HasPrinterData()) return false;  // as CPage::IsModified
     // The entries against the values last read or sent; the flag word never counts.
     CInfoMediaAdjGLN built = m_MediaAdj;
     GetAdjustValueFromCtrl(built);

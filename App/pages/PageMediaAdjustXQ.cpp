@@ -231,6 +231,7 @@ void CPageMediaAdjustXQ::GetAdjustValueFromCtrl(CInfoMediaAdjXQ& record) {
 }
 
 bool CPageMediaAdjustXQ::IsModified() {
+    if (!HasPrinterData()) return false;  // as CPage::IsModified
     CInfoMediaAdjXQ built = m_MediaAdj;
     GetAdjustValueFromCtrl(built);
     built.SetUInt16(kFlag, m_MediaAdjOrg.GetUInt16(kFlag));

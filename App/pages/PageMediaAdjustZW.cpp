@@ -185,6 +185,7 @@ void CPageMediaAdjustZW::GetAdjustValueFromCtrl(CInfoMediaAdjZW& record) {
 }
 
 bool CPageMediaAdjustZW::IsModified() {
+    if (!HasPrinterData()) return false;  // as CPage::IsModified
     CInfoMediaAdjZW built = m_MediaAdj;
     GetAdjustValueFromCtrl(built);
     built.SetUInt16(kFlag, m_MediaAdjOrg.GetUInt16(kFlag));
