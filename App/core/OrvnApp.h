@@ -209,6 +209,9 @@ public:
     void SetSettingString(const std::wstring& strName, const std::wstring& strValue);
     // Passwords and tokens: stored only in protected form; empty text on any failure.
     std::wstring GetProtectedString(const std::wstring& strName);
+    // False when a value is stored but cannot be opened (damaged, or sealed on another machine);
+    // a value never stored is empty and true.
+    bool ReadProtectedString(const std::wstring& strName, std::wstring& strValue);
     void SetProtectedString(const std::wstring& strValue, const std::wstring& strName);
     // The "HeaterTimerSetting" bytes; null and nSize 0 when missing, empty or not binary.
     std::unique_ptr<uint8_t[]> GetHeaterTimerSetting(int& nSize);

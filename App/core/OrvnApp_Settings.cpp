@@ -140,17 +140,23 @@ void COrvnApp::SetSettingString(const std::wstring& strName, const std::wstring&
 }
 
 std::wstring COrvnApp::GetProtectedString(const std::wstring& strName) {
+    std::wstring text;
+    ReadProtectedString(strName, text);
+    return text;
+}
+
+bool COrvnApp::ReadProtectedString(const std::wstring& strName, std::wstring& strValue) {
+    strValue.clear();
     CSingleLock lock(&m_csRegistry, true);
     CRegKey key;
     std::vector<uint8_t> blob;
-    if (!OpenSubKey(key, kSetting) || !key.QueryBinaryValue(Name(strName), blob) || blob.empty())
-        return std::wstring();
+    if (!OpenSubKey(key, kSetting) || !key.QueryBinaryValue(Name(strName), blob) || blob.empty()) return true;
     std::vector<uint8_t> plain;
     std::vector<uint8_t> entropy = ProtectEntropy();
-    if (!CryptUnprotectData(blob, entropy, plain)) return std::wstring();
-    std::wstring text = FromUtf16Z(plain);
+    if (!CryptUnprotectData(blob, entropy, plain)) return false;
+    strValue = FromUtf16Z(plain);
     std::fill(plain.begin(), plain.end(), 0);
-    return text;
+    return true;
 }
 
 void COrvnApp::SetProtectedString(const std::wstring& strValue, const std::wstring& strName) {

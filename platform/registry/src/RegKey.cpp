@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -39,6 +40,7 @@ public:
             std::filesystem::create_directories(path.parent_path(), ec);
             if (!ec) ::chmod(path.parent_path().c_str(), 0700);
         }
+        if (!OwnerOnly(path)) return nullptr;
         sqlite3* db = nullptr;
         if (sqlite3_open_v2(path.c_str(), &db,
                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
@@ -53,12 +55,33 @@ public:
             sqlite3_close(db);
             return nullptr;
         }
+        ::chmod(path.c_str(), 0600);  // a store just made gets the owner's rights only
         m_db = db;
         m_path = path;
         return m_db;
     }
 
 private:
+    // The settings hold sealed secrets and the program's state: a store open to others is made
+    // owner-only again, one of another user (or no regular file) is refused.
+    static bool OwnerOnly(const std::filesystem::path& path) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0) return true;  // made by the open
+        if (!S_ISREG(st.st_mode)) {
+            t_lastError = path.string() + " is not a regular file";
+            return false;
+        }
+        if (st.st_uid != ::geteuid()) {
+            t_lastError = path.string() + " belongs to another user";
+            return false;
+        }
+        if ((st.st_mode & 0077) != 0 && ::chmod(path.c_str(), 0600) != 0) {
+            t_lastError = path.string() + " is open to other users and cannot be made owner-only";
+            return false;
+        }
+        return true;
+    }
+
     void Close() {
         if (m_db) sqlite3_close(m_db);
         m_db = nullptr;

@@ -348,6 +348,16 @@ TEST_F(Archives, ClickChargeArchiveHoldsLogsAndBothRecords) {
     EXPECT_GT(theApp.GetSettingInt(L"LastLogTime"), 0);
     EXPECT_FALSE(
         theApp.SaveClickChargeLog(W(root / "missing"), job.data(), job.size(), total.data(), total.size()));
+
+    // a stored password that cannot be opened stops the save instead of dropping the protection
+    theApp.SetProtectedString(L"secret", L"ClickChargeLogPassword");
+    std::vector<uint8_t> blob;
+    ASSERT_TRUE(SubKey("Setting").QueryBinaryValue("ClickChargeLogPassword", blob));
+    blob[blob.size() / 2] ^= 0x55;
+    SubKey("Setting").SetBinaryValue("ClickChargeLogPassword", blob);
+    for (const auto& z : Zips(target)) fs::remove(z);
+    EXPECT_FALSE(theApp.SaveClickChargeLog(W(target), job.data(), job.size(), total.data(), total.size()));
+    EXPECT_TRUE(Zips(target).empty()) << "no archive without its password";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -219,4 +220,21 @@ TEST_F(RegistryTest, TheToolProvisionsOnceAndKeepsWhatIsThere) {
     ASSERT_TRUE(current.Open(std::string(kOrvantKey) + "\\Current"));
     EXPECT_TRUE(current.QueryStringValue("LastConnDevice", text));
     EXPECT_EQ(text, L"VRQKT-4100");
+}
+
+TEST_F(RegistryTest, AStoreOpenToOthersIsMadeOwnerOnly) {
+    Provision();
+    struct stat st {};
+    ASSERT_EQ(::stat(m_db.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0077, 0u) << "a new store is the owner's only";
+    ASSERT_EQ(::chmod(m_db.c_str(), 0666), 0);
+    // the store is opened again when its place changes
+    ::setenv("ORVANT_REGISTRY", (m_dir / "other.db").c_str(), 1);
+    CRegKey probe;
+    probe.Open(kOrvantKey);
+    ::setenv("ORVANT_REGISTRY", m_db.c_str(), 1);
+    CRegKey program;
+    EXPECT_TRUE(program.Open(kOrvantKey));
+    ASSERT_EQ(::stat(m_db.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
