@@ -1,10 +1,11 @@
-// Orvant: the application object does the work; main hands it the command line and the printer
-// discovery of the gateway.
+// Orvant: the application object does the work; main connects it to its windows and hands it the
+// command line and the printer discovery of the gateway.
 #include <string>
 #include <vector>
 
 #include "core/OrvnApp.h"
 #include "core/UsbIf.h"
+#include "view/AppShell.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ bool ProbePrinter(SharedPrinterEntry& entry) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ConnectAppShell();
     COrvnApp::s_pfnGetConnectPrinterList = &GetConnectPrinterList;
     COrvnApp::s_pfnProbePrinter = &ProbePrinter;
     theApp.SetArguments(std::vector<std::string>(argv + 1, argv + argc));

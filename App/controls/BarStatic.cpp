@@ -1,6 +1,6 @@
 #include "controls/BarStatic.h"
 
-#include "core/OrvnApp.h"
+#include "core/ControlContext.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 
@@ -74,7 +74,7 @@ CRect CBarStatic::FilledRect(int W, int H, int p, int nDirection) {
 }
 
 void CBarStatic::Render(CDC* pDC, int W, int H) const {
-    pDC->FillSolidRect(CRect(0, 0, W, H), static_cast<COLORREF>(theApp.m_clrBackColor));
+    pDC->FillSolidRect(CRect(0, 0, W, H), static_cast<COLORREF>(IControlContext::Current().BackColor()));
     if (m_bRounded) pDC->IntersectClipRoundRect(CRect(0, 0, W, H), 7, 7);
     // The rest first, then the filled part over it.
     pDC->FillSolidRect(CRect(0, 0, W, H), m_clrBack);

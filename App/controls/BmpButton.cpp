@@ -1,7 +1,7 @@
 #include "controls/BmpButton.h"
 
 #include "controls/ButtonFace.h"
-#include "core/OrvnApp.h"
+#include "core/ControlContext.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Font.h"
 
@@ -78,7 +78,8 @@ void CBmpButton::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
                 int x = 0;
                 Layout(W, bw, !caption.empty(), leftStyle, m_nPosition, &x, &tx);
                 dc.TransparentBlt(CRect(x + 1, (H - bh) / 2, x + 1 + bw, (H - bh) / 2 + bh), bmp,
-                                  CRect(0, 0, bw, bh), static_cast<COLORREF>(theApp.m_clrTransparentColor));
+                                  CRect(0, 0, bw, bh),
+                                  static_cast<COLORREF>(IControlContext::Current().TransparentColor()));
             }
         }
         if (!caption.empty()) {

@@ -1,6 +1,6 @@
 #include "controls/BmpStatic.h"
 
-#include "core/OrvnApp.h"
+#include "core/ControlContext.h"
 
 void CBmpStatic::ScaleFactors(int nPixelsX, int nPixelsY, double* pScaleX, double* pScaleY) {
     *pScaleX = nPixelsX / 1000.0 * 2.0 / 3.0;
@@ -28,8 +28,8 @@ BOOL CBmpStatic::SetBitmap(int nBitmapId) {
         m_nBitmapId = nBitmapId;
         return TRUE;
     }
-    std::unique_ptr<CBitmap> picture =
-        theApp.LoadImageResource(static_cast<unsigned>(nBitmapId), L"BITMAP", m_dScaleX, m_dScaleY);
+    std::unique_ptr<CBitmap> picture = IControlContext::Current().LoadImage(static_cast<unsigned>(nBitmapId),
+                                                                            L"BITMAP", m_dScaleX, m_dScaleY);
     if (!picture || picture->IsNull()) return FALSE;
     // The control keeps its own copy.
     CStatic::SetBitmap(picture.get());

@@ -1,7 +1,7 @@
 #include "controls/BmpTransStatic.h"
 
 #include "controls/BmpStatic.h"
-#include "core/OrvnApp.h"
+#include "core/ControlContext.h"
 #include "platform/ui/DC.h"
 
 BOOL CBmpTransStatic::Attach(CWnd* pParent, UINT nID) {
@@ -21,7 +21,8 @@ BOOL CBmpTransStatic::SetPng(int nPngId) {
     if (!GetSafeHwnd()) return FALSE;
     m_pImage.reset();
     if (nPngId < 1) return FALSE;
-    m_pImage = theApp.LoadImageResource(static_cast<unsigned>(nPngId), L"PNG", m_dScaleX, m_dScaleY);
+    m_pImage =
+        IControlContext::Current().LoadImage(static_cast<unsigned>(nPngId), L"PNG", m_dScaleX, m_dScaleY);
     if (!m_pImage || m_pImage->IsNull()) {
         m_pImage.reset();
         return FALSE;

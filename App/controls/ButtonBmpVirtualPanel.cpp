@@ -1,7 +1,7 @@
 #include "controls/ButtonBmpVirtualPanel.h"
 
 #include "controls/ButtonFace.h"
-#include "core/OrvnApp.h"
+#include "core/ControlContext.h"
 #include "platform/ui/DC.h"
 
 BOOL CButtonBmpVirtualPanel::Attach(CWnd* pParent, UINT nID, int nNormalId, int nDisabledId,
@@ -44,7 +44,7 @@ void CButtonBmpVirtualPanel::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
                 const int y = face.top + (face.Height() - bmp.Height()) / 2;
                 dc->TransparentBlt(CRect(x, y, x + bmp.Width(), y + bmp.Height()), bmp,
                                    CRect(0, 0, bmp.Width(), bmp.Height()),
-                                   static_cast<COLORREF>(theApp.m_clrTransparentColor));
+                                   static_cast<COLORREF>(IControlContext::Current().TransparentColor()));
             }
         }
     }

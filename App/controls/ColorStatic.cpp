@@ -1,6 +1,6 @@
 #include "controls/ColorStatic.h"
 
-#include "core/OrvnApp.h"
+#include "core/ControlContext.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Font.h"
@@ -52,7 +52,7 @@ void CColorStatic::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
     const int W = lpDIS->rcItem.Width();
     const int H = lpDIS->rcItem.Height();
     if (W <= 0 || H <= 0) return;
-    if (m_clrBack == static_cast<COLORREF>(theApp.m_clrTransparentColor)) {
+    if (m_clrBack == static_cast<COLORREF>(IControlContext::Current().TransparentColor())) {
         // The key colour as back colour: the text stands on whatever the parent shows there.
         CDC* dc = lpDIS->pDC;
         if (const CFont* font = GetFont()) dc->SelectFont(*font);

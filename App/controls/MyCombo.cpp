@@ -1,6 +1,6 @@
 #include "controls/MyCombo.h"
 
-#include "core/OrvnApp.h"
+#include "core/ControlContext.h"
 #include "platform/res/Resources.h"
 
 BOOL CMyCombo::Attach(CWnd* pParent, UINT nID, UINT nFirstStringId, int nCount, int nSelect) {
@@ -18,7 +18,7 @@ BOOL CMyCombo::InsertText(const char* pszTrace, UINT nStringId, int nIndex, bool
     if (!GetSafeHwnd()) return FALSE;
     const std::string text = res::Resources::LoadString(static_cast<int>(nStringId));
     if (text.empty()) {
-        theApp.m_TraceLog.Add(pszTrace, -1, static_cast<int>(nStringId));
+        IControlContext::Current().Trace(pszTrace, -1, static_cast<int>(nStringId));
         return FALSE;
     }
     const int pos = InsertString(nIndex, text);
@@ -42,7 +42,7 @@ BOOL CMyCombo::SetItems(UINT nFirstStringId, int nCount, int nSelect) {
         const UINT id = nFirstStringId + static_cast<UINT>(i);
         const std::string text = res::Resources::LoadString(static_cast<int>(id));
         if (text.empty()) {
-            theApp.m_TraceLog.Add("CMyCombo::SetItems", -1, static_cast<int>(id));
+            IControlContext::Current().Trace("CMyCombo::SetItems", -1, static_cast<int>(id));
             return FALSE;
         }
         const int pos = InsertString(i, text);

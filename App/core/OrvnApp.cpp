@@ -6,9 +6,7 @@
 #include <cstring>
 #include <cwchar>
 
-#include "core/MainFrame.h"
-#include "core/OrvnDoc.h"
-#include "core/OrvnView.h"
+#include "core/AppContexts.h"
 #include "core/PathText.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/CrashHandler.h"
@@ -20,6 +18,9 @@
 #include "platform/sys/StartupEvent.h"
 #include "platform/sys/Thread.h"
 #include "platform/sys/Time.h"
+#include "platform/ui/Document.h"
+#include "platform/ui/FormView.h"
+#include "platform/ui/FrameWnd.h"
 #include "platform/ui/MessageBox.h"
 
 COrvnApp theApp;
@@ -27,6 +28,9 @@ int g_bMessageBoxShowing = 0;
 
 COrvnApp::EnumerateFn COrvnApp::s_pfnGetConnectPrinterList = nullptr;
 COrvnApp::ProbeFn COrvnApp::s_pfnProbePrinter = nullptr;
+COrvnApp::MakeWindowsFn COrvnApp::s_pfnMakeMainWindows = nullptr;
+COrvnApp::AskDemoModelFn COrvnApp::s_pfnAskDemoModel = nullptr;
+COrvnApp::AskDemoInkFn COrvnApp::s_pfnAskDemoInk = nullptr;
 
 namespace {
 
@@ -60,7 +64,7 @@ void CopyBounded(char* dst, size_t size, const std::string& src) {
 
 }  // namespace
 
-COrvnApp::COrvnApp() = default;
+COrvnApp::COrvnApp() { InstallAppRecordContext(); }
 
 COrvnApp::~COrvnApp() {
     if (m_pSharedList && m_hSharedMapping) m_hSharedMapping->UnmapView();
@@ -241,12 +245,15 @@ bool COrvnApp::SetupWindows(const CMyCommandLine& cmd) {
     m_TraceLog.BootLog(L" init GDI++.\n");
     m_bGdiplusStarted = true;
     m_TraceLog.BootLog(L" make SDI frames.\n");
-    auto* frame = new CMainFrame;
-    auto* doc = new COrvnDoc;
-    auto* view = new COrvnView;
-    m_pDocument.reset(doc);
-    m_pFrameOwner.reset(frame);
-    m_pViewOwner.reset(view);
+    if (!s_pfnMakeMainWindows)
+        return BootFail(L"ERROR can't process shell command.\n", L"Can't process shell command.");
+    MainWindows windows = s_pfnMakeMainWindows();
+    CFrameWnd* frame = windows.pFrame.get();
+    CDocument* doc = windows.pDocument.get();
+    CFormView* view = windows.pView.get();
+    m_pDocument = std::move(windows.pDocument);
+    m_pFrameOwner = std::move(windows.pFrame);
+    m_pViewOwner = std::move(windows.pView);
     m_TraceLog.BootLog(L" process shell command.\n");
     int rc[4];
     std::memcpy(rc, m_rcFrame, sizeof rc);

@@ -6,16 +6,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-
-#if __has_include("tintlink.h")
-#include "tintlink.h"
-#else
-// Until the interface library's header is in the tree: the same twelve bytes.
-struct UsbStatusRecord {
-    uint16_t DEVICE_STATUS, BUSY, FATAL, COR1, COR2, WARNING;
-};
-#endif
-
 #include <vector>
 
 #include "core/TraceLog.h"
@@ -24,12 +14,15 @@ struct UsbStatusRecord {
 #include "platform/sys/Event.h"
 #include "platform/sys/ThreadMessagePort.h"
 #include "platform/ui/WinApp.h"
+#include "tintlink.h"
 
 class CBitmap;
 class CComboBox;
 class CDocument;
+class CFormView;
+class CFrameWnd;
 class CMutex;
-class COrvnView;
+class IViewHost;
 class CSharedMemory;
 class CUsbIf;
 
@@ -98,7 +91,7 @@ public:
     COrvnApp& operator=(const COrvnApp&) = delete;
 
     int m_bDemo = 0;
-    COrvnView* m_pView = nullptr;
+    IViewHost* m_pView = nullptr;  // the running main view
     int m_nViewMode = 0;
     int m_bPrintingSeen = 0;
     int m_bImagePrintActive = 0;
@@ -201,6 +194,21 @@ public:
     using ProbeFn = bool (*)(SharedPrinterEntry& entry);
     static EnumerateFn s_pfnGetConnectPrinterList;
     static ProbeFn s_pfnProbePrinter;
+
+    // What the application asks of the layers above it, filled in by the view layer before the program
+    // runs (ConnectAppShell): the main window with its document and view, and the two questions of the
+    // demonstration start. A question answers false when the user cancels it.
+    struct MainWindows {
+        std::unique_ptr<CDocument> pDocument;
+        std::unique_ptr<CFrameWnd> pFrame;
+        std::unique_ptr<CFormView> pView;
+    };
+    using MakeWindowsFn = MainWindows (*)();
+    using AskDemoModelFn = bool (*)(int& nModelId, int& nLanguage);
+    using AskDemoInkFn = bool (*)(int nMode, int& nInkId);
+    static MakeWindowsFn s_pfnMakeMainWindows;
+    static AskDemoModelFn s_pfnAskDemoModel;
+    static AskDemoInkFn s_pfnAskDemoInk;
 
     // --- Settings store and data folders. Every accessor holds m_csRegistry. ---
     int GetSettingInt(const std::wstring& strName);

@@ -4,8 +4,6 @@
 
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
-#include "dialogs/DlgDemo.h"
-#include "dialogs/DlgDemoColor.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/MessageBox.h"
 
@@ -86,11 +84,12 @@ bool COrvnApp::RunNormalLanguage() {
 }
 
 bool COrvnApp::RunDemoStart() {
-    CDlgDemo dlg;
-    if (dlg.DoModal() != IDOK) return false;
+    int nModelId = 0;
+    int nLanguage = 0;
+    if (!s_pfnAskDemoModel || !s_pfnAskDemoModel(nModelId, nLanguage)) return false;
     const DemoModel* model = nullptr;
     for (const auto& m : kDemoModels)
-        if (m.nString == dlg.m_nModelId) model = &m;
+        if (m.nString == nModelId) model = &m;
     if (!model) return false;
     m_strCurDevice = model->pszModel;
     if (model->nString == 11171) m_dwCapability |= 0x20000000u;
@@ -98,7 +97,7 @@ bool COrvnApp::RunDemoStart() {
     static const wchar_t* const kLibraries[8] = {L"Orvant_ENG.DLL", nullptr,           L"Orvant_FRN.DLL",
                                                  L"Orvant_ITL.DLL", L"Orvant_GRM.DLL", L"Orvant_SPN.DLL",
                                                  L"Orvant_PRT.DLL", L"Orvant_RUS.DLL"};
-    int lang = (dlg.m_nLanguage >= 1 && dlg.m_nLanguage <= 7) ? dlg.m_nLanguage : 0;
+    int lang = (nLanguage >= 1 && nLanguage <= 7) ? nLanguage : 0;
     m_nLaguage = lang;
     if (lang != 1) {
         m_strResourceDll = m_strDllFolder + kLibraries[lang];
@@ -129,12 +128,11 @@ bool COrvnApp::RunDemoStart() {
         m_dwCapability |= model->dwBits;
         return true;
     }
-    CDlgDemoColor color;
-    color.m_nMode = model->nInkList;
-    if (color.DoModal() != IDOK) return false;
+    int nInkId = 0;
+    if (!s_pfnAskDemoInk || !s_pfnAskDemoInk(model->nInkList, nInkId)) return false;
     const InkChoice* ink = nullptr;
     for (const auto& c : kInkChoices)
-        if (c.nString == color.m_nResultId) ink = &c;
+        if (c.nString == nInkId) ink = &c;
     if (!ink) return false;
     m_nInkSlots = ink->nSlots;
     m_nInkColors = ink->nColors;

@@ -2,9 +2,9 @@
 
 #include "controls/PanelStatic.h"
 #include "core/OrvnApp.h"
-#include "core/OrvnView.h"
 #include "core/PathText.h"
 #include "core/UsbIf.h"
+#include "core/ViewHost.h"
 #include "dialogs/PanelText.h"
 #include "platform/res/Resources.h"
 

@@ -1,6 +1,6 @@
 #include "records/InfoCurrentXQ.h"
 
-#include "core/OrvnApp.h"
+#include "records/RecordContext.h"
 
 int CInfoCurrentXQ::Check() {
     m_nCorrect = 0;
@@ -28,7 +28,7 @@ int CInfoCurrentXQ::Check() {
     });
     // The printer's own order of the eight ink levels.
     for (int o : {46, 52, 48, 50, 47, 51, 49, 53}) ChkCharMinMax(o, -1, 100);
-    ChkCharValue2(54, 0, 1, theApp.m_nInkColors == 4 ? 1 : 0);
+    ChkCharValue2(54, 0, 1, IRecordContext::Current().InkColors() == 4 ? 1 : 0);
     if (AppCapabilityLevel() == 0) return m_nCorrect;
 
     ChkCharMinMax(55, 0, 1);
@@ -51,8 +51,8 @@ int CInfoCurrentXQ::Check() {
 void CInfoCurrentXQ::SetDemoData() {
     std::memset(m_aImage + 4, 0, sizeof m_aImage - 4);
     FillDemoCommon({8, 32, 38, 46, 8, 56, false});
-    m_aImage[54] = theApp.m_nInkColors == 4 ? 1 : 0;
-    m_aImage[55] = theApp.m_nLaguage != 1 ? 1 : 0;
+    m_aImage[54] = IRecordContext::Current().InkColors() == 4 ? 1 : 0;
+    m_aImage[55] = IRecordContext::Current().Language() != 1 ? 1 : 0;
     SetUInt32(122, 0x10000000u);
     m_aImage[127] = 1;
     m_aImage[128] = 1;

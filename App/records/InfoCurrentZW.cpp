@@ -1,6 +1,6 @@
 #include "records/InfoCurrentZW.h"
 
-#include "core/OrvnApp.h"
+#include "records/RecordContext.h"
 
 int CInfoCurrentZW::Check() {
     m_nCorrect = 0;
@@ -28,7 +28,7 @@ int CInfoCurrentZW::Check() {
     });
     const int nSlots = AppInkSlots();
     for (int i = 0; i < nSlots; ++i) ChkCharMinMax(46 + i, -1, 100);
-    ChkCharValue2(54, 0, 1, theApp.m_nInkColors == 6 ? 0 : 1);
+    ChkCharValue2(54, 0, 1, IRecordContext::Current().InkColors() == 6 ? 0 : 1);
     RunChecks({
         {K::Char, 55, 0, 1},
         {K::Char, 56, -1, 39},
@@ -55,8 +55,8 @@ int CInfoCurrentZW::Check() {
 void CInfoCurrentZW::SetDemoData() {
     std::memset(m_aImage + 4, 0, sizeof m_aImage - 4);
     FillDemoCommon({8, 32, 38, 46, 8, 56, true});
-    m_aImage[54] = theApp.m_nInkColors != 6 ? 1 : 0;
-    m_aImage[55] = theApp.m_nLaguage != 1 ? 1 : 0;
+    m_aImage[54] = IRecordContext::Current().InkColors() != 6 ? 1 : 0;
+    m_aImage[55] = IRecordContext::Current().Language() != 1 ? 1 : 0;
     for (int o = 120; o <= 126; ++o) m_aImage[o] = 1;
     constexpr uint8_t kCartridges[7] = {1, 2, 3, 3, 0, 2, 1};
     std::memcpy(m_aImage + 128, kCartridges, sizeof kCartridges);

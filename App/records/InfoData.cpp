@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/OrvnApp.h"
+#include "records/RecordContext.h"
 
 uint8_t* CInfoData::GetData() { return nullptr; }
 int CInfoData::GetSize() { return 0; }
@@ -21,7 +21,7 @@ bool CInfoData::Fits(int nOffset, int nWidth) {
 }
 
 void CInfoData::Corrected(const char* pszKind, uint32_t nWrong) {
-    theApp.m_TraceLog.Add(pszKind, -1, static_cast<int>(nWrong));
+    IRecordContext::Current().Trace(pszKind, -1, static_cast<int>(nWrong));
     ++m_nCorrect;
 }
 
@@ -152,15 +152,15 @@ void CInfoData::RunChecks(std::span<const FieldCheck> checks) {
     }
 }
 
-uint32_t CInfoData::AppCapability() { return theApp.m_dwCapability; }
-uint32_t CInfoData::AppCapabilityLevel() { return theApp.m_dwCapability & 0xFFFFFFu; }
-int CInfoData::AppInkSlots() { return std::clamp(theApp.m_nInkSlots, 0, 8); }
-int CInfoData::AppInkColors() { return std::clamp(theApp.m_nInkColors, 0, 8); }
-bool CInfoData::AppIsModel(const wchar_t* pszModel) { return theApp.m_strCurDevice == pszModel; }
+uint32_t CInfoData::AppCapability() { return IRecordContext::Current().Capability(); }
+uint32_t CInfoData::AppCapabilityLevel() { return IRecordContext::Current().Capability() & 0xFFFFFFu; }
+int CInfoData::AppInkSlots() { return std::clamp(IRecordContext::Current().InkSlots(), 0, 8); }
+int CInfoData::AppInkColors() { return std::clamp(IRecordContext::Current().InkColors(), 0, 8); }
+bool CInfoData::AppIsModel(const wchar_t* pszModel) { return IRecordContext::Current().Model() == pszModel; }
 bool CInfoData::AppIsXQ3() {
     return (AppIsModel(L"VRQKT-4100-2x") || AppIsModel(L"VRQKT-4300-2x")) && (AppCapability() & 0x20000000u);
 }
-bool CInfoData::AppTrafficSignActive() { return theApp.TrafficSignModeUnlocked && theApp.TrafficSignModeOn; }
+bool CInfoData::AppTrafficSignActive() { return IRecordContext::Current().TrafficSignActive(); }
 
 void SwapUInt16At(uint8_t* p) { std::swap(p[0], p[1]); }
 void SwapUInt32At(uint8_t* p) {

@@ -1,6 +1,6 @@
 #include "records/InfoOfflinePrintXQ.h"
 
-#include "core/OrvnApp.h"
+#include "records/RecordContext.h"
 #include "records/RecordText.h"
 
 int32_t CInfoOfflinePrintXQ::PrintModeFromText(const std::wstring& strText) {
@@ -10,14 +10,14 @@ int32_t CInfoOfflinePrintXQ::PrintModeFromText(const std::wstring& strText) {
         {16125, 0x30241}, {16126, 0x30321}, {16127, 0x50321}, {16128, 0x70411}, {16129, 0x90511}};
     static constexpr TextCode kModesXQ3[] = {{16380, 0x30241}, {16381, 0x30241}, {16126, 0x30321},
                                              {16127, 0x50321}, {16128, 0x70411}, {16129, 0x90511}};
-    if (theApp.IsModelXQ()) return CodeFromText(strText, kModesXQ);
-    if (theApp.IsModelXQ2()) return CodeFromText(strText, kModesXQ2);
-    if (theApp.IsModelXQ3()) return CodeFromText(strText, kModesXQ3);
+    if (IRecordContext::Current().IsModelXQ()) return CodeFromText(strText, kModesXQ);
+    if (IRecordContext::Current().IsModelXQ2()) return CodeFromText(strText, kModesXQ2);
+    if (IRecordContext::Current().IsModelXQ3()) return CodeFromText(strText, kModesXQ3);
     return 0;
 }
 
 int CInfoOfflinePrintXQ::LevelFromText(const std::wstring& strText) {
-    if (theApp.IsModelXQ3()) return IsRecordText(strText, 16380) ? 1 : 2;
+    if (IRecordContext::Current().IsModelXQ3()) return IsRecordText(strText, 16380) ? 1 : 2;
     static constexpr TextCode kLevels[] = {{16130, 0}, {16131, 1}, {16132, 2}, {16133, 3}};
     return CodeFromText(strText, kLevels);
 }

@@ -1,6 +1,6 @@
 #include "records/PrintPatternCodes.h"
 
-#include "core/OrvnApp.h"
+#include "records/RecordContext.h"
 #include "records/RecordText.h"
 
 int PatternFromModeText(const std::wstring& strText) {
@@ -16,13 +16,15 @@ int PatternFromBiDirTextGLN(const std::wstring& strText) {
 int PatternFromCheckNumberXQ(const std::wstring& strText) {
     static constexpr TextCode kPlain[] = {{16135, 11}, {16136, 12}, {16137, 13}, {16138, 14}};
     static constexpr TextCode kOther[] = {{16135, 1}, {16136, 2}, {16137, 4}, {16138, 5}};
-    return theApp.IsModelXQ() ? CodeFromText(strText, kPlain) : CodeFromText(strText, kOther);
+    return IRecordContext::Current().IsModelXQ() ? CodeFromText(strText, kPlain)
+                                                 : CodeFromText(strText, kOther);
 }
 
 int PatternFromBiDirTextXQ(const std::wstring& strText) {
     static constexpr TextCode kPlain[] = {{16141, 11}, {16142, 12}, {16143, 13}, {16144, 14}, {16145, 0}};
     static constexpr TextCode kOther[] = {{16141, 1}, {16142, 2}, {16143, 4}, {16144, 5}, {16145, 2}};
-    return theApp.IsModelXQ() ? CodeFromText(strText, kPlain) : CodeFromText(strText, kOther);
+    return IRecordContext::Current().IsModelXQ() ? CodeFromText(strText, kPlain)
+                                                 : CodeFromText(strText, kOther);
 }
 
 int AutoBiDirModeFromTextXQ(const std::wstring& strText) {
@@ -38,6 +40,6 @@ int PatternFromCheckNumberZW(const std::wstring& strText) {
 int AutoBiDirModeFromTextZW(const std::wstring& strText) {
     static constexpr TextCode kPlain[] = {{16212, 7}, {16213, 8}, {16214, 9}, {16215, 10}, {16211, 11}};
     static constexpr TextCode kVariant[] = {{16349, 7}, {16350, 8}, {16351, 9}, {16352, 10}, {16348, 11}};
-    return (theApp.m_dwCapability & 0x40000000u) ? CodeFromText(strText, kVariant)
-                                                 : CodeFromText(strText, kPlain);
+    return (IRecordContext::Current().Capability() & 0x40000000u) ? CodeFromText(strText, kVariant)
+                                                                  : CodeFromText(strText, kPlain);
 }

@@ -1,19 +1,10 @@
+// The texts of the records: the string table entries their INI form and their code lists compare against.
 #include "records/RecordText.h"
 
-#if __has_include("platform/res/Resources.h")
 #include "platform/res/Resources.h"
 #include "platform/sys/CodePage.h"
-#define ORVANT_RECORDS_HAVE_RES 1
-#endif
 
-std::wstring LoadRecordText(int nStringId) {
-#ifdef ORVANT_RECORDS_HAVE_RES
-    return FromUtf8(res::Resources::LoadString(nStringId));
-#else
-    (void)nStringId;
-    return std::wstring();
-#endif
-}
+std::wstring LoadRecordText(int nStringId) { return FromUtf8(res::Resources::LoadString(nStringId)); }
 
 bool IsRecordText(const std::wstring& strText, int nStringId) {
     const std::wstring entry = LoadRecordText(nStringId);

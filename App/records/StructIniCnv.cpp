@@ -6,10 +6,10 @@
 #include <cwchar>
 #include <filesystem>
 
-#include "core/OrvnApp.h"
 #include "platform/profile/ProfileFile.h"
 #include "platform/sys/CodePage.h"
 #include "records/InfoMedia.h"
+#include "records/RecordContext.h"
 
 namespace {
 
@@ -125,7 +125,7 @@ bool CStructIniCnv::WriteValue(const IniFieldDef& row, const std::wstring& strVa
         }
         return true;
     }
-    theApp.m_TraceLog.Add(pszWriter, -1, nTraced);
+    IRecordContext::Current().Trace(pszWriter, -1, nTraced);
     ++m_nErrorCount;
     return false;
 }
@@ -190,7 +190,7 @@ bool CStructIniCnv::SetUSB_Warning(const IniFieldDef& row) {
 bool CStructIniCnv::SaveFile() {
     if (m_pIniFile->Save()) return true;
     // One key at a time, the first key would have failed and the pass stopped there.
-    if (m_pszFirstWriter) theApp.m_TraceLog.Add(m_pszFirstWriter, -1, m_nFirstTraced);
+    if (m_pszFirstWriter) IRecordContext::Current().Trace(m_pszFirstWriter, -1, m_nFirstTraced);
     return false;
 }
 

@@ -4,12 +4,12 @@
 
 #include "controls/ShowMessageBox.h"
 #include "core/OrvnApp.h"
-#include "core/OrvnView.h"
+#include "core/ViewHost.h"
+#include "pages/Page.h"
+#include "pages/PageFactory.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/MessageBox.h"
-#include "view/Page.h"
-#include "view/PageFactory.h"
 #include "view/PanelPageTable.h"
 
 CPanel::CPanel(UINT nIDTemplate) : CDialog(nIDTemplate) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "controls/BlinkTabCtrl.h"
+#include "pages/PageHost.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/Brush.h"
 #include "platform/ui/Dialog.h"
@@ -16,7 +17,7 @@
 
 class CPage;
 
-class CPanel : public CDialog {
+class CPanel : public CDialog, public IPageHost {
 public:
     static constexpr int kMaxPages = 12;
 
@@ -44,7 +45,7 @@ public:
     virtual void EnablePage(int bEnable);
     virtual void OnBusyStateChanged();
     virtual bool RefreshTabAttention();
-    virtual void UpdateTabAttention();
+    void UpdateTabAttention() override;
 
     void OnTabSelChange();
 

@@ -1,8 +1,8 @@
 #include "view/PanelDetail.h"
 
 #include "core/OrvnApp.h"
+#include "pages/Page.h"
 #include "platform/ui/Button.h"
-#include "view/Page.h"
 #include "view/PanelPageTable.h"
 
 namespace {

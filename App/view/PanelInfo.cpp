@@ -8,7 +8,7 @@
 #include "controls/ShowMessageBox.h"
 #include "controls/TriangleThermoStatic.h"
 #include "core/OrvnApp.h"
-#include "core/OrvnView.h"
+#include "core/ViewHost.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Time.h"
@@ -320,7 +320,7 @@ LRESULT CPanelInfo::OnStatusUpdate() {
     // last change.
     const int64_t days = (GetUnixTime() - m_tLockTime) / 86400;
     const uint32_t ms = GetTickCount() - m_dwLockTick;
-    COrvnView* pView = theApp.m_pView;
+    IViewHost* pView = theApp.m_pView;
     if ((days != 0 || ms >= 1000) && !g_bMessageBoxShowing && pView) {
         int ready;
         if (theApp.m_bDemo)
@@ -330,10 +330,7 @@ LRESULT CPanelInfo::OnStatusUpdate() {
         pView->SetOperationLock(ready);
     }
     if (pView) {
-        CPanel* right = theApp.m_nViewMode == 0   ? pView->m_pPanelSimple
-                        : theApp.m_nViewMode == 1 ? pView->m_pPanelDetail
-                                                  : pView->m_pPanelMainte;
-        if (right) right->UpdateCurrentPage();
+        pView->UpdateVisiblePage();
     }
     if (ok && pView && m_bTabRefreshNeeded && pView->RefreshAllTabAttention()) m_bTabRefreshNeeded = false;
     ++m_nStatusUpdates;

@@ -1,7 +1,7 @@
 #include "view/PanelInfoXQ.h"
 
 #include "core/OrvnApp.h"
-#include "core/OrvnView.h"
+#include "core/ViewHost.h"
 #include "platform/ui/Shell.h"
 #include "view/DlgPrinting_Rev1.h"
 #include "view/StatusText.h"
@@ -83,7 +83,7 @@ int CPanelInfoXQ::SaveLogsDaily() {
 BOOL CPanelInfoXQ::UpdateFromPoll(CUsbIf& value, bool) {
     if (theApp.m_bDemo && GetKeyState(VK_MENU) < 0) return FALSE;
     value = m_PollUsbIf;
-    COrvnView* pView = theApp.m_pView;
+    IViewHost* pView = theApp.m_pView;
     const bool levels = (theApp.m_dwCapability & 0x00FFFFFFu) != 0;
     if (m_nPollResult < 0) {
         if (GetLampState(11305) == 1) EnableVirtualKeys(false);

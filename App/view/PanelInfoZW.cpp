@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "core/OrvnApp.h"
-#include "core/OrvnView.h"
 #include "core/PathText.h"
 #include "core/Sha256.h"
+#include "core/ViewHost.h"
 #include "dialogs/DlgPrintTimeEstimate.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/AtomicFile.h"
@@ -176,7 +176,7 @@ BOOL CPanelInfoZW::UpdateFromPoll(CUsbIf& value, bool) {
         return FALSE;
     }
     value = m_PollUsbIf;
-    COrvnView* pView = theApp.m_pView;
+    IViewHost* pView = theApp.m_pView;
     const bool keysShown = IsDlgButtonChecked(11249) == BST_CHECKED;
     if (m_nPollResult < 0) {
         if (keysShown) EnableVirtualKeys(false);
@@ -438,7 +438,7 @@ void CPanelInfoZW::OnVersionClick() {
     if (theApp.m_bServiceMode && !(theApp.m_bDemo && !theApp.TrafficSignModeUnlocked)) return;
     CDlgPassword dlg(this);
     if (dlg.DoModal() != IDOK) return;
-    COrvnView* pView = theApp.m_pView;
+    IViewHost* pView = theApp.m_pView;
     if (theApp.CheckServicePassword(dlg.m_strPassword)) {
         if (pView) {
             if (!theApp.m_bServiceMode) pView->EnableServiceMode();

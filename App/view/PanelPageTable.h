@@ -6,24 +6,7 @@
 #include <string>
 #include <vector>
 
-// The kinds of pages, in the tab order of the maintenance panel; the detail panel leaves out test
-// print, sensor and actuator.
-enum class PageKind {
-    Media,
-    Heater,
-    Mainte,
-    MediaAdjust,
-    Mecha,
-    Help,
-    TestPrint,
-    HeadMainte,
-    Sensor,
-    Actuator,
-    PrinterInfo,
-    Setting
-};
-
-enum class PageFamily { GLN, XQ, ZW };
+#include "pages/PageKind.h"
 
 struct PanelPageSpec {
     PageKind kind;

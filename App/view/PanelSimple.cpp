@@ -5,8 +5,8 @@
 
 #include "controls/BmpButton.h"
 #include "core/OrvnApp.h"
-#include "core/OrvnView.h"
 #include "core/PathText.h"
+#include "core/ViewHost.h"
 #include "dialogs/DlgColorSelect.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/Time.h"

@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "core/OrvnApp.h"
-#include "core/OrvnView.h"
 #include "core/PathText.h"
 #include "core/UsbIf.h"
+#include "core/ViewHost.h"
 #include "dialogs/ColorMask.h"
 #include "dialogs/DlgColorAllGrpZW.h"
 #include "dialogs/DlgColorSelectBaseZW.h"

@@ -119,7 +119,6 @@ int RunServer(const std::vector<std::string>& args) {
     if (devices.empty()) return Fail(std::string("no --family given\n") + kUsage);
     if (dir.empty()) dir = usbdriver::simwire::SimDir();
 
-#ifdef ORVANT_HAVE_SIM_ENGINE
     std::vector<std::unique_ptr<printersim::Engine>> engines;
     try {
         for (const printersim::DeviceOptions& d : devices) engines.push_back(printersim::makeEngine(d));
@@ -145,9 +144,6 @@ int RunServer(const std::vector<std::string>& args) {
         return Fail(e.what(), 1);
     }
     return 0;
-#else
-    return Fail("built without the printer engine (printer-sim/engine); cannot simulate a printer", 1);
-#endif
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "platform/sys/CrashHandler.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/WinApp.h"
+#include "view/AppShell.h"
 
 namespace {
 
@@ -145,6 +146,7 @@ void ReportList() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ConnectAppShell();
     if (Env("BOOT_PRINTERS") == "sim") {
         COrvnApp::s_pfnGetConnectPrinterList = &GatewayEnumerate;
         COrvnApp::s_pfnProbePrinter = &GatewayProbe;

@@ -3,6 +3,7 @@
 // maintenance panels on the right.
 #pragma once
 
+#include "core/ViewHost.h"
 #include "platform/ui/Brush.h"
 #include "platform/ui/FormView.h"
 
@@ -17,7 +18,7 @@ struct PanelChoice {
     bool bSimpleFirst;         // the XQ family creates its simple panel before the status panel
 };
 
-class COrvnView : public CFormView {
+class COrvnView : public CFormView, public IViewHost {
 public:
     static constexpr unsigned IDD = 11001;
     static constexpr unsigned kDetailTemplate = 11011;
@@ -30,18 +31,19 @@ public:
 
     void OnInitialUpdate() override;
 
-    BOOL SwitchPanel(int nMode);
-    void EnableServiceMode();
-    void UnlockTrafficSignMode();
-    BOOL NotifyTrafficSignModeChanged();
-    BOOL QueryLeaveCurrentPanel();
-    void SetOperationLock(int nState);
-    BOOL RefreshAllTabAttention();
-    void ForwardBusyChange();
-    void ForwardOnlineState(int nFlag);
-    void ForwardStatusChangeA();
-    void ForwardStatusChangeB();
-    void ForwardStatusChangeC();
+    BOOL SwitchPanel(int nMode) override;
+    void EnableServiceMode() override;
+    void UnlockTrafficSignMode() override;
+    BOOL NotifyTrafficSignModeChanged() override;
+    BOOL QueryLeaveCurrentPanel() override;
+    void SetOperationLock(int nState) override;
+    BOOL RefreshAllTabAttention() override;
+    void UpdateVisiblePage() override;
+    void ForwardBusyChange() override;
+    void ForwardOnlineState(int nFlag) override;
+    void ForwardStatusChangeA() override;
+    void ForwardStatusChangeB() override;
+    void ForwardStatusChangeC() override;
 
     const PanelChoice& GetPanelChoice() const { return m_choice; }
 

@@ -1,7 +1,8 @@
-#include "core/MainFrame.h"
+// The main frame: the window state it saves at close, and the question to the visible panel first.
+#include "view/MainFrame.h"
 
 #include "core/OrvnApp.h"
-#include "core/OrvnView.h"
+#include "view/OrvnView.h"
 
 void CMainFrame::OnClose() {
     if (theApp.m_bAskBeforeClose) {

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "view/Page.h"
-#include "view/PanelPageTable.h"
+#include "pages/Page.h"
+#include "pages/PageKind.h"
 
 class CPageFactory {
 public:

@@ -1,8 +1,9 @@
-#include "view/Page.h"
+// The page base: its window from the template and its notice to the panel that holds it.
+#include "pages/Page.h"
 
+#include "pages/PageHost.h"
 #include "platform/res/Resources.h"
 #include "res/view_ids.h"
-#include "view/Panel.h"
 
 BOOL CPage::Create(UINT nIDTemplate, CWnd* pParentWnd) {
     m_nRequestedTemplate = nIDTemplate;

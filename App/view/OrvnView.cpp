@@ -1,4 +1,5 @@
-#include "core/OrvnView.h"
+// The main view: choosing, creating and laying out the family's panels, and what it relays to them.
+#include "view/OrvnView.h"
 
 #include "core/OrvnApp.h"
 #include "platform/ui/DC.h"
@@ -12,32 +13,10 @@
 #include "view/PanelMainteXQ.h"
 #include "view/PanelMainteZW.h"
 #include "view/PanelSimple.h"
-
-// The family simple panels come with their own area; until all four are in the tree the view shows a
-// simple panel with the common controls only.
-#if __has_include("view/PanelSimpleGLN.h") && __has_include(                                \
-                                                  "view/PanelSimpleXQ.h") &&                \
-                                                  __has_include("view/PanelSimple2XQ.h") && \
-                                                                __has_include("view/PanelSimpleZW.h")
-#define ORVN_FAMILY_SIMPLE_PANELS 1
 #include "view/PanelSimple2XQ.h"
 #include "view/PanelSimpleGLN.h"
 #include "view/PanelSimpleXQ.h"
 #include "view/PanelSimpleZW.h"
-#else
-namespace {
-class CPanelSimpleCommon : public CPanelSimple {
-public:
-    explicit CPanelSimpleCommon(UINT nIDTemplate) : CPanelSimple(nIDTemplate) {}
-    int SaveLogs(CLogStringPlotter*) override { return 1; }
-    void MakeLogPlotter(CLogStringPlotter*& pPlotter) override { pPlotter = nullptr; }
-};
-using CPanelSimpleGLN = CPanelSimpleCommon;
-using CPanelSimpleXQ = CPanelSimpleCommon;
-using CPanelSimple2XQ = CPanelSimpleCommon;
-using CPanelSimpleZW = CPanelSimpleCommon;
-}  // namespace
-#endif
 
 COrvnView::COrvnView() : CFormView(IDD) {}
 
@@ -193,6 +172,10 @@ CPanel* COrvnView::VisibleRightPanel() const {
     if (theApp.m_nViewMode == 0) return m_pPanelSimple;
     if (theApp.m_nViewMode == 1) return m_pPanelDetail;
     return m_pPanelMainte;
+}
+
+void COrvnView::UpdateVisiblePage() {
+    if (CPanel* p = VisibleRightPanel()) p->UpdateCurrentPage();
 }
 
 BOOL COrvnView::QueryLeaveCurrentPanel() {

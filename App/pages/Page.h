@@ -5,7 +5,7 @@
 
 #include "platform/ui/Dialog.h"
 
-class CPanel;
+class IPageHost;
 
 class CPage : public CDialog {
 public:
@@ -15,7 +15,7 @@ public:
     // empty page of the same size as the other pages, so its tab still works.
     BOOL Create(UINT nIDTemplate, CWnd* pParentWnd) override;
 
-    virtual void SetOwnerPanel(CPanel* pPanel) { m_pOwnerPanel = pPanel; }
+    virtual void SetOwnerPanel(IPageHost* pPanel) { m_pOwnerPanel = pPanel; }
     virtual bool IsModified() { return false; }
     virtual void UpdateSetButton() {}
     virtual void RefreshPage() {}
@@ -33,7 +33,7 @@ public:
     virtual void OnStatusChangeC() {}
     virtual void OnTrafficSignModeChanged() {}
 
-    CPanel* GetOwnerPanel() const { return m_pOwnerPanel; }
+    IPageHost* GetOwnerPanel() const { return m_pOwnerPanel; }
     // The template the page was asked to show (also when it fell back to the empty page).
     UINT GetRequestedTemplate() const { return m_nRequestedTemplate; }
 
@@ -42,6 +42,6 @@ protected:
     void OnCancel() override {}
 
 private:
-    CPanel* m_pOwnerPanel = nullptr;
+    IPageHost* m_pOwnerPanel = nullptr;
     UINT m_nRequestedTemplate = 0;
 };
