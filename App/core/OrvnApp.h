@@ -49,9 +49,10 @@ struct SharedPrinterEntry {
     int32_t inkColors;
     int32_t colorVariant;
     int32_t dateFormat;
-    char model[33];  // ANSI, NUL-terminated
-    char serial[9];  // ANSI, NUL-terminated
-    uint8_t reserved[2];
+    char model[33];    // ANSI, NUL-terminated
+    char serial[9];    // ANSI, NUL-terminated
+    uint8_t inkSlots;  // the family's ink slot count of this printer (0: as many as inkColors)
+    uint8_t reserved;
     uint32_t capability;
 };
 struct SharedPrinterList {

@@ -127,8 +127,9 @@ bool COrvnApp::ClaimSharedEntry(int nIndex, int* pChanged) {
     m_nPrinterDateFormat = e.dateFormat;
     m_dwCapability = e.capability;
     m_nCurPrnIdx = nIndex;
-    // The ink slot count follows the own printer's entry (it is not a field of the shared list).
-    m_nInkSlots = ClampInkSlots(e.inkColors);
+    // The ink slot count follows the own printer's entry, by its family's rule (XQ: 8 slots whatever
+    // the colour count; GLN: its own byte), not the printer probed last.
+    m_nInkSlots = ClampInkSlots(e.inkSlots != 0 ? e.inkSlots : e.inkColors);
 
     m_TraceLog.BootLog(L" m_nCurDevice: %d\n", m_nCurDevice);
     m_TraceLog.BootLog(L" m_strCurDevice: %s\n", m_strCurDevice.c_str());

@@ -218,6 +218,13 @@ TEST_F(SharedList, ClaimReportsChangeAndClampsInkSlots) {
     EXPECT_EQ(changed, 1);
     EXPECT_EQ(theApp.m_nInkSlots, 7);
     EXPECT_EQ(theApp.m_pSharedList->entries[0].owner, 0u);
+    // the slot count the probe gave the own entry, by its family's rule, not its colour count
+    theApp.m_pSharedList->entries[0].inkSlots = 8;
+    theApp.m_pSharedList->entries[0].inkColors = 4;
+    ASSERT_TRUE(theApp.ClaimSharedEntry(0, nullptr));
+    EXPECT_EQ(theApp.m_nInkSlots, 8);
+    EXPECT_EQ(theApp.m_nInkColors, 4);
+    ASSERT_TRUE(theApp.ClaimSharedEntry(1, nullptr));
     EXPECT_FALSE(theApp.ClaimSharedEntry(2, nullptr));
     EXPECT_FALSE(theApp.ClaimSharedEntry(-1, nullptr));
     EXPECT_TRUE(theApp.IsModelListedTwice(L"VRQKT-2200", 1));
