@@ -220,6 +220,8 @@ public:
     std::wstring GetProtectedString(const std::wstring& strName);
     // False when a value is stored but cannot be opened (damaged, or sealed on another machine);
     // a value never stored is empty and true.
+    // Frees the shared entries whose owner instance is no longer alive.
+    void FreeEntriesOfGoneOwners();
     bool ReadProtectedString(const std::wstring& strName, std::wstring& strValue);
     void SetProtectedString(const std::wstring& strValue, const std::wstring& strName);
     // The "HeaterTimerSetting" bytes; null and nSize 0 when missing, empty or not binary.

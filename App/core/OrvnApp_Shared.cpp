@@ -42,8 +42,24 @@ bool COrvnApp::IsAddInInstalledForEntry(int nIndex) {
     return IsAddInInstalled(EntryModel(nIndex), m_pSharedList->entries[nIndex].capability);
 }
 
+void COrvnApp::FreeEntriesOfGoneOwners() {
+    if (!m_pSharedList || !m_pSharedMutex) return;
+    CSingleLock lock(m_pSharedMutex, true);
+    const uint32_t self = GetCurrentThreadId();
+    int count = EntryCount();
+    for (int i = 0; i < count; ++i) {
+        SharedPrinterEntry& e = m_pSharedList->entries[i];
+        // an instance that was killed never freed its printer; its message port shows it is gone
+        if (e.owner != 0 && e.owner != self && !IsThreadPortOpen(e.owner)) {
+            m_TraceLog.BootLog(L" prn[%d] owner 0x%08x is gone\n", i, e.owner);
+            e.owner = 0;
+        }
+    }
+}
+
 void COrvnApp::InitialConnect() {
     if (!m_pSharedList || !m_pSharedMutex) return;
+    FreeEntriesOfGoneOwners();
     CSingleLock lock(m_pSharedMutex, true);
     const uint32_t self = GetCurrentThreadId();
     int own = -1, last = -1, bestPriority = 255;

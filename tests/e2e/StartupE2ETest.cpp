@@ -138,4 +138,56 @@ TEST_F(Program, BindsToAnAttachedSimulatedPrinter) {
     Finish(simPid);
 }
 
+// A killed instance leaves its printer taken no more, and SIGTERM ends the program as closing its
+// window does: the printer is free again and its message port is gone.
+TEST_F(Program, PrintersOfKilledOrTerminatedInstancesAreFreeAgain) {
+    fs::path bin = GetModuleFileName().parent_path();
+    if (!fs::exists(bin / "orvant-printer-sim")) GTEST_SKIP() << "the simulated printer is not built";
+    CRegKey key, setting;
+    ASSERT_TRUE(key.Open(kOrvantKey));
+    ASSERT_TRUE(setting.Create(key, "Setting"));
+    setting.SetDWORDValue("AcceptZK", 1);
+    setting.SetStringValue("ZKVersion", L"4.2.0.0");
+    fs::path usb = dir / "usb";
+    fs::create_directories(usb);
+    std::string sim = (bin / "orvant-printer-sim").string(), usbArg = usb.string();
+    pid_t simPid = e2e::SpawnWithEnvironment(
+        sim,
+        {"--dir", usbArg, "--family", "ZW", "--serial", "SIM00001", "--family", "ZW", "--serial", "SIM00002"},
+        {});
+    ASSERT_GT(simPid, 0);
+    pids.push_back(simPid);
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(usb / "sim.sock"); }));
+    auto up = [&](pid_t pid) {
+        // a failed boot ends with its box within moments; one that is up keeps running
+        return !WaitFor([&] { return waitpid(pid, nullptr, WNOHANG) == pid; }, 4000);
+    };
+    auto port = [&](pid_t pid) { return dir / "run" / ("msg-" + std::to_string(pid) + ".sock"); };
+
+    pid_t first = Start();
+    ASSERT_TRUE(up(first));
+    pid_t second = Start();
+    ASSERT_TRUE(up(second));
+    kill(second, SIGKILL);
+    Finish(second);
+    ASSERT_TRUE(fs::exists(port(second))) << "a killed process leaves its port file";
+
+    pid_t third = Start();
+    EXPECT_TRUE(up(third)) << Read(dir / "boxes.log");
+    EXPECT_FALSE(fs::exists(port(second))) << "the gone owner's port file is removed";
+    kill(third, SIGTERM);
+    EXPECT_EQ(Finish(third), 0);
+    EXPECT_FALSE(fs::exists(port(third)));
+
+    pid_t fourth = Start();
+    EXPECT_TRUE(up(fourth)) << Read(dir / "boxes.log");
+    EXPECT_FALSE(fs::exists(dir / "boxes.log")) << Read(dir / "boxes.log");
+    kill(fourth, SIGTERM);
+    Finish(fourth);
+    kill(first, SIGTERM);
+    EXPECT_EQ(Finish(first), 0);
+    kill(simPid, SIGTERM);
+    Finish(simPid);
+}
+
 }  // namespace
