@@ -177,6 +177,7 @@ BOOL COrvnApp::InitInstance() {
     m_TraceLog.Init(m_nTraceLogCnt);
     m_TraceLog.BootLog(L"...end.\n\n");
     m_TraceLog.BootLog(L"End Boot sequence.\n\n");
+    m_bBootDone = true;
     return TRUE;
 }
 
@@ -319,7 +320,8 @@ int COrvnApp::ExitInstance() {
     m_pMainWnd = nullptr;
     m_pFrameOwner.reset();
     m_pDocument.reset();
-    SaveCurrent();
+    // A start that failed keeps the values of the last good run (the last printer, the view).
+    if (m_bBootDone) SaveCurrent();
     if (m_nDebug != 0) {
         SYSTEMTIME st{};
         GetLocalTime(st);
@@ -328,6 +330,8 @@ int COrvnApp::ExitInstance() {
                       st.wHour, st.wMinute, st.wSecond, st.wMilliseconds);
         m_TraceLog.Save(m_strLogFolder + name);
     }
+    // a start that did not come through says so to whoever started it
+    if (!m_bBootDone && m_nExitCode == 0) m_nExitCode = 1;
     return CWinApp::ExitInstance();
 }
 

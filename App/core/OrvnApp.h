@@ -330,6 +330,7 @@ private:
     CThreadMessagePort m_port;
     int m_nPortWatch = 0;
     bool m_bFirstInstance = false;
+    bool m_bBootDone = false;  // the boot came through; only then does the exit store the "Current" values
     bool m_bGdiplusStarted = false;
 };
 

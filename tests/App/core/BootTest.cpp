@@ -291,12 +291,16 @@ TEST_F(Boot, MissingResourcePackEndsANormalStart) {
     Setting("AcceptZK", 1);
     Setting("ZKVersion", L"4.2.0.0");
     Setting("Language", 2);
+    CRegKey program, current;
+    ASSERT_TRUE(program.Open(kOrvantKey));
+    ASSERT_TRUE(current.Create(program, "Current"));
+    current.SetStringValue("LastConnSerial", L"Z0");  // the last good run's printer
     pid_t a = Start({{"BOOT_PRINTERS", "VRQKT-2200:Z1"}});
-    EXPECT_NE(Finish(a), -1);
+    EXPECT_EQ(Finish(a), 1) << "a failed start ends with a non-zero status";
     std::string dll = (GetModuleFileName().parent_path() / "DLL" / "Orvant_FRN.DLL").string();
     EXPECT_EQ(Boxes(), "Orvant\tNo resource DLL.\\n" + dll + "\\nAbout to Exit.\\n\n");
-    // The boot failed after the printer was claimed; the exit still wrote the last printer.
-    EXPECT_EQ(Current("LastConnSerial"), L"Z1");
+    // The boot failed after the printer was claimed; the last good run's values are kept.
+    EXPECT_EQ(Current("LastConnSerial"), L"Z0");
 }
 
 TEST_F(Boot, TwoInstancesShareTheListAndTellEachOther) {
