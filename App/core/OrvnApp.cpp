@@ -9,6 +9,7 @@
 #include "core/AppContexts.h"
 #include "core/PathText.h"
 #include "platform/res/Resources.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/CrashHandler.h"
 #include "platform/sys/Module.h"
 #include "platform/sys/Mutex.h"
@@ -232,9 +233,26 @@ bool COrvnApp::ReprobeOwnEntry() {
         CSingleLock lock(m_pSharedMutex, true);
         fresh = m_pSharedList->entries[m_nCurPrnIdx];
     }
-    SharedPrinterEntry before = fresh;
-    if (!s_pfnProbePrinter(fresh)) return false;
-    if (std::memcmp(fresh.serial, before.serial, sizeof fresh.serial) != 0) return false;
+    const SharedPrinterEntry before = fresh;
+    auto same = [&](SharedPrinterEntry& e) {
+        return s_pfnProbePrinter(e) && std::memcmp(e.serial, before.serial, sizeof e.serial) == 0;
+    };
+    // This process numbers the printers by its own scan: the printer may carry another number here
+    // than in the instance that made the list, and is then found by its serial number. Instances
+    // starting together hold printers for moments, so a probe that finds none is tried again.
+    bool found = false;
+    for (int round = 0; round < 4 && !found; ++round) {
+        if (round > 0) Sleep(300);
+        fresh = before;
+        found = same(fresh);
+        for (int n = 1; n <= 16 && !found; ++n) {
+            if (n == before.deviceIndex) continue;
+            fresh = before;
+            fresh.deviceIndex = n;
+            found = same(fresh);
+        }
+    }
+    if (!found) return false;
     CSingleLock lock(m_pSharedMutex, true);
     fresh.owner = m_pSharedList->entries[m_nCurPrnIdx].owner;
     m_pSharedList->entries[m_nCurPrnIdx] = fresh;

@@ -190,4 +190,53 @@ TEST_F(Program, PrintersOfKilledOrTerminatedInstancesAreFreeAgain) {
     Finish(simPid);
 }
 
+// Sixteen instances started at once against sixteen printers: each printer is claimed exactly once,
+// every instance comes up, and a seventeenth finds no printer left.
+TEST_F(Program, SixteenInstancesStartedAtOnceEachServeOnePrinter) {
+    fs::path bin = GetModuleFileName().parent_path();
+    if (!fs::exists(bin / "orvant-printer-sim")) GTEST_SKIP() << "the simulated printer is not built";
+    CRegKey key, setting;
+    ASSERT_TRUE(key.Open(kOrvantKey));
+    ASSERT_TRUE(setting.Create(key, "Setting"));
+    setting.SetDWORDValue("AcceptZK", 1);
+    setting.SetStringValue("ZKVersion", L"4.2.0.0");
+    fs::path usb = dir / "usb";
+    fs::create_directories(usb);
+    std::string sim = (bin / "orvant-printer-sim").string();
+    std::vector<std::string> args = {"--dir", usb.string()};
+    std::vector<std::string> serials;
+    for (int i = 1; i <= 16; ++i) {
+        serials.push_back("SIM000" + std::string(i < 10 ? "0" : "") + std::to_string(i));
+        args.insert(args.end(), {"--family", "ZW", "--serial", serials.back()});
+    }
+    pid_t simPid = e2e::SpawnWithEnvironment(sim, args, {});
+    ASSERT_GT(simPid, 0);
+    pids.push_back(simPid);
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(usb / "sim.sock"); }));
+
+    std::vector<pid_t> instances;
+    for (int i = 0; i < 16; ++i) instances.push_back(Start());
+    const fs::path logs = dir / "data" / "Orvant" / "LOG" / "VRQKT-2200";
+    auto served = [&] {
+        int n = 0;
+        for (const auto& s : serials) n += fs::is_directory(logs / s);
+        return n;
+    };
+    EXPECT_TRUE(WaitFor([&] { return served() == 16; }, 120000)) << served() << "\n"
+                                                                 << Read(dir / "boxes.log");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    for (pid_t pid : instances)
+        EXPECT_EQ(waitpid(pid, nullptr, WNOHANG), 0) << "instance " << pid << " ended";
+    EXPECT_FALSE(fs::exists(dir / "boxes.log")) << Read(dir / "boxes.log");
+
+    pid_t extra = Start();
+    EXPECT_EQ(Finish(extra, 60000), 1);
+    EXPECT_EQ(Read(dir / "boxes.log"), "Orvant\tCan't find device to connect.\n");
+
+    for (pid_t pid : instances) kill(pid, SIGTERM);
+    for (pid_t pid : instances) EXPECT_EQ(Finish(pid), 0);
+    kill(simPid, SIGTERM);
+    Finish(simPid);
+}
+
 }  // namespace
