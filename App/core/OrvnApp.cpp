@@ -184,13 +184,17 @@ BOOL COrvnApp::InitInstance() {
 
 bool COrvnApp::PrepareShareArea(bool& bFirst, const CMyCommandLine& cmd) {
     m_pSharedMutex = new CMutex(false, "OrvnSharedMutex");
-    if (!m_pSharedMutex->IsValid()) return BootFail(L"ERROR can't make mutex.\n", L"Can't make mutex.");
+    // the box says which folder is wrong and why, not only that the start failed
+    if (!m_pSharedMutex->IsValid())
+        return BootFail(L"ERROR can't make mutex.\n",
+                        L"Can't make mutex.\n" + orvn::FromUtf8(m_pSharedMutex->GetLastErrorText()));
     m_TraceLog.BootLog(L" mutex: 0x%p\n", static_cast<void*>(m_pSharedMutex));
     CSingleLock lock(m_pSharedMutex, true);
     m_hSharedMapping = new CSharedMemory;
     if (!m_hSharedMapping->Create("OrvnShared", sizeof(SharedPrinterList))) {
         lock.Unlock();
-        return BootFail(L"ERROR can't make mapped file.\n", L"Can't make mapped file.");
+        return BootFail(L"ERROR can't make mapped file.\n",
+                        L"Can't make mapped file.\n" + orvn::FromUtf8(m_hSharedMapping->GetLastErrorText()));
     }
     m_TraceLog.BootLog(L" mapped: 0x%08x\n",
                        static_cast<unsigned>(reinterpret_cast<uintptr_t>(m_hSharedMapping)));

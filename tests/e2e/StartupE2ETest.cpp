@@ -239,4 +239,31 @@ TEST_F(Program, SixteenInstancesStartedAtOnceEachServeOnePrinter) {
     Finish(simPid);
 }
 
+// A runtime folder others may write to is named with its fault; one removed while an instance runs
+// does not make the next start think it is the first.
+TEST_F(Program, ABadOrVanishedRuntimeFolderIsToldAndNeverSplitsTheInstances) {
+    fs::create_directories(dir / "run");
+    fs::permissions(dir / "run", fs::perms::all);
+    pid_t open = Start();
+    EXPECT_EQ(Finish(open), 1);
+    const std::string box = Read(dir / "boxes.log");
+    EXPECT_NE(box.find("Can't make mutex."), std::string::npos) << box;
+    EXPECT_NE(box.find((dir / "run").string()), std::string::npos) << box;
+    EXPECT_NE(box.find("open to other users"), std::string::npos) << box;
+    fs::remove(dir / "boxes.log");
+    fs::permissions(dir / "run", fs::perms::owner_all);
+
+    pid_t first = Start();
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(dir / "run" / "OrvnShared.shm"); }));
+    fs::remove_all(dir / "run");
+    pid_t second = Start();
+    EXPECT_EQ(Finish(second), 1) << "the second start took itself for the first";
+    const std::string told = Read(dir / "boxes.log");
+    EXPECT_NE(told.find("was removed while another instance (process " + std::to_string(first)),
+              std::string::npos)
+        << told;
+    kill(first, SIGTERM);
+    Finish(first);
+}
+
 }  // namespace
