@@ -18,6 +18,8 @@
 #include "dialogs/DlgColorSelect.h"
 #include "dialogs/DlgColorSelectGrpZW.h"
 #include "platform/registry/RegKey.h"
+#include "platform/res/Resources.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "platform/ui/TestDriver.h"
@@ -327,6 +329,23 @@ TEST_F(SimplePanels, XQ2ChangedValuesAskBeforeAnotherPatternDiscardsThem) {
     boxes.Answer(IDOK);
     Select(10505, 2);
     EXPECT_FALSE(panel->IsAdjustModified());
+}
+
+TEST_F(SimplePanels, AnotherViewAsksBeforeUnsentHeaterEditsAreLost) {
+    UsePrinter("GLN00011");
+    auto* panel = Show<CPanelSimpleGLN>(11403);
+    ASSERT_FALSE(panel->IsModified());
+    panel->CheckDlgButton(11426, BST_CHECKED);  // the after-heater on, at 45
+    panel->SetDlgItemText(11427, "45");
+    ASSERT_TRUE(panel->IsModified());
+    CScriptedMessageBoxes boxes;
+    boxes.Answer(IDCANCEL);
+    Select(11409, 1);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, res::Resources::LoadString(16012));
+    EXPECT_EQ(static_cast<CComboBox*>(panel->GetDlgItem(11409))->GetCurSel(), 0) << "the list goes back";
+    EXPECT_EQ(theApp.m_nViewMode, 0);
+    EXPECT_TRUE(panel->IsModified()) << "the edit is kept";
 }
 
 TEST_F(SimplePanels, ZWGroupCleaningMasks) {
