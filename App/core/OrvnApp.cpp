@@ -8,6 +8,7 @@
 
 #include "core/AppContexts.h"
 #include "core/PathText.h"
+#include "platform/registry/RegKey.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/CrashHandler.h"
@@ -137,6 +138,15 @@ BOOL COrvnApp::InitInstance() {
     m_TraceLog.BootLog(L"...end.\n\n");
 
     m_TraceLog.BootLog(L"Start prepare share area...\n");
+    {
+        // a store that cannot be read (damaged, cut short, of a newer version) is named with its
+        // fault; it would otherwise read as a program without any installed family
+        CRegKey probe;
+        if (!probe.Open(kOrvantKey) && !CRegKey::GetLastErrorText().empty())
+            return BootFail(
+                L"ERROR can't use the settings store.\n",
+                L"The settings store cannot be used:\n" + orvn::FromUtf8(CRegKey::GetLastErrorText()));
+    }
     if (!PrepareShareArea(m_bFirstInstance, cmd)) return FALSE;
     m_TraceLog.BootLog(L"...end.\n\n");
 

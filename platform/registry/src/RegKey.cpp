@@ -50,8 +50,10 @@ public:
             return nullptr;
         }
         sqlite3_busy_timeout(db, 10000);
+        t_lastError.clear();
         if (!Prepare(db)) {
-            t_lastError = "cannot use " + path.string() + ": " + sqlite3_errmsg(db);
+            t_lastError = "cannot use " + path.string() + ": " +
+                          (t_lastError.empty() ? std::string(sqlite3_errmsg(db)) : t_lastError);
             sqlite3_close(db);
             return nullptr;
         }
@@ -97,19 +99,34 @@ private:
             sqlite3_finalize(st);
         }
         // A store written by a later version is left alone rather than changed under it.
-        if (version > 1) return false;
-        if (sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+        if (version > 1) {
+            t_lastError =
+                "was written by a newer version of the program (format " + std::to_string(version) + ")";
+            return false;
+        }
+        if (!Exec(db, "PRAGMA journal_mode=WAL")) return false;
         if (version == 1) return true;
-        return sqlite3_exec(
-                   db,
-                   "BEGIN IMMEDIATE;"
-                   "CREATE TABLE IF NOT EXISTS reg_keys(path TEXT PRIMARY KEY COLLATE NOCASE) WITHOUT ROWID;"
-                   "CREATE TABLE IF NOT EXISTS reg_values(key TEXT NOT NULL COLLATE NOCASE,"
-                   " name TEXT NOT NULL COLLATE NOCASE, type INTEGER NOT NULL, data BLOB NOT NULL,"
-                   " PRIMARY KEY(key, name)) WITHOUT ROWID;"
-                   "PRAGMA user_version=1;"
-                   "COMMIT;",
-                   nullptr, nullptr, nullptr) == SQLITE_OK;
+        return Exec(db,
+                    "BEGIN IMMEDIATE;"
+                    "CREATE TABLE IF NOT EXISTS reg_keys(path TEXT PRIMARY KEY COLLATE NOCASE) WITHOUT ROWID;"
+                    "CREATE TABLE IF NOT EXISTS reg_values(key TEXT NOT NULL COLLATE NOCASE,"
+                    " name TEXT NOT NULL COLLATE NOCASE, type INTEGER NOT NULL, data BLOB NOT NULL,"
+                    " PRIMARY KEY(key, name)) WITHOUT ROWID;"
+                    "PRAGMA user_version=1;"
+                    "COMMIT;");
+    }
+
+    // Making the store waits its turn like every other write: several first starts at once meet a
+    // store that another is just making, and the switch of its journal does not wait by itself.
+    static bool Exec(sqlite3* db, const char* sql) {
+        for (int attempt = 0;; ++attempt) {
+            const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+            if (rc == SQLITE_OK) return true;
+            t_lastError = sqlite3_errmsg(db);  // before the rollback replaces it
+            if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            if ((rc != SQLITE_BUSY && rc != SQLITE_LOCKED) || attempt >= 500) return false;
+            sqlite3_sleep(20);
+        }
     }
 
     sqlite3* m_db = nullptr;

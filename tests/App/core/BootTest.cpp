@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <thread>
@@ -285,6 +286,38 @@ TEST_F(Boot, PrinterOfAnUninstalledFamilyEndsTheStart) {
     pid_t a = Start({{"BOOT_PRINTERS", "VRQKT-1500:G1"}});
     EXPECT_NE(Finish(a), -1);
     EXPECT_EQ(Boxes(), "Orvant\tAdd-in is not installed.\n");
+}
+
+TEST_F(Boot, ADamagedOrNewerSettingsStoreIsNamedWithItsFault) {
+    const fs::path store = env["ORVANT_REGISTRY"];
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"garbage",
+         [&] { std::ofstream(store, std::ios::binary | std::ios::trunc) << std::string(4096, 'x'); },
+         "not a database"},
+        {"newer",
+         [&] {
+             ASSERT_EQ(std::system(("sqlite3 '" + store.string() + "' 'PRAGMA user_version=7'").c_str()), 0);
+         },
+         "newer version"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(store);
+        fs::remove(store.string() + "-wal");
+        fs::remove(store.string() + "-shm");
+        fs::remove(dir / "boxes.log");
+        c.damage();
+        pid_t a = Start({{"BOOT_PRINTERS", "VRQKT-2200:Z1"}});
+        EXPECT_EQ(Finish(a), 1);
+        EXPECT_NE(Boxes().find("The settings store cannot be used:"), std::string::npos) << Boxes();
+        EXPECT_NE(Boxes().find(store.string()), std::string::npos) << Boxes();
+        EXPECT_NE(Boxes().find(c.said), std::string::npos) << Boxes();
+    }
 }
 
 TEST_F(Boot, MissingResourcePackEndsANormalStart) {

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "platform/registry/RegKey.h"
@@ -237,4 +238,32 @@ TEST_F(RegistryTest, AStoreOpenToOthersIsMadeOwnerOnly) {
     EXPECT_TRUE(program.Open(kOrvantKey));
     ASSERT_EQ(::stat(m_db.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(RegistryTest, SixteenToolsProvisioningANewStoreAtOnceAllSucceed) {
+    std::vector<std::unique_ptr<CProcess>> tools;
+    for (int i = 0; i < 16; ++i) {
+        tools.push_back(std::make_unique<CProcess>());
+        ASSERT_TRUE(tools.back()->Start(REGTOOL, {"provision"}));
+    }
+    for (auto& t : tools) {
+        int code = -1;
+        ASSERT_TRUE(t->Wait(30000, &code));
+        EXPECT_EQ(code, 0) << "a start that meets the store being made waits its turn";
+    }
+    CRegKey program;
+    EXPECT_TRUE(program.Open(kOrvantKey));
+
+    // a store that is no database is said to be one, not a store without the program key
+    std::ofstream(m_db, std::ios::binary | std::ios::trunc) << std::string(4096, 'x');
+    std::filesystem::remove(m_db.string() + "-wal");
+    std::filesystem::remove(m_db.string() + "-shm");
+    const auto out = m_dir / "out.txt";
+    const std::string cmd =
+        std::string("'") + REGTOOL + "' set Setting Debug dword 1 2> '" + out.string() + "'";
+    EXPECT_NE(std::system(cmd.c_str()), 0);
+    std::ifstream in(out);
+    const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(said.find("not a database"), std::string::npos) << said;
+    EXPECT_EQ(said.find("program key is missing"), std::string::npos) << said;
 }
