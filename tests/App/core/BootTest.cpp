@@ -320,6 +320,20 @@ TEST_F(Boot, ADamagedOrNewerSettingsStoreIsNamedWithItsFault) {
     }
 }
 
+TEST_F(Boot, ADamagedResourcePackIsToldAsDamaged) {
+    Setting("AcceptZK", 1);
+    Setting("ZKVersion", L"4.2.0.0");
+    Setting("Language", 3);
+    const fs::path pack = GetModuleFileName().parent_path() / "DLL" / "Orvant_ITL.DLL";
+    std::ofstream(pack, std::ios::binary) << "not a resource pack";
+    pid_t a = Start({{"BOOT_PRINTERS", "VRQKT-2200:Z1"}});
+    EXPECT_EQ(Finish(a), 1);
+    fs::remove(pack);
+    EXPECT_EQ(Boxes().find("No resource DLL."), std::string::npos) << Boxes();
+    EXPECT_NE(Boxes().find("The resource DLL cannot be read.\\n" + pack.string()), std::string::npos)
+        << Boxes();
+}
+
 TEST_F(Boot, MissingResourcePackEndsANormalStart) {
     Setting("AcceptZK", 1);
     Setting("ZKVersion", L"4.2.0.0");
