@@ -11,14 +11,16 @@ namespace {
 
 class CAppRecordContext final : public IRecordContext {
 public:
-    uint32_t Capability() const override { return theApp.m_dwCapability; }
+    bool IsModelXQ() const override { return theApp.Kind().IsXQ(); }
+    bool IsModelXQ2() const override { return theApp.Kind().IsXQ2(); }
+    bool IsModelXQ3() const override { return theApp.Kind().IsXQ3(); }
+    bool HasModelVariant() const override { return theApp.Kind().HasModelVariant(); }
+    bool HasXQ3Bit() const override { return theApp.Kind().HasXQ3Bit(); }
+    bool HasExternalDryer() const override { return theApp.Kind().HasExternalDryer(); }
+    unsigned FeatureLevel() const override { return theApp.Kind().FeatureLevel(); }
     int InkSlots() const override { return theApp.m_nInkSlots; }
     int InkColors() const override { return theApp.m_nInkColors; }
     int Language() const override { return theApp.m_nLaguage; }
-    std::wstring Model() const override { return theApp.m_strCurDevice; }
-    bool IsModelXQ() const override { return theApp.IsModelXQ(); }
-    bool IsModelXQ2() const override { return theApp.IsModelXQ2(); }
-    bool IsModelXQ3() const override { return theApp.IsModelXQ3(); }
     bool TrafficSignActive() const override {
         return theApp.TrafficSignModeUnlocked && theApp.TrafficSignModeOn;
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/PrinterKind.h"
 #include "core/TraceLog.h"
 #include "platform/registry/RegKey.h"
 #include "platform/sys/CriticalSection.h"
@@ -251,6 +252,8 @@ public:
     void FormatYearMonth(int nFlag, uint32_t tTime, std::wstring& strOut) const;
 
     // Models and families of the current printer (exact comparison of m_strCurDevice).
+    // The current printer's kind, from its model name, capability word and ink colours.
+    PrinterKind Kind() const { return PrinterKind(m_strCurDevice, m_dwCapability, m_nInkColors); }
     bool IsModelGLN() const;
     bool IsModelXQ() const;
     bool IsModelXQ2() const;

@@ -23,15 +23,15 @@ const DemoModel kDemoModels[] = {
     {11160, L"VRQKT-2200", 2, 0, 0, 0, 0},
     {11161, L"VRQKT-4100-2x", 1, 0, 0, 0, 0},
     {11162, L"VRQKT-4300-2x", 1, 0, 0, 0, 0},
-    {11163, L"VRQKT-4100-2x", -1, 8, 4, 0, 0x40000000u},
-    {11164, L"VRQKT-4300-2x", -1, 8, 4, 0, 0x40000000u},
+    {11163, L"VRQKT-4100-2x", -1, 8, 4, 0, PrinterKind::kModelVariantBit},
+    {11164, L"VRQKT-4300-2x", -1, 8, 4, 0, PrinterKind::kModelVariantBit},
     {11165, L"VRQKT-4100", 1, 0, 0, 0, 0},
     {11166, L"VRQKT-4300", 1, 0, 0, 0, 0},
     {11167, L"VRQKT-1600", 0, 0, 0, 0, 0},
     {11168, L"VRQKT-1500", 0, 0, 0, 0, 0},
-    {11169, L"VRQKT-1600", -1, 6, 6, 0, 0x40000000u},
-    {11170, L"VRQKT-1500", -1, 6, 6, 0, 0x40000000u},
-    {11171, L"VRQKT-4100-2x", -1, 8, 8, 0, 0x20000000u},
+    {11169, L"VRQKT-1600", -1, 6, 6, 0, PrinterKind::kModelVariantBit},
+    {11170, L"VRQKT-1500", -1, 6, 6, 0, PrinterKind::kModelVariantBit},
+    {11171, L"VRQKT-4100-2x", -1, 8, 8, 0, PrinterKind::kXQ3Bit},
 };
 
 struct InkChoice {
@@ -40,8 +40,14 @@ struct InkChoice {
     uint32_t dwBits;
 };
 const InkChoice kInkChoices[] = {
-    {11177, 7, 7, 0, 0}, {11178, 6, 6, 0, 0}, {11179, 6, 6, 0, 0x40000000u}, {11180, 7, 7, 0, 0x20000000u},
-    {11181, 6, 6, 0, 0}, {11182, 6, 6, 2, 0}, {11183, 8, 8, 0, 0},           {11184, 8, 4, 0, 0},
+    {11177, 7, 7, 0, 0},
+    {11178, 6, 6, 0, 0},
+    {11179, 6, 6, 0, PrinterKind::kModelVariantBit},
+    {11180, 7, 7, 0, PrinterKind::kXQ3Bit},
+    {11181, 6, 6, 0, 0},
+    {11182, 6, 6, 2, 0},
+    {11183, 8, 8, 0, 0},
+    {11184, 8, 4, 0, 0},
 };
 
 bool LoadPack(const std::wstring& path) { return res::Resources::LoadLanguagePack(orvn::ToUtf8(path)); }
@@ -99,7 +105,7 @@ bool COrvnApp::RunDemoStart() {
         if (m.nString == nModelId) model = &m;
     if (!model) return false;
     m_strCurDevice = model->pszModel;
-    if (model->nString == 11171) m_dwCapability |= 0x20000000u;
+    if (model->nString == 11171) m_dwCapability |= PrinterKind::kXQ3Bit;
 
     static const wchar_t* const kLibraries[8] = {L"Orvant_ENG.DLL", nullptr,           L"Orvant_FRN.DLL",
                                                  L"Orvant_ITL.DLL", L"Orvant_GRM.DLL", L"Orvant_SPN.DLL",
@@ -127,7 +133,7 @@ bool COrvnApp::RunDemoStart() {
     }
 
     m_strCurSerial = L"DEMO";
-    m_dwCapability = 4 | (m_dwCapability & 0x20000000u);
+    m_dwCapability = 4 | (m_dwCapability & PrinterKind::kXQ3Bit);
     if (model->nInkList < 0) {
         m_nInkSlots = model->nSlots;
         m_nInkColors = model->nColors;

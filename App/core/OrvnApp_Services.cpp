@@ -51,8 +51,6 @@ std::wstring DateTimeText(int order, uint32_t t, bool local, bool seconds) {
     return s;
 }
 
-bool Is2x(const std::wstring& model) { return model == L"VRQKT-4300-2x" || model == L"VRQKT-4100-2x"; }
-
 }  // namespace
 
 void COrvnApp::GetTimeStamp(std::wstring& strOut) const {
@@ -97,19 +95,11 @@ void COrvnApp::FormatYearMonth(int nFlag, uint32_t tTime, std::wstring& strOut) 
                         : Printf(L"%02d/%d", v.tm_mon + 1, v.tm_year + 1900);
 }
 
-bool COrvnApp::IsModelGLN() const {
-    return m_strCurDevice == L"VRQKT-1500" || m_strCurDevice == L"VRQKT-1600";
-}
-
-bool COrvnApp::IsModelXQ() const {
-    return m_strCurDevice == L"VRQKT-4300" || m_strCurDevice == L"VRQKT-4100";
-}
-
-bool COrvnApp::IsModelXQ2() const { return Is2x(m_strCurDevice) && (m_dwCapability & 0x20000000u) == 0; }
-
-bool COrvnApp::IsModelXQ3() const { return Is2x(m_strCurDevice) && (m_dwCapability & 0x20000000u) != 0; }
-
-bool COrvnApp::IsFamilyXQ() const { return IsModelXQ() || Is2x(m_strCurDevice); }
+bool COrvnApp::IsModelGLN() const { return Kind().IsGLN(); }
+bool COrvnApp::IsModelXQ() const { return Kind().IsXQ(); }
+bool COrvnApp::IsModelXQ2() const { return Kind().IsXQ2(); }
+bool COrvnApp::IsModelXQ3() const { return Kind().IsXQ3(); }
+bool COrvnApp::IsFamilyXQ() const { return Kind().IsFamilyXQ(); }
 
 std::wstring COrvnApp::AddInVersionText() { return Printf(kAddInVersionFormat, 4, 2, 0, "0"); }
 
@@ -118,15 +108,11 @@ bool COrvnApp::IsComponentInstalled(int nAccept, const std::wstring& strVersion)
 }
 
 bool COrvnApp::IsAddInInstalled(const std::wstring& strModel, uint32_t dwCapability) const {
-    if (strModel == L"VRQKT-4300" || strModel == L"VRQKT-4100")
-        return IsComponentInstalled(m_nAcceptXR, m_strXRVersion);
-    if (Is2x(strModel)) {
-        if (dwCapability & 0x20000000u) return IsComponentInstalled(m_nAcceptXQ3, m_strXQ3Version);
-        return IsComponentInstalled(m_nAcceptXR, m_strXRVersion);
-    }
-    if (strModel == L"VRQKT-1500" || strModel == L"VRQKT-1600")
-        return IsComponentInstalled(m_nAcceptGL, m_strGLVersion);
-    if (strModel == L"VRQKT-2200") return IsComponentInstalled(m_nAcceptZK, m_strZKVersion);
+    const PrinterKind kind(strModel, dwCapability);
+    if (kind.IsXQ3()) return IsComponentInstalled(m_nAcceptXQ3, m_strXQ3Version);
+    if (kind.IsFamilyXQ()) return IsComponentInstalled(m_nAcceptXR, m_strXRVersion);
+    if (kind.IsGLN()) return IsComponentInstalled(m_nAcceptGL, m_strGLVersion);
+    if (kind.IsZW()) return IsComponentInstalled(m_nAcceptZK, m_strZKVersion);
     return false;
 }
 
@@ -172,7 +158,7 @@ void COrvnApp::SetPrinterInfoCache(const uint8_t* pImage) {
 
 void COrvnApp::UpdateUnitStatusZW(const uint8_t* pImage, const UsbStatusRecord& status) {
     UnitStatusZW s{};
-    if (m_bDemo || (m_strCurDevice == L"VRQKT-2200" && (status.WARNING & 0x04) != 0)) s.bytes[0] = 1;
+    if (m_bDemo || (Kind().IsZW() && (status.WARNING & 0x04) != 0)) s.bytes[0] = 1;
     if (pImage) {
         std::memcpy(s.bytes + 4, pImage + 160, 4);
         std::memcpy(s.bytes + 8, pImage + 164, 4);

@@ -1,6 +1,5 @@
 // COrvnApp: the settings store ("Setting" and "Current" under the program key), protected strings,
 // "DeviceInfo.ini" and the data folders.
-#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -14,6 +13,7 @@
 #include "platform/profile/PrivateProfile.h"
 #include "platform/protect/DataProtection.h"
 #include "platform/registry/RegKey.h"
+#include "platform/sys/Folder.h"
 #include "platform/sys/Module.h"
 #include "platform/sys/SingleLock.h"
 #include "platform/ui/MessageBox.h"
@@ -321,12 +321,7 @@ bool COrvnApp::CreateAllDirectory(const std::wstring& strPath) {
     for (size_t pos = path.find('/', 1); pos != std::string::npos; pos = path.find('/', pos + 1)) {
         std::string prefix = path.substr(0, pos);
         if (prefix.empty()) continue;
-        struct stat st {};
-        if (::stat(prefix.c_str(), &st) == 0) {
-            if (!S_ISDIR(st.st_mode)) return fail();
-            continue;
-        }
-        if (::mkdir(prefix.c_str(), 0777) != 0 && errno != EEXIST) return fail();
+        if (!EnsureFolder(prefix)) return fail();
     }
     return true;
 }

@@ -1,7 +1,7 @@
 // COrvnApp: window title, documents, folders, sounds, code pages and the service password check.
 #include "core/OrvnApp.h"
+#include "core/PasswordHash.h"
 #include "core/PathText.h"
-#include "core/Sha256.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/CodePage.h"
 #include "platform/ui/Bitmap.h"

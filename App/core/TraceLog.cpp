@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <new>
 
+#include "platform/sys/CodePage.h"
 #include "platform/sys/DenyWriteFile.h"
 
 namespace {
@@ -51,44 +52,25 @@ void CivilFromDays(int64_t z, int& y, int& m, int& d) {
     y = static_cast<int>(yy + (m <= 2));
 }
 
-// The file is ANSI text; on this platform the system code page is UTF-8.
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x110000) {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += '?';
-    }
-}
-
+// The file is ANSI text; on this platform the system code page is UTF-8. Pairs of UTF-16 surrogates
+// join into one character; what is not a character (a lone surrogate) becomes U+FFFD.
 std::string Utf16ToUtf8(const char16_t* s) {
-    std::string out;
+    std::wstring wide;
     for (; *s; ++s) {
         char32_t c = *s;
         if (c >= 0xD800 && c < 0xDC00 && s[1] >= 0xDC00 && s[1] < 0xE000) {
             c = 0x10000 + ((c - 0xD800) << 10) + (s[1] - 0xDC00);
             ++s;
         }
-        AppendUtf8(out, c);
+        wide += static_cast<wchar_t>(c);
     }
-    return out;
+    return ToUtf8(wide);
 }
 
 std::string WideToUtf8(const wchar_t* s, int n) {
-    std::string out;
-    for (int i = 0; i < n && s[i]; ++i) AppendUtf8(out, static_cast<char32_t>(s[i]));
-    return out;
+    int len = 0;
+    while (len < n && s[len]) ++len;
+    return ToUtf8(std::wstring_view(s, static_cast<size_t>(len)));
 }
 
 // The Windows wide printf reads %s and %c as wide and %S and %C as narrow; glibc wants %ls/%lc and

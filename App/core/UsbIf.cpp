@@ -176,10 +176,10 @@ int CUsbIf::GetInkHistory(CInfoInkHis& r) {
 namespace {
 // The error-log and maintenance-log reads carry the capability level as their request flag.
 int32_t ErrorLogRequest(int32_t h, void* p, int32_t n, int32_t* pOut, UsbStatusRecord* s) {
-    return pcUSB_GetErrorLog(h, p, n, static_cast<int32_t>(theApp.m_dwCapability & 0xFFFFFFu), pOut, s);
+    return pcUSB_GetErrorLog(h, p, n, static_cast<int32_t>(theApp.Kind().FeatureLevel()), pOut, s);
 }
 int32_t MainteLogRequest(int32_t h, void* p, int32_t n, int32_t* pOut, UsbStatusRecord* s) {
-    return pcUSB_GetMainteLog(h, p, n, static_cast<int32_t>(theApp.m_dwCapability & 0xFFFFFFu), pOut, s);
+    return pcUSB_GetMainteLog(h, p, n, static_cast<int32_t>(theApp.Kind().FeatureLevel()), pOut, s);
 }
 int32_t LargeLogListRequest(int32_t h, void* p, int32_t n, int32_t* pOut, UsbStatusRecord* s) {
     return pcUSB_GetLargeLogList(h, static_cast<uint16_t*>(p), n, pOut, s);
@@ -444,7 +444,7 @@ int CUsbIf::IsBusy() const {
 bool CUsbIf::HasBusyFlag() const {
     if (theApp.m_bDemo || !(m_Status.DEVICE_STATUS & TINTLINK_DS_BUSY_V)) return false;
     if (theApp.IsModelGLN()) return (m_Status.BUSY & 0x08) != 0;
-    if (theApp.IsFamilyXQ() || theApp.m_strCurDevice == L"VRQKT-2200") return (m_Status.BUSY & 0x04) != 0;
+    if (theApp.IsFamilyXQ() || theApp.Kind().IsZW()) return (m_Status.BUSY & 0x04) != 0;
     return false;
 }
 
@@ -460,17 +460,17 @@ int CUsbIf::GetErrorClass() const {
 
 bool CUsbIf::HasCapability2000() const {
     if (theApp.m_bDemo) return true;
-    return (theApp.m_strCurDevice == L"VRQKT-2200" || theApp.IsFamilyXQ()) && (m_Status.WARNING & 0x2000);
+    return (theApp.Kind().IsZW() || theApp.IsFamilyXQ()) && (m_Status.WARNING & 0x2000);
 }
 
 bool CUsbIf::HasCapability4000() const {
     if (theApp.m_bDemo) return true;
-    return (theApp.m_strCurDevice == L"VRQKT-2200" || theApp.IsFamilyXQ()) && (m_Status.WARNING & 0x4000);
+    return (theApp.Kind().IsZW() || theApp.IsFamilyXQ()) && (m_Status.WARNING & 0x4000);
 }
 
 bool CUsbIf::IsZWBusyFlag() const {
     if (theApp.m_bDemo) return true;
-    return theApp.m_strCurDevice == L"VRQKT-2200" && (m_Status.WARNING & 0x0004);
+    return theApp.Kind().IsZW() && (m_Status.WARNING & 0x0004);
 }
 
 // ---- temperatures ----

@@ -124,7 +124,7 @@ BOOL CDlgPrintTimeEstimate::OnInitDialog() {
     m_staticProductivityUnit.SetWindowText(res::Resources::LoadString(metric ? 16080 : 16081));
 
     m_comboMode.SubclassDlgItem(kModeCombo, this);
-    const bool noFastest = (theApp.m_dwCapability & 0x40000000u) != 0;
+    const bool noFastest = theApp.Kind().HasModelVariant();
     for (int mode = noFastest ? 1 : 0; mode <= 6; ++mode) {
         const int item = m_comboMode.AddString(res::Resources::LoadString(16204 + mode));
         m_comboMode.SetItemData(item, static_cast<DWORD_PTR>(mode));

@@ -9,10 +9,10 @@
 
 namespace printer_usage {
 
-bool HasAutoNozzleMap() { return (theApp.m_dwCapability & 0xFFFFFFu) >= 4; }
-bool UsesInkPacks() { return (theApp.m_dwCapability & 0x40000000u) == 0; }
-bool UsesInkBottles() { return (theApp.m_dwCapability & 0x40000000u) != 0; }
-bool HasExtraIonizer() { return (theApp.m_dwCapability & 0x20000000u) != 0; }
+bool HasAutoNozzleMap() { return theApp.Kind().FeatureLevel() >= 4; }
+bool UsesInkPacks() { return !theApp.Kind().HasModelVariant(); }
+bool UsesInkBottles() { return theApp.Kind().HasModelVariant(); }
+bool HasExtraIonizer() { return theApp.Kind().HasXQ3Bit(); }
 
 const PrinterUsageChapter kChaptersXQ3[6] = {
     {38664,
@@ -181,8 +181,7 @@ CDlgPrinterManualZW::CDlgPrinterManualZW() : CDlgPrinterManualTab(15502) {
 
 BOOL CDlgPrinterManualZW::OnInitDialog() {
     CDlgPrinterManualTab::OnInitDialog();
-    if ((theApp.m_dwCapability & 0x10000000u) != 0 ||
-        (theApp.TrafficSignModeUnlocked && theApp.TrafficSignModeOn))
+    if (theApp.Kind().HasExternalDryer() || (theApp.TrafficSignModeUnlocked && theApp.TrafficSignModeOn))
         return TRUE;
     for (int i = 0; i < kChapters; ++i)
         if (m_chapters[i].nCaptionId == 38637) HideChapterTab(i);

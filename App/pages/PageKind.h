@@ -1,6 +1,8 @@
 // The kinds and families of the pages the tabbed panels hold: the key under which a page registers.
 #pragma once
 
+#include "core/PrinterKind.h"
+
 // The kinds of pages, in the tab order of the maintenance panel; the detail panel leaves out test
 // print, sensor and actuator.
 enum class PageKind {
@@ -18,4 +20,5 @@ enum class PageKind {
     Setting
 };
 
-enum class PageFamily { GLN, XQ, ZW };
+// A page serves the panels of one printer family.
+using PageFamily = PrinterFamily;

@@ -38,14 +38,14 @@ int CInfoCurrentZW::Check() {
         {K::Long, 108, -1, 999000},
         {K::Long, 112, -1, 99},
     });
-    const bool bVariant = (AppCapability() & 0x40000000u) != 0;
+    const bool bVariant = AppModelVariant();
     if (bVariant) ChkCharMinMax(116, 0, 1);
     for (int i = 0; i < nSlots; ++i) ChkCharMinMax(120 + i, 0, 1);
     if (bVariant) {
         for (int i = 0; i < nSlots; ++i) ChkCharMinMax(128 + i, 0, 3);
         ChkLongMinMax(136, 0, 2147483647);
     }
-    if ((AppCapability() & 0x10000000u) || AppTrafficSignActive()) ChkCharMinMax(141, 0, 1);
+    if (AppExternalDryer() || AppTrafficSignActive()) ChkCharMinMax(141, 0, 1);
     ChkLongMinMax(160, -1, 100);
     ChkCharMinMax(384, 0, 100);
     ChkCharMinMax(385, 0, 127);

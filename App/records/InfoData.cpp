@@ -152,14 +152,15 @@ void CInfoData::RunChecks(std::span<const FieldCheck> checks) {
     }
 }
 
-uint32_t CInfoData::AppCapability() { return IRecordContext::Current().Capability(); }
-uint32_t CInfoData::AppCapabilityLevel() { return IRecordContext::Current().Capability() & 0xFFFFFFu; }
+bool CInfoData::AppModelVariant() { return IRecordContext::Current().HasModelVariant(); }
+bool CInfoData::AppXQ3Bit() { return IRecordContext::Current().HasXQ3Bit(); }
+bool CInfoData::AppExternalDryer() { return IRecordContext::Current().HasExternalDryer(); }
+uint32_t CInfoData::AppCapabilityLevel() { return IRecordContext::Current().FeatureLevel(); }
 int CInfoData::AppInkSlots() { return std::clamp(IRecordContext::Current().InkSlots(), 0, 8); }
 int CInfoData::AppInkColors() { return std::clamp(IRecordContext::Current().InkColors(), 0, 8); }
-bool CInfoData::AppIsModel(const wchar_t* pszModel) { return IRecordContext::Current().Model() == pszModel; }
-bool CInfoData::AppIsXQ3() {
-    return (AppIsModel(L"VRQKT-4100-2x") || AppIsModel(L"VRQKT-4300-2x")) && (AppCapability() & 0x20000000u);
-}
+bool CInfoData::AppIsXQ() { return IRecordContext::Current().IsModelXQ(); }
+bool CInfoData::AppIsXQ2() { return IRecordContext::Current().IsModelXQ2(); }
+bool CInfoData::AppIsXQ3() { return IRecordContext::Current().IsModelXQ3(); }
 bool CInfoData::AppTrafficSignActive() { return IRecordContext::Current().TrafficSignActive(); }
 
 void SwapUInt16At(uint8_t* p) { std::swap(p[0], p[1]); }

@@ -64,11 +64,14 @@ public:
 
     // The printer state some limits depend on, from the application (ink counts bounded by the
     // records, which have room for at most 8 heads, slots or colours).
-    static uint32_t AppCapability();
-    static uint32_t AppCapabilityLevel();  // low 24 bits
+    static bool AppModelVariant();
+    static bool AppXQ3Bit();
+    static bool AppExternalDryer();
+    static uint32_t AppCapabilityLevel();  // the feature level
     static int AppInkSlots();
     static int AppInkColors();
-    static bool AppIsModel(const wchar_t* pszModel);
+    static bool AppIsXQ();   // VRQKT-4100, VRQKT-4300
+    static bool AppIsXQ2();  // -2x without the XQ3 bit
     static bool AppIsXQ3();
     static bool AppTrafficSignActive();  // unlocked and switched on
 

@@ -6,7 +6,7 @@ int CInfoInkHisZW::Check() {
     static constexpr int32_t kTypes[] = {0, 1, 2, 0x8001, 0x8002, 0x8040, 0x8080};
     static constexpr int32_t kColorsVariant[] = {0, 0x8000};
     static constexpr int32_t kTypesVariant[] = {0, 0x9000, 0x9001};
-    if (AppCapability() & 0x40000000u) {
+    if (AppModelVariant()) {
         CheckHistory(AppInkSlots(), kColorsVariant, kTypesVariant);
     } else {
         CheckHistory(AppInkSlots(), kColors, kTypes);

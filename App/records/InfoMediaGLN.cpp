@@ -20,7 +20,7 @@ int CInfoMediaGLN::CheckSlot(int nSlot) {
     for (int h = 0; h < 6; ++h) {
         for (int r = 0; r < 6; ++r) ChkShortMinMax(s + 32 + 12 * r + 2 * h, -120, 120);  // BiDirPos
     }
-    const bool bVariant = (AppCapability() & 0x40000000u) != 0;
+    const bool bVariant = AppModelVariant();
     if (bVariant) {
         ChkCharMinMax(s + 104, 2, 3);  // SmartPass
     } else {

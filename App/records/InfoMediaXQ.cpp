@@ -46,10 +46,10 @@ int CInfoMediaXQ::CheckSlot(int nSlot) {
     ChkCharMinMax(s + 249, 0, 3);  // AdsorbFan
     ChkCharMinMax(s + 250, 0, 1);  // ColorStripe
     ChkCharMinMax(s + 251, 0, 1);  // SkewCheck
-    if (AppIsModel(L"VRQKT-4100") || AppIsModel(L"VRQKT-4300")) {
+    if (AppIsXQ()) {
         ChkCharMinMax(s + 252, 0, 4);  // SmartPass
-    } else if (!bXQ3 && (AppIsModel(L"VRQKT-4100-2x") || AppIsModel(L"VRQKT-4300-2x"))) {
-        if (AppCapability() & 0x40000000u) {
+    } else if (AppIsXQ2()) {
+        if (AppModelVariant()) {
             ChkCharMinMax(s + 252, 2, 3);
         } else {
             ChkCharMinMax(s + 252, 1, 3);

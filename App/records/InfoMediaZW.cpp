@@ -16,12 +16,11 @@ int CInfoMediaZW::CheckSlot(int nSlot) {
     for (int h = 0; h < nHeads; ++h) {
         for (int r = 0; r < 8; ++r) ChkShortMinMax(s + 24 + 16 * r + 2 * h, -256, 255);  // BiDirVal
     }
-    ChkShortMinMax(s + 186, 0, 9999);  // ScanInterval
-    ChkShortMinMax(s + 188, 1, 99);    // ScanWait
-    if ((AppCapability() & 0x10000000u) || AppTrafficSignActive())
-        ChkCharMinMax(s + 224, 0, 1);  // ReflectiveSheetMode
-    ChkCharMinMax(s + 225, 0, 1);      // WindMode
-    if (AppCapability() & 0x20000000u) {
+    ChkShortMinMax(s + 186, 0, 9999);                                                // ScanInterval
+    ChkShortMinMax(s + 188, 1, 99);                                                  // ScanWait
+    if (AppExternalDryer() || AppTrafficSignActive()) ChkCharMinMax(s + 224, 0, 1);  // ReflectiveSheetMode
+    ChkCharMinMax(s + 225, 0, 1);                                                    // WindMode
+    if (AppXQ3Bit()) {
         ChkCharMinMax(s + 226, 0, 2);  // Ionizer
     } else {
         ChkCharMinMax(s + 226, 0, 1);

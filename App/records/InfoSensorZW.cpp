@@ -12,6 +12,6 @@ int CInfoSensorZW::Check() {
         ChkLongMinMax(120 + 8 * i, 0, 1000);
         for (int o : {294, 303, 319, 327}) ChkCharMinMax(o + i, 0, 1);
     }
-    if ((AppCapability() & 0x10000000u) || AppTrafficSignActive()) ChkCharMinMax(368, 0, 1);
+    if (AppExternalDryer() || AppTrafficSignActive()) ChkCharMinMax(368, 0, 1);
     return m_nCorrect;
 }

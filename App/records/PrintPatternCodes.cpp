@@ -40,6 +40,6 @@ int PatternFromCheckNumberZW(const std::wstring& strText) {
 int AutoBiDirModeFromTextZW(const std::wstring& strText) {
     static constexpr TextCode kPlain[] = {{16212, 7}, {16213, 8}, {16214, 9}, {16215, 10}, {16211, 11}};
     static constexpr TextCode kVariant[] = {{16349, 7}, {16350, 8}, {16351, 9}, {16352, 10}, {16348, 11}};
-    return (IRecordContext::Current().Capability() & 0x40000000u) ? CodeFromText(strText, kVariant)
-                                                                  : CodeFromText(strText, kPlain);
+    return IRecordContext::Current().HasModelVariant() ? CodeFromText(strText, kVariant)
+                                                       : CodeFromText(strText, kPlain);
 }

@@ -5,14 +5,16 @@ namespace {
 
 class CNoPrinterContext final : public IRecordContext {
 public:
-    uint32_t Capability() const override { return 0; }
-    int InkSlots() const override { return 0; }
-    int InkColors() const override { return 0; }
-    int Language() const override { return 0; }
-    std::wstring Model() const override { return {}; }
     bool IsModelXQ() const override { return false; }
     bool IsModelXQ2() const override { return false; }
     bool IsModelXQ3() const override { return false; }
+    bool HasModelVariant() const override { return false; }
+    bool HasXQ3Bit() const override { return false; }
+    bool HasExternalDryer() const override { return false; }
+    unsigned FeatureLevel() const override { return 0; }
+    int InkSlots() const override { return 0; }
+    int InkColors() const override { return 0; }
+    int Language() const override { return 0; }
     bool TrafficSignActive() const override { return false; }
     void Trace(const char*, int, int) override {}
 };

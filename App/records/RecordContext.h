@@ -4,19 +4,21 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 class IRecordContext {
 public:
     virtual ~IRecordContext() = default;
-    virtual uint32_t Capability() const = 0;
+    // The printer's kind (the program answers them from its PrinterKind).
+    virtual bool IsModelXQ() const = 0;   // VRQKT-4100, VRQKT-4300
+    virtual bool IsModelXQ2() const = 0;  // -2x without the XQ3 bit
+    virtual bool IsModelXQ3() const = 0;  // -2x with it
+    virtual bool HasModelVariant() const = 0;
+    virtual bool HasXQ3Bit() const = 0;
+    virtual bool HasExternalDryer() const = 0;
+    virtual unsigned FeatureLevel() const = 0;  // 0: first record revision
     virtual int InkSlots() const = 0;
     virtual int InkColors() const = 0;
     virtual int Language() const = 0;
-    virtual std::wstring Model() const = 0;
-    virtual bool IsModelXQ() const = 0;
-    virtual bool IsModelXQ2() const = 0;
-    virtual bool IsModelXQ3() const = 0;
     virtual bool TrafficSignActive() const = 0;  // unlocked and switched on
     virtual void Trace(const char* pszWhere, int nLine, int nValue) = 0;
 

@@ -27,7 +27,7 @@ bool HeaterSetting::Force(int nOperation) {
 }
 
 std::unique_ptr<HeaterSetting> HeaterSetting::ForModel(const std::wstring& strModel) {
-    if (strModel == L"VRQKT-2200") return std::make_unique<HeaterSettingZW>();
-    if (strModel == L"VRQKT-1500" || strModel == L"VRQKT-1600") return std::make_unique<HeaterSettingGLN>();
+    if (PrinterKind::IsZWName(strModel)) return std::make_unique<HeaterSettingZW>();
+    if (PrinterKind::IsGLNName(strModel)) return std::make_unique<HeaterSettingGLN>();
     return std::make_unique<HeaterSettingXQ>();
 }

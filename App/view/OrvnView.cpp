@@ -35,7 +35,7 @@ COrvnView::~COrvnView() {
 
 void COrvnView::CreatePanels() {
     switch (m_choice.family) {
-        case PanelChoice::XQ:
+        case PrinterFamily::XQ:
             m_pPanelInfo = new CPanelInfoXQ();
             if (m_choice.bSimple2XQ)
                 m_pPanelSimple = new CPanelSimple2XQ(m_choice.nSimpleTemplate);
@@ -44,13 +44,13 @@ void COrvnView::CreatePanels() {
             m_pPanelDetail = new CPanelDetailXQ();
             m_pPanelMainte = new CPanelMainteXQ();
             break;
-        case PanelChoice::ZW:
+        case PrinterFamily::ZW:
             m_pPanelInfo = new CPanelInfoZW();
             m_pPanelSimple = new CPanelSimpleZW(m_choice.nSimpleTemplate);
             m_pPanelDetail = new CPanelDetailZW();
             m_pPanelMainte = new CPanelMainteZW();
             break;
-        case PanelChoice::GLN:
+        case PrinterFamily::GLN:
             m_pPanelInfo = new CPanelInfoGLN();
             m_pPanelSimple = new CPanelSimpleGLN(m_choice.nSimpleTemplate);
             m_pPanelDetail = new CPanelDetailGLN();
@@ -80,22 +80,20 @@ void COrvnView::CreatePanels() {
 
 PanelChoice COrvnView::ChoosePanels(const std::wstring& strModel, uint32_t dwCapability) {
     PanelChoice c{};
-    bool is2x = strModel == L"VRQKT-4100-2x" || strModel == L"VRQKT-4300-2x";
-    if (is2x || strModel == L"VRQKT-4100" || strModel == L"VRQKT-4300") {
-        c.family = PanelChoice::XQ;
+    const PrinterKind kind(strModel, dwCapability);
+    c.family = kind.Family();
+    if (c.family == PrinterFamily::XQ) {
         c.nInfoTemplate = 11300;
-        c.bSimple2XQ = (dwCapability & 0x00FFFFFFu) != 0;
+        c.bSimple2XQ = kind.FeatureLevel() != 0;
         if (c.bSimple2XQ)
-            c.nSimpleTemplate = (is2x && (dwCapability & 0x20000000u)) ? 10519 : 11460;
+            c.nSimpleTemplate = kind.IsXQ3() ? 10519 : 11460;
         else
             c.nSimpleTemplate = 11452;
         c.bSimpleFirst = true;
-    } else if (strModel == L"VRQKT-2200") {
-        c.family = PanelChoice::ZW;
+    } else if (c.family == PrinterFamily::ZW) {
         c.nInfoTemplate = 11282;
         c.nSimpleTemplate = 10511;
     } else {
-        c.family = PanelChoice::GLN;
         c.nInfoTemplate = 11200;
         c.nSimpleTemplate = 11403;
     }

@@ -3,6 +3,7 @@
 // maintenance panels on the right.
 #pragma once
 
+#include "core/PrinterKind.h"
 #include "core/ViewHost.h"
 #include "platform/ui/Brush.h"
 #include "platform/ui/FormView.h"
@@ -11,7 +12,7 @@ class CPanel;
 
 // Which panel classes and templates serve a model (chosen once, in the initial update).
 struct PanelChoice {
-    enum Family { GLN, XQ, ZW } family;
+    PrinterFamily family;
     unsigned nInfoTemplate;    // status panel
     unsigned nSimpleTemplate;  // simple panel
     bool bSimple2XQ;           // the XQ simple panel of the later record layouts

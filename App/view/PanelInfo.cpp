@@ -146,6 +146,15 @@ CThermoStatic* CPanelInfo::GetThermo(int nId) const {
     return it == m_thermos.end() ? nullptr : it->second.get();
 }
 
+void CPanelInfo::ShowTexts(std::span<const statuslayout::TextField> fields, const CInfoData& record,
+                           statuslayout::Units units) {
+    for (const statuslayout::TextField& f : fields) SetText(f.nControl, f.format(record, f, units));
+}
+
+void CPanelInfo::ShowLamps(std::span<const statuslayout::LampField> fields, const CInfoData& record) {
+    for (const statuslayout::LampField& f : fields) SetLamp(f.nControl, f.state(record.GetUInt8(f.nOffset)));
+}
+
 void CPanelInfo::BindWhiteText(int nId) { BindColorText(nId, 0xFFFFFF, theApp.m_clrBackColor); }
 
 void CPanelInfo::BindColorText(int nId, COLORREF clrText, COLORREF clrBack) {
@@ -342,8 +351,7 @@ void CPanelInfo::CheckNotifications(const CUsbIf& value) {
     RemoteMessage& msg = GetRemoteMessage();
     if (IsPrintEnd(value)) theApp.PlayNotifySound(L"PrintEndFile");
     if (IsPrintEndMail(value)) msg.SendPrintEndMail();
-    const std::wstring& model = theApp.m_strCurDevice;
-    if (model != L"VRQKT-1500" && model != L"VRQKT-1600" && !theApp.IsFamilyXQ()) {
+    if (!theApp.Kind().IsGLN() && !theApp.IsFamilyXQ()) {
         if (IsCleaningEnd(value)) {
             theApp.PlayNotifySound(L"CleaningEndFile");
             msg.SendCleaningEndMail();

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <thread>
 
@@ -24,6 +25,7 @@
 #include "platform/ui/Static.h"
 #include "view/HeaterTimer.h"
 #include "view/Panel.h"
+#include "view/StatusLayout.h"
 #include "view/VirtualKeyTable.h"
 
 class CInfoCurrent;
@@ -117,6 +119,10 @@ protected:
     void SetThermo(int nId, int nValue);
     void SetPicture(int nId, int nBitmapId);
     void SetText(int nId, const std::string& text);
+    // The texts and lamps of a family's status table from the record.
+    void ShowTexts(std::span<const statuslayout::TextField> fields, const CInfoData& record,
+                   statuslayout::Units units);
+    void ShowLamps(std::span<const statuslayout::LampField> fields, const CInfoData& record);
     void ShowCtrl(int nId, bool bShow);
     void SetLamp(int nId, int nState);
     // The media kind picture (a lamp-style static shown steadily with the chosen picture).

@@ -49,7 +49,7 @@ BOOL CPanelInfoGLN::CreateContents() {
     BindKeys();
     ShowVirtualPanel(false);
     SetLamp(11305, 0);
-    if ((theApp.m_dwCapability & 0x00FFFFFFu) < 2) {
+    if (theApp.Kind().FeatureLevel() < 2) {
         ShowCtrl(11304, false);
         ShowCtrl(11305, false);
     }
@@ -94,31 +94,14 @@ BOOL CPanelInfoGLN::UpdateFromPoll(CUsbIf& value, bool) {
 void CPanelInfoGLN::UpdateDisplay(const CInfoCurrentGLN& record, const CUsbIf& value) {
     using namespace statustext;
     MirrorStep(record, value, 50);
-    SetLamp(11207, LampState(record.GetUInt8(6)));
-    SetLamp(11206, record.GetUInt8(7) == 1 ? 2 : 0);
-    SetLamp(11209, LampState(record.GetUInt8(8)));
-    SetLamp(11205, LampState(record.GetUInt8(9)));
-    SetLamp(11204, LampState(record.GetUInt8(10)));
-    const bool c = value.m_nTempUnit != 0;
-    const bool mm = value.m_nSizeUnit != 0;
-    SetText(11244, RoomTemperature(record.GetInt32(11), c));
+    ShowLamps(statuslayout::kLampsGLN, record);
+    const statuslayout::Units units{value.m_nTempUnit != 0, value.m_nSizeUnit != 0};
+    ShowTexts(statuslayout::kRoomAndMedia, record, units);
+    ShowTexts(statuslayout::HeaterTexts(30), record, units);
     SetThermo(11243, RoomTemperaturePointer(record.GetInt32(11)));
     SetThermo(11242, RoomTemperaturePointer(record.GetInt32(11)));
     const int kind = record.GetUInt8(15);
     SetMediaPicture(kind == 2 ? 11365 : (kind == 1 ? 11364 : 11363));
-    SetText(11212, MediaWidth(record.GetUInt32(16), mm));
-    SetText(11214, MediaWidthUnit(mm));
-    SetText(11213, RemainingLength(record.GetUInt32(20), mm));
-    SetText(11215, RemainingLengthUnit(mm));
-    SetText(11210, MediaName(record.GetData() + 24));
-    SetText(11235, HeaterSetTemperature(record.GetUInt16(30), c));
-    SetText(11234, HeaterSetTemperature(record.GetUInt16(32), c));
-    SetText(11233, HeaterSetTemperature(record.GetUInt16(34), c));
-    const uint8_t bits = record.GetUInt8(42);
-    SetText(11238, HeaterTemperature(record.GetInt16(36), bits & 1, c));
-    SetText(11237, HeaterTemperature(record.GetInt16(38), bits & 2, c));
-    SetText(11236, HeaterTemperature(record.GetInt16(40), bits & 4, c));
-    SetLamp(11246, record.GetUInt8(43) == 1 ? 1 : 0);
     for (int i = 0; i < 6; ++i) {
         int level = record.GetInt8(44 + i);
         SetText(kInk[i].text, InkLevel(level));

@@ -2,6 +2,7 @@
 
 #include "core/OrvnApp.h"
 #include "core/ViewHost.h"
+#include "dialogs/DlgPrinterManualTab.h"
 #include "platform/ui/Shell.h"
 #include "view/DlgPrinting_Rev1.h"
 #include "view/StatusText.h"
@@ -50,7 +51,7 @@ BOOL CPanelInfoXQ::CreateContents() {
     BindKeys();
     ShowVirtualPanel(false);
     SetLamp(11305, 0);
-    if ((theApp.m_dwCapability & 0x00FFFFFFu) == 0) {
+    if (theApp.Kind().FeatureLevel() == 0) {
         ShowCtrl(11304, false);
         ShowCtrl(11305, false);
     }
@@ -84,7 +85,7 @@ BOOL CPanelInfoXQ::UpdateFromPoll(CUsbIf& value, bool) {
     if (theApp.m_bDemo && GetKeyState(VK_MENU) < 0) return FALSE;
     value = m_PollUsbIf;
     IViewHost* pView = theApp.m_pView;
-    const bool levels = (theApp.m_dwCapability & 0x00FFFFFFu) != 0;
+    const bool levels = theApp.Kind().FeatureLevel() != 0;
     if (m_nPollResult < 0) {
         if (GetLampState(11305) == 1) EnableVirtualKeys(false);
         if (levels && m_bOnlineReported && pView) {
@@ -134,32 +135,15 @@ BOOL CPanelInfoXQ::UpdateFromPoll(CUsbIf& value, bool) {
 void CPanelInfoXQ::UpdateDisplay(const CInfoCurrent& record, const CUsbIf& value) {
     using namespace statustext;
     MirrorStep(record, value, 55);
-    SetLamp(11207, LampState(record.GetUInt8(6)));
-    SetLamp(11206, record.GetUInt8(7) == 1 ? 2 : 0);
-    SetLamp(11209, LampState(record.GetUInt8(8)));
-    SetLamp(11205, LampState(record.GetUInt8(9)));
-    SetLamp(11204, LampState(record.GetUInt8(10)));
-    const bool c = value.m_nTempUnit != 0;
-    const bool mm = value.m_nSizeUnit != 0;
-    SetText(11244, RoomTemperature(record.GetInt32(11), c));
+    ShowLamps(statuslayout::kLampsXQ, record);
+    const statuslayout::Units units{value.m_nTempUnit != 0, value.m_nSizeUnit != 0};
+    ShowTexts(statuslayout::kRoomAndMedia, record, units);
+    ShowTexts(statuslayout::HeaterTexts(32), record, units);
     SetThermo(11243, RoomTemperaturePointer(record.GetInt32(11)));
     SetThermo(11242, RoomTemperaturePointer(record.GetInt32(11)));
     static const int kKinds[] = {11363, 11364, 11365, 11368, 11369};
     const int kind = record.GetUInt8(15);
     SetMediaPicture(kind >= 1 && kind <= 4 ? kKinds[kind] : 11363);
-    SetText(11212, MediaWidth(record.GetUInt32(16), mm));
-    SetText(11214, MediaWidthUnit(mm));
-    SetText(11213, RemainingLength(record.GetUInt32(20), mm));
-    SetText(11215, RemainingLengthUnit(mm));
-    SetText(11210, MediaName(record.GetData() + 24));
-    SetText(11235, HeaterSetTemperature(record.GetUInt16(32), c));
-    SetText(11234, HeaterSetTemperature(record.GetUInt16(34), c));
-    SetText(11233, HeaterSetTemperature(record.GetUInt16(36), c));
-    const uint8_t bits = record.GetUInt8(44);
-    SetText(11238, HeaterTemperature(record.GetInt16(38), bits & 1, c));
-    SetText(11237, HeaterTemperature(record.GetInt16(40), bits & 2, c));
-    SetText(11236, HeaterTemperature(record.GetInt16(42), bits & 4, c));
-    SetLamp(11246, record.GetUInt8(45) == 1 ? 1 : 0);
     for (int i = 0; i < 8; ++i) {
         int level = record.GetInt8(46 + i);
         SetText(kInk[i].text, InkLevel(level));
@@ -190,7 +174,9 @@ void CPanelInfoXQ::OnShowWindow(BOOL bShow, UINT nStatus) {
 }
 
 LRESULT CPanelInfoXQ::OnOpenPrinterUsage() {
-    // The printer-usage window comes with the dialogs; until then there is nothing to offer.
+    // Only the XQ3 models have the window; the user may turn it off in the window itself.
+    CDlgPrinterManualXQ3 dlg;
+    if (theApp.Kind().IsXQ3() && theApp.GetSettingInt(L"DontOpenPrinterUsage") == 0) dlg.DoModal();
     return 0;
 }
 
@@ -203,7 +189,7 @@ void CPanelInfoXQ::ShowPrintingDialog() {
     }
     if (theApp.m_bDemo) {
         if (GetLampState(11305) == 1) m_pPrintingDlg->SetState(1);
-    } else if ((theApp.m_dwCapability & 0x00FFFFFFu) != 0) {
+    } else if (theApp.Kind().FeatureLevel() != 0) {
         const int a2 = static_cast<int8_t>(static_cast<uint8_t>(m_nLastA2));
         m_pPrintingDlg->SetState(a2 < 60 && a2 != -1 ? 1 : 0);
     }

@@ -5,10 +5,11 @@
 #include <cstring>
 
 #include "core/OrvnApp.h"
+#include "core/PasswordHash.h"
 #include "core/PathText.h"
-#include "core/Sha256.h"
 #include "core/ViewHost.h"
 #include "dialogs/DlgPrintTimeEstimate.h"
+#include "dialogs/DlgPrinterManualTab.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/AtomicFile.h"
 #include "platform/sys/Time.h"
@@ -136,8 +137,7 @@ BOOL CPanelInfoZW::CreateContents() {
 }
 
 bool CPanelInfoZW::TrafficSignShown() const {
-    return (theApp.m_dwCapability & 0x10000000u) ||
-           (theApp.TrafficSignModeUnlocked && theApp.TrafficSignModeOn);
+    return theApp.Kind().HasExternalDryer() || (theApp.TrafficSignModeUnlocked && theApp.TrafficSignModeOn);
 }
 
 void CPanelInfoZW::OnTrafficSignModeChanged() { ShowVirtualPanel(IsDlgButtonChecked(11249) == BST_CHECKED); }
@@ -157,7 +157,7 @@ int CPanelInfoZW::SaveMenuPdf(int nLanguage, const std::wstring& strPrefix) {
 int CPanelInfoZW::SaveLogsDaily() {
     std::wstring prefix;
     theApp.GetTimeStamp(prefix);
-    const unsigned level = theApp.m_dwCapability & 0x00FFFFFFu;
+    const unsigned level = theApp.Kind().FeatureLevel();
     int r = s_pfnSaveAllLogs(vkeys::Family::ZW, false, prefix);
     if (r == 1) return 0;
     if (level < 4 || r == 3) return 1;
@@ -205,8 +205,7 @@ BOOL CPanelInfoZW::UpdateFromPoll(CUsbIf& value, bool) {
             m_bHaveLast160 = true;
             pView->ForwardStatusChangeA();
         }
-        bool busy =
-            theApp.m_bDemo || (theApp.m_strCurDevice == L"VRQKT-2200" && (value.m_Status.WARNING & 0x0004));
+        bool busy = theApp.m_bDemo || (theApp.Kind().IsZW() && (value.m_Status.WARNING & 0x0004));
         if ((busy ? 1 : 0) != m_nLastB) {
             m_nLastB = value.IsZWBusyFlag() ? 1 : 0;
             pView->ForwardStatusChangeB();
@@ -249,9 +248,10 @@ void CPanelInfoZW::UpdateDisplay(const CInfoCurrent& record, const CUsbIf& value
             l->SetState(online == 2 ? 1 : 0);
         }
     }
-    const bool c = value.m_nTempUnit != 0;
     const bool mm = value.m_nSizeUnit != 0;
-    SetText(11244, RoomTemperature(record.GetInt32(11), c));
+    const statuslayout::Units units{value.m_nTempUnit != 0, mm};
+    ShowTexts(statuslayout::kRoom, record, units);
+    ShowTexts(statuslayout::HeaterTexts(32), record, units);
     SetThermo(11243, RoomTemperaturePointer(record.GetInt32(11)));
     const uint8_t waste = record.GetUInt8(99);
     SetBar(11288, WasteInkLevel(waste));
@@ -269,17 +269,10 @@ void CPanelInfoZW::UpdateDisplay(const CInfoCurrent& record, const CUsbIf& value
     SetText(11212, buf);
     SetText(11328, mm ? "mm" : "inch");
     SetText(11214, mm ? "mm" : "inch");
-    const bool hidden = (theApp.m_dwCapability & 0x00FFFFFFu) >= 4 && record.GetUInt8(171) == 0;
+    const bool hidden = theApp.Kind().FeatureLevel() >= 4 && record.GetUInt8(171) == 0;
     SetText(11213, RemainingLengthZW(record.GetUInt32(20), mm, hidden));
     SetText(11215, mm ? "m" : "ft");
     SetText(11210, MediaNameZW(record.GetUInt8(10), record.GetData() + 24));
-    SetText(11235, HeaterSetTemperature(record.GetUInt16(32), c));
-    SetText(11234, HeaterSetTemperature(record.GetUInt16(34), c));
-    SetText(11233, HeaterSetTemperature(record.GetUInt16(36), c));
-    const uint8_t bits = record.GetUInt8(44);
-    SetText(11238, HeaterTemperature(record.GetInt16(38), bits & 1, c));
-    SetText(11237, HeaterTemperature(record.GetInt16(40), bits & 2, c));
-    SetText(11236, HeaterTemperature(record.GetInt16(42), bits & 4, c));
     SetLamp(11246, record.GetUInt8(45) == 1 ? 1 : 0);
     if (TrafficSignShown()) {
         const int t = record.GetUInt8(140);
@@ -292,7 +285,7 @@ void CPanelInfoZW::UpdateDisplay(const CInfoCurrent& record, const CUsbIf& value
         SetText(m_bSixColourSet ? s.text6 : s.text7, InkLevel(level));
         SetBar(m_bSixColourSet ? s.bar6 : s.bar7, level);
     }
-    const bool cartridges = theApp.m_dwCapability & 0x40000000u;
+    const bool cartridges = theApp.Kind().HasModelVariant();
     m_bInkDrawer = cartridges && record.GetUInt8(116) == 1;
     m_bAnyDrop = false;
     for (int i = 0; i < 7; ++i) {
@@ -311,7 +304,7 @@ void CPanelInfoZW::UpdateDisplay(const CInfoCurrent& record, const CUsbIf& value
 void CPanelInfoZW::UpdateInkSlotControls() {
     const int n = theApp.m_nInkColors > 7 ? 7 : theApp.m_nInkColors;
     const bool keysShown = IsDlgButtonChecked(11248) != BST_CHECKED;
-    const bool cartridges = theApp.m_dwCapability & 0x40000000u;
+    const bool cartridges = theApp.Kind().HasModelVariant();
     auto slotIds = [this](const InkSlot& s) {
         return m_bSixColourSet ? std::array<int, 5>{s.text6, s.bar6, s.label6, s.cart6, s.drop6}
                                : std::array<int, 5>{s.text7, s.bar7, s.label7, s.cart7, s.drop7};
@@ -399,7 +392,7 @@ bool CPanelInfoZW::IsProgressMail(const CUsbIf&) {
 }
 
 void CPanelInfoZW::ShowPrintingDialog() {
-    std::vector<int> pictures = {11390, (theApp.m_dwCapability & 0x00FFFFFFu) >= 4 ? 17053 : 17046};
+    std::vector<int> pictures = {11390, theApp.Kind().FeatureLevel() >= 4 ? 17053 : 17046};
     const uint16_t w = m_PrevPoll.m_Status.WARNING;
     if (w & 0x6000) pictures.push_back(17050);
     if (w & 0x0004) pictures.push_back(17045);
@@ -431,7 +424,11 @@ void CPanelInfoZW::OnPrintTimeEstimate() {
     dlg.DoModal();
 }
 
-LRESULT CPanelInfoZW::OnOpenPrinterUsage() { return 0; }
+LRESULT CPanelInfoZW::OnOpenPrinterUsage() {
+    CDlgPrinterManualZW dlg;
+    if (theApp.GetSettingInt(L"DontOpenPrinterUsage") == 0) dlg.DoModal();
+    return 0;
+}
 
 void CPanelInfoZW::OnVersionClick() {
     if (GetKeyState(VK_CONTROL) >= 0) return;

@@ -1,11 +1,7 @@
 #include "view/PanelPageTable.h"
 
 CPanelPageTable::Group CPanelPageTable::GroupOf(const std::wstring& strModel, uint32_t dwCapability) {
-    if (strModel == L"VRQKT-2200") return Group::ZW;
-    if (strModel == L"VRQKT-4100-2x" || strModel == L"VRQKT-4300-2x")
-        return (dwCapability & 0x20000000u) ? Group::XQ3 : Group::XQ2;
-    if (strModel == L"VRQKT-4100" || strModel == L"VRQKT-4300") return Group::XQ;
-    return Group::GLN;
+    return PrinterKind(strModel, dwCapability).Model();
 }
 
 PageFamily CPanelPageTable::FamilyOf(Group group) {
@@ -20,7 +16,7 @@ PageFamily CPanelPageTable::FamilyOf(Group group) {
 }
 
 std::vector<PanelPageSpec> CPanelPageTable::Pages(Group g, uint32_t dwCapability, bool bMainte) {
-    const unsigned r = dwCapability & 0x00FFFFFFu;
+    const unsigned r = PrinterKind({}, dwCapability).FeatureLevel();
     // Columns: GLN, XQ, XQ2, XQ3, ZW.
     auto pick = [g](unsigned gln, unsigned xq, unsigned xq2, unsigned xq3, unsigned zw) {
         switch (g) {

@@ -17,8 +17,8 @@ struct PanelPageSpec {
 
 class CPanelPageTable {
 public:
-    // XQ model groups: XQ (no -2x), XQ2 (-2x without bit 0x20000000), XQ3 (-2x with it).
-    enum class Group { GLN, XQ, XQ2, XQ3, ZW };
+    // The families with the XQ family's three model groups.
+    using Group = PrinterModel;
     static Group GroupOf(const std::wstring& strModel, uint32_t dwCapability);
     static PageFamily FamilyOf(Group group);
 

@@ -38,11 +38,8 @@ CPanelSimple2XQ::CPanelSimple2XQ(UINT nIDTemplate) : CPanelSimple(nIDTemplate) {
     MapCommand(11835, BN_CLICKED, [this] { OnPreheatCheck(); });
     MapCommand(11464, BN_CLICKED, [] {
         // The older models and the -2x models without the XQ3 unit use the movie-tile window instead.
-        const std::wstring& model = theApp.m_strCurDevice;
-        if (model == L"VRQKT-4300" || model == L"VRQKT-4100") return;
-        if ((model == L"VRQKT-4300-2x" || model == L"VRQKT-4100-2x") &&
-            !(theApp.m_dwCapability & 0x20000000u))
-            return;
+        const PrinterKind kind = theApp.Kind();
+        if (kind.IsXQ() || kind.IsXQ2()) return;
         CDlgPrinterManualXQ3 dlg;
         dlg.DoModal();
     });
@@ -120,7 +117,7 @@ BOOL CPanelSimple2XQ::CreateContents() {
         m_btnFeedSimple.ShowWindow(SW_SHOW);
     } else if (m_bXQ2) {
         m_comboPrintMode.Attach(this, 10501, 16125, 5, 2);
-        if (theApp.m_dwCapability & 0x40000000u)
+        if (theApp.Kind().HasModelVariant())
             m_comboSmartPass.Attach(this, 10502, 16132, 2, 0);
         else
             m_comboSmartPass.Attach(this, 10502, 16131, 3, 1);
@@ -305,14 +302,14 @@ void CPanelSimple2XQ::OnBnClickedBtnExcNozPrt() {
 }
 
 void CPanelSimple2XQ::OnBnClickedBtnUsrGud() {
-    const uint32_t cap = theApp.m_dwCapability;
-    const int id = m_bXQ ? 16054 : (cap & 0x20000000u) ? 16086 : (cap & 0x40000000u) ? 16056 : 16039;
+    const PrinterKind kind = theApp.Kind();
+    const int id = m_bXQ ? 16054 : kind.HasXQ3Bit() ? 16086 : kind.HasModelVariant() ? 16056 : 16039;
     ShowManual(id, "CPanelSimple2XQ::OnBnClickedBtnUsrGud");
 }
 
 void CPanelSimple2XQ::OnBnClickedBtnUsrGud2() {
-    const uint32_t cap = theApp.m_dwCapability;
-    const int id = m_bXQ ? 16055 : (cap & 0x20000000u) ? 16087 : (cap & 0x40000000u) ? 16057 : 16040;
+    const PrinterKind kind = theApp.Kind();
+    const int id = m_bXQ ? 16055 : kind.HasXQ3Bit() ? 16087 : kind.HasModelVariant() ? 16057 : 16040;
     ShowManual(id, "CPanelSimple2XQ::OnBnClickedBtnUsrGud2");
 }
 

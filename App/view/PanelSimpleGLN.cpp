@@ -84,7 +84,7 @@ BOOL CPanelSimpleGLN::CreateContents() {
     m_spinFeed.Attach(this, 10504, 2, 97.0, 103.0, 100.0);
     m_editFeed.Attach(this, 10503, 2, 100.0f);
     m_comboPrintMode.Attach(this, 10501, 16126, 4, 1);
-    if (theApp.m_dwCapability & 0x40000000u)
+    if (theApp.Kind().HasModelVariant())
         m_comboSmartPass.Attach(this, 10502, 16132, 2, 0);
     else
         m_comboSmartPass.Attach(this, 10502, 16131, 3, 1);
@@ -256,7 +256,7 @@ void CPanelSimpleGLN::OnBnClickedBtnExcNozPrt() {
 }
 
 void CPanelSimpleGLN::OnBnClickedBtnUsrGud() {
-    const int id = (theApp.m_dwCapability & 0x40000000u) && theApp.m_nLaguage != 1 ? 16063 : 16038;
+    const int id = theApp.Kind().HasModelVariant() && theApp.m_nLaguage != 1 ? 16063 : 16038;
     ShowManual(id, "CPanelSimpleGLN::OnBnClickedBtnUsrGud");
 }
 

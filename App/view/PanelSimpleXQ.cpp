@@ -197,13 +197,10 @@ void CPanelSimpleXQ::OnBnClickedBtnExcNozPrt() {
 }
 
 int CPanelSimpleXQ::ManualStringId(bool bAdvanced) const {
-    const std::wstring& model = theApp.m_strCurDevice;
-    const uint32_t cap = theApp.m_dwCapability;
-    if (model == L"VRQKT-4300" || model == L"VRQKT-4100") return bAdvanced ? 16055 : 16054;
-    if (model == L"VRQKT-4300-2x" || model == L"VRQKT-4100-2x") {
-        if (!(cap & 0x20000000u) && (cap & 0x40000000u)) return bAdvanced ? 16057 : 16056;
-        if (!(cap & 0x20000000u) && !(cap & 0x40000000u)) return bAdvanced ? 16040 : 16039;
-    }
+    const PrinterKind kind = theApp.Kind();
+    if (kind.IsXQ()) return bAdvanced ? 16055 : 16054;
+    if (kind.IsXQ2())
+        return kind.HasModelVariant() ? (bAdvanced ? 16057 : 16056) : (bAdvanced ? 16040 : 16039);
     return 0;
 }
 

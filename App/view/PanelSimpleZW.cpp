@@ -66,7 +66,7 @@ CPanelSimpleZW::CPanelSimpleZW(UINT nIDTemplate) : CPanelSimple2XQ(nIDTemplate) 
     m_bXQ = m_bXQ2 = m_bXQ3 = false;
 }
 
-int CPanelSimpleZW::CapabilityLevel() const { return static_cast<int>(theApp.m_dwCapability & 0xFFFFFFu); }
+int CPanelSimpleZW::CapabilityLevel() const { return static_cast<int>(theApp.Kind().FeatureLevel()); }
 
 BOOL CPanelSimpleZW::CreateContents() {
     m_pictureFace.Attach(this, 11472, 11554);
@@ -93,7 +93,7 @@ BOOL CPanelSimpleZW::CreateContents() {
     m_btnLog.Attach(this, 11411, 17003, 0, 4);
     m_btnUsageLog.Attach(this, 38751, 17057, 0, 4);
 
-    const bool variant = (theApp.m_dwCapability & 0x40000000u) != 0;
+    const bool variant = theApp.Kind().HasModelVariant();
     if (variant)
         m_comboFeedMode.Attach(this, 10501, 16205, 6, 2);
     else
@@ -188,8 +188,7 @@ void CPanelSimpleZW::OnChangeStateToUpdate(int bReady) {
         m_staticCleaningZW.SetBlinkColors(RGB(0, 0, 0), kNormalBack, RGB(0, 0, 0), kRecommendedBack);
         m_staticCleaningZW.SetBlinkState(2);
         m_staticCleaningZW.ShowWindow(SW_SHOW);
-    } else if (theApp.m_bDemo ||
-               (theApp.m_strCurDevice == L"VRQKT-2200" && (usb.m_Status.WARNING & 0x1000) != 0)) {
+    } else if (theApp.m_bDemo || (theApp.Kind().IsZW() && (usb.m_Status.WARNING & 0x1000) != 0)) {
         m_staticCleaningZW.SetWindowText(res::Resources::LoadString(13656));
         m_staticCleaningZW.SetBlinkColors(RGB(0, 0, 0), kNormalBack, RGB(0, 0, 0), simple::kNoticeDue);
         m_staticCleaningZW.SetBlinkState(2);

@@ -3,9 +3,11 @@
 
 #include <cstdint>
 
+#include "core/PrinterKind.h"
+
 namespace vkeys {
 
-enum class Family { GLN, XQ, ZW };
+using Family = PrinterFamily;
 
 // The code of the key with that control id, or -1 when the family has no such key. An unmapped id
 // sends nothing: guessing a key (such as ONLINE) could take the printer offline.

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "E2eSupport.h"
+#include "TestSupport.h"
 #include "platform/registry/RegKey.h"
 #include "platform/sys/Module.h"
 #include "printersim/SimServer.h"
@@ -40,14 +42,11 @@ struct Family {
 class SimplePanelE2E : public ::testing::TestWithParam<Family> {
 protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "orvant-e2e-simple-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
+        sandbox = std::make_unique<testsupport::Sandbox>("orvant-e2e-simple");
+        dir = sandbox->Dir();
         setenv("ORVANT_REGISTRY", (dir / "registry.db").c_str(), 1);
-        CRegKey key, setting, current;
-        ASSERT_TRUE(key.Create(kOrvantKey));
-        ASSERT_TRUE(setting.Create(key, "Setting"));
-        ASSERT_TRUE(current.Create(key, "Current"));
+        ASSERT_TRUE(testsupport::ProvisionProgramKey());
+        CRegKey setting = testsupport::ProgramSubKey("Setting");
         setting.SetDWORDValue(GetParam().accept, 1);
         setting.SetStringValue(GetParam().version, L"4.2.0.0");
     }
@@ -56,7 +55,8 @@ protected:
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
         }
-        if (!HasFailure()) fs::remove_all(dir);
+        if (HasFailure()) sandbox->Keep();
+        sandbox.reset();
     }
     pid_t Spawn(const std::string& program, std::vector<std::string> args,
                 const std::vector<std::string>& env) {
@@ -64,6 +64,12 @@ protected:
         EXPECT_NE(pid, -1) << program;
         pids.push_back(pid);
         return pid;
+    }
+    // The sandbox's program settings and the simulated printers in its USB folder.
+    std::vector<std::string> ProgramEnvironment() const {
+        std::vector<std::string> env = sandbox->ProgramEnvironment();
+        for (const std::string& v : testsupport::SimUsbEnvironment(Usb())) env.push_back(v);
+        return env;
     }
     fs::path Usb() const { return dir / "usb"; }
     std::string Ctl(const std::vector<std::string>& args) const {
@@ -84,6 +90,7 @@ protected:
         for (uint16_t c : std::set<uint16_t>(codes.begin(), codes.end())) out << std::hex << c << " ";
         return out.str();
     }
+    std::unique_ptr<testsupport::Sandbox> sandbox;
     fs::path dir;
     std::vector<pid_t> pids;
 };
@@ -95,13 +102,7 @@ TEST_P(SimplePanelE2E, AtStartNothingIsSetOrStartedAndNoBoxShows) {
     simArgs.insert(simArgs.end(), f.args.begin(), f.args.end());
     Spawn((bin / "orvant-printer-sim").string(), simArgs, {});
     ASSERT_TRUE(WaitFor([&] { return fs::exists(Usb() / "sim.sock"); }));
-    const pid_t program = Spawn(
-        (bin / "Orvant").string(), {},
-        {"ORVANT_REGISTRY=" + (dir / "registry.db").string(),
-         "ORVANT_PROTECT_KEY=" + (dir / "machine.key").string(),
-         "ORVANT_RUNTIME_DIR=" + (dir / "run").string(), "ORVANT_MSGBOX_LOG=" + (dir / "boxes.log").string(),
-         "ORVANT_USB_SIM=" + Usb().string(), "ORVANT_USB_BACKEND=sim", "ORVANT_USB_TIMEOUT_MS=300",
-         "XDG_DATA_HOME=" + (dir / "data").string(), "QT_QPA_PLATFORM=offscreen"});
+    const pid_t program = Spawn((bin / "Orvant").string(), {}, ProgramEnvironment());
     ASSERT_TRUE(WaitFor([&] {
         const auto codes = Requests();
         for (uint16_t c : f.reads)

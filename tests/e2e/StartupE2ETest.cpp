@@ -11,11 +11,13 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "E2eSupport.h"
+#include "TestSupport.h"
 #include "platform/registry/RegKey.h"
 #include "platform/sys/Module.h"
 
@@ -35,33 +37,25 @@ std::string Read(const fs::path& p) {
 class Program : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "orvant-e2e-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
+        sandbox = std::make_unique<testsupport::Sandbox>("orvant-e2e");
+        dir = sandbox->Dir();
         setenv("ORVANT_REGISTRY", (dir / "registry.db").c_str(), 1);
-        CRegKey key, sub;
-        ASSERT_TRUE(key.Create(kOrvantKey));
-        ASSERT_TRUE(sub.Create(key, "Setting"));
-        ASSERT_TRUE(sub.Create(key, "Current"));
+        ASSERT_TRUE(testsupport::ProvisionProgramKey());
     }
     void TearDown() override {
         for (pid_t pid : pids) {
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
         }
-        if (!HasFailure()) fs::remove_all(dir);
+        if (HasFailure()) sandbox->Keep();
+        sandbox.reset();
     }
     pid_t Start() {
         std::vector<std::string> strings;
         for (char** e = environ; *e; ++e)
             if (std::string(*e).rfind("ORVANT_", 0) != 0) strings.push_back(*e);
-        strings.push_back("ORVANT_REGISTRY=" + (dir / "registry.db").string());
-        strings.push_back("ORVANT_PROTECT_KEY=" + (dir / "machine.key").string());
-        strings.push_back("ORVANT_RUNTIME_DIR=" + (dir / "run").string());
-        strings.push_back("ORVANT_MSGBOX_LOG=" + (dir / "boxes.log").string());
+        for (const std::string& v : sandbox->ProgramEnvironment()) strings.push_back(v);
         strings.push_back("ORVANT_USB_SIM=" + (dir / "usb").string());
-        strings.push_back("XDG_DATA_HOME=" + (dir / "data").string());
-        strings.push_back("QT_QPA_PLATFORM=offscreen");
         std::vector<char*> envp;
         for (auto& s : strings) envp.push_back(s.data());
         envp.push_back(nullptr);
@@ -83,6 +77,7 @@ protected:
         }
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
+    std::unique_ptr<testsupport::Sandbox> sandbox;
     fs::path dir;
     std::vector<pid_t> pids;
 };

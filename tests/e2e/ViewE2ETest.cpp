@@ -10,12 +10,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "E2eSupport.h"
+#include "TestSupport.h"
 #include "platform/registry/RegKey.h"
 #include "platform/sys/Module.h"
 #include "printersim/SimServer.h"
@@ -31,14 +33,11 @@ using e2e::WaitFor;
 class ProgramWithPrinter : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "orvant-e2e-view-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
+        sandbox = std::make_unique<testsupport::Sandbox>("orvant-e2e-view");
+        dir = sandbox->Dir();
         setenv("ORVANT_REGISTRY", (dir / "registry.db").c_str(), 1);
-        CRegKey key, setting, current;
-        ASSERT_TRUE(key.Create(kOrvantKey));
-        ASSERT_TRUE(setting.Create(key, "Setting"));
-        ASSERT_TRUE(current.Create(key, "Current"));
+        ASSERT_TRUE(testsupport::ProvisionProgramKey());
+        CRegKey setting = testsupport::ProgramSubKey("Setting");
         setting.SetDWORDValue("AcceptGL", 1);
         setting.SetStringValue("GLVersion", L"4.2.0.0");
     }
@@ -47,7 +46,8 @@ protected:
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
         }
-        if (!HasFailure()) fs::remove_all(dir);
+        if (HasFailure()) sandbox->Keep();
+        sandbox.reset();
     }
     pid_t Spawn(const std::string& program, std::vector<std::string> args,
                 const std::vector<std::string>& env) {
@@ -60,14 +60,7 @@ protected:
         const fs::path bin = GetModuleFileName().parent_path();
         Spawn((bin / "orvant-printer-sim").string(), {"--dir", Usb().string(), "--family", "GLN"}, {});
         ASSERT_TRUE(WaitFor([&] { return fs::exists(Usb() / "sim.sock"); }));
-        program =
-            Spawn((bin / "Orvant").string(), {},
-                  {"ORVANT_REGISTRY=" + (dir / "registry.db").string(),
-                   "ORVANT_PROTECT_KEY=" + (dir / "machine.key").string(),
-                   "ORVANT_RUNTIME_DIR=" + (dir / "run").string(),
-                   "ORVANT_MSGBOX_LOG=" + (dir / "boxes.log").string(), "ORVANT_USB_SIM=" + Usb().string(),
-                   "ORVANT_USB_BACKEND=sim", "ORVANT_USB_TIMEOUT_MS=300",
-                   "XDG_DATA_HOME=" + (dir / "data").string(), "QT_QPA_PLATFORM=offscreen"});
+        program = Spawn((bin / "Orvant").string(), {}, ProgramEnvironment());
     }
     int Finish(pid_t pid, int ms = 30000) {
         int status = 0;
@@ -80,6 +73,12 @@ protected:
         }
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
+    // The sandbox's program settings and the simulated printers in its USB folder.
+    std::vector<std::string> ProgramEnvironment() const {
+        std::vector<std::string> env = sandbox->ProgramEnvironment();
+        for (const std::string& v : testsupport::SimUsbEnvironment(Usb())) env.push_back(v);
+        return env;
+    }
     fs::path Usb() const { return dir / "usb"; }
     std::string Ctl(const std::vector<std::string>& args) const {
         return printersim::RemoteControl(Usb(), "", args);
@@ -91,6 +90,7 @@ protected:
         for (std::string line; std::getline(log, line);) n += line.rfind("1 in ", 0) == 0;
         return n;
     }
+    std::unique_ptr<testsupport::Sandbox> sandbox;
     fs::path dir;
     std::vector<pid_t> pids;
     pid_t program = -1;

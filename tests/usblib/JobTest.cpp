@@ -132,6 +132,14 @@ TEST_F(JobTest, SixHundredLinesInCallsOf256) {
     USB_Close(1);
 }
 
+TEST(JobResults, LinesNotSentIsADistinctCode) {
+    // A caller that tells the results apart by value must never take it for another failure.
+    for (int other :
+         {1, 0, -1, -2, -3, int{TINTLINK_E_ARGUMENT}, int{TINTLINK_E_DEVICE_GONE}, int{TINTLINK_E_PIPES_BUSY},
+          int{TINTLINK_E_PIPE_OPEN}, int{TINTLINK_E_WRITE}, int{TINTLINK_E_READ}})
+        EXPECT_NE(TINTLINK_E_LINES_NOT_SENT, other);
+}
+
 TEST_F(JobTest, ACallOfMoreThanABandSendsOneBandAndSaysSo) {
     StartAndOpenOnce(8);
     JobStartRecord rec = XqRecord(300);

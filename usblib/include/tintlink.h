@@ -55,8 +55,9 @@ enum {
 
 /* USBLibWrite / USBLibWriteforBandWidth: the call held more lines than fit the current band (or the
  * lines left in the job). The lines up to that point were sent; the rest were not, and no further
- * band was started. The caller sends at most one band per call. */
-#define TINTLINK_E_LINES_NOT_SENT (-4)
+ * band was started. The caller sends at most one band per call. Its value is none of the other results
+ * of these calls nor of the exchange codes above. */
+#define TINTLINK_E_LINES_NOT_SENT (-7)
 
 /* DEVICE_STATUS bits. A code word of the record is valid only when its bit is set. */
 #define TINTLINK_DS_READY 0x0001u   /* accepted / ready for the next data */

@@ -22,6 +22,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "SimDescriptors.h"
 #include "platform/usbdriver/SimProtocol.h"
 #include "platform/usbdriver/SocketAddress.h"
 #include "platform/usbdriver/UsbDescriptors.h"
@@ -56,7 +57,7 @@ struct Device {
     std::unique_ptr<Engine> engine;
     std::string serial;
     std::string path;
-    usbdriver::DescriptorSet descriptors;
+    SimDescriptors descriptors;
     bool plugged = true;
     int owner = -1;  // the connection holding the one open handle
     Pipe pipes[usbdriver::kPrinterPipeCount];
@@ -322,7 +323,7 @@ struct SimServer::Impl {
                 return;
             }
             case usbdriver::IOCTL_KTXUSB_GET_DESCRIPTOR: {
-                auto n = usbdriver::AnswerGetDescriptor(d.descriptors, in, out);
+                auto n = d.descriptors.Answer(in, out);
                 if (!n) {
                     sendText(fd, EPIPE, {});
                     return;
@@ -367,8 +368,7 @@ struct SimServer::Impl {
     // the host only through a new enumeration, as with a real printer).
     void doReplug(Device& d) {
         const Identity id = d.engine->identity();
-        d.descriptors = usbdriver::MakePrinterDescriptors(id.vendorId, id.productId, id.bcdDevice,
-                                                          id.manufacturer, id.product, d.serial);
+        d.descriptors = SimDescriptors(id, d.serial);
         d.plugged = true;
     }
 
@@ -587,8 +587,7 @@ SimServer::SimServer(fs::path dir, std::vector<std::unique_ptr<Engine>> engines)
         char head[64];
         std::snprintf(head, sizeof head, "\\\\?\\sim#vid_%04x&pid_%04x#", id.vendorId, id.productId);
         d.path = head + SafeSerial(d.serial).substr(0, 128) + "#{7a3f19c2-5e84-4b0d-a6c1-2d9e80f4b357}";
-        d.descriptors = usbdriver::MakePrinterDescriptors(id.vendorId, id.productId, id.bcdDevice,
-                                                          id.manufacturer, id.product, d.serial);
+        d.descriptors = SimDescriptors(id, d.serial);
         m.devices.push_back(std::move(d));
     }
 

@@ -11,10 +11,12 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "TestSupport.h"
 #include "core/PathText.h"
 #include "platform/registry/RegKey.h"
 #include "platform/sys/Module.h"
@@ -53,49 +55,33 @@ bool WaitFor(const std::function<bool()>& pred, int ms = 20000) {
 class Boot : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "orvant-boot-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-        env = {
-            {"ORVANT_REGISTRY", (dir / "registry.db").string()},
-            {"ORVANT_PROTECT_KEY", (dir / "machine.key").string()},
-            {"ORVANT_RUNTIME_DIR", (dir / "run").string()},
-            {"ORVANT_MSGBOX_LOG", (dir / "boxes.log").string()},
-            {"XDG_DATA_HOME", (dir / "data").string()},
-            {"QT_QPA_PLATFORM", "offscreen"},
-        };
+        m_sandbox = std::make_unique<testsupport::Sandbox>("orvant-boot");
+        dir = m_sandbox->Dir();
+        for (const std::string& v : m_sandbox->ProgramEnvironment()) {
+            const size_t eq = v.find('=');
+            env[v.substr(0, eq)] = v.substr(eq + 1);
+        }
         setenv("ORVANT_REGISTRY", env["ORVANT_REGISTRY"].c_str(), 1);
-        CRegKey key, sub;
-        ASSERT_TRUE(key.Create(kOrvantKey));
-        ASSERT_TRUE(sub.Create(key, "Setting"));
-        ASSERT_TRUE(sub.Create(key, "Current"));
+        ASSERT_TRUE(testsupport::ProvisionProgramKey());
     }
     void TearDown() override {
         for (pid_t pid : pids) {
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
         }
-        if (!HasFailure()) fs::remove_all(dir);
+        if (HasFailure()) m_sandbox->Keep();
+        m_sandbox.reset();
     }
 
     void Setting(const char* name, uint32_t value) {
-        CRegKey key, sub;
-        key.Open(kOrvantKey);
-        sub.Create(key, "Setting");
-        sub.SetDWORDValue(name, value);
+        testsupport::ProgramSubKey("Setting").SetDWORDValue(name, value);
     }
     void Setting(const char* name, const wchar_t* value) {
-        CRegKey key, sub;
-        key.Open(kOrvantKey);
-        sub.Create(key, "Setting");
-        sub.SetStringValue(name, value);
+        testsupport::ProgramSubKey("Setting").SetStringValue(name, value);
     }
     std::wstring Current(const char* name) {
-        CRegKey key, sub;
-        key.Open(kOrvantKey);
-        sub.Create(key, "Current");
         std::wstring v;
-        sub.QueryStringValue(name, v);
+        testsupport::ProgramSubKey("Current").QueryStringValue(name, v);
         return v;
     }
 
@@ -165,6 +151,7 @@ protected:
     std::string simPath;
     pid_t simPid = -1;
 
+    std::unique_ptr<testsupport::Sandbox> m_sandbox;
     fs::path dir;
     std::map<std::string, std::string> env;
     std::vector<pid_t> pids;
@@ -233,9 +220,7 @@ TEST_F(Boot, UnhandledCrashSavesTheTraceAndShowsItsBox) {
 }
 
 TEST_F(Boot, WindowPlacementFromTheLastRun) {
-    CRegKey key, current;
-    key.Open(kOrvantKey);
-    current.Create(key, "Current");
+    CRegKey current = testsupport::ProgramSubKey("Current");
     struct Case {
         uint32_t show;
         int shown;

@@ -1,7 +1,7 @@
 #include <cstring>
 
 #include "OrvnAppTestEnv.h"
-#include "core/Sha256.h"
+#include "core/PasswordHash.h"
 
 using namespace orvn_test;
 namespace fs = std::filesystem;
@@ -30,7 +30,7 @@ TEST_F(Settings, DefaultsAndTypesOfTheBootRead) {
     EXPECT_EQ(std::vector<int>(theApp.m_rcFrame, theApp.m_rcFrame + 4),
               (std::vector<int>{100, 100, 1240, 800}));
     // An empty data path means the user's data folder here.
-    EXPECT_EQ(theApp.m_strDataPath, W(SandboxDir() / "xdg" / "Orvant") + L"/");
+    EXPECT_EQ(theApp.m_strDataPath, W(SandboxDir() / "data" / "Orvant") + L"/");
 
     SubKey("Setting").SetStringValue("BackColor", L"1,2,3");
     SubKey("Setting").SetStringValue("DataPath", L"/data/orvant");

@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
+#include "TestSupport.h"
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
 #include "platform/registry/RegKey.h"
@@ -23,35 +25,26 @@ inline std::filesystem::path& SandboxDir() {
 class Sandbox : public ::testing::Environment {
 public:
     void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "orvant-core-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        SandboxDir() = tmpl;
-        setenv("ORVANT_REGISTRY", (SandboxDir() / "registry.db").c_str(), 1);
-        setenv("ORVANT_PROTECT_KEY", (SandboxDir() / "machine.key").c_str(), 1);
-        setenv("ORVANT_RUNTIME_DIR", (SandboxDir() / "run").c_str(), 1);
-        setenv("XDG_DATA_HOME", (SandboxDir() / "xdg").c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        m_sandbox = std::make_unique<testsupport::Sandbox>("orvant-core");
+        SandboxDir() = m_sandbox->Dir();
+        m_sandbox->UseInThisProcess();
     }
-    void TearDown() override { std::filesystem::remove_all(SandboxDir()); }
+    void TearDown() override { m_sandbox.reset(); }
+
+private:
+    std::unique_ptr<testsupport::Sandbox> m_sandbox;
 };
 
 // Creates the program key (as the installation does) and clears its two subkeys.
 inline void ProvisionKey() {
-    CRegKey key;
-    ASSERT_TRUE(key.Create(kOrvantKey));
+    ASSERT_TRUE(testsupport::ProvisionProgramKey());
     for (const char* sub : {"Setting", "Current"}) {
-        CRegKey s;
-        ASSERT_TRUE(s.Create(key, sub));
+        CRegKey s = testsupport::ProgramSubKey(sub);
         for (const auto& name : s.EnumValueNames()) s.DeleteValue(name);
     }
 }
 
-inline CRegKey SubKey(const char* sub) {
-    CRegKey key, s;
-    key.Open(kOrvantKey);
-    s.Create(key, sub);
-    return s;
-}
+inline CRegKey SubKey(const char* sub) { return testsupport::ProgramSubKey(sub); }
 
 inline std::wstring W(const std::filesystem::path& p) { return orvn::FromUtf8(p.string()); }
 

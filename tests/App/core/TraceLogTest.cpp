@@ -66,6 +66,25 @@ TEST_F(TraceLogTest, RecordLineHasTheFixedFormat) {
     EXPECT_EQ(back.nMilliseconds, 89);
 }
 
+TEST_F(TraceLogTest, NamesAreWrittenAsValidUtf8) {
+    struct Case {
+        std::u16string name;
+        std::string text;
+    };
+    const Case cases[] = {
+        {u"CÜ::Größe", "CÜ::Größe"},
+        {u"C\u65E5::\U0001F5A8", "C\xE6\x97\xA5::\xF0\x9F\x96\xA8"},  // a pair of surrogates is one character
+        {u"C\xD800::x", "C\xEF\xBF\xBD::x"},                          // a lone one is no character
+        {u"C\xDC00\xD800", "C\xEF\xBF\xBD\xEF\xBF\xBD"},
+    };
+    for (const Case& c : cases) {
+        TraceRecord r{};
+        std::copy(c.name.begin(), c.name.end(), r.szName);
+        const std::string line = CTraceLog::FormatRecord(r);
+        EXPECT_NE(line.find("," + c.text + ","), std::string::npos) << line;
+    }
+}
+
 TEST_F(TraceLogTest, SaveListsTheRingOldestFirstAfterWrapping) {
     struct Case {
         int nAdded;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
 #include "core/UsbIf.h"
@@ -34,11 +35,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Printer {
-    const char* serial;
-    const char* family;
-    const char* model;
-};
+using Printer = testsupport::SimPrinter;
 constexpr Printer kPrinters[] = {
     {"GLN00011", "GLN", "VRQKT-1600"},    {"XQ000011", "XQ", "VRQKT-4100"},
     {"XQ200011", "XQ2", "VRQKT-4100-2x"}, {"ZW000011", "ZW", "VRQKT-2200"},
@@ -48,27 +45,11 @@ constexpr Printer kPrinters[] = {
 class SimEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "simple-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        s_dir = tmpl;
-        setenv("ORVANT_REGISTRY", (s_dir / "registry.db").c_str(), 1);
-        setenv("ORVANT_PROTECT_KEY", (s_dir / "machine.key").c_str(), 1);
-        setenv("ORVANT_RUNTIME_DIR", (s_dir / "run").c_str(), 1);
-        setenv("ORVANT_MSGBOX_LOG", (s_dir / "boxes.log").c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        std::vector<std::unique_ptr<printersim::Engine>> engines;
-        for (const Printer& p : kPrinters) {
-            printersim::DeviceOptions o;
-            o.family = p.family;
-            o.model = p.model;
-            o.serial = p.serial;
-            engines.push_back(printersim::makeEngine(o));
-            engines.back()->control({"timing", "0", "0"});
-        }
-        s_server = std::make_unique<printersim::SimServer>(s_dir / "usb", std::move(engines));
-        setenv("ORVANT_USB_SIM", (s_dir / "usb").c_str(), 1);
-        setenv("ORVANT_USB_BACKEND", "sim", 1);
-        setenv("ORVANT_USB_TIMEOUT_MS", "300", 1);
+        s_sandbox = std::make_unique<testsupport::Sandbox>("simple");
+        s_dir = s_sandbox->Dir();
+        s_sandbox->UseInThisProcess();
+        s_printers = std::make_unique<testsupport::SimPrinters>(s_dir / "usb", kPrinters);
+        s_server = &s_printers->Server();
         theApp.m_TraceLog.Init(1000);
         UiEnsureApplication();
         SharedPrinterEntry entries[16] = {};
@@ -77,12 +58,15 @@ public:
         for (int i = 0; i < n; ++i) s_devices[entries[i].serial] = entries[i];
     }
     void TearDown() override {
-        s_server.reset();
-        fs::remove_all(s_dir);
+        s_server = nullptr;
+        s_printers.reset();
+        s_sandbox.reset();
     }
 
+    static inline std::unique_ptr<testsupport::Sandbox> s_sandbox;
     static inline fs::path s_dir;
-    static inline std::unique_ptr<printersim::SimServer> s_server;
+    static inline std::unique_ptr<testsupport::SimPrinters> s_printers;
+    static inline printersim::SimServer* s_server = nullptr;
     static inline std::map<std::string, SharedPrinterEntry> s_devices;
 };
 

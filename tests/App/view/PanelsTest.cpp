@@ -18,11 +18,13 @@
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
 #include "controls/FontStatic.h"
 #include "controls/TriangleThermoStatic.h"
 #include "core/OrvnApp.h"
+#include "core/PasswordHash.h"
 #include "core/PathText.h"
-#include "core/Sha256.h"
+#include "dialogs/DlgPrinterManualTab.h"
 #include "pages/Page.h"
 #include "pages/PageFactory.h"
 #include "platform/registry/RegKey.h"
@@ -111,11 +113,7 @@ private:
     std::atomic<bool> m_bFree{true};
 };
 
-struct Printer {
-    const char* serial;
-    const char* family;
-    const char* model;
-};
+using Printer = testsupport::SimPrinter;
 constexpr Printer kPrinters[] = {
     {"GLN00001", "GLN", "VRQKT-1600"},
     {"XQ000001", "XQ", "VRQKT-4100"},
@@ -126,33 +124,13 @@ constexpr Printer kPrinters[] = {
 class SimEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "view-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        s_dir = tmpl;
-        setenv("ORVANT_REGISTRY", (s_dir / "registry.db").c_str(), 1);
-        setenv("ORVANT_PROTECT_KEY", (s_dir / "machine.key").c_str(), 1);
-        setenv("ORVANT_RUNTIME_DIR", (s_dir / "run").c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        s_sandbox = std::make_unique<testsupport::Sandbox>("view");
+        s_dir = s_sandbox->Dir();
         // A box nobody answers would hold the test: every box is logged and answered by default.
-        setenv("ORVANT_MSGBOX_LOG", (s_dir / "boxes.log").c_str(), 1);
-        CRegKey key, sub;
-        ASSERT_TRUE(key.Create(kOrvantKey));
-        ASSERT_TRUE(sub.Create(key, "Setting"));
-        ASSERT_TRUE(sub.Create(key, "Current"));
-
-        std::vector<std::unique_ptr<printersim::Engine>> engines;
-        for (const Printer& p : kPrinters) {
-            printersim::DeviceOptions o;
-            o.family = p.family;
-            o.model = p.model;
-            o.serial = p.serial;
-            engines.push_back(printersim::makeEngine(o));
-            engines.back()->control({"timing", "0", "0"});
-        }
-        s_server = std::make_unique<printersim::SimServer>(s_dir / "usb", std::move(engines));
-        setenv("ORVANT_USB_SIM", (s_dir / "usb").c_str(), 1);
-        setenv("ORVANT_USB_BACKEND", "sim", 1);
-        setenv("ORVANT_USB_TIMEOUT_MS", "300", 1);
+        s_sandbox->UseInThisProcess();
+        ASSERT_TRUE(testsupport::ProvisionProgramKey());
+        s_printers = std::make_unique<testsupport::SimPrinters>(s_dir / "usb", kPrinters);
+        s_server = &s_printers->Server();
         s_pOldClock = SetClock(&s_clock);
         theApp.m_TraceLog.Init(1000);
         UiEnsureApplication();
@@ -163,13 +141,16 @@ public:
         for (int i = 0; i < n; ++i) s_devices[entries[i].serial] = entries[i];
     }
     void TearDown() override {
-        s_server.reset();
+        s_server = nullptr;
+        s_printers.reset();
         SetClock(s_pOldClock);
-        fs::remove_all(s_dir);
+        s_sandbox.reset();
     }
 
+    static inline std::unique_ptr<testsupport::Sandbox> s_sandbox;
     static inline fs::path s_dir;
-    static inline std::unique_ptr<printersim::SimServer> s_server;
+    static inline std::unique_ptr<testsupport::SimPrinters> s_printers;
+    static inline printersim::SimServer* s_server = nullptr;
     static inline StepClock s_clock;
     static inline CClock* s_pOldClock = nullptr;
     static inline std::map<std::string, SharedPrinterEntry> s_devices;
@@ -208,6 +189,8 @@ protected:
         theApp.m_nTempUnit = 1;
         theApp.m_bIsBackColor = 1;
         theApp.m_clrBackColor = RGB(40, 48, 60);
+        // The printer-usage window would hold every XQ3 and ZW test; its own test turns it on.
+        theApp.SetSettingInt(L"DontOpenPrinterUsage", 1);
         SetSoundHook([this](const std::string& path) { m_sounds.push_back(path); });
         SetKeyStateHook([this](int vk) -> short { return m_heldKeys.count(vk) ? short(-128) : short(0); });
     }
@@ -373,6 +356,58 @@ TEST_F(ViewPanels, GlnDemonstrationDisplayInBothUnitSystems) {
         EXPECT_EQ(Info()->GetLampState(11204), 1);
         EXPECT_EQ(Info()->GetLampState(11206), 0);
         EXPECT_EQ(Info()->GetLampState(11209), 0);
+        Close();
+    }
+}
+
+// Closes the printer-usage window once it is up and remembers its template; gives up after a bounded
+// number of rounds of the event loop when none comes.
+void CloseUsageWindowWhenShown(UINT& nTemplate, int nRounds = 50) {
+    UiPost([&nTemplate, nRounds] {
+        CWnd* focus = CWnd::GetFocus();
+        if (auto* dlg = dynamic_cast<CDlgPrinterManualTab*>(focus ? focus->GetTopLevelParent() : nullptr)) {
+            nTemplate = dynamic_cast<CDlgPrinterManualXQ3*>(dlg) ? 38704u : 15502u;
+            dlg->EndDialog(IDCANCEL);
+        } else if (nRounds > 0) {
+            CloseUsageWindowWhenShown(nTemplate, nRounds - 1);
+        }
+    });
+}
+
+TEST_F(ViewPanels, XqThreeAndZwStatusPanelsOfferThePrinterUsageWindowWhenShown) {
+    struct Case {
+        const wchar_t* model;
+        uint32_t capability;
+        int dontOpen;
+        UINT nTemplate;  // 0: no window
+    };
+    const Case cases[] = {
+        {L"VRQKT-4100-2x", 4 | PrinterKind::kXQ3Bit, 0, 38704},
+        {L"VRQKT-4300-2x", 4 | PrinterKind::kXQ3Bit, 1, 0},
+        {L"VRQKT-4100-2x", 4, 0, 0},  // XQ2
+        {L"VRQKT-4300", 0, 0, 0},
+        {L"VRQKT-2200", 4, 0, 15502},
+        {L"VRQKT-2200", 4, 1, 0},
+        {L"VRQKT-1600", 4, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << orvn::ToUtf8(c.model) << " DontOpenPrinterUsage=" << c.dontOpen);
+        theApp.SetSettingInt(L"DontOpenPrinterUsage", c.dontOpen);
+        UseDemo(c.model, c.capability, 6);
+        UINT shown = 0;
+        Open();
+        CloseUsageWindowWhenShown(shown);
+        UiPumpEvents();
+        EXPECT_EQ(shown, c.nTemplate);
+        // Shown again, the panel offers the window again.
+        if (c.nTemplate != 0) {
+            shown = 0;
+            Info()->ShowWindow(SW_HIDE);
+            Info()->ShowWindow(SW_SHOW);
+            CloseUsageWindowWhenShown(shown);
+            UiPumpEvents();
+            EXPECT_EQ(shown, c.nTemplate);
+        }
         Close();
     }
 }

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <span>
 #include <string>
 
+#include "records/InfoCurrentGLN.h"
+#include "view/StatusLayout.h"
 #include "view/StatusText.h"
 
 using namespace statustext;
@@ -72,6 +75,57 @@ TEST(ViewStatusText, LampsAndWasteInk) {
         EXPECT_EQ(WasteInkLevel(w.value), w.level) << int(w.value);
         EXPECT_EQ(WasteInkPicture(w.value), w.picture) << int(w.value);
     }
+}
+
+}  // namespace
+
+// The status tables: each control reads its own field of the record, in the family's layout.
+
+namespace {
+
+std::string Shown(std::span<const statuslayout::TextField> fields, int nControl, const CInfoData& record,
+                  statuslayout::Units units) {
+    for (const auto& f : fields)
+        if (f.nControl == nControl) return f.format(record, f, units);
+    return "<none>";
+}
+
+TEST(StatusLayout, HeaterGroupReadsSetValuesReadingsAndHeatingBitsAtTheFamilysOffsets) {
+    for (int set : {30, 32}) {
+        SCOPED_TRACE(set);
+        CInfoCurrentGLN record;
+        record.Clear();
+        for (int i = 0; i < 3; ++i) {
+            record.SetUInt16(set + 2 * i, static_cast<uint16_t>(450 + 90 * i));
+            record.SetUInt16(set + 6 + 2 * i, static_cast<uint16_t>(360 + 9 * i));
+        }
+        record.SetUInt8(set + 12, 0x05);  // heaters 1 and 3 heating
+        const auto heaters = statuslayout::HeaterTexts(set);
+        for (bool c : {true, false}) {
+            const statuslayout::Units u{c, true};
+            EXPECT_EQ(Shown(heaters, 11235, record, u), HeaterSetTemperature(450, c));
+            EXPECT_EQ(Shown(heaters, 11233, record, u), HeaterSetTemperature(630, c));
+            EXPECT_EQ(Shown(heaters, 11238, record, u), HeaterTemperature(360, true, c));
+            EXPECT_EQ(Shown(heaters, 11237, record, u), HeaterTemperature(369, false, c));
+            EXPECT_EQ(Shown(heaters, 11236, record, u), HeaterTemperature(378, true, c));
+        }
+    }
+}
+
+TEST(StatusLayout, RoomAndMediaTextsFollowTheUnits) {
+    CInfoCurrentGLN record;
+    record.Clear();
+    record.SetUInt32(16, 1626);
+    record.SetUInt32(20, 5000);
+    for (bool mm : {true, false}) {
+        const statuslayout::Units u{true, mm};
+        EXPECT_EQ(Shown(statuslayout::kRoomAndMedia, 11212, record, u), MediaWidth(1626, mm));
+        EXPECT_EQ(Shown(statuslayout::kRoomAndMedia, 11214, record, u), MediaWidthUnit(mm));
+        EXPECT_EQ(Shown(statuslayout::kRoomAndMedia, 11213, record, u), RemainingLength(5000, mm));
+        EXPECT_EQ(Shown(statuslayout::kRoomAndMedia, 11215, record, u), RemainingLengthUnit(mm));
+    }
+    EXPECT_EQ(Shown(statuslayout::kRoom, 11212, record, {true, true}),
+              "<none>");  // ZW keeps its own media texts
 }
 
 }  // namespace

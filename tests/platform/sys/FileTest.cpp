@@ -6,6 +6,7 @@
 #include "TempFolder.h"
 #include "platform/sys/AtomicFile.h"
 #include "platform/sys/DenyWriteFile.h"
+#include "platform/sys/Folder.h"
 #include "platform/sys/Module.h"
 
 using SysAtomicFile = TempFolderTest;
@@ -91,6 +92,24 @@ TEST_F(SysDenyWriteFile, ASecondWriterIsDeniedAndTheFileKeptReadersAreNot) {
     CDenyWriteFile missing;
     EXPECT_FALSE(missing.Open(m_dir / "absent", CDenyWriteFile::Mode::OpenExisting));
     EXPECT_FALSE(missing.IsSharingViolation());
+}
+
+using SysFolder = TempFolderTest;
+
+TEST_F(SysFolder, AFolderIsMadeOnceAndAnythingElseInItsPlaceRefused) {
+    namespace fs = std::filesystem;
+    const fs::path made = m_dir / "made";
+    EXPECT_TRUE(EnsureFolder(made.string()));
+    EXPECT_TRUE(fs::is_directory(made));
+    EXPECT_TRUE(EnsureFolder(made.string()));  // there already
+
+    fs::create_directory_symlink(made, m_dir / "link");
+    EXPECT_TRUE(EnsureFolder((m_dir / "link").string()));
+
+    std::ofstream(m_dir / "file") << "x";
+    EXPECT_FALSE(EnsureFolder((m_dir / "file").string()));
+    EXPECT_FALSE(EnsureFolder((m_dir / "missing" / "deeper").string()));  // one level at a time
+    EXPECT_FALSE(fs::exists(m_dir / "missing"));
 }
 
 TEST(SysModule, TheProgramFileIsThisTest) {

@@ -49,6 +49,14 @@ TEST_F(SimTransport, DevicesShowTheirDescriptorsAndStrings) {
     for (size_t at = 0; at + 2 < all.size() && all[at]; at += all[at])
         if (all[at + 1] == 5) endpoints.push_back(all[at + 2]);
     EXPECT_EQ(endpoints, Bytes({0x01, 0x02, 0x83, 0x84}));
+
+    // Byte for byte as the USB layout has them (the release number is the engine's).
+    EXPECT_EQ(std::vector<uint8_t>(d, d + 12),
+              Bytes({18, 1, 0x00, 0x02, 0, 0, 0, 64, 0x5B, 0x2A, 0x04, 0x01}));
+    EXPECT_EQ(std::vector<uint8_t>(d + 14, d + 18), Bytes({1, 2, 3, 1}));
+    EXPECT_EQ(all, Bytes({9, 2, 46,   0, 1,    1,    0,    0xC0, 1, 9,    4, 0,    0,    4,    7,    1,
+                          2, 0, 7,    5, 0x01, 2,    0x00, 0x02, 0, 7,    5, 0x02, 2,    0x00, 0x02, 0,
+                          7, 5, 0x83, 2, 0x00, 0x02, 0,    7,    5, 0x84, 2, 0x00, 0x02, 0}));
 }
 
 TEST_F(SimTransport, CommandAndReplyCrossThePipesAndAreLogged) {

@@ -1,4 +1,5 @@
-#include "core/Sha256.h"
+// PBKDF2-HMAC-SHA256 and the stored password-hash form built on it.
+#include "core/PasswordHash.h"
 
 #include <cstring>
 #include <vector>
