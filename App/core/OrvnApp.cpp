@@ -251,14 +251,20 @@ bool COrvnApp::ReprobeOwnEntry() {
     auto same = [&](SharedPrinterEntry& e) {
         return s_pfnProbePrinter(e) && std::memcmp(e.serial, before.serial, sizeof e.serial) == 0;
     };
-    // This process numbers the printers by its own scan: the printer may carry another number here
-    // than in the instance that made the list, and is then found by its serial number. Instances
-    // starting together hold printers for moments, so a probe that finds none is tried again.
-    bool found = false;
-    for (int round = 0; round < 4 && !found; ++round) {
+    // Instances starting together hold printers for moments, so a probe that reaches none is tried
+    // again. This process numbers the printers by its own scan: when the number leads to another
+    // printer, the own one is looked for by its serial number among the others.
+    bool found = false, other = false;
+    for (int round = 0; round < 10 && !found && !other; ++round) {
         if (round > 0) Sleep(300);
         fresh = before;
-        found = same(fresh);
+        if (s_pfnProbePrinter(fresh)) {
+            found = std::memcmp(fresh.serial, before.serial, sizeof fresh.serial) == 0;
+            other = !found;
+        }
+    }
+    for (int round = 0; round < 4 && other && !found; ++round) {
+        if (round > 0) Sleep(300);
         for (int n = 1; n <= 16 && !found; ++n) {
             if (n == before.deviceIndex) continue;
             fresh = before;

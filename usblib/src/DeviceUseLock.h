@@ -2,7 +2,7 @@
 // run while another process holds printers open (each would miss the other's) and two scans must not
 // run at once. Every process holding a device keeps a shared lock on one file of the user's runtime
 // folder; a scan takes it exclusively. Both waits are bounded: a printer held for a long command
-// delays a scan by a few seconds at most.
+// delays a scan by half a minute at most.
 #pragma once
 
 namespace tintlink {
