@@ -267,3 +267,23 @@ TEST_F(RegistryTest, SixteenToolsProvisioningANewStoreAtOnceAllSucceed) {
     EXPECT_NE(said.find("not a database"), std::string::npos) << said;
     EXPECT_EQ(said.find("program key is missing"), std::string::npos) << said;
 }
+
+// The README's own recipe: one scripts/provision, then the program starts on the store.
+TEST_F(RegistryTest, TheProvisionScriptPreparesAFreshStoreAndKeepsChoices) {
+    const std::string run = std::string("ORVANT_REGTOOL='") + REGTOOL + "' ORVANT_REGISTRY='" +
+                            m_db.string() + "' '" + PROVISION_SCRIPT + "'";
+    ASSERT_EQ(std::system(run.c_str()), 0);
+    CRegKey s = Setting();
+    uint32_t accept = 0;
+    std::wstring version;
+    for (const char* family : {"GL", "XR", "XQ3", "ZK"}) {
+        SCOPED_TRACE(family);
+        EXPECT_TRUE(s.QueryDWORDValue(std::string("Accept") + family, accept));
+        EXPECT_EQ(accept, 1u);
+        EXPECT_TRUE(s.QueryStringValue(std::string(family) + "Version", version));
+    }
+    ASSERT_TRUE(s.SetDWORDValue("AcceptGL", 0));  // the user's choice stays
+    ASSERT_EQ(std::system(run.c_str()), 0);
+    EXPECT_TRUE(s.QueryDWORDValue("AcceptGL", accept));
+    EXPECT_EQ(accept, 0u);
+}
