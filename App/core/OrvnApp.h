@@ -223,6 +223,8 @@ public:
     // a value never stored is empty and true.
     // Frees the shared entries whose owner instance is no longer alive.
     void FreeEntriesOfGoneOwners();
+    // Whether the resource pack of a language (0..7) is there to load (Japanese always is).
+    bool HasLanguagePack(int nLanguage) const;
     bool ReadProtectedString(const std::wstring& strName, std::wstring& strValue);
     void SetProtectedString(const std::wstring& strValue, const std::wstring& strName);
     // The "HeaterTimerSetting" bytes; null and nSize 0 when missing, empty or not binary.

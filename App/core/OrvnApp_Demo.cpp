@@ -96,6 +96,14 @@ bool COrvnApp::RunNormalLanguage() {
     return true;
 }
 
+bool COrvnApp::HasLanguagePack(int nLanguage) const {
+    if (nLanguage == 1) return true;  // Japanese is built in
+    if (nLanguage < 0 || nLanguage > 7) return false;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(
+        orvn::ToUtf8(m_strDllFolder + L"Orvant_" + kLangCodes[nLanguage] + L".DLL"), ec);
+}
+
 bool COrvnApp::RunDemoStart() {
     int nModelId = 0;
     int nLanguage = 0;

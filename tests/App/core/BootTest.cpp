@@ -173,6 +173,12 @@ TEST_F(Boot, FirstInstanceWithoutPrinterStartsInDemonstrationMode) {
     EXPECT_EQ(r["title"], "Orvant - Demo ");
     EXPECT_EQ(r["visible"], "1");
     EXPECT_EQ(r["view"], "1");
+    // only the languages whose pack is there are offered: English (its pack) and Japanese (built in),
+    // never French, Spanish and the others that have none
+    const std::string offered = "," + Read(fs::path(report.string() + ".languages")) + ",";
+    for (const char* there : {",0,", ",1,"}) EXPECT_NE(offered.find(there), std::string::npos) << offered;
+    for (const char* none : {",2,", ",4,", ",5,", ",6,", ",7,"})
+        EXPECT_EQ(offered.find(none), std::string::npos) << offered;
     EXPECT_EQ(r["logfolder"], (dir / "data" / "Orvant" / "LOG" / "VRQKT-2200" / "DEMO").string() + "/");
     // The ZW component is not installed: the notice is shown once and confirmed.
     EXPECT_EQ(Boxes(),
