@@ -88,8 +88,7 @@ BOOL CPanelSimple2XQ::CreateContents() {
         m_editHeater[h].EnableWindow(FALSE);
         m_staticUnit[h].Attach(this, simple::kUnitStatic[h]);
     }
-    if (m_chkPreheat.Attach(this, 11835)) m_chkPreheat.SetCheck(BST_CHECKED);
-    if (simple::AttachPngPicture(*this, m_picturePreheat, 11820, 17008)) m_picturePreheat.ShowWindow(SW_HIDE);
+    m_preheat.Attach(*this);
 
     if (m_bXQ3) {
         m_btnUsageBmp.Attach(this, 11464, 17038, 0, 1);
@@ -212,14 +211,12 @@ int CPanelSimple2XQ::OutputHeaterData() {
     const int r = usb.GetCurrentInfo(m_current);
     if (r != 0 && ReportReadError(r, "CPanelSimple2XQ::OutputHeaterData", 11449) == -1) return -1;
     m_heaterRows.Fill(m_current, simple::kStatusSetPointXQ, theApp.m_nTempUnit != 0, false);
-    const bool preheat = m_current.GetUInt8(45) == 1;
-    m_picturePreheat.ShowWindow(preheat ? SW_SHOW : SW_HIDE);
-    m_chkPreheat.SetCheck(preheat ? BST_CHECKED : BST_UNCHECKED);
+    m_preheat.ShowFromStatus(m_current);
     return r;
 }
 
 void CPanelSimple2XQ::BuildHeaterRecord(CInfoHeaterXQ& image) {
-    m_heaterRows.ReadWithMode(image, *this, m_chkPreheat.GetCheck() == BST_CHECKED);
+    m_heaterRows.ReadWithMode(image, *this, m_preheat.IsOn());
 }
 
 bool CPanelSimple2XQ::IsModified() {
@@ -315,9 +312,7 @@ void CPanelSimple2XQ::OnBnClickedBtnUsrGud2() {
 
 void CPanelSimple2XQ::OnHeaterCheck(int nHeater) { m_heaterRows.OnCheck(nHeater); }
 
-void CPanelSimple2XQ::OnPreheatCheck() {
-    m_picturePreheat.ShowWindow(m_chkPreheat.GetCheck() == BST_CHECKED ? SW_SHOW : SW_HIDE);
-}
+void CPanelSimple2XQ::OnPreheatCheck() { m_preheat.OnCheck(); }
 
 void CPanelSimple2XQ::OnBnClickedBtnSet() {
     CWaitCursor wait;

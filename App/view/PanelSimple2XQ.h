@@ -27,6 +27,7 @@
 #include "records/InfoPrintArea.h"
 #include "view/HeaterRows.h"
 #include "view/PanelSimple.h"
+#include "view/PreheatSwitch.h"
 
 class CPanelSimple2XQ : public CPanelSimple {
 public:
@@ -108,8 +109,7 @@ protected:
     CMyButton m_btnUsage;
     CBmpStatic m_pictureUsage;
     CBmpStatic m_pictureHeater;
-    CBmpStatic m_picturePreheat;
-    CMyCheck m_chkPreheat;
+    simple::PreheatSwitch m_preheat;
     CMyCheck m_chkHeater[3];
     CIntegerEditAllowInvalidVal m_editHeater[3];
     CIntegerSpinAllowInvalidVal m_spinHeater[3];

@@ -86,8 +86,7 @@ BOOL CPanelSimpleXQ::CreateContents() {
         m_spinHeater[h].Attach(this, simple::kHeaterSpin[h], lo, hi, lo, TRUE);
         m_staticUnit[h].Attach(this, simple::kUnitStatic[h]);
     }
-    if (m_chkPreheat.Attach(this, 11835)) m_chkPreheat.SetCheck(BST_CHECKED);
-    if (simple::AttachPngPicture(*this, m_picturePreheat, 11820, 17008)) m_picturePreheat.ShowWindow(SW_HIDE);
+    m_preheat.Attach(*this);
 
     m_btnBasic.Attach(this, 11410, 17020, 0, 4);
     m_btnAdvanced.Attach(this, 11453, 17021, 0, 4);
@@ -126,14 +125,12 @@ int CPanelSimpleXQ::OutputHeaterData() {
     const int r = usb.GetCurrentInfo(m_current);
     if (r != 0 && ReportReadError(r, "CPanelSimpleXQ::OutputHeaterData", 11449) == -1) return -1;
     m_heaterRows.Fill(m_current, simple::kStatusSetPointXQ, theApp.m_nTempUnit != 0, true);
-    const bool preheat = m_current.GetUInt8(45) == 1;
-    m_picturePreheat.ShowWindow(preheat ? SW_SHOW : SW_HIDE);
-    m_chkPreheat.SetCheck(preheat ? BST_CHECKED : BST_UNCHECKED);
+    m_preheat.ShowFromStatus(m_current);
     return r;
 }
 
 void CPanelSimpleXQ::BuildHeaterRecord(CInfoHeaterXQ& image) {
-    m_heaterRows.ReadWithMode(image, *this, m_chkPreheat.GetCheck() == BST_CHECKED);
+    m_heaterRows.ReadWithMode(image, *this, m_preheat.IsOn());
 }
 
 bool CPanelSimpleXQ::IsModified() {
@@ -216,9 +213,7 @@ void CPanelSimpleXQ::OnBnClickedBtnUsrGud2() {
 
 void CPanelSimpleXQ::OnHeaterCheck(int nHeater) { m_heaterRows.OnCheck(nHeater); }
 
-void CPanelSimpleXQ::OnPreheatCheck() {
-    m_picturePreheat.ShowWindow(m_chkPreheat.GetCheck() == BST_CHECKED ? SW_SHOW : SW_HIDE);
-}
+void CPanelSimpleXQ::OnPreheatCheck() { m_preheat.OnCheck(); }
 
 void CPanelSimpleXQ::OnBnClickedBtnSet() {
     CWaitCursor wait;

@@ -19,6 +19,7 @@
 #include "records/InfoPrintArea.h"
 #include "view/HeaterRows.h"
 #include "view/PanelSimple.h"
+#include "view/PreheatSwitch.h"
 
 namespace simple {
 
@@ -97,8 +98,7 @@ protected:
     CBmpButton m_btnSet;
     CColorStatic m_staticCapClean;
     CBmpStatic m_picture[9];
-    CBmpStatic m_picturePreheat;
-    CMyCheck m_chkPreheat;
+    simple::PreheatSwitch m_preheat;
     CMyCheck m_chkHeater[3];
     CIntegerEditAllowInvalidVal m_editHeater[3];
     CIntegerSpinAllowInvalidVal m_spinHeater[3];

@@ -69,6 +69,7 @@ protected:
     CMyCheck m_chkAll;
     CMyCheck m_chkTrafficSign;
     CBmpStatic m_pictureDaily;
+    CBmpStatic m_picturePreheat;  // shown while the heaters stay on (the "always" radio)
     CColorStatic m_labelsZW[5];
 
     CInfoCurrentZW m_currentZW;
