@@ -107,16 +107,15 @@ QAccessible::Role RoleOf(const WndImpl* i) {
     return (type == SS_BITMAP || type == SS_ICON) ? QAccessible::Graphic : QAccessible::StaticText;
 }
 
-// Asked also while a button is being made, before its window record exists, so buttons are
-// recognised by their widget and everything else is looked up when asked.
+// Only the program's own windows; Qt's own dialogs keep their usual interfaces.
 QAccessibleInterface* Factory(const QString&, QObject* object) {
     auto* w = qobject_cast<QWidget*>(object);
-    if (!w || qobject_cast<QGroupBox*>(w)) return nullptr;
-    if (qobject_cast<QAbstractButton*>(w)) return new WindowAccessible(w);
-    WndImpl* i = WndFramework::FromWidget(w);
-    if (!i || i->className != "Static") return nullptr;
+    WndImpl* i = w ? WndFramework::FromWidget(w) : nullptr;
+    if (!i || qobject_cast<QGroupBox*>(w)) return nullptr;
+    if (i->className != "Button" && i->className != "Static") return nullptr;
     return new WindowAccessible(w);
 }
+
 }  // namespace
 
 std::string WndFramework::AccessibleNameOf(const WndImpl* impl) {
@@ -128,6 +127,13 @@ std::string WndFramework::AccessibleNameOf(const WndImpl* impl) {
     if (name.empty() && labelled) name = LabelBefore(impl);
     if (name.empty()) name = std::to_string(impl->id);
     return name;
+}
+
+void WndFramework::ForgetEarlyAccessible(QWidget* w) {
+    // a widget asked about while it was being made got the toolkit's interface; the next question
+    // gets this one
+    if (QAccessibleInterface* early = QAccessible::queryAccessibleInterface(w))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(early));
 }
 
 void WndFramework::InstallAccessibility() {

@@ -342,6 +342,7 @@ WndImpl* WndFramework::CreateWindowImpl(const std::string& className, const std:
     }
     impl->widget = w;
     g_byWidget[w] = impl;
+    if (cls == "Button" || cls == "Static") ForgetEarlyAccessible(w);
     w->setMouseTracking(true);  // moves without a pressed button reach OnMouseMove, as on the target system
     w->setFont(FontAccess::Font(FontOf(impl)));
     if (pw) {

@@ -102,6 +102,7 @@ public:
     static void UpdateAccessibleName(WndImpl* impl);
     static std::string AccessibleNameOf(const WndImpl* impl);
     static void InstallAccessibility();
+    static void ForgetEarlyAccessible(QWidget* w);
     // A press as the system's BM_CLICK makes it: the left button goes down and up over the centre.
     static void PressButton(WndImpl* impl);
     static void SetCheckState(WndImpl* impl, int check);  // the widget shows it, nothing is notified
