@@ -235,6 +235,32 @@ TEST_F(SimplePanels, XQCleaningOfTheChosenHeadsAfterTheWasteBottleQuestion) {
     Shot("simple_xq");
 }
 
+// The same choice made by an assistive tool: the boxes are named by their colour and toggled through
+// the accessibility action, and the cleaning sent is the one ticked.
+TEST_F(SimplePanels, XQHeadChoiceByAnAssistiveToolSendsWhatIsTicked) {
+    UsePrinter("XQ000011");
+    Show<CPanelSimpleXQ>(11452);
+    CScriptedMessageBoxes boxes;
+    boxes.Answer(IDOK);
+    std::vector<std::string> roles, names;
+    InNextDialog([&](CWnd& dlg) {
+        for (int id : {11151, 11152}) {
+            roles.push_back(uitest::AccessibleRole(dlg.GetDlgItemHwnd(id)));
+            names.push_back(uitest::AccessibleName(dlg.GetDlgItemHwnd(id)));
+        }
+        for (int id : {11153, 11154, 11156, 11157, 11158, 11159})
+            EXPECT_TRUE(uitest::AccessibleAction(dlg.GetDlgItemHwnd(id), "toggle"));
+        EXPECT_TRUE(uitest::AccessibleAction(dlg.GetDlgItemHwnd(IDOK), "press"));
+    });
+    Click(11415);
+    EXPECT_EQ(roles, (std::vector<std::string>{"check box", "check box"}));
+    EXPECT_EQ(names[0], "ALL");
+    EXPECT_NE(names[1], "11152") << "named by the colour drawn above it";
+    const auto sent = Requests(0x9205);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Be16(sent[0], 6), 0x0011) << "not the all-heads parameter";
+}
+
 TEST_F(SimplePanels, XQHeaterSetSendsEveryHeater) {
     UsePrinter("XQ000011");
     auto* panel = Show<CPanelSimpleXQ>(11452);
