@@ -159,6 +159,7 @@ CWinApp* CWinApp::Instance() { return g_app; }
 namespace {
 
 int g_signalPipe[2] = {-1, -1};
+int g_signalWatch = 0;
 
 void OnEndSignal(int) {
     const char c = 1;
@@ -176,7 +177,7 @@ void WatchEndSignals() {
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;
     for (int sig : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(sig, &sa, nullptr);
-    UiWatchDescriptor(g_signalPipe[0], [] {
+    g_signalWatch = UiWatchDescriptor(g_signalPipe[0], [] {
         char buf[16];
         while (::read(g_signalPipe[0], buf, sizeof buf) > 0) {
         }
@@ -206,7 +207,17 @@ int CWinApp::Run(int argc, char** argv) {
     StartScreenshots(app);
     WatchEndSignals();
     if (InitInstance()) app.exec();
-    return ExitInstance();
+    const int code = ExitInstance();
+    // the watch goes with the application object it belongs to; a later signal ends at once again
+    if (g_signalWatch) UiUnwatchDescriptor(g_signalWatch);
+    g_signalWatch = 0;
+    struct sigaction sa {};
+    sa.sa_handler = SIG_DFL;
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(sig, &sa, nullptr);
+    ::close(g_signalPipe[0]);
+    ::close(g_signalPipe[1]);
+    g_signalPipe[0] = g_signalPipe[1] = -1;
+    return code;
 }
 
 BOOL CWinApp::InitInstance() { return TRUE; }
