@@ -84,3 +84,23 @@ void CButtonBmpVirtualPanel::OnLButtonUp(UINT nFlags, CPoint point) {
 }
 
 void CButtonBmpVirtualPanel::OnLButtonDblClk(UINT nFlags, CPoint point) { OnLButtonDown(nFlags, point); }
+
+// Space presses the key as the mouse does (an assistive tool's press arrives as the mouse's); held
+// down it stays one press.
+void CButtonBmpVirtualPanel::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    if (nChar == VK_SPACE && !m_bSpaceDown) {
+        m_bSpaceDown = true;
+        if (CWnd* parent = GetParent())
+            parent->PostMessage(WM_VPANEL_KEYDOWN, static_cast<WPARAM>(GetDlgCtrlID()), 0);
+    }
+    CMyButton::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+void CButtonBmpVirtualPanel::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    if (nChar == VK_SPACE && m_bSpaceDown) {
+        m_bSpaceDown = false;
+        if (CWnd* parent = GetParent())
+            parent->PostMessage(WM_VPANEL_KEYUP, static_cast<WPARAM>(GetDlgCtrlID()), 0);
+    }
+    CMyButton::OnKeyUp(nChar, nRepCnt, nFlags);
+}

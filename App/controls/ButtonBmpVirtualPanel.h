@@ -24,8 +24,11 @@ protected:
     void OnLButtonDown(UINT nFlags, CPoint point) override;
     void OnLButtonUp(UINT nFlags, CPoint point) override;
     void OnLButtonDblClk(UINT nFlags, CPoint point) override;
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) override;
 
 private:
+    bool m_bSpaceDown = false;
     int m_nNormalId = 0;
     int m_nDisabledId = 0;
     CBitmap m_bmpNormal;

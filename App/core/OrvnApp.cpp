@@ -8,7 +8,9 @@
 
 #include "core/AppContexts.h"
 #include "core/PathText.h"
+#include "platform/registry/RegKey.h"
 #include "platform/res/Resources.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/CrashHandler.h"
 #include "platform/sys/Module.h"
 #include "platform/sys/Mutex.h"
@@ -138,6 +140,15 @@ BOOL COrvnApp::InitInstance() {
     m_TraceLog.BootLog(L"...end.\n\n");
 
     m_TraceLog.BootLog(L"Start prepare share area...\n");
+    {
+        // a store that cannot be read (damaged, cut short, of a newer version) is named with its
+        // fault; it would otherwise read as a program without any installed family
+        CRegKey probe;
+        if (!probe.Open(kOrvantKey) && !CRegKey::GetLastErrorText().empty())
+            return BootFail(
+                L"ERROR can't use the settings store.\n",
+                L"The settings store cannot be used:\n" + orvn::FromUtf8(CRegKey::GetLastErrorText()));
+    }
     if (!PrepareShareArea(m_bFirstInstance, cmd)) return FALSE;
     m_TraceLog.BootLog(L"...end.\n\n");
 
@@ -179,18 +190,23 @@ BOOL COrvnApp::InitInstance() {
     m_TraceLog.Init(m_nTraceLogCnt);
     m_TraceLog.BootLog(L"...end.\n\n");
     m_TraceLog.BootLog(L"End Boot sequence.\n\n");
+    m_bBootDone = true;
     return TRUE;
 }
 
 bool COrvnApp::PrepareShareArea(bool& bFirst, const CMyCommandLine& cmd) {
     m_pSharedMutex = new CMutex(false, "OrvnSharedMutex");
-    if (!m_pSharedMutex->IsValid()) return BootFail(L"ERROR can't make mutex.\n", L"Can't make mutex.");
+    // the box says which folder is wrong and why, not only that the start failed
+    if (!m_pSharedMutex->IsValid())
+        return BootFail(L"ERROR can't make mutex.\n",
+                        L"Can't make mutex.\n" + orvn::FromUtf8(m_pSharedMutex->GetLastErrorText()));
     m_TraceLog.BootLog(L" mutex: 0x%p\n", static_cast<void*>(m_pSharedMutex));
     CSingleLock lock(m_pSharedMutex, true);
     m_hSharedMapping = new CSharedMemory;
     if (!m_hSharedMapping->Create("OrvnShared", sizeof(SharedPrinterList))) {
         lock.Unlock();
-        return BootFail(L"ERROR can't make mapped file.\n", L"Can't make mapped file.");
+        return BootFail(L"ERROR can't make mapped file.\n",
+                        L"Can't make mapped file.\n" + orvn::FromUtf8(m_hSharedMapping->GetLastErrorText()));
     }
     m_TraceLog.BootLog(L" mapped: 0x%08x\n",
                        static_cast<unsigned>(reinterpret_cast<uintptr_t>(m_hSharedMapping)));
@@ -233,9 +249,32 @@ bool COrvnApp::ReprobeOwnEntry() {
         CSingleLock lock(m_pSharedMutex, true);
         fresh = m_pSharedList->entries[m_nCurPrnIdx];
     }
-    SharedPrinterEntry before = fresh;
-    if (!s_pfnProbePrinter(fresh)) return false;
-    if (std::memcmp(fresh.serial, before.serial, sizeof fresh.serial) != 0) return false;
+    const SharedPrinterEntry before = fresh;
+    auto same = [&](SharedPrinterEntry& e) {
+        return s_pfnProbePrinter(e) && std::memcmp(e.serial, before.serial, sizeof e.serial) == 0;
+    };
+    // Instances starting together hold printers for moments, so a probe that reaches none is tried
+    // again. This process numbers the printers by its own scan: when the number leads to another
+    // printer, the own one is looked for by its serial number among the others.
+    bool found = false, other = false;
+    for (int round = 0; round < 10 && !found && !other; ++round) {
+        if (round > 0) Sleep(300);
+        fresh = before;
+        if (s_pfnProbePrinter(fresh)) {
+            found = std::memcmp(fresh.serial, before.serial, sizeof fresh.serial) == 0;
+            other = !found;
+        }
+    }
+    for (int round = 0; round < 4 && other && !found; ++round) {
+        if (round > 0) Sleep(300);
+        for (int n = 1; n <= 16 && !found; ++n) {
+            if (n == before.deviceIndex) continue;
+            fresh = before;
+            fresh.deviceIndex = n;
+            found = same(fresh);
+        }
+    }
+    if (!found) return false;
     CSingleLock lock(m_pSharedMutex, true);
     fresh.owner = m_pSharedList->entries[m_nCurPrnIdx].owner;
     m_pSharedList->entries[m_nCurPrnIdx] = fresh;
@@ -321,7 +360,8 @@ int COrvnApp::ExitInstance() {
     m_pMainWnd = nullptr;
     m_pFrameOwner.reset();
     m_pDocument.reset();
-    SaveCurrent();
+    // A start that failed keeps the values of the last good run (the last printer, the view).
+    if (m_bBootDone) SaveCurrent();
     if (m_nDebug != 0) {
         SYSTEMTIME st{};
         GetLocalTime(st);
@@ -330,6 +370,8 @@ int COrvnApp::ExitInstance() {
                       st.wHour, st.wMinute, st.wSecond, st.wMilliseconds);
         m_TraceLog.Save(m_strLogFolder + name);
     }
+    // a start that did not come through says so to whoever started it
+    if (!m_bBootDone && m_nExitCode == 0) m_nExitCode = 1;
     return CWinApp::ExitInstance();
 }
 

@@ -50,9 +50,10 @@ struct SharedPrinterEntry {
     int32_t inkColors;
     int32_t colorVariant;
     int32_t dateFormat;
-    char model[33];  // ANSI, NUL-terminated
-    char serial[9];  // ANSI, NUL-terminated
-    uint8_t reserved[2];
+    char model[33];    // ANSI, NUL-terminated
+    char serial[9];    // ANSI, NUL-terminated
+    uint8_t inkSlots;  // the family's ink slot count of this printer (0: as many as inkColors)
+    uint8_t reserved;
     uint32_t capability;
 };
 struct SharedPrinterList {
@@ -224,6 +225,13 @@ public:
     void SetSettingString(const std::wstring& strName, const std::wstring& strValue);
     // Passwords and tokens: stored only in protected form; empty text on any failure.
     std::wstring GetProtectedString(const std::wstring& strName);
+    // False when a value is stored but cannot be opened (damaged, or sealed on another machine);
+    // a value never stored is empty and true.
+    // Frees the shared entries whose owner instance is no longer alive.
+    void FreeEntriesOfGoneOwners();
+    // Whether the resource pack of a language (0..7) is there to load (Japanese always is).
+    bool HasLanguagePack(int nLanguage) const;
+    bool ReadProtectedString(const std::wstring& strName, std::wstring& strValue);
     void SetProtectedString(const std::wstring& strValue, const std::wstring& strName);
     // The "HeaterTimerSetting" bytes; null and nSize 0 when missing, empty or not binary.
     std::unique_ptr<uint8_t[]> GetHeaterTimerSetting(int& nSize);
@@ -336,6 +344,7 @@ private:
     CThreadMessagePort m_port;
     int m_nPortWatch = 0;
     bool m_bFirstInstance = false;
+    bool m_bBootDone = false;  // the boot came through; only then does the exit store the "Current" values
     bool m_bGdiplusStarted = false;
 };
 

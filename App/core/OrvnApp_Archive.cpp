@@ -1,4 +1,5 @@
 // COrvnApp: the log archives.
+#include <algorithm>
 #include <ctime>
 
 #include "core/OrvnApp.h"
@@ -35,11 +36,18 @@ bool COrvnApp::SaveClickChargeLog(const std::wstring& strFolder, const void* pJo
     std::wstring model = SafeModel(), serial = SafeSerial();
     std::wstring name = model + L"-" + serial + L"-ClickCharge-" + StampWithoutUnderscore(*this) + L".zip";
     std::string prefix = orvn::ToUtf8(serial);
+    // Kept in the protected settings, never in the program; empty gives a plain archive. A stored
+    // password that cannot be opened stops the save: the archive is never written unprotected instead.
+    std::wstring password;
+    if (!ReadProtectedString(L"ClickChargeLogPassword", password)) {
+        m_TraceLog.Add(L"COrvnApp::SaveClickChargeLog", -2, 0);
+        return false;
+    }
     ZipArchiveWriter zip;
     bool ok = zip.Open(orvn::JoinPath(strFolder, name));
     if (ok) {
-        // Kept in the protected settings, never in the program; empty gives a plain archive.
-        zip.SetPassword(orvn::ToUtf8(GetProtectedString(L"ClickChargeLogPassword")));
+        zip.SetPassword(orvn::ToUtf8(password));
+        std::fill(password.begin(), password.end(), L'\0');
         ok = zip.AddFolder(m_strModelLogFolder + serial) &&
              zip.AddBuffer(L"CLICKCHARGEJOB.BIN", prefix, pJobLog, nJobLog) &&
              zip.AddBuffer(L"CLICKCHARGETOTAL.BIN", prefix, pTotalLog, nTotalLog) && zip.Close();

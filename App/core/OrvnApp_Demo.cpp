@@ -1,6 +1,7 @@
 // COrvnApp: language and resource pack of a normal start, and the demonstration start.
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
@@ -89,11 +90,25 @@ bool COrvnApp::RunNormalLanguage() {
     if (!SelectResourceDll())
         return BootFail(L"ERROR can't select resouces.\n", L"Can't select resource DLL.");
     if (m_nLaguage == 1) return true;
-    if (!LoadPack(m_strResourceDll)) {
+    std::string why;
+    if (!res::Resources::LoadLanguagePack(orvn::ToUtf8(m_strResourceDll), &why)) {
         m_TraceLog.BootLog(L"ERROR can't select connection.\n");
+        // a pack that is there but cannot be read is told as such, with what is wrong with it
+        std::error_code ec;
+        if (std::filesystem::exists(orvn::ToUtf8(m_strResourceDll), ec))
+            return BootFail(nullptr, L"The resource DLL cannot be read.\n" + m_strResourceDll + L"\n" +
+                                         orvn::FromUtf8(why) + L"\nAbout to Exit.\n");
         return BootFail(nullptr, L"No resource DLL.\n" + m_strResourceDll + L"\nAbout to Exit.\n");
     }
     return true;
+}
+
+bool COrvnApp::HasLanguagePack(int nLanguage) const {
+    if (nLanguage == 1) return true;  // Japanese is built in
+    if (nLanguage < 0 || nLanguage > 7) return false;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(
+        orvn::ToUtf8(m_strDllFolder + L"Orvant_" + kLangCodes[nLanguage] + L".DLL"), ec);
 }
 
 bool COrvnApp::RunDemoStart() {

@@ -16,6 +16,7 @@
 #include "platform/sys/Folder.h"
 #include "platform/sys/Module.h"
 #include "platform/sys/SingleLock.h"
+#include "platform/ui/MessageBox.h"
 
 namespace {
 
@@ -145,17 +146,23 @@ void COrvnApp::SetSettingString(const std::wstring& strName, const std::wstring&
 }
 
 std::wstring COrvnApp::GetProtectedString(const std::wstring& strName) {
+    std::wstring text;
+    ReadProtectedString(strName, text);
+    return text;
+}
+
+bool COrvnApp::ReadProtectedString(const std::wstring& strName, std::wstring& strValue) {
+    strValue.clear();
     CSingleLock lock(&m_csRegistry, true);
     CRegKey key;
     std::vector<uint8_t> blob;
-    if (!OpenSubKey(key, kSetting) || !key.QueryBinaryValue(Name(strName), blob) || blob.empty())
-        return std::wstring();
+    if (!OpenSubKey(key, kSetting) || !key.QueryBinaryValue(Name(strName), blob) || blob.empty()) return true;
     std::vector<uint8_t> plain;
     std::vector<uint8_t> entropy = ProtectEntropy();
-    if (!CryptUnprotectData(blob, entropy, plain)) return std::wstring();
-    std::wstring text = FromUtf16Z(plain);
+    if (!CryptUnprotectData(blob, entropy, plain)) return false;
+    strValue = FromUtf16Z(plain);
     std::fill(plain.begin(), plain.end(), 0);
-    return text;
+    return true;
 }
 
 void COrvnApp::SetProtectedString(const std::wstring& strValue, const std::wstring& strName) {
@@ -339,14 +346,35 @@ bool COrvnApp::CreateDataPath(const std::wstring& strRoot) {
 void COrvnApp::ResetDataPath(const std::wstring& strRoot) {
     std::wstring root = strRoot;
     if (!CreateDataPath(root)) {
+        // An unusable root falls back to a folder beside the program, else to the user's data folder
+        // (the program's folder may be read-only); each is made with its sub-folders.
         std::wstring module = orvn::FromUtf8(GetModuleFileName().string());
         size_t slash = module.rfind(L'/');
-        if (module.empty() || slash == std::wstring::npos) {
-            m_TraceLog.Add(L"COrvnApp::ResetDataPath", -1, 0);
-            return;
+        std::vector<std::wstring> fallbacks;
+        if (!module.empty() && slash != std::wstring::npos)
+            fallbacks.push_back(module.substr(0, slash + 1) + L"Orvant/");
+        if (!DefaultDataRoot().empty()) fallbacks.push_back(DefaultDataRoot());
+        bool made = false;
+        for (const std::wstring& f : fallbacks) {
+            if (CreateDataPath(f)) {
+                root = f;
+                made = true;
+                break;
+            }
         }
-        root = module.substr(0, slash + 1) + L"Orvant/";
-        if (!CreateDataPath(root)) m_TraceLog.Add(L"COrvnApp::ResetDataPath", -1, 0);
+        if (!made) {
+            m_TraceLog.Add(L"COrvnApp::ResetDataPath", -1, 0);
+            // said once a run: every later log and trace of this run is lost
+            static bool s_bTold = false;
+            if (!s_bTold && !g_bMessageBoxShowing) {
+                s_bTold = true;
+                g_bMessageBoxShowing = 1;
+                AppMessageBox(orvn::ToUtf8(L"Can't make the data folder " + strRoot +
+                                           L".\nLogs, traces and media files of this run are not kept."),
+                              MB_OK | MB_ICONWARNING);
+                g_bMessageBoxShowing = 0;
+            }
+        }
     }
     if (root.empty() || root.back() != L'/') root += L'/';
     if (root != m_strDataPath) m_strDataPath = root;

@@ -42,8 +42,24 @@ bool COrvnApp::IsAddInInstalledForEntry(int nIndex) {
     return IsAddInInstalled(EntryModel(nIndex), m_pSharedList->entries[nIndex].capability);
 }
 
+void COrvnApp::FreeEntriesOfGoneOwners() {
+    if (!m_pSharedList || !m_pSharedMutex) return;
+    CSingleLock lock(m_pSharedMutex, true);
+    const uint32_t self = GetCurrentThreadId();
+    int count = EntryCount();
+    for (int i = 0; i < count; ++i) {
+        SharedPrinterEntry& e = m_pSharedList->entries[i];
+        // an instance that was killed never freed its printer; its message port shows it is gone
+        if (e.owner != 0 && e.owner != self && !IsThreadPortOpen(e.owner)) {
+            m_TraceLog.BootLog(L" prn[%d] owner 0x%08x is gone\n", i, e.owner);
+            e.owner = 0;
+        }
+    }
+}
+
 void COrvnApp::InitialConnect() {
     if (!m_pSharedList || !m_pSharedMutex) return;
+    FreeEntriesOfGoneOwners();
     CSingleLock lock(m_pSharedMutex, true);
     const uint32_t self = GetCurrentThreadId();
     int own = -1, last = -1, bestPriority = 255;
@@ -127,8 +143,9 @@ bool COrvnApp::ClaimSharedEntry(int nIndex, int* pChanged) {
     m_nPrinterDateFormat = e.dateFormat;
     m_dwCapability = e.capability;
     m_nCurPrnIdx = nIndex;
-    // The ink slot count follows the own printer's entry (it is not a field of the shared list).
-    m_nInkSlots = ClampInkSlots(e.inkColors);
+    // The ink slot count follows the own printer's entry, by its family's rule (XQ: 8 slots whatever
+    // the colour count; GLN: its own byte), not the printer probed last.
+    m_nInkSlots = ClampInkSlots(e.inkSlots != 0 ? e.inkSlots : e.inkColors);
 
     m_TraceLog.BootLog(L" m_nCurDevice: %d\n", m_nCurDevice);
     m_TraceLog.BootLog(L" m_strCurDevice: %s\n", m_strCurDevice.c_str());

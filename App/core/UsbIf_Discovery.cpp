@@ -152,6 +152,7 @@ bool CUsbIf::ProbeFamily(SharedPrinterEntry& entry, const char* pszProduct, int 
             nSlots = entry.inkColors;
             break;
     }
+    entry.inkSlots = static_cast<uint8_t>(std::clamp(nSlots, 0, 255));
     theApp.m_nInkSlots = nSlots;
     theApp.m_nInkColors = entry.inkColors;
     return true;

@@ -25,6 +25,8 @@ BOOL CDlgDemo::OnInitDialog() {
     m_cmbLanguage.SubclassDlgItem(IDC_LANGUAGE, this);
     m_cmbModel.SubclassDlgItem(IDC_MODEL, this);
     for (const auto& l : kLanguages) {
+        // a language without its pack would silently show another one: it is not offered
+        if (!theApp.HasLanguagePack(l.nData)) continue;
         int item = m_cmbLanguage.AddString(res::Resources::LoadString(l.nString));
         if (item >= 0) m_cmbLanguage.SetItemData(item, static_cast<DWORD_PTR>(l.nData));
     }

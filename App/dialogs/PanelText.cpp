@@ -5,6 +5,7 @@
 #include "controls/PanelStatic.h"
 #include "controls/ShowMessageBox.h"
 #include "core/OrvnApp.h"
+#include "core/PanelGlyphs.h"
 #include "core/PathText.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/MessageBox.h"
@@ -17,8 +18,8 @@ void RenderPanelText(int nStringId, CPanelStatic& panel, CWnd* pParent, UINT nCo
     PanelCellBitmap cells[CPanelStatic::kMaxCells] = {};
     const int n = std::min<int>(static_cast<int>(bytes.size()), CPanelStatic::kMaxCells);
     for (int i = 0; i < n; ++i)
-        pcUSBLibConvBitmapData(theApp.m_nCurDevice, static_cast<uint8_t>(bytes[static_cast<size_t>(i)]),
-                               japanese ? 0 : 1, cells[i].rows);
+        PanelGlyphRows(theApp.m_nCurDevice, static_cast<uint8_t>(bytes[static_cast<size_t>(i)]),
+                       japanese ? 0 : 1, cells[i].rows);
     if (panel.GetSafeHwnd() == nullptr) panel.Attach(pParent, nControlId, RGB(180, 215, 0), 2, 2);
     panel.SetCells(cells, -1, n);
 }

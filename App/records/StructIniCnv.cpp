@@ -365,12 +365,25 @@ int CStructIniCnv::ExportAllSlots(const wchar_t* pszPath, CStructIniCnv* pCnv, C
     return pCnv->SaveFile() ? nResult : 1;
 }
 
+// A file that cannot be read as a profile changes nothing: its reason is kept for the message.
+bool CStructIniCnv::LoadForImport(CProfileFile& file) {
+    m_strImportError.clear();
+    if (!file.Load() || !file.IsExact()) {
+        m_strImportError = file.LoadError();
+        return false;
+    }
+    return true;
+}
+
 int CStructIniCnv::ImportSlot(const wchar_t* pszPath, CStructIniCnv* pCnv, CInfoMedia* pRecord, int nSlot) {
     if (!Usable(pszPath, pCnv, pRecord) || !pRecord->GetSlot(nSlot)) return -1;
     pCnv->m_strPath = pszPath;
     pCnv->m_strSection = pCnv->GetSection();
+    CProfileFile file{std::filesystem::path(pCnv->m_strPath)};
+    if (!pCnv->LoadForImport(file)) return -1;
+    CFileScope scope(pCnv->m_pIniFile, file);
     pCnv->ClearBuffer();
-    pCnv->ReadFields(pCnv->m_pTable, pCnv->m_nFieldCount);
+    pCnv->ReadRows(pCnv->m_pTable, pCnv->m_nFieldCount);
     pCnv->CopyToRecord(pRecord->GetSlot(nSlot));
     return pRecord->CheckSlot(nSlot);
 }
@@ -379,10 +392,18 @@ int CStructIniCnv::ImportAllSlots(const wchar_t* pszPath, CStructIniCnv* pCnv, C
     if (!Usable(pszPath, pCnv, pRecord)) return -1;
     pCnv->m_strPath = pszPath;
     CProfileFile file{std::filesystem::path(pCnv->m_strPath)};
-    file.Load();
+    if (!pCnv->LoadForImport(file)) return -1;
+    auto section = [&](int i) { return pCnv->GetSection() + L"_" + std::to_wstring(i + 1); };
+    bool any = false;
+    for (int i = 0; i < CInfoMedia::kSlots && !any; ++i) any = file.HasSection(section(i));
+    if (!any) {
+        // not an export of all slots: reading it would zero every slot
+        pCnv->m_strImportError = "holds none of the sections of an export of all slots";
+        return -1;
+    }
     CFileScope scope(pCnv->m_pIniFile, file);
     for (int i = 0; i < CInfoMedia::kSlots; ++i) {
-        pCnv->m_strSection = pCnv->GetSection() + L"_" + std::to_wstring(i + 1);
+        pCnv->m_strSection = section(i);
         pCnv->ClearBuffer();
         pCnv->ReadRows(pCnv->m_pTable, pCnv->m_nFieldCount);
         pCnv->CopyToRecord(pRecord->GetSlot(i));

@@ -53,7 +53,11 @@ public:
     // Results: the corrections of the record's check after the read (0 = every value in range), or -1
     // as above. The whole slot is replaced: bytes no key names, and fields whose keys are missing, read 0.
     static int ImportSlot(const wchar_t* pszPath, CStructIniCnv* pCnv, CInfoMedia* pRecord, int nSlot);
+    // A file that cannot be read as a profile (unreadable, not a regular file, over 16 MB, not text,
+    // lines ended by CR alone) and, for all slots, one without any of the numbered sections give -1
+    // with the record untouched; GetImportError() then says why.
     static int ImportAllSlots(const wchar_t* pszPath, CStructIniCnv* pCnv, CInfoMedia* pRecord);
+    const std::string& GetImportError() const { return m_strImportError; }
 
     // One pass over the rows on m_strPath / m_strSection, the file read or written once.
     int WriteFields(const IniFieldDef* pTable, int nRows);
@@ -99,6 +103,8 @@ private:
     const char* m_pszFirstWriter = nullptr;
     int m_nFirstTraced = 0;
     static bool Usable(const wchar_t* pszPath, CStructIniCnv* pCnv, CInfoMedia* pRecord);
+    bool LoadForImport(CProfileFile& file);
+    std::string m_strImportError;
 };
 
 // Field-value texts, for the converters and their tests.

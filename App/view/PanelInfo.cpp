@@ -8,6 +8,7 @@
 #include "controls/ShowMessageBox.h"
 #include "controls/TriangleThermoStatic.h"
 #include "core/OrvnApp.h"
+#include "core/PanelGlyphs.h"
 #include "core/ViewHost.h"
 #include "dialogs/DlgNotAccept.h"
 #include "logs/SaveAllLogs.h"
@@ -244,7 +245,7 @@ void CPanelInfo::MirrorStep(const CInfoCurrent& record, const CUsbIf& value, int
     PanelCellBitmap cells[CPanelStatic::kMaxCells] = {};
     for (int i = 0; i < n; ++i) {
         uint16_t rows[7] = {};
-        pcUSBLibConvBitmapData(value.m_nDevice, d[nBase + 3 + i], page, rows);
+        PanelGlyphRows(value.m_nDevice, d[nBase + 3 + i], page, rows);
         std::memcpy(&cells[i], rows, sizeof rows);
     }
     std::memcpy(m_mirrorCells, cells, sizeof cells);

@@ -37,7 +37,8 @@ BOOL CPanelSimple::OnInitDialog() {
 void CPanelSimple::OnViewModeChange() {
     int sel = m_comboViewMode.GetCurSel();
     if (sel < 0) return;
-    if (!SwitchView(sel)) m_comboViewMode.SetCurSel(theApp.m_nViewMode);
+    // unsent heater or adjustment edits are lost by another view: only OK on 16012 leaves them
+    if (!SwitchViewAsking(sel, IsModified())) m_comboViewMode.SetCurSel(theApp.m_nViewMode);
 }
 
 void CPanelSimple::OnServiceModeEntered() {

@@ -104,6 +104,11 @@ std::vector<FieldPreset> presetFields(const DeviceModel& m) {
         f.push_back(num("current", 224, 1, {0xFF}, 2, 1));
     }
     if (zw) {
+        // the printer reports its lengths in both unit systems; the panels read the inch ones in
+        // inch mode
+        f.push_back(num("current", 100, 4, {64}));    // media width inch (1625 mm)
+        f.push_back(num("current", 108, 4, {1625}));  // printable width mm
+        f.push_back(num("current", 112, 4, {64}));    // printable width inch
         f.push_back(num("current", 54, 1, {colors != 6 ? 1 : 0}));
         f.push_back(num("current", 120, 1, {1}, 7, 1));
         f.push_back(num("current", 128, 1, {1, 2, 3, 3, 0, 2, 1}, 7, 1));

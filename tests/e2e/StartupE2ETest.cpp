@@ -133,4 +133,132 @@ TEST_F(Program, BindsToAnAttachedSimulatedPrinter) {
     Finish(simPid);
 }
 
+// A killed instance leaves its printer taken no more, and SIGTERM ends the program as closing its
+// window does: the printer is free again and its message port is gone.
+TEST_F(Program, PrintersOfKilledOrTerminatedInstancesAreFreeAgain) {
+    fs::path bin = GetModuleFileName().parent_path();
+    if (!fs::exists(bin / "orvant-printer-sim")) GTEST_SKIP() << "the simulated printer is not built";
+    CRegKey key, setting;
+    ASSERT_TRUE(key.Open(kOrvantKey));
+    ASSERT_TRUE(setting.Create(key, "Setting"));
+    setting.SetDWORDValue("AcceptZK", 1);
+    setting.SetStringValue("ZKVersion", L"4.2.0.0");
+    fs::path usb = dir / "usb";
+    fs::create_directories(usb);
+    std::string sim = (bin / "orvant-printer-sim").string(), usbArg = usb.string();
+    pid_t simPid = e2e::SpawnWithEnvironment(
+        sim,
+        {"--dir", usbArg, "--family", "ZW", "--serial", "SIM00001", "--family", "ZW", "--serial", "SIM00002"},
+        {});
+    ASSERT_GT(simPid, 0);
+    pids.push_back(simPid);
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(usb / "sim.sock"); }));
+    auto up = [&](pid_t pid) {
+        // a failed boot ends with its box within moments; one that is up keeps running
+        return !WaitFor([&] { return waitpid(pid, nullptr, WNOHANG) == pid; }, 4000);
+    };
+    auto port = [&](pid_t pid) { return dir / "run" / ("msg-" + std::to_string(pid) + ".sock"); };
+
+    pid_t first = Start();
+    ASSERT_TRUE(up(first));
+    pid_t second = Start();
+    ASSERT_TRUE(up(second));
+    kill(second, SIGKILL);
+    Finish(second);
+    ASSERT_TRUE(fs::exists(port(second))) << "a killed process leaves its port file";
+
+    pid_t third = Start();
+    EXPECT_TRUE(up(third)) << Read(dir / "boxes.log");
+    EXPECT_FALSE(fs::exists(port(second))) << "the gone owner's port file is removed";
+    kill(third, SIGTERM);
+    EXPECT_EQ(Finish(third), 0);
+    EXPECT_FALSE(fs::exists(port(third)));
+
+    pid_t fourth = Start();
+    EXPECT_TRUE(up(fourth)) << Read(dir / "boxes.log");
+    EXPECT_FALSE(fs::exists(dir / "boxes.log")) << Read(dir / "boxes.log");
+    kill(fourth, SIGTERM);
+    Finish(fourth);
+    kill(first, SIGTERM);
+    EXPECT_EQ(Finish(first), 0);
+    kill(simPid, SIGTERM);
+    Finish(simPid);
+}
+
+// Sixteen instances started at once against sixteen printers: each printer is claimed exactly once,
+// every instance comes up, and a seventeenth finds no printer left.
+TEST_F(Program, SixteenInstancesStartedAtOnceEachServeOnePrinter) {
+    fs::path bin = GetModuleFileName().parent_path();
+    if (!fs::exists(bin / "orvant-printer-sim")) GTEST_SKIP() << "the simulated printer is not built";
+    CRegKey key, setting;
+    ASSERT_TRUE(key.Open(kOrvantKey));
+    ASSERT_TRUE(setting.Create(key, "Setting"));
+    setting.SetDWORDValue("AcceptZK", 1);
+    setting.SetStringValue("ZKVersion", L"4.2.0.0");
+    fs::path usb = dir / "usb";
+    fs::create_directories(usb);
+    std::string sim = (bin / "orvant-printer-sim").string();
+    std::vector<std::string> args = {"--dir", usb.string()};
+    std::vector<std::string> serials;
+    for (int i = 1; i <= 16; ++i) {
+        serials.push_back("SIM000" + std::string(i < 10 ? "0" : "") + std::to_string(i));
+        args.insert(args.end(), {"--family", "ZW", "--serial", serials.back()});
+    }
+    pid_t simPid = e2e::SpawnWithEnvironment(sim, args, {});
+    ASSERT_GT(simPid, 0);
+    pids.push_back(simPid);
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(usb / "sim.sock"); }));
+
+    std::vector<pid_t> instances;
+    for (int i = 0; i < 16; ++i) instances.push_back(Start());
+    const fs::path logs = dir / "data" / "Orvant" / "LOG" / "VRQKT-2200";
+    auto served = [&] {
+        int n = 0;
+        for (const auto& s : serials) n += fs::is_directory(logs / s);
+        return n;
+    };
+    EXPECT_TRUE(WaitFor([&] { return served() == 16; }, 120000)) << served() << "\n"
+                                                                 << Read(dir / "boxes.log");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    for (pid_t pid : instances)
+        EXPECT_EQ(waitpid(pid, nullptr, WNOHANG), 0) << "instance " << pid << " ended";
+    EXPECT_FALSE(fs::exists(dir / "boxes.log")) << Read(dir / "boxes.log");
+
+    pid_t extra = Start();
+    EXPECT_EQ(Finish(extra, 60000), 1);
+    EXPECT_EQ(Read(dir / "boxes.log"), "Orvant\tCan't find device to connect.\n");
+
+    for (pid_t pid : instances) kill(pid, SIGTERM);
+    for (pid_t pid : instances) EXPECT_EQ(Finish(pid), 0);
+    kill(simPid, SIGTERM);
+    Finish(simPid);
+}
+
+// A runtime folder others may write to is named with its fault; one removed while an instance runs
+// does not make the next start think it is the first.
+TEST_F(Program, ABadOrVanishedRuntimeFolderIsToldAndNeverSplitsTheInstances) {
+    fs::create_directories(dir / "run");
+    fs::permissions(dir / "run", fs::perms::all);
+    pid_t open = Start();
+    EXPECT_EQ(Finish(open), 1);
+    const std::string box = Read(dir / "boxes.log");
+    EXPECT_NE(box.find("Can't make mutex."), std::string::npos) << box;
+    EXPECT_NE(box.find((dir / "run").string()), std::string::npos) << box;
+    EXPECT_NE(box.find("open to other users"), std::string::npos) << box;
+    fs::remove(dir / "boxes.log");
+    fs::permissions(dir / "run", fs::perms::owner_all);
+
+    pid_t first = Start();
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(dir / "run" / "OrvnShared.shm"); }));
+    fs::remove_all(dir / "run");
+    pid_t second = Start();
+    EXPECT_EQ(Finish(second), 1) << "the second start took itself for the first";
+    const std::string told = Read(dir / "boxes.log");
+    EXPECT_NE(told.find("was removed while another instance (process " + std::to_string(first)),
+              std::string::npos)
+        << told;
+    kill(first, SIGTERM);
+    Finish(first);
+}
+
 }  // namespace

@@ -57,13 +57,19 @@ TEST_F(CommandsTest, PlainSettersSendTheirPacketForms) {
     EXPECT_EQ(Bytes(sent.begin(), sent.begin() + 4), Hex("05 01 14 08"));
     EXPECT_TRUE(std::equal(paper.begin(), paper.end(), sent.begin() + 4));
 
-    // A record of another size than the type's is refused before anything but the busy poll is sent.
+    // The caller's length is what goes out, shorter or longer than the type's record; refused, before
+    // anything but the busy poll is sent, is only a record that cannot carry its checksum.
+    ASSERT_EQ(USB_SetReviseParameter(1, revise.data(), 300, &st), 1);
+    sent = Sent(1).back();
+    ASSERT_EQ(sent.size(), 304u);
+    EXPECT_EQ(Bytes(sent.begin(), sent.begin() + 4), Hex("08 01 01 2C"));
+    EXPECT_EQ(Be16(sent, 302), Sum(revise.data(), 298));
     ClearLog();
     st = kUntouched;
-    EXPECT_EQ(USB_SetReviseParameter(1, revise.data(), 507, &st), -1);
+    EXPECT_EQ(USB_SetReviseParameter(1, revise.data(), 1, &st), -1);
     EXPECT_EQ(st, kNoDevice);
     EXPECT_EQ(Sent(1), (std::vector<Bytes>{Hex("02 02 00 00")}));
-    EXPECT_EQ(USB_SetPaperInfo(1, paper.data(), 3208, &st), -1);
+    EXPECT_EQ(USB_SetPaperInfo(1, paper.data(), 3, &st), -1);
     USB_Close(1);
 }
 
@@ -97,6 +103,27 @@ TEST_F(CommandsTest, PcSettersSendAConvertedCopy) {
     EXPECT_EQ(Bytes(sent.begin(), sent.begin() + 8), Hex("86 01 01 FC 01 00 01 F8"));
     EXPECT_TRUE(std::equal(headConverted.begin(), headConverted.begin() + 502, sent.begin() + 8));
     EXPECT_EQ(Be16(sent, 510), Sum(headConverted.data(), 502));
+
+    // A record shorter than the type's: the fields inside its length are converted and it is sent as
+    // it is long; a longer one is cut to the record size.
+    ASSERT_EQ(pcUSB_SetHeadInfo(1, head.data(), 256, &st), 1);
+    sent = Sent(1).back();
+    ASSERT_EQ(sent.size(), 264u);
+    EXPECT_EQ(Bytes(sent.begin(), sent.begin() + 8), Hex("86 01 01 04 01 00 01 00"));
+    EXPECT_TRUE(std::equal(headConverted.begin(), headConverted.begin() + 254, sent.begin() + 8));
+    EXPECT_EQ(Be16(sent, 262), Sum(headConverted.data(), 254));
+    Bytes longHead = Pattern(600, 4);
+    ASSERT_EQ(pcUSB_SetHeadInfo(1, longHead.data(), 600, &st), 1);
+    EXPECT_EQ(Sent(1).back().size(), 512u);
+    const Bytes shortPaper(paper.begin(), paper.begin() + 1000);
+    ASSERT_EQ(pcUSB_SetPaperInfo(1, shortPaper.data(), 1000, &st), 1);
+    sent = Sent(1).back();
+    ASSERT_EQ(sent.size(), 1004u);
+    EXPECT_TRUE(std::equal(converted.begin(), converted.begin() + 998, sent.begin() + 4));
+    EXPECT_EQ(Be16(sent, 4 + 998), Sum(converted.data(), 996));
+    ClearLog();
+    EXPECT_EQ(pcUSB_SetReviseParameter(1, head.data(), 1, &st), -1);
+    EXPECT_EQ(st, kNoDevice);
 
     // These two report 1 once exchanged, the outcome only in the record.
     printer->setHandler([](int pipe, const Bytes& d) -> std::optional<std::vector<Reply>> {

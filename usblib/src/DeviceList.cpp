@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "DeviceUseLock.h"
 #include "Timing.h"
 #include "platform/usbdriver/PrinterIds.h"
 
@@ -31,7 +32,9 @@ size_t UsbDeviceSlot::LineBytes() const {
 }
 
 int ScanPrinters() {
-    // Each temporary object keeps its device open until the end, so the next one finds the next device.
+    // Each temporary object keeps its device open until the end, so the next one finds the next device;
+    // no other process holds a printer or scans meanwhile.
+    ScopedScanLock alone;
     auto objects = std::make_unique<CUsbBase[]>(kMaxDevices);
     int found = 0;
     g_list.count = 0;

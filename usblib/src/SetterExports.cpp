@@ -1,4 +1,5 @@
 // The record setters of both command sets and the ink-and-media exchange.
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -78,12 +79,15 @@ int32_t RunPlainSetter(uint16_t code, int32_t n, void* data, int32_t length, Usb
     CUsbKtxSend& device = slot->device;
     if (CheckPrinterBusy(*slot, status, true)) return -1;
     const int t = device.GetPrinterType() == -1 ? -1 : TypeLow8(device);
-    // A record of another size would be sent cut or read past its end.
-    if (!data || PlainSetterSize(code, t) != length) return Fail(status);
+    // The caller's length is sent as it is; refused is only a record too short for its checksum or
+    // too long for the length field of the packet.
+    const bool sumInRecord = code == 0x0501 && IsPaperChecksumInRecord(t);
+    if (!data || PlainSetterSize(code, t) < 0 || length < (sumInRecord ? 4 : 2) || length > 0xFFFF)
+        return Fail(status);
     auto* record = static_cast<uint8_t*>(data);
     const size_t len = static_cast<size_t>(length);
     std::vector<uint8_t> packet;
-    if (code == 0x0501 && IsPaperChecksumInRecord(t)) {
+    if (sumInRecord) {
         PutBE16(record + len - 4, CUsbKtxSend::CalcChecksum(record, len - 4));
         packet = BuildWhole(code, record, len);
     } else {
@@ -107,17 +111,21 @@ int32_t RunPcSetter(const PcSetter& s, int32_t n, const void* data, int32_t leng
     if (CheckPrinterBusy(*slot, status, false)) return -1;
     const Family family = device.GetPrinterType() == -1 ? Family::None : FamilyOf(device.GetPrinterType());
     const size_t size = MapRecordSize(s.map, family);
-    if (!data || size == 0 || static_cast<size_t>(length) != size || length < 4) return Fail(status);
+    // The fields inside the caller's length are converted, never more than the record size is read
+    // or sent, and refused is only a record too short to carry its checksum.
+    const bool paper = s.map == PcRecord::Paper;
+    if (!data || size == 0 || length < (paper ? 4 : 2)) return Fail(status);
+    const size_t len = std::min(static_cast<size_t>(length), size);
 
-    std::vector<uint8_t> copy(static_cast<const uint8_t*>(data), static_cast<const uint8_t*>(data) + size);
+    std::vector<uint8_t> copy(static_cast<const uint8_t*>(data), static_cast<const uint8_t*>(data) + len);
     ConvertRecord(s.map, family, copy.data(), copy.size());
     std::vector<uint8_t> packet;
-    if (s.map == PcRecord::Paper) {
-        const uint16_t sum = CUsbKtxSend::CalcChecksum(copy.data(), size - 4);
-        PutBE16(copy.data() + (family == Family::GLN ? size - 2 : size - 4), sum);
-        packet = BuildWhole(s.code, copy.data(), size);
+    if (paper) {
+        const uint16_t sum = CUsbKtxSend::CalcChecksum(copy.data(), len - 4);
+        PutBE16(copy.data() + (family == Family::GLN ? len - 2 : len - 4), sum);
+        packet = BuildWhole(s.code, copy.data(), len);
     } else {
-        packet = BuildStandard(s.code, s.sub, copy.data(), size);
+        packet = BuildStandard(s.code, s.sub, copy.data(), len);
     }
     const int32_t r = Exchange(device, packet, true, status);
     return alwaysOne ? 1 : r;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "DeviceUseLock.h"
 #include "ktxusb.h"
 
 namespace tintlink {
@@ -14,9 +15,11 @@ int CUsbBase::Open(uint16_t vendorId, uint16_t productId, const char* serial) {
     int flags = 0;
     if (vendorId != 0) flags |= KTXUSB_MATCH_VENDOR;
     if (productId != 0) flags |= KTXUSB_MATCH_PRODUCT;
+    DeviceHoldBegin();
 
     if (serial && serial[0] != '\0') {
         // Each open yields a device not yet held, so the ones put aside make room for the next.
+        ScopedOpenLock alone;
         std::vector<int> aside;
         for (int i = 0; i < 127; ++i) {
             int h = Ktxusb_Open_mask(flags, 0, 0, vendorId, productId, 0);
@@ -35,7 +38,10 @@ int CUsbBase::Open(uint16_t vendorId, uint16_t productId, const char* serial) {
         int h = Ktxusb_Open_mask(flags, 0, 0, vendorId, productId, 0);
         if (h != -1) m_hDevice = h;
     }
-    if (m_hDevice == -1) return 0;
+    if (m_hDevice == -1) {
+        DeviceHoldEnd();
+        return 0;
+    }
     if (!ReadAll()) {
         CloseDevice();
         return 0;
@@ -51,6 +57,7 @@ void CUsbBase::CloseDevice() {
     if (m_hDevice != -1) {
         Ktxusb_Close(m_hDevice);
         m_hDevice = -1;
+        DeviceHoldEnd();
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <cwctype>
 #include <mutex>
 #include <utility>
@@ -41,25 +42,42 @@ enum class ReadResult { Ok, Missing, Unreadable };
 
 constexpr off_t kMaxFileBytes = 16 * 1024 * 1024;
 
-ReadResult ReadBytes(const std::filesystem::path& file, std::string& bytes) {
+ReadResult ReadBytes(const std::filesystem::path& file, std::string& bytes, std::string& why) {
     bytes.clear();
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? ReadResult::Missing : ReadResult::Unreadable;
+    why.clear();
+    // Opened without waiting, so a FIFO or a device in the file's place never blocks the reader.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ENOENT) return ReadResult::Missing;
+        why = std::string("cannot be opened: ") + std::strerror(errno);
+        return ReadResult::Unreadable;
+    }
     struct stat st {};
     // Only a regular file of sensible size is a profile; anything else is reported, never replaced.
-    ReadResult result = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMaxFileBytes
-                            ? ReadResult::Ok
-                            : ReadResult::Unreadable;
+    ReadResult result = ReadResult::Ok;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        why = "is not a regular file";
+        result = ReadResult::Unreadable;
+    } else if (st.st_size > kMaxFileBytes) {
+        why = "is larger than 16 MB";
+        result = ReadResult::Unreadable;
+    }
     char buf[65536];
     while (result == ReadResult::Ok) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
         if (n == 0) break;
         if (n < 0) {
-            if (errno != EINTR) result = ReadResult::Unreadable;
+            if (errno != EINTR && errno != EAGAIN) {
+                why = std::string("cannot be read: ") + std::strerror(errno);
+                result = ReadResult::Unreadable;
+            }
             continue;
         }
         bytes.append(buf, static_cast<size_t>(n));
-        if (bytes.size() > static_cast<size_t>(kMaxFileBytes)) result = ReadResult::Unreadable;
+        if (bytes.size() > static_cast<size_t>(kMaxFileBytes)) {
+            why = "is larger than 16 MB";
+            result = ReadResult::Unreadable;
+        }
     }
     ::close(fd);
     return result;
@@ -110,6 +128,31 @@ std::wstring Decode(const std::string& bytes, bool& exact) {
     while (marks < text.size() && text[marks] == L'\uFEFF') ++marks;
     text.erase(0, marks);
     return text;
+}
+
+CProfileFile::Text Parse(const std::wstring& content);
+
+// The file as a profile. Text with NUL characters (UTF-16 without its byte-order mark, a binary file)
+// or with lines ended by CR alone is none: its keys would be read wrongly or not at all.
+ReadResult ReadText(const std::filesystem::path& file, CProfileFile::Text& text, bool& exact,
+                    std::string& why) {
+    text = CProfileFile::Text{};
+    exact = true;
+    std::string bytes;
+    const ReadResult load = ReadBytes(file, bytes, why);
+    if (load != ReadResult::Ok) return load;
+    const std::wstring content = Decode(bytes, exact);
+    if (content.find(L'\0') != std::wstring::npos) {
+        why = "is not a text file (it holds NUL characters)";
+        return ReadResult::Unreadable;
+    }
+    if (content.find(L'\r') != std::wstring::npos && content.find(L'\n') == std::wstring::npos) {
+        why = "ends its lines with CR alone";
+        return ReadResult::Unreadable;
+    }
+    if (!exact) why = "is not text in a known encoding";
+    text = Parse(content);
+    return ReadResult::Ok;
 }
 
 std::vector<std::wstring> SplitLines(const std::wstring& text) {
@@ -274,14 +317,11 @@ CProfileFile::CProfileFile(std::filesystem::path file) : m_file(std::move(file))
 bool CProfileFile::Load() {
     m_text = Text{};
     m_edits.clear();
-    std::string bytes;
-    const ReadResult load = ReadBytes(m_file, bytes);
-    if (load == ReadResult::Unreadable) return false;
-    if (load == ReadResult::Ok) {
-        bool exact;
-        m_text = Parse(Decode(bytes, exact));
-    }
-    return true;
+    return ReadText(m_file, m_text, m_exact, m_error) != ReadResult::Unreadable;
+}
+
+bool CProfileFile::HasSection(std::wstring_view section) const {
+    return FindSection(m_text, section) != nullptr;
 }
 
 uint32_t CProfileFile::GetString(std::wstring_view section, std::wstring_view key, std::wstring_view def,
@@ -339,12 +379,10 @@ bool CProfileFile::Save(bool bFlush) {
     // Without a runtime folder the write goes ahead alone, as on a system without other instances.
     CSingleLock fileLock(&fileMutex, fileMutex.IsValid());
     // What is on disk now, so a change another writer made since Load() is kept.
-    std::string bytes;
-    const ReadResult load = ReadBytes(m_file, bytes);
-    if (load == ReadResult::Unreadable) return false;
+    Text text;
     bool exact = true;
-    Text text = load == ReadResult::Ok ? Parse(Decode(bytes, exact)) : Text{};
-    if (!exact) return false;
+    std::string why;
+    if (ReadText(m_file, text, exact, why) == ReadResult::Unreadable || !exact) return false;
     bool changed = false;
     for (const auto& edit : m_edits) changed = Apply(text, edit) || changed;
     if (changed && !CAtomicFile::WriteWhole(m_file, Serialize(text), nullptr, bFlush)) return false;

@@ -36,11 +36,14 @@ std::string MachineId() {
 }
 
 bool ReadKeyFile(const std::filesystem::path& path, uint8_t key[kKeyBytes]) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    // opened without waiting, so a FIFO in the key's place is refused, not waited on for ever
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return false;
     struct stat st {};
     bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
               st.st_size == static_cast<off_t>(kKeyBytes);
+    // a key others can read is made owner-only again before it is used; one that stays open is refused
+    if (ok && (st.st_mode & 0077) != 0) ok = ::fchmod(fd, 0600) == 0;
     if (ok) ok = ::read(fd, key, kKeyBytes) == static_cast<ssize_t>(kKeyBytes);
     ::close(fd);
     return ok;

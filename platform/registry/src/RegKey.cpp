@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -39,6 +40,7 @@ public:
             std::filesystem::create_directories(path.parent_path(), ec);
             if (!ec) ::chmod(path.parent_path().c_str(), 0700);
         }
+        if (!OwnerOnly(path)) return nullptr;
         sqlite3* db = nullptr;
         if (sqlite3_open_v2(path.c_str(), &db,
                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
@@ -48,17 +50,40 @@ public:
             return nullptr;
         }
         sqlite3_busy_timeout(db, 10000);
+        t_lastError.clear();
         if (!Prepare(db)) {
-            t_lastError = "cannot use " + path.string() + ": " + sqlite3_errmsg(db);
+            t_lastError = "cannot use " + path.string() + ": " +
+                          (t_lastError.empty() ? std::string(sqlite3_errmsg(db)) : t_lastError);
             sqlite3_close(db);
             return nullptr;
         }
+        ::chmod(path.c_str(), 0600);  // a store just made gets the owner's rights only
         m_db = db;
         m_path = path;
         return m_db;
     }
 
 private:
+    // The settings hold sealed secrets and the program's state: a store open to others is made
+    // owner-only again, one of another user (or no regular file) is refused.
+    static bool OwnerOnly(const std::filesystem::path& path) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0) return true;  // made by the open
+        if (!S_ISREG(st.st_mode)) {
+            t_lastError = path.string() + " is not a regular file";
+            return false;
+        }
+        if (st.st_uid != ::geteuid()) {
+            t_lastError = path.string() + " belongs to another user";
+            return false;
+        }
+        if ((st.st_mode & 0077) != 0 && ::chmod(path.c_str(), 0600) != 0) {
+            t_lastError = path.string() + " is open to other users and cannot be made owner-only";
+            return false;
+        }
+        return true;
+    }
+
     void Close() {
         if (m_db) sqlite3_close(m_db);
         m_db = nullptr;
@@ -74,19 +99,34 @@ private:
             sqlite3_finalize(st);
         }
         // A store written by a later version is left alone rather than changed under it.
-        if (version > 1) return false;
-        if (sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+        if (version > 1) {
+            t_lastError =
+                "was written by a newer version of the program (format " + std::to_string(version) + ")";
+            return false;
+        }
+        if (!Exec(db, "PRAGMA journal_mode=WAL")) return false;
         if (version == 1) return true;
-        return sqlite3_exec(
-                   db,
-                   "BEGIN IMMEDIATE;"
-                   "CREATE TABLE IF NOT EXISTS reg_keys(path TEXT PRIMARY KEY COLLATE NOCASE) WITHOUT ROWID;"
-                   "CREATE TABLE IF NOT EXISTS reg_values(key TEXT NOT NULL COLLATE NOCASE,"
-                   " name TEXT NOT NULL COLLATE NOCASE, type INTEGER NOT NULL, data BLOB NOT NULL,"
-                   " PRIMARY KEY(key, name)) WITHOUT ROWID;"
-                   "PRAGMA user_version=1;"
-                   "COMMIT;",
-                   nullptr, nullptr, nullptr) == SQLITE_OK;
+        return Exec(db,
+                    "BEGIN IMMEDIATE;"
+                    "CREATE TABLE IF NOT EXISTS reg_keys(path TEXT PRIMARY KEY COLLATE NOCASE) WITHOUT ROWID;"
+                    "CREATE TABLE IF NOT EXISTS reg_values(key TEXT NOT NULL COLLATE NOCASE,"
+                    " name TEXT NOT NULL COLLATE NOCASE, type INTEGER NOT NULL, data BLOB NOT NULL,"
+                    " PRIMARY KEY(key, name)) WITHOUT ROWID;"
+                    "PRAGMA user_version=1;"
+                    "COMMIT;");
+    }
+
+    // Making the store waits its turn like every other write: several first starts at once meet a
+    // store that another is just making, and the switch of its journal does not wait by itself.
+    static bool Exec(sqlite3* db, const char* sql) {
+        for (int attempt = 0;; ++attempt) {
+            const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+            if (rc == SQLITE_OK) return true;
+            t_lastError = sqlite3_errmsg(db);  // before the rollback replaces it
+            if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            if ((rc != SQLITE_BUSY && rc != SQLITE_LOCKED) || attempt >= 500) return false;
+            sqlite3_sleep(20);
+        }
     }
 
     sqlite3* m_db = nullptr;

@@ -101,8 +101,11 @@ int main(int argc, char** argv) {
     }
 
     CRegKey program;
-    if (!program.Open(kOrvantKey))
+    if (!program.Open(kOrvantKey)) {
+        // a store that cannot be read is not a store without the key
+        if (!CRegKey::GetLastErrorText().empty()) return Fail(CRegKey::GetLastErrorText());
         return Fail("the program key is missing; run \"orvant-regtool provision\" first");
+    }
 
     if (cmd == "list" && (argc == 2 || argc == 3)) {
         CRegKey key;

@@ -3,11 +3,17 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/mman.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 
 #include "platform/sys/RuntimeFolder.h"
 
@@ -22,6 +28,54 @@ bool FlockRetry(int fd, int op) {
         if (errno != EINTR) return false;
     }
     return true;
+}
+
+// The files of the block can be removed with their folder while instances run; the holders would not
+// see it and the next start would think it is alone. So each holder also binds a socket in the
+// abstract namespace, which no file operation removes and which goes with its process: a start that
+// finds itself alone by the files looks for such sockets of the same block held by other processes.
+std::string AbstractPrefix(const std::string& base) {
+    uint64_t h = 1469598103934665603ULL;  // FNV-1a of the block's path
+    for (unsigned char c : base) {
+        h ^= c;
+        h *= 1099511628211ULL;
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "orvant-%u-%016llx-", static_cast<unsigned>(::getuid()),
+                  static_cast<unsigned long long>(h));
+    return text;
+}
+
+int BindAbstract(const std::string& name) {
+    const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return -1;
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    if (name.size() + 1 > sizeof addr.sun_path) {
+        ::close(fd);
+        return -1;
+    }
+    std::memcpy(addr.sun_path + 1, name.data(), name.size());
+    const auto len = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), len) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Another process's holder socket of the block, by /proc/net/unix ("@name" for abstract names).
+long OtherHolder(const std::string& prefix) {
+    std::ifstream in("/proc/net/unix");
+    const std::string self = std::to_string(::getpid());
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto at = line.find(" @" + prefix);
+        if (at == std::string::npos) continue;
+        const std::string pid = line.substr(at + 2 + prefix.size());
+        if (!pid.empty() && pid != self) return std::strtol(pid.c_str(), nullptr, 10);
+    }
+    return 0;
 }
 
 }  // namespace
@@ -63,7 +117,13 @@ bool CSharedMemory::Create(const std::string& name, size_t size) {
 
     m_fdLive = OpenFile(base + ".live", O_RDWR | O_CREAT);
     if (m_fdLive < 0) return fail("cannot open " + base + ".live");
+    const std::string prefix = AbstractPrefix(base);
     if (::flock(m_fdLive, LOCK_EX | LOCK_NB) == 0) {
+        if (const long other = OtherHolder(prefix)) {
+            errno = EEXIST;
+            return fail(dir.string() + " was removed while another instance (process " +
+                        std::to_string(other) + ") runs; end every instance, then start again");
+        }
         m_bAlreadyExists = false;
         m_fdData = OpenFile(base + ".shm", O_RDWR | O_CREAT);
         if (m_fdData < 0) return fail("cannot open " + base + ".shm");
@@ -85,6 +145,7 @@ bool CSharedMemory::Create(const std::string& name, size_t size) {
                         std::to_string(size));
         }
     }
+    m_fdHolder = BindAbstract(prefix + std::to_string(::getpid()));
     ::close(fdInit);
     m_nSize = size;
     return true;
@@ -114,7 +175,8 @@ void CSharedMemory::Close() {
     UnmapView();
     if (m_fdData >= 0) ::close(m_fdData);
     if (m_fdLive >= 0) ::close(m_fdLive);
-    m_fdData = m_fdLive = -1;
+    if (m_fdHolder >= 0) ::close(m_fdHolder);
+    m_fdData = m_fdLive = m_fdHolder = -1;
     m_nSize = 0;
     m_bAlreadyExists = false;
 }

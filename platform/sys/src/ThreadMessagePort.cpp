@@ -52,6 +52,24 @@ bool PostThreadMessage(uint32_t threadId, uint32_t message, uint64_t wParam, int
 
 CThreadMessagePort::~CThreadMessagePort() { Close(); }
 
+bool IsThreadPortOpen(uint32_t threadId) {
+    if (threadId == 0) return false;
+    sockaddr_un addr;
+    socklen_t len;
+    if (!PortAddress(threadId, addr, len)) return false;
+    const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return true;  // cannot tell: taken as alive
+    const int r = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), len);
+    const int err = errno;
+    ::close(fd);
+    if (r == 0) return true;
+    if (err == ECONNREFUSED) {
+        ::unlink(addr.sun_path);  // nobody reads it any more
+        return false;
+    }
+    return err != ENOENT;
+}
+
 bool CThreadMessagePort::Open(uint32_t threadId) {
     Close();
     if (threadId == 0) threadId = GetCurrentThreadId();

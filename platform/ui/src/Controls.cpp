@@ -72,15 +72,7 @@ int CButton::GetCheck() const {
 void CButton::SetCheck(int nCheck) {
     WndImpl* i = Of(this, "Button");
     if (!i) return;
-    i->check = nCheck;
-    if (auto* cb = W<QCheckBox>(i)) {
-        cb->setCheckState(nCheck == BST_CHECKED         ? Qt::Checked
-                          : nCheck == BST_INDETERMINATE ? Qt::PartiallyChecked
-                                                        : Qt::Unchecked);
-    } else if (auto* b = W<QAbstractButton>(i); b && b->isCheckable()) {
-        b->setChecked(nCheck == BST_CHECKED);
-    }
-    i->widget->update();
+    WndFramework::SetCheckState(i, nCheck);
 }
 
 UINT CButton::GetState() const {

@@ -1,6 +1,9 @@
 #include "platform/ui/TabCtrl.h"
 
 #include <QFontMetrics>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <QWidget>
 #include <algorithm>
 
@@ -18,8 +21,12 @@ int ItemHeight(const WndImpl* impl) {
     return std::max(fh + 7, ih + 6);
 }
 
+int ArrowWidth(const WndImpl* impl) { return ItemHeight(impl) - 2; }
+
 }  // namespace
 
+// Tabs in one row from the left; when they do not all fit, a pair of scroll arrows takes the right
+// end of the row and the row starts at the first tab scrolled to, as the system's tab control does.
 void WndFramework::TabLayout(WndImpl* impl, std::vector<CRect>* rects) {
     rects->clear();
     const QFontMetrics fm(FontAccess::Font(FontOf(impl)));
@@ -32,6 +39,43 @@ void WndFramework::TabLayout(WndImpl* impl, std::vector<CRect>* rects) {
         w = std::max(w, 24);
         rects->emplace_back(x, 2, x + w, 2 + h);
         x += w;
+    }
+    const int width = impl->widget ? impl->widget->width() : 0;
+    if (rects->empty() || x <= width) {
+        impl->tabFirst = 0;
+        return;
+    }
+    const int room = width - 2 * ArrowWidth(impl);
+    // the last first tab: from there on every tab fits beside the arrows
+    int maxFirst = static_cast<int>(rects->size()) - 1;
+    while (maxFirst > 0 &&
+           rects->back().right - (*rects)[static_cast<std::size_t>(maxFirst - 1)].left + 2 <= room)
+        --maxFirst;
+    impl->tabFirst = std::clamp(impl->tabFirst, 0, maxFirst);
+    const int shift = (*rects)[static_cast<std::size_t>(impl->tabFirst)].left - 2;
+    for (CRect& r : *rects) r.OffsetRect(-shift, 0);
+}
+
+int WndFramework::TabArrowsLeft(WndImpl* impl) {
+    std::vector<CRect> rects;
+    TabLayout(impl, &rects);
+    if (rects.empty() || !impl->widget) return -1;
+    int total = 2;
+    for (const CRect& r : rects) total += r.Width();
+    if (total <= impl->widget->width()) return -1;
+    return impl->widget->width() - 2 * ArrowWidth(impl);
+}
+
+// Scrolls the row so the tab is whole beside the arrows.
+void WndFramework::TabEnsureVisible(WndImpl* impl, int index) {
+    const int arrows = TabArrowsLeft(impl);
+    if (arrows < 0 || index < 0 || index >= static_cast<int>(impl->tabs.size())) return;
+    if (index < impl->tabFirst) impl->tabFirst = index;
+    for (int guard = 0; guard < static_cast<int>(impl->tabs.size()); ++guard) {
+        std::vector<CRect> rects;
+        TabLayout(impl, &rects);
+        if (rects[static_cast<std::size_t>(index)].right <= arrows || impl->tabFirst >= index) break;
+        ++impl->tabFirst;
     }
 }
 
@@ -79,9 +123,43 @@ void PaintNativeTabs(WndImpl* impl, CDC* dc) {
         dc->SetTextColor(GetSysColor(w->isEnabled() ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
         dc->TextOut(x + (img ? iw + sw : 0), item.top + 3, StripPrefix(t.text));
     };
+    const int arrows = WndFramework::TabArrowsLeft(impl);
+    QPainter& p = WndFramework::PainterOf(dc);
+    p.save();
+    if (arrows >= 0) p.setClipRect(QRect(0, 0, arrows, client.bottom));
     for (int i = 0; i < static_cast<int>(rects.size()); ++i)
         if (i != impl->curSel) drawOne(i);
     if (impl->curSel >= 0 && impl->curSel < static_cast<int>(rects.size())) drawOne(impl->curSel);
+    p.restore();
+    if (arrows < 0) return;
+    const int aw = ArrowWidth(impl);
+    for (int k = 0; k < 2; ++k) {
+        QStyleOptionButton o;
+        o.rect = QRect(arrows + k * aw, 2, aw, aw);
+        o.state = QStyle::State_Raised;
+        const bool can = k == 0 ? impl->tabFirst > 0 : rects.back().right > arrows;
+        if (w->isEnabled() && can) o.state |= QStyle::State_Enabled;
+        w->style()->drawControl(QStyle::CE_PushButtonBevel, &o, &p);
+        QStyleOption arrow;
+        arrow.rect = o.rect.adjusted(2, 2, -2, -2);
+        arrow.state = o.state;
+        arrow.palette = w->palette();
+        w->style()->drawPrimitive(k == 0 ? QStyle::PE_IndicatorArrowLeft : QStyle::PE_IndicatorArrowRight,
+                                  &arrow, &p);
+    }
+}
+
+// A press on the arrows scrolls the row by one tab.
+bool TabArrowPress(WndImpl* impl, CPoint pt) {
+    const int arrows = WndFramework::TabArrowsLeft(impl);
+    const int aw = ArrowWidth(impl);
+    if (arrows < 0 || pt.x < arrows || pt.y < 2 || pt.y >= 2 + aw) return false;
+    impl->tabFirst += pt.x < arrows + aw ? -1 : 1;
+    if (impl->tabFirst < 0) impl->tabFirst = 0;
+    std::vector<CRect> rects;
+    WndFramework::TabLayout(impl, &rects);  // clamps to the last useful first tab
+    if (impl->widget) impl->widget->update();
+    return true;
 }
 
 namespace {
@@ -107,6 +185,7 @@ BOOL CTabCtrl::DeleteAllItems() {
     if (!i) return FALSE;
     i->tabs.clear();
     i->curSel = -1;
+    i->tabFirst = 0;
     if (i->widget) i->widget->update();
     return TRUE;
 }
@@ -126,6 +205,7 @@ int CTabCtrl::SetCurSel(int nItem) {
     if (!i || nItem < 0 || nItem >= static_cast<int>(i->tabs.size())) return -1;
     const int prev = i->curSel;
     i->curSel = nItem;
+    WndFramework::TabEnsureVisible(i, nItem);
     if (i->widget) i->widget->update();
     return prev;
 }
@@ -188,6 +268,8 @@ int CTabCtrl::HitTest(CPoint pt) const {
     if (!i) return -1;
     std::vector<CRect> rects;
     WndFramework::TabLayout(i, &rects);
+    const int arrows = WndFramework::TabArrowsLeft(i);
+    if (arrows >= 0 && pt.x >= arrows) return -1;
     for (std::size_t k = 0; k < rects.size(); ++k)
         if (rects[k].PtInRect(pt)) return static_cast<int>(k);
     return -1;

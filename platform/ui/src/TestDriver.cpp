@@ -1,6 +1,7 @@
 #include "platform/ui/TestDriver.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -76,16 +77,26 @@ void Key(HWND h, const std::string& name) {
         const char* name;
         int key;
         const char* text;
+        Qt::KeyboardModifiers mods;
     };
-    static const K keys[] = {{"Enter", Qt::Key_Return, "\r"}, {"Escape", Qt::Key_Escape, "\x1b"},
-                             {"Tab", Qt::Key_Tab, "\t"},      {"Up", Qt::Key_Up, ""},
-                             {"Down", Qt::Key_Down, ""},      {"Backspace", Qt::Key_Backspace, "\b"}};
+    static const K keys[] = {
+        {"Enter", Qt::Key_Return, "\r", Qt::NoModifier},
+        {"Escape", Qt::Key_Escape, "\x1b", Qt::NoModifier},
+        {"Tab", Qt::Key_Tab, "\t", Qt::NoModifier},
+        {"Up", Qt::Key_Up, "", Qt::NoModifier},
+        {"Down", Qt::Key_Down, "", Qt::NoModifier},
+        {"Left", Qt::Key_Left, "", Qt::NoModifier},
+        {"Right", Qt::Key_Right, "", Qt::NoModifier},
+        {"Backspace", Qt::Key_Backspace, "\b", Qt::NoModifier},
+        {"Space", Qt::Key_Space, " ", Qt::NoModifier},
+        {"Ctrl+Tab", Qt::Key_Tab, "", Qt::ControlModifier},
+        {"Ctrl+Shift+Tab", Qt::Key_Backtab, "", Qt::ControlModifier | Qt::ShiftModifier}};
     for (const K& k : keys) {
         if (name != k.name) continue;
-        QKeyEvent press(QEvent::KeyPress, k.key, Qt::NoModifier, QString::fromLatin1(k.text));
+        QKeyEvent press(QEvent::KeyPress, k.key, k.mods, QString::fromLatin1(k.text));
         QApplication::sendEvent(w, &press);
         if (!w) return;
-        QKeyEvent release(QEvent::KeyRelease, k.key, Qt::NoModifier, QString::fromLatin1(k.text));
+        QKeyEvent release(QEvent::KeyRelease, k.key, k.mods, QString::fromLatin1(k.text));
         QApplication::sendEvent(w, &release);
         return;
     }
@@ -155,14 +166,50 @@ CBitmap Render(HWND h) {
 
 std::string AccessibleName(HWND h) {
     QWidget* w = Widget(h);
-    return w ? S(w->accessibleName()) : std::string();
+    QAccessibleInterface* a = w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+    return a ? S(a->text(QAccessible::Name)) : std::string();
+}
+
+std::string AccessibleRole(HWND h) {
+    QWidget* w = Widget(h);
+    QAccessibleInterface* a = w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+    if (!a) return std::string();
+    switch (a->role()) {
+        case QAccessible::PushButton:
+            return "push button";
+        case QAccessible::CheckBox:
+            return "check box";
+        case QAccessible::RadioButton:
+            return "radio button";
+        case QAccessible::StaticText:
+            return "static text";
+        case QAccessible::Graphic:
+            return "graphic";
+        case QAccessible::Grouping:
+            return "grouping";
+        default:
+            return "other";
+    }
+}
+
+bool AccessibleAction(HWND h, const std::string& action) {
+    QWidget* w = Widget(h);
+    QAccessibleInterface* a = w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+    QAccessibleActionInterface* act = a ? a->actionInterface() : nullptr;
+    if (!act) return false;
+    const QString name = action == "press"    ? QAccessibleActionInterface::pressAction()
+                         : action == "toggle" ? QAccessibleActionInterface::toggleAction()
+                                              : Q(action);
+    if (!act->actionNames().contains(name)) return false;
+    act->doAction(name);
+    return true;
 }
 
 HWND FindByAccessibleName(HWND parent, const std::string& name) {
     WndImpl* p = WndFramework::Get(parent);
     if (!p) return nullptr;
     for (WndImpl* c : p->children) {
-        if (c->widget && S(c->widget->accessibleName()) == name) return c->Handle();
+        if (c->widget && AccessibleName(c->Handle()) == name) return c->Handle();
         if (HWND inner = FindByAccessibleName(c->Handle(), name)) return inner;
     }
     return nullptr;

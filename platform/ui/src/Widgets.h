@@ -30,6 +30,20 @@ protected:
     }
 };
 
+// Marks that a click changes the state, so the change is reported once, by the click.
+void MarkClicking(QWidget* w);
+
+class RadioWidget : public Hooked<QRadioButton> {
+public:
+    using Hooked<QRadioButton>::Hooked;
+
+protected:
+    void nextCheckState() override {
+        MarkClicking(this);
+        QRadioButton::nextCheckState();
+    }
+};
+
 // Windows' three-state order: unchecked, checked, indeterminate.
 class CheckWidget : public Hooked<QCheckBox> {
 public:
@@ -37,6 +51,7 @@ public:
 
 protected:
     void nextCheckState() override {
+        MarkClicking(this);
         if (!isTristate()) return QCheckBox::nextCheckState();
         switch (checkState()) {
             case Qt::Unchecked:
@@ -75,5 +90,6 @@ protected:
 
 void PaintNativeStatic(WndImpl* impl, CDC* dc);
 void PaintNativeUpDown(WndImpl* impl, QWidget* w, QPainter& p);
+bool TabArrowPress(WndImpl* impl, CPoint pt);
 void PaintNativeTabs(WndImpl* impl, CDC* dc);
 void ApplyCtlColor(WndImpl* impl, QWidget* w, UINT kind);

@@ -1,9 +1,12 @@
 // The application object, the UI thread's dispatcher and the helpers that run work on it.
 #include "platform/ui/WinApp.h"
 
+#include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -153,6 +156,47 @@ CWinApp::~CWinApp() {
 }
 CWinApp* CWinApp::Instance() { return g_app; }
 
+namespace {
+
+int g_signalPipe[2] = {-1, -1};
+int g_signalWatch = 0;
+
+void OnEndSignal(int) {
+    const char c = 1;
+    const ssize_t r = ::write(g_signalPipe[1], &c, 1);  // async-signal-safe; a full pipe has one waiting
+    (void)r;
+}
+
+// SIGTERM, SIGINT and SIGHUP end the program as closing its main window does, so it frees what it
+// holds (its printer in the shared list, its message port) and saves its state. A main window that
+// is still there a few seconds later (a question on screen) no longer holds the end up.
+void WatchEndSignals() {
+    if (g_signalPipe[0] >= 0 || ::pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    struct sigaction sa {};
+    sa.sa_handler = OnEndSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(sig, &sa, nullptr);
+    g_signalWatch = UiWatchDescriptor(g_signalPipe[0], [] {
+        char buf[16];
+        while (::read(g_signalPipe[0], buf, sizeof buf) > 0) {
+        }
+        CWinApp* app = CWinApp::Instance();
+        WndImpl* main = app && app->m_pMainWnd ? WndFramework::Get(app->m_pMainWnd->GetSafeHwnd()) : nullptr;
+        if (!main || !main->widget) {
+            PostQuitMessage(app ? app->m_nExitCode : 0);
+            return;
+        }
+        QCloseEvent close;
+        QApplication::sendEvent(main->widget.data(), &close);
+        QTimer::singleShot(3000, [] {
+            if (CWinApp* a = CWinApp::Instance()) PostQuitMessage(a->m_nExitCode);
+        });
+    });
+}
+
+}  // namespace
+
 int CWinApp::Run(int argc, char** argv) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -161,8 +205,19 @@ int CWinApp::Run(int argc, char** argv) {
     QApplication app(s_argc, argv);
     SetUpApplication();
     StartScreenshots(app);
+    WatchEndSignals();
     if (InitInstance()) app.exec();
-    return ExitInstance();
+    const int code = ExitInstance();
+    // the watch goes with the application object it belongs to; a later signal ends at once again
+    if (g_signalWatch) UiUnwatchDescriptor(g_signalWatch);
+    g_signalWatch = 0;
+    struct sigaction sa {};
+    sa.sa_handler = SIG_DFL;
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(sig, &sa, nullptr);
+    ::close(g_signalPipe[0]);
+    ::close(g_signalPipe[1]);
+    g_signalPipe[0] = g_signalPipe[1] = -1;
+    return code;
 }
 
 BOOL CWinApp::InitInstance() { return TRUE; }

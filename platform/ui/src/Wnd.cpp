@@ -559,15 +559,7 @@ int CWnd::GetDlgItemInt(int nID, BOOL* translated) const {
 void CWnd::CheckDlgButton(int nID, int check) {
     WndImpl* c = Child(this, nID);
     if (!c || c->className != "Button" || !c->widget) return;
-    c->check = check;
-    if (auto* cb = qobject_cast<QCheckBox*>(c->widget.data())) {
-        cb->setCheckState(check == BST_CHECKED         ? Qt::Checked
-                          : check == BST_INDETERMINATE ? Qt::PartiallyChecked
-                                                       : Qt::Unchecked);
-    } else if (auto* b = qobject_cast<QAbstractButton*>(c->widget.data()); b && b->isCheckable()) {
-        b->setChecked(check == BST_CHECKED);
-    }
-    c->widget->update();
+    WndFramework::SetCheckState(c, check);
 }
 
 int CWnd::IsDlgButtonChecked(int nID) const {
@@ -734,6 +726,8 @@ void CWnd::OnShowWindow(BOOL, UINT) {}
 void CWnd::OnSize(UINT, int, int) {}
 void CWnd::OnClose() { DestroyWindow(); }
 void CWnd::OnChar(UINT, UINT, UINT) { Default(); }
+void CWnd::OnKeyDown(UINT, UINT, UINT) { Default(); }
+void CWnd::OnKeyUp(UINT, UINT, UINT) { Default(); }
 void CWnd::OnSetFocus(CWnd*) { Default(); }
 void CWnd::OnKillFocus(CWnd*) { Default(); }
 void CWnd::OnMouseMove(UINT, CPoint) { Default(); }

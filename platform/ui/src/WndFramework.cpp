@@ -191,10 +191,7 @@ QPainter& WndFramework::PainterOf(CDC* dc) { return dc->m_p->P(); }
 
 void WndFramework::UpdateAccessibleName(WndImpl* impl) {
     if (!impl->widget) return;
-    std::string name = StripPrefix(impl->text);
-    if (impl->className == "Edit" && (impl->style & ES_PASSWORD)) name.clear();  // never expose a password
-    if (name.empty()) name = std::to_string(impl->id);
-    impl->widget->setAccessibleName(Q(name));
+    impl->widget->setAccessibleName(Q(AccessibleNameOf(impl)));
     impl->widget->setObjectName(Q("id" + std::to_string(impl->id)));
 }
 
@@ -206,6 +203,7 @@ WndImpl* WndFramework::CreateWindowImpl(const std::string& className, const std:
     const std::string cls = CanonicalClass(className);
     if (cls.empty()) return nullptr;
     if ((style & WS_CHILD) && (!parent || !parent->widget)) return nullptr;
+    InstallAccessibility();
     auto* impl = new WndImpl;
     impl->className = cls;
     impl->text = text;
@@ -234,7 +232,7 @@ WndImpl* WndFramework::CreateWindowImpl(const std::string& className, const std:
             b->setTristate(type == BS_3STATE || type == BS_AUTO3STATE);
             w = b;
         } else if (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON) {
-            auto* b = new Hooked<QRadioButton>(qtext, pw);
+            auto* b = new RadioWidget(qtext, pw);
             b->setAutoExclusive(false);  // groups are kept here, so a group may show none checked
             w = b;
         } else if (type == BS_GROUPBOX) {
@@ -244,10 +242,26 @@ WndImpl* WndFramework::CreateWindowImpl(const std::string& className, const std:
             b->setAutoDefault(false);
             w = b;
         }
+        impl->buttonType = type;
         if (auto* ab = qobject_cast<QAbstractButton*>(w)) {
             QObject::connect(ab, &QAbstractButton::clicked, [serial] {
-                if (WndImpl* i = BySerial(serial)) ButtonClicked(i);
+                if (WndImpl* i = BySerial(serial)) {
+                    i->clicking = false;
+                    ButtonClicked(i);
+                }
             });
+            // a state changed another way than by a click (an assistive tool's toggle, a keyboard
+            // shortcut of the style) is reported as the click the user meant, so the program never
+            // reads another state than the one shown
+            auto changed = [serial] {
+                WndImpl* i = BySerial(serial);
+                if (!i || i->quiet || i->clicking) return;
+                ButtonClicked(i);
+            };
+            if (auto* cb = qobject_cast<QCheckBox*>(ab))
+                QObject::connect(cb, &QCheckBox::stateChanged, changed);
+            else
+                QObject::connect(ab, &QAbstractButton::toggled, changed);
         }
     } else if (cls == "Edit") {
         if (style & ES_MULTILINE) {
@@ -329,6 +343,7 @@ WndImpl* WndFramework::CreateWindowImpl(const std::string& className, const std:
     }
     impl->widget = w;
     g_byWidget[w] = impl;
+    if (cls == "Button" || cls == "Static") ForgetEarlyAccessible(w);
     w->setMouseTracking(true);  // moves without a pressed button reach OnMouseMove, as on the target system
     w->setFont(FontAccess::Font(FontOf(impl)));
     if (pw) {
@@ -611,22 +626,16 @@ void WndFramework::ButtonClicked(WndImpl* impl) {
             for (auto it = first; it != sib.end(); ++it) {
                 if (it != first && ((*it)->style & WS_GROUP)) break;
                 if (*it != impl && IsButtonType(*it, BS_AUTORADIOBUTTON)) {
-                    (*it)->check = BST_UNCHECKED;
-                    if (auto* ob = qobject_cast<QAbstractButton*>((*it)->widget.data()))
-                        ob->setChecked(false);
+                    SetCheckState(*it, BST_UNCHECKED);
                 }
             }
         }
+        ++impl->quiet;
         b->setChecked(true);
+        --impl->quiet;
     } else if (b && (type == BS_CHECKBOX || type == BS_RADIOBUTTON || type == BS_3STATE)) {
         // plain check boxes and radio buttons keep their state; the owner sets it
-        if (auto* cb = qobject_cast<QCheckBox*>(b)) {
-            cb->setCheckState(impl->check == BST_CHECKED         ? Qt::Checked
-                              : impl->check == BST_INDETERMINATE ? Qt::PartiallyChecked
-                                                                 : Qt::Unchecked);
-        } else {
-            b->setChecked(impl->check == BST_CHECKED);
-        }
+        SetCheckState(impl, impl->check);
     }
     if (auto* cb = qobject_cast<QCheckBox*>(b)) {
         impl->check = cb->checkState() == Qt::Checked            ? BST_CHECKED
@@ -636,6 +645,24 @@ void WndFramework::ButtonClicked(WndImpl* impl) {
         impl->check = b->isChecked() ? BST_CHECKED : BST_UNCHECKED;
     }
     Notify(impl, BN_CLICKED);
+}
+
+void MarkClicking(QWidget* w) {
+    if (WndImpl* i = WndFramework::FromWidget(w)) i->clicking = true;
+}
+
+void WndFramework::SetCheckState(WndImpl* impl, int check) {
+    impl->check = check;
+    ++impl->quiet;
+    if (auto* cb = qobject_cast<QCheckBox*>(impl->widget.data())) {
+        cb->setCheckState(check == BST_CHECKED         ? Qt::Checked
+                          : check == BST_INDETERMINATE ? Qt::PartiallyChecked
+                                                       : Qt::Unchecked);
+    } else if (auto* b = qobject_cast<QAbstractButton*>(impl->widget.data()); b && b->isCheckable()) {
+        b->setChecked(check == BST_CHECKED);
+    }
+    --impl->quiet;
+    if (impl->widget) impl->widget->update();
 }
 
 void WndFramework::SetBuddyText(WndImpl* spin) {
@@ -683,13 +710,38 @@ void SelectTab(WndImpl* impl, int index) {
     impl = BySerial(serial);
     if (!impl) return;
     impl->curSel = index;
+    WndFramework::TabEnsureVisible(impl, index);
     if (impl->widget) impl->widget->update();
     NMHDR done;
     done.code = TCN_SELCHANGE;
     WndFramework::NotifyData(impl, &done);
 }
 
+// The tab control that Ctrl+Tab moves: the first shown one beside the focus or around it.
+WndImpl* TabControlFor(WndImpl* impl) {
+    for (WndImpl* a = impl; a; a = a->IsChild() ? a->parent : nullptr) {
+        if (a->className == "SysTabControl32") return a;
+        for (WndImpl* c : a->children)
+            if (c->className == "SysTabControl32" && c->widget && c->widget->isVisible() && !c->tabs.empty())
+                return c;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool WndFramework::TabKey(WndImpl* impl, int step) {
+    if (!impl || impl->tabs.empty() || (impl->widget && !impl->widget->isEnabled())) return false;
+    const int n = static_cast<int>(impl->tabs.size());
+    SelectTab(impl, ((impl->curSel < 0 ? 0 : impl->curSel) + step % n + n) % n);
+    return true;
+}
+
+namespace {
+
 int TabHit(WndImpl* impl, QPoint p) {
+    const int arrows = WndFramework::TabArrowsLeft(impl);
+    if (arrows >= 0 && p.x() >= arrows) return -1;
     std::vector<CRect> rects;
     WndFramework::TabLayout(impl, &rects);
     for (std::size_t i = 0; i < rects.size(); ++i)
@@ -717,11 +769,33 @@ void NativeMouse(WndImpl* impl, QEvent* e) {
         }
     } else if (impl->className == "SysTabControl32" && e->type() == QEvent::MouseButtonPress) {
         auto* me = static_cast<QMouseEvent*>(e);
-        if (me->button() == Qt::LeftButton) SelectTab(impl, TabHit(impl, me->position().toPoint()));
+        const QPoint p = me->position().toPoint();
+        if (me->button() == Qt::LeftButton && !TabArrowPress(impl, CPoint(p.x(), p.y())))
+            SelectTab(impl, TabHit(impl, p));
     } else if (impl->className == "Static" && e->type() == QEvent::MouseButtonRelease &&
                (impl->style & SS_NOTIFY)) {
         WndFramework::Notify(impl, STN_CLICKED);
     }
+}
+
+// The system's virtual-key code of a key, 0 for keys the program never asks about.
+UINT VirtualKey(const QKeyEvent* ke) {
+    const int k = ke->key();
+    if ((k >= Qt::Key_0 && k <= Qt::Key_9) || (k >= Qt::Key_A && k <= Qt::Key_Z)) return static_cast<UINT>(k);
+    struct M {
+        int qt;
+        UINT vk;
+    };
+    static const M map[] = {
+        {Qt::Key_Space, VK_SPACE},    {Qt::Key_Return, VK_RETURN}, {Qt::Key_Enter, VK_RETURN},
+        {Qt::Key_Escape, VK_ESCAPE},  {Qt::Key_Tab, VK_TAB},       {Qt::Key_Backtab, VK_TAB},
+        {Qt::Key_Backspace, VK_BACK}, {Qt::Key_Delete, VK_DELETE}, {Qt::Key_Left, VK_LEFT},
+        {Qt::Key_Up, VK_UP},          {Qt::Key_Right, VK_RIGHT},   {Qt::Key_Down, VK_DOWN},
+        {Qt::Key_PageUp, VK_PRIOR},   {Qt::Key_PageDown, VK_NEXT}, {Qt::Key_Home, VK_HOME},
+        {Qt::Key_End, VK_END}};
+    for (const M& m : map)
+        if (m.qt == k) return m.vk;
+    return 0;
 }
 
 bool DialogKey(WndImpl* impl, QKeyEvent* ke) {
@@ -840,8 +914,31 @@ bool WndFramework::Filter(QWidget* w, QEvent* e) {
                 if (obj) Run([&] { obj->OnMouseLeave(); });
             }
             return false;
+        case QEvent::KeyRelease: {
+            auto* ke = static_cast<QKeyEvent*>(e);
+            const UINT vk = VirtualKey(ke);
+            if (obj && vk) {
+                const bool def = Run([&] { obj->OnKeyUp(vk, 1, 0); });
+                if (!BySerial(serial) || !def) return true;
+            }
+            return false;
+        }
         case QEvent::KeyPress: {
             auto* ke = static_cast<QKeyEvent*>(e);
+            if (const UINT vk = VirtualKey(ke); obj && vk) {
+                const UINT flags = ke->isAutoRepeat() ? KF_REPEAT : 0;
+                const bool def = Run([&] { obj->OnKeyDown(vk, 1, flags); });
+                if (!BySerial(serial) || !def) return true;
+            }
+            // Ctrl+Tab and Ctrl+Page keys move between the tabs of the window; the arrows on a tab control
+            const bool ctrl = ke->modifiers() & Qt::ControlModifier;
+            int step = 0;
+            if (ctrl && (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_PageDown)) step = 1;
+            if (ctrl && (ke->key() == Qt::Key_Backtab || ke->key() == Qt::Key_PageUp)) step = -1;
+            if (step && TabKey(TabControlFor(impl), step)) return true;
+            if (impl->className == "SysTabControl32" && !ctrl &&
+                (ke->key() == Qt::Key_Left || ke->key() == Qt::Key_Right))
+                return TabKey(impl, ke->key() == Qt::Key_Left ? -1 : 1) || true;
             // arrow keys of an up-down's buddy
             if ((ke->key() == Qt::Key_Up || ke->key() == Qt::Key_Down) && impl->parent) {
                 for (WndImpl* s : impl->parent->children) {

@@ -51,6 +51,8 @@ struct WndImpl {
     bool hasBitmap = false;
     // Buttons.
     int check = 0;
+    DWORD buttonType = 0;   // the type it was made with; owner drawing keeps it a check box or radio
+    bool clicking = false;  // a click is changing the check state; its BN_CLICKED follows
     // Up-down and progress.
     int lower = 0, upper = 100, pos = 0;
     HWND buddy = nullptr;
@@ -59,6 +61,7 @@ struct WndImpl {
     // Tabs.
     std::vector<TabItem> tabs;
     int curSel = -1;
+    int tabFirst = 0;  // the first tab shown when they do not all fit
     CImageList* imageList = nullptr;
     // Edits.
     std::string balloonText;
@@ -99,6 +102,15 @@ public:
     static void SpinStep(WndImpl* impl, int direction);
     static void ApplyStyle(WndImpl* impl);
     static void UpdateAccessibleName(WndImpl* impl);
+    static std::string AccessibleNameOf(const WndImpl* impl);
+    static void InstallAccessibility();
+    static void ForgetEarlyAccessible(QWidget* w);
+    // A press as the system's BM_CLICK makes it: the left button goes down and up over the centre.
+    static void PressButton(WndImpl* impl);
+    static void SetCheckState(WndImpl* impl, int check);  // the widget shows it, nothing is notified
+    static bool TabKey(WndImpl* impl, int step);          // moves the selection of a tab control
+    static int TabArrowsLeft(WndImpl* impl);              // x of the scroll arrows, or -1 when none
+    static void TabEnsureVisible(WndImpl* impl, int index);
     static CWnd* Object(WndImpl* impl);  // bound object or handle object
     static const CFont& FontOf(const WndImpl* impl);
     static std::unique_ptr<CDC> MakeDC(QPainter* painter, const WndImpl* impl);

@@ -1,4 +1,6 @@
 // Binding, text setters, combo filling, message boxes, buttons and keys of the control kit.
+#include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "KitTest.h"
@@ -165,6 +167,27 @@ TEST_F(KitTest, VirtualKeysPostDownAndUpAlsoForADoubleClick) {
     EXPECT_EQ(posted[0], std::make_pair(WM_VPANEL_KEYDOWN, static_cast<WPARAM>(IDC_KIT_BMPKEY)));
     EXPECT_EQ(posted[1], std::make_pair(WM_VPANEL_KEYUP, static_cast<WPARAM>(IDC_KIT_BMPKEY)));
     EXPECT_FALSE(cross.SetBitmaps(IDB_KIT_GREEN, 62999)) << "both pictures must load";
+
+    // an assistive tool's press and the Space key send the same pair as the mouse
+    struct Way {
+        const char* what;
+        std::function<void(HWND)> press;
+    };
+    const Way ways[] = {
+        {"accessibility press", [](HWND h) { EXPECT_TRUE(uitest::AccessibleAction(h, "press")); }},
+        {"space", [](HWND h) { uitest::Key(h, "Space"); }}};
+    for (const Way& w : ways) {
+        for (CWnd* k : std::initializer_list<CWnd*>{&key, &cross}) {
+            SCOPED_TRACE(w.what);
+            posted.clear();
+            w.press(k->GetSafeHwnd());
+            ASSERT_TRUE(UiPumpUntil([&] { return posted.size() >= 2; }, kWaitMs));
+            UiPumpEvents();
+            const auto id = static_cast<WPARAM>(k->GetDlgCtrlID());
+            EXPECT_EQ(posted,
+                      (std::vector<std::pair<UINT, WPARAM>>{{WM_VPANEL_KEYDOWN, id}, {WM_VPANEL_KEYUP, id}}));
+        }
+    }
 }
 
 TEST_F(KitTest, BmpButtonPicturesAndLayout) {

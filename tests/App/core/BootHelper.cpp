@@ -89,6 +89,10 @@ void AnswerDialogs() {
     CWnd* top = focus ? focus->GetTopLevelParent() : nullptr;
     std::vector<int> demo = Ints(Env("BOOT_DEMO"));
     if (auto* d = dynamic_cast<CDlgDemo*>(top)) {
+        std::string offered;  // the languages the dialog offers, by their numbers
+        for (int i = 0; i < d->m_cmbLanguage.GetCount(); ++i)
+            offered += (i ? "," : "") + std::to_string(d->m_cmbLanguage.GetItemData(i));
+        if (!Env("BOOT_REPORT").empty()) std::ofstream(Env("BOOT_REPORT") + ".languages") << offered;
         if (demo.size() > 0) d->m_cmbModel.SetCurSel(demo[0]);
         for (int i = 0; demo.size() > 1 && i < d->m_cmbLanguage.GetCount(); ++i)
             if (static_cast<int>(d->m_cmbLanguage.GetItemData(i)) == demo[1]) d->m_cmbLanguage.SetCurSel(i);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -172,6 +173,12 @@ TEST_F(Boot, FirstInstanceWithoutPrinterStartsInDemonstrationMode) {
     EXPECT_EQ(r["title"], "Orvant - Demo ");
     EXPECT_EQ(r["visible"], "1");
     EXPECT_EQ(r["view"], "1");
+    // only the languages whose pack is there are offered: English (its pack) and Japanese (built in),
+    // never French, Spanish and the others that have none
+    const std::string offered = "," + Read(fs::path(report.string() + ".languages")) + ",";
+    for (const char* there : {",0,", ",1,"}) EXPECT_NE(offered.find(there), std::string::npos) << offered;
+    for (const char* none : {",2,", ",4,", ",5,", ",6,", ",7,"})
+        EXPECT_EQ(offered.find(none), std::string::npos) << offered;
     EXPECT_EQ(r["logfolder"], (dir / "data" / "Orvant" / "LOG" / "VRQKT-2200" / "DEMO").string() + "/");
     // The ZW component is not installed: the notice is shown once and confirmed.
     EXPECT_EQ(r["asked"], "notice:16032;");
@@ -291,16 +298,66 @@ TEST_F(Boot, RussianSystemIsAskedForTheLanguageOnce) {
     }
 }
 
+TEST_F(Boot, ADamagedOrNewerSettingsStoreIsNamedWithItsFault) {
+    const fs::path store = env["ORVANT_REGISTRY"];
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"garbage",
+         [&] { std::ofstream(store, std::ios::binary | std::ios::trunc) << std::string(4096, 'x'); },
+         "not a database"},
+        {"newer",
+         [&] {
+             ASSERT_EQ(std::system(("sqlite3 '" + store.string() + "' 'PRAGMA user_version=7'").c_str()), 0);
+         },
+         "newer version"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(store);
+        fs::remove(store.string() + "-wal");
+        fs::remove(store.string() + "-shm");
+        fs::remove(dir / "boxes.log");
+        c.damage();
+        pid_t a = Start({{"BOOT_PRINTERS", "VRQKT-2200:Z1"}});
+        EXPECT_EQ(Finish(a), 1);
+        EXPECT_NE(Boxes().find("The settings store cannot be used:"), std::string::npos) << Boxes();
+        EXPECT_NE(Boxes().find(store.string()), std::string::npos) << Boxes();
+        EXPECT_NE(Boxes().find(c.said), std::string::npos) << Boxes();
+    }
+}
+
+TEST_F(Boot, ADamagedResourcePackIsToldAsDamaged) {
+    Setting("AcceptZK", 1);
+    Setting("ZKVersion", L"4.2.0.0");
+    Setting("Language", 3);
+    const fs::path pack = GetModuleFileName().parent_path() / "DLL" / "Orvant_ITL.DLL";
+    std::ofstream(pack, std::ios::binary) << "not a resource pack";
+    pid_t a = Start({{"BOOT_PRINTERS", "VRQKT-2200:Z1"}});
+    EXPECT_EQ(Finish(a), 1);
+    fs::remove(pack);
+    EXPECT_EQ(Boxes().find("No resource DLL."), std::string::npos) << Boxes();
+    EXPECT_NE(Boxes().find("The resource DLL cannot be read.\\n" + pack.string()), std::string::npos)
+        << Boxes();
+}
+
 TEST_F(Boot, MissingResourcePackEndsANormalStart) {
     Setting("AcceptZK", 1);
     Setting("ZKVersion", L"4.2.0.0");
     Setting("Language", 2);
+    CRegKey program, current;
+    ASSERT_TRUE(program.Open(kOrvantKey));
+    ASSERT_TRUE(current.Create(program, "Current"));
+    current.SetStringValue("LastConnSerial", L"Z0");  // the last good run's printer
     pid_t a = Start({{"BOOT_PRINTERS", "VRQKT-2200:Z1"}});
-    EXPECT_NE(Finish(a), -1);
+    EXPECT_EQ(Finish(a), 1) << "a failed start ends with a non-zero status";
     std::string dll = (GetModuleFileName().parent_path() / "DLL" / "Orvant_FRN.DLL").string();
     EXPECT_EQ(Boxes(), "Orvant\tNo resource DLL.\\n" + dll + "\\nAbout to Exit.\\n\n");
-    // The boot failed after the printer was claimed; the exit still wrote the last printer.
-    EXPECT_EQ(Current("LastConnSerial"), L"Z1");
+    // The boot failed after the printer was claimed; the last good run's values are kept.
+    EXPECT_EQ(Current("LastConnSerial"), L"Z0");
 }
 
 TEST_F(Boot, TwoInstancesShareTheListAndTellEachOther) {

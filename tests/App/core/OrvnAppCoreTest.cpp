@@ -1,9 +1,15 @@
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <cstring>
 
 #include "OrvnAppTestEnv.h"
 #include "platform/sys/Mutex.h"
+#include "platform/sys/RuntimeFolder.h"
 #include "platform/sys/SharedMemory.h"
 #include "platform/sys/Thread.h"
+#include "platform/sys/ThreadMessagePort.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/WinApp.h"
 
@@ -160,17 +166,40 @@ TEST_F(SharedList, InitialConnectChoosesOwnLastThenBestInstalled) {
     theApp.InitialConnect();
     EXPECT_EQ(theApp.m_nCurPrnIdx, 0);
 
-    // Everything taken by other instances: nothing is claimed.
-    for (int i = 0; i < 3; ++i)
+    // Everything taken by other live instances (their message ports are open): nothing is claimed.
+    CThreadMessagePort others[3];
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(others[i].Open(0x7FFFFFF0u + static_cast<uint32_t>(i)));
         theApp.m_pSharedList->entries[i].owner = 0x7FFFFFF0u + static_cast<uint32_t>(i);
+    }
     theApp.m_nCurPrnIdx = -1;
     theApp.m_nCurDevice = -1;
     theApp.InitialConnect();
     EXPECT_EQ(theApp.m_nCurDevice, -1);
+
+    // An owner that was killed left its port file behind and nobody reads it: its printer is free
+    // again and the file goes.
+    const fs::path stale = GetRuntimeFolder() / "msg-2147483640.sock";
+    {
+        const int fd = ::socket(AF_UNIX, SOCK_DGRAM, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::strncpy(addr.sun_path, stale.c_str(), sizeof addr.sun_path - 1);
+        ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+        ::close(fd);  // as a killed process leaves it
+    }
+    theApp.m_pSharedList->entries[1].owner = 0x7FFFFFF8u;
+    theApp.InitialConnect();
+    EXPECT_EQ(theApp.m_nCurPrnIdx, 1);
+    EXPECT_EQ(theApp.m_pSharedList->entries[1].owner, GetCurrentThreadId());
+    EXPECT_EQ(theApp.m_pSharedList->entries[0].owner, 0x7FFFFFF0u) << "live owners keep theirs";
+    EXPECT_FALSE(fs::exists(stale));
 }
 
 TEST_F(SharedList, AnUninstalledFamilyIsTakenOnlyWhenNothingElseIsFree) {
     Add("VRQKT-1600", "G0001");
+    CThreadMessagePort other;  // the live instance that has the XQ
+    ASSERT_TRUE(other.Open(0x7FFFFFF0u));
     Add("VRQKT-4100", "X0001", 0x7FFFFFF0u);
     theApp.InitialConnect();
     EXPECT_EQ(theApp.m_nCurPrnIdx, 0);
@@ -218,6 +247,13 @@ TEST_F(SharedList, ClaimReportsChangeAndClampsInkSlots) {
     EXPECT_EQ(changed, 1);
     EXPECT_EQ(theApp.m_nInkSlots, 7);
     EXPECT_EQ(theApp.m_pSharedList->entries[0].owner, 0u);
+    // the slot count the probe gave the own entry, by its family's rule, not its colour count
+    theApp.m_pSharedList->entries[0].inkSlots = 8;
+    theApp.m_pSharedList->entries[0].inkColors = 4;
+    ASSERT_TRUE(theApp.ClaimSharedEntry(0, nullptr));
+    EXPECT_EQ(theApp.m_nInkSlots, 8);
+    EXPECT_EQ(theApp.m_nInkColors, 4);
+    ASSERT_TRUE(theApp.ClaimSharedEntry(1, nullptr));
     EXPECT_FALSE(theApp.ClaimSharedEntry(2, nullptr));
     EXPECT_FALSE(theApp.ClaimSharedEntry(-1, nullptr));
     EXPECT_TRUE(theApp.IsModelListedTwice(L"VRQKT-2200", 1));
@@ -348,6 +384,16 @@ TEST_F(Archives, ClickChargeArchiveHoldsLogsAndBothRecords) {
     EXPECT_GT(theApp.GetSettingInt(L"LastLogTime"), 0);
     EXPECT_FALSE(
         theApp.SaveClickChargeLog(W(root / "missing"), job.data(), job.size(), total.data(), total.size()));
+
+    // a stored password that cannot be opened stops the save instead of dropping the protection
+    theApp.SetProtectedString(L"secret", L"ClickChargeLogPassword");
+    std::vector<uint8_t> blob;
+    ASSERT_TRUE(SubKey("Setting").QueryBinaryValue("ClickChargeLogPassword", blob));
+    blob[blob.size() / 2] ^= 0x55;
+    SubKey("Setting").SetBinaryValue("ClickChargeLogPassword", blob);
+    for (const auto& z : Zips(target)) fs::remove(z);
+    EXPECT_FALSE(theApp.SaveClickChargeLog(W(target), job.data(), job.size(), total.data(), total.size()));
+    EXPECT_TRUE(Zips(target).empty()) << "no archive without its password";
 }
 
 }  // namespace

@@ -150,8 +150,14 @@ TEST(DataFolders, TrailingSlashAndUnsafeNames) {
     theApp.ResetDataPath(W(root));
     EXPECT_EQ(theApp.m_strLogFolder, W(root) + L"/LOG/VRQKT-2200/_/");
 
-    // A file where a folder must be fails; the root beside the program is taken instead.
+    // A file where a folder must be fails; a folder beside the program is taken instead, or (here the
+    // program file "Orvant" stands in its place) the user's data folder, made with its sub-folders.
     std::ofstream(root / "blocker") << "x";
+    theApp.ResetDataPath(W(root / "blocker"));
+    const fs::path taken = orvn::ToUtf8(theApp.m_strDataPath);
+    EXPECT_NE(taken, root / "blocker" / "");
+    EXPECT_TRUE(fs::is_directory(taken / "LOG" / "VRQKT-2200" / "_")) << taken;
+    EXPECT_TRUE(fs::is_directory(taken / "MEDIA" / "VRQKT-2200" / "_")) << taken;
     EXPECT_FALSE(theApp.CreateAllDirectory(W(root / "blocker" / "sub")));
     EXPECT_FALSE(theApp.CreateAllDirectory(L""));
     EXPECT_TRUE(theApp.CreateAllDirectory(W(root / "a" / "b" / "c")));

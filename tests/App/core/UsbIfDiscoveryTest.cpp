@@ -208,6 +208,7 @@ TEST_F(UsbIfDiscoveryTest, FamilyProbesFillTheInkConfiguration) {
         ASSERT_TRUE(usb.ProbePrinter(c.name, entry, 1));
         EXPECT_EQ(entry.inkColors, c.colors);
         EXPECT_EQ(theApp.m_nInkSlots, c.slots);
+        EXPECT_EQ(entry.inkSlots, c.slots) << "kept in the entry for the instance that claims it";
         EXPECT_EQ(entry.dateFormat, c.dateFormat);
         EXPECT_EQ(entry.capability, 1u);
     }

@@ -1,9 +1,14 @@
 // Media slots to INI sections and back, on the real profile functions, in a per-test folder.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "RecordTestSupport.h"
@@ -267,3 +272,67 @@ TEST_F(StructIniCnvTest, TimeValuesAreLocalTimeText) {
 }
 
 }  // namespace
+
+// A file that cannot be read as an export changes no slot, and the converter says why.
+TEST_F(StructIniCnvTest, AnUnreadableFileChangesNothing) {
+    theApp.m_strCurDevice = L"VRQKT-2200";
+    theApp.m_nInkSlots = 7;
+    CInfoMediaZW media;
+    CStructIniCnvZW cnv;
+    const Family f{"ZW", &media, &cnv, "USB_IO_PaperInfoZK", 16, 188, -1, 24 + 32 + 2 * 3, 12};
+    for (int i = 0; i < 20; ++i) FillSlot(f, i, i);
+    const std::wstring good = Path("good.ini");
+    ASSERT_EQ(CStructIniCnv::ExportAllSlots(good.c_str(), &cnv, &media), 0);
+    const std::string text = Read(good);
+    std::string utf16;  // UTF-16 without its byte-order mark
+    for (char c : text) utf16 += std::string{c, '\0'};
+    std::string crOnly = text;
+    for (char& c : crOnly)
+        if (c == '\n') c = '\r';
+    crOnly.erase(
+        std::unique(crOnly.begin(), crOnly.end(), [](char a, char b) { return a == '\r' && b == '\r'; }),
+        crOnly.end());
+    std::string withNul = text;
+    withNul.insert(text.size() / 2, 1, '\0');
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* why;
+    };
+    auto put = [](const std::string& bytes) {
+        return [bytes](const std::filesystem::path& p) { std::ofstream(p, std::ios::binary) << bytes; };
+    };
+    const Case cases[] = {
+        {"unreadable",
+         [&](const std::filesystem::path& p) {
+             put(text)(p), std::filesystem::permissions(p, std::filesystem::perms::none);
+         },
+         "cannot be opened"},
+        {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); },
+         "not a regular file"},
+        {"a FIFO", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         "not a regular file"},
+        {"over 16 MB",
+         [](const std::filesystem::path& p) {
+             std::filesystem::resize_file((std::ofstream(p), p), 16 * 1024 * 1024 + 1);
+         },
+         "16 MB"},
+        {"garbage", put(std::string("\x81\xFF\x80\xFE garbage \x9F\xFC", 16)), ""},
+        {"UTF-16 without its mark", put(utf16), "NUL"},
+        {"lines ended by CR", put(crOnly), "CR"},
+        {"a NUL inside", put(withNul), "NUL"},
+    };
+    const bool root = ::geteuid() == 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (root && std::string(c.what) == "unreadable") continue;  // root reads every file
+        const std::filesystem::path p = m_dir / (std::string(c.what) + ".ini");
+        c.make(p);
+        const std::vector<uint8_t> before(media.GetData(), media.GetData() + CInfoMediaZW::kSize);
+        EXPECT_EQ(CStructIniCnv::ImportAllSlots(p.wstring().c_str(), &cnv, &media), -1);
+        EXPECT_NE(cnv.GetImportError().find(c.why), std::string::npos) << cnv.GetImportError();
+        EXPECT_FALSE(cnv.GetImportError().empty());
+        EXPECT_EQ(CStructIniCnv::ImportSlot(p.wstring().c_str(), &cnv, &media, 3), -1);
+        EXPECT_TRUE(std::equal(before.begin(), before.end(), media.GetData()));
+    }
+}

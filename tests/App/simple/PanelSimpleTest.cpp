@@ -19,6 +19,8 @@
 #include "dialogs/DlgColorSelect.h"
 #include "dialogs/DlgColorSelectGrpZW.h"
 #include "platform/registry/RegKey.h"
+#include "platform/res/Resources.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "platform/ui/TestDriver.h"
@@ -233,6 +235,32 @@ TEST_F(SimplePanels, XQCleaningOfTheChosenHeadsAfterTheWasteBottleQuestion) {
     Shot("simple_xq");
 }
 
+// The same choice made by an assistive tool: the boxes are named by their colour and toggled through
+// the accessibility action, and the cleaning sent is the one ticked.
+TEST_F(SimplePanels, XQHeadChoiceByAnAssistiveToolSendsWhatIsTicked) {
+    UsePrinter("XQ000011");
+    Show<CPanelSimpleXQ>(11452);
+    CScriptedMessageBoxes boxes;
+    boxes.Answer(IDOK);
+    std::vector<std::string> roles, names;
+    InNextDialog([&](CWnd& dlg) {
+        for (int id : {11151, 11152}) {
+            roles.push_back(uitest::AccessibleRole(dlg.GetDlgItemHwnd(id)));
+            names.push_back(uitest::AccessibleName(dlg.GetDlgItemHwnd(id)));
+        }
+        for (int id : {11153, 11154, 11156, 11157, 11158, 11159})
+            EXPECT_TRUE(uitest::AccessibleAction(dlg.GetDlgItemHwnd(id), "toggle"));
+        EXPECT_TRUE(uitest::AccessibleAction(dlg.GetDlgItemHwnd(IDOK), "press"));
+    });
+    Click(11415);
+    EXPECT_EQ(roles, (std::vector<std::string>{"check box", "check box"}));
+    EXPECT_EQ(names[0], "ALL");
+    EXPECT_NE(names[1], "11152") << "named by the colour drawn above it";
+    const auto sent = Requests(0x9205);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Be16(sent[0], 6), 0x0011) << "not the all-heads parameter";
+}
+
 TEST_F(SimplePanels, XQHeaterSetSendsEveryHeater) {
     UsePrinter("XQ000011");
     auto* panel = Show<CPanelSimpleXQ>(11452);
@@ -311,6 +339,23 @@ TEST_F(SimplePanels, XQ2ChangedValuesAskBeforeAnotherPatternDiscardsThem) {
     boxes.Answer(IDOK);
     Select(10505, 2);
     EXPECT_FALSE(panel->IsAdjustModified());
+}
+
+TEST_F(SimplePanels, AnotherViewAsksBeforeUnsentHeaterEditsAreLost) {
+    UsePrinter("GLN00011");
+    auto* panel = Show<CPanelSimpleGLN>(11403);
+    ASSERT_FALSE(panel->IsModified());
+    panel->CheckDlgButton(11426, BST_CHECKED);  // the after-heater on, at 45
+    panel->SetDlgItemText(11427, "45");
+    ASSERT_TRUE(panel->IsModified());
+    CScriptedMessageBoxes boxes;
+    boxes.Answer(IDCANCEL);
+    Select(11409, 1);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, res::Resources::LoadString(16012));
+    EXPECT_EQ(static_cast<CComboBox*>(panel->GetDlgItem(11409))->GetCurSel(), 0) << "the list goes back";
+    EXPECT_EQ(theApp.m_nViewMode, 0);
+    EXPECT_TRUE(panel->IsModified()) << "the edit is kept";
 }
 
 TEST_F(SimplePanels, ZWGroupCleaningMasks) {

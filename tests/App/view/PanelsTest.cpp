@@ -412,6 +412,20 @@ TEST_F(ViewPanels, XqThreeAndZwStatusPanelsOfferThePrinterUsageWindowWhenShown) 
     }
 }
 
+TEST_F(ViewPanels, TheDemonstrationPanelMirrorShowsItsTextInEveryFamily) {
+    for (const wchar_t* model : {L"VRQKT-1600", L"VRQKT-4100", L"VRQKT-2200"}) {
+        SCOPED_TRACE(orvn::ToUtf8(model));
+        UseDemo(model, 4, 6);
+        Open();
+        ASSERT_TRUE(Handled(1));
+        int lit = 0;
+        for (int c = 0; c < CPanelStatic::kMaxCells; ++c)
+            for (uint16_t row : Info()->GetMirrorCells()[c].rows) lit += row != 0;
+        EXPECT_GT(lit, 20) << "the demonstration status carries the panel text";
+        Close();
+    }
+}
+
 TEST_F(ViewPanels, StatusTextsAndPointersTakeTheirColoursAndTheBackColourSetting) {
     const COLORREF back = RGB(40, 48, 60);
     UseDemo(L"VRQKT-1600", 2, 6);

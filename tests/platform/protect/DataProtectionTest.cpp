@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -120,4 +123,35 @@ TEST_F(ProtectTest, UnprotectNeverCreatesAKeyAndAnUnusableKeyIsRefused) {
     EXPECT_FALSE(CryptProtectData(Secret(), Entropy(), blob));
     EXPECT_TRUE(blob.empty());
     EXPECT_EQ(std::filesystem::file_size(shortKey), 5u);
+}
+
+TEST_F(ProtectTest, AKeyOthersCanReadIsMadeOwnerOnlyAndAFifoNeverBlocks) {
+    const auto key = m_dir / "open" / "machine.key";
+    UseKey(key);
+    std::vector<uint8_t> blob, back;
+    ASSERT_TRUE(CryptProtectData(Secret(), Entropy(), blob));
+    for (auto mode : {0644, 0666}) {
+        SCOPED_TRACE(mode);
+        ASSERT_EQ(::chmod(key.c_str(), static_cast<mode_t>(mode)), 0);
+        EXPECT_TRUE(CryptUnprotectData(blob, Entropy(), back));
+        struct stat st {};
+        ASSERT_EQ(::stat(key.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+    }
+
+    // a FIFO in the key's place: refused at once, in a child so a hang shows as a failure
+    const auto fifo = m_dir / "fifo" / "machine.key";
+    std::filesystem::create_directories(fifo.parent_path());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    UseKey(fifo);
+    const pid_t child = ::fork();
+    if (child == 0) _exit(CryptUnprotectData(blob, Entropy(), back) ? 1 : 0);
+    int status = -1;
+    for (int i = 0; i < 100 && ::waitpid(child, &status, WNOHANG) == 0; ++i) ::usleep(50000);
+    if (::waitpid(child, &status, WNOHANG) == 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        FAIL() << "reading a FIFO key blocked";
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "platform/registry/RegKey.h"
@@ -219,4 +221,69 @@ TEST_F(RegistryTest, TheToolProvisionsOnceAndKeepsWhatIsThere) {
     ASSERT_TRUE(current.Open(std::string(kOrvantKey) + "\\Current"));
     EXPECT_TRUE(current.QueryStringValue("LastConnDevice", text));
     EXPECT_EQ(text, L"VRQKT-4100");
+}
+
+TEST_F(RegistryTest, AStoreOpenToOthersIsMadeOwnerOnly) {
+    Provision();
+    struct stat st {};
+    ASSERT_EQ(::stat(m_db.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0077, 0u) << "a new store is the owner's only";
+    ASSERT_EQ(::chmod(m_db.c_str(), 0666), 0);
+    // the store is opened again when its place changes
+    ::setenv("ORVANT_REGISTRY", (m_dir / "other.db").c_str(), 1);
+    CRegKey probe;
+    probe.Open(kOrvantKey);
+    ::setenv("ORVANT_REGISTRY", m_db.c_str(), 1);
+    CRegKey program;
+    EXPECT_TRUE(program.Open(kOrvantKey));
+    ASSERT_EQ(::stat(m_db.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(RegistryTest, SixteenToolsProvisioningANewStoreAtOnceAllSucceed) {
+    std::vector<std::unique_ptr<CProcess>> tools;
+    for (int i = 0; i < 16; ++i) {
+        tools.push_back(std::make_unique<CProcess>());
+        ASSERT_TRUE(tools.back()->Start(REGTOOL, {"provision"}));
+    }
+    for (auto& t : tools) {
+        int code = -1;
+        ASSERT_TRUE(t->Wait(30000, &code));
+        EXPECT_EQ(code, 0) << "a start that meets the store being made waits its turn";
+    }
+    CRegKey program;
+    EXPECT_TRUE(program.Open(kOrvantKey));
+
+    // a store that is no database is said to be one, not a store without the program key
+    std::ofstream(m_db, std::ios::binary | std::ios::trunc) << std::string(4096, 'x');
+    std::filesystem::remove(m_db.string() + "-wal");
+    std::filesystem::remove(m_db.string() + "-shm");
+    const auto out = m_dir / "out.txt";
+    const std::string cmd =
+        std::string("'") + REGTOOL + "' set Setting Debug dword 1 2> '" + out.string() + "'";
+    EXPECT_NE(std::system(cmd.c_str()), 0);
+    std::ifstream in(out);
+    const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(said.find("not a database"), std::string::npos) << said;
+    EXPECT_EQ(said.find("program key is missing"), std::string::npos) << said;
+}
+
+// The README's own recipe: one scripts/provision, then the program starts on the store.
+TEST_F(RegistryTest, TheProvisionScriptPreparesAFreshStoreAndKeepsChoices) {
+    const std::string run = std::string("ORVANT_REGTOOL='") + REGTOOL + "' ORVANT_REGISTRY='" +
+                            m_db.string() + "' '" + PROVISION_SCRIPT + "'";
+    ASSERT_EQ(std::system(run.c_str()), 0);
+    CRegKey s = Setting();
+    uint32_t accept = 0;
+    std::wstring version;
+    for (const char* family : {"GL", "XR", "XQ3", "ZK"}) {
+        SCOPED_TRACE(family);
+        EXPECT_TRUE(s.QueryDWORDValue(std::string("Accept") + family, accept));
+        EXPECT_EQ(accept, 1u);
+        EXPECT_TRUE(s.QueryStringValue(std::string(family) + "Version", version));
+    }
+    ASSERT_TRUE(s.SetDWORDValue("AcceptGL", 0));  // the user's choice stays
+    ASSERT_EQ(std::system(run.c_str()), 0);
+    EXPECT_TRUE(s.QueryDWORDValue("AcceptGL", accept));
+    EXPECT_EQ(accept, 0u);
 }

@@ -51,6 +51,10 @@ TEST(SimRecords, CurrentStatusStartsAsTheDemonstrationStatus) {
             EXPECT_EQ(cur[10], 0);
             EXPECT_EQ(Bytes(cur.begin() + o.text + 36, cur.begin() + o.text + 40),
                       (Bytes{0x08, 0x09, 0x7F, 0x0F}));
+            // the widths in inches too, as the panel shows them in inch mode
+            EXPECT_EQ(be32(cur, 100), 64u);
+            EXPECT_EQ(be32(cur, 108), 1625u);
+            EXPECT_EQ(be32(cur, 112), 64u);
         }
     }
 }

@@ -3,6 +3,7 @@
 #define IDD_CONTROLS 500
 #define IDD_PAGE 501
 #define IDD_SMALL 502
+#define IDD_NAMES 503
 #define IDC_EDIT 601
 #define IDC_CHECK3 602
 #define IDC_RADIO_A 603
@@ -20,5 +21,13 @@
 #define IDC_GROUP 615
 #define IDC_LOG 616
 #define IDC_HIDDEN 617
+#define IDC_RADIO_SHOW 618
+#define IDC_RADIO_PANEL 619
+#define IDC_SWATCH 620
+#define IDC_HEAD 621
+#define IDC_PICTURE 622
+#define IDC_TABS 623
+#define IDC_KEY 624
+#define IDC_PICBUTTON 625
 #define IDS_APP_TITLE 57344
 #define IDS_HELLO 700

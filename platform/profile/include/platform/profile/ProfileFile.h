@@ -16,9 +16,14 @@ class CProfileFile {
 public:
     explicit CProfileFile(std::filesystem::path file);
 
-    // Reads the file. A missing file is empty (true); false when it cannot be read, and reads then give
-    // their defaults.
+    // Reads the file. A missing file is empty (true); false when it cannot be read (also a FIFO or
+    // another non-regular file, over 16 MB, text with NUL characters, lines ended by CR alone), and
+    // reads then give their defaults. LoadError() then says why.
     bool Load();
+    const std::string& LoadError() const { return m_error; }
+    // False when the last Load decoded some bytes only approximately (LoadError says so).
+    bool IsExact() const { return m_exact; }
+    bool HasSection(std::wstring_view section) const;
 
     // As GetPrivateProfileString / GetPrivateProfileInt, from memory.
     uint32_t GetString(std::wstring_view section, std::wstring_view key, std::wstring_view def,
@@ -58,4 +63,6 @@ private:
     std::filesystem::path m_file;
     Text m_text;
     std::vector<Edit> m_edits;
+    std::string m_error;
+    bool m_exact = true;
 };

@@ -13,7 +13,8 @@ public:
     ~CSharedMemory();
 
     // Opens or creates the block `name` of `size` bytes and marks this instance as one of its holders.
-    // Fails (with GetLastErrorText) for a bad name, a size of 0, or an existing block of another size.
+    // Fails (with GetLastErrorText) for a bad name, a size of 0, an existing block of another size, or
+    // when the block's files were removed while another holder still runs (it would not be shared).
     bool Create(const std::string& name, size_t size);
     // Whether another live instance held the block when Create ran.
     bool AlreadyExists() const { return m_bAlreadyExists; }
@@ -28,6 +29,7 @@ public:
 private:
     int m_fdData = -1;
     int m_fdLive = -1;
+    int m_fdHolder = -1;  // this holder's socket in the abstract namespace
     size_t m_nSize = 0;
     void* m_pView = nullptr;
     bool m_bAlreadyExists = false;

@@ -15,6 +15,10 @@ struct ThreadMessage {
 // (the owner is gone): no process is ever signalled, so a reused process id cannot be hit.
 bool PostThreadMessage(uint32_t threadId, uint32_t message, uint64_t wParam, int64_t lParam);
 
+// Whether the thread's port is open, i.e. its instance is alive. The port file of a gone thread (its
+// process was killed) is removed on the way.
+bool IsThreadPortOpen(uint32_t threadId);
+
 class CThreadMessagePort {
 public:
     CThreadMessagePort() = default;

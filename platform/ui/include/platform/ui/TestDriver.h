@@ -15,7 +15,8 @@ void Click(HWND hWnd, CPoint pt);
 void DoubleClick(HWND hWnd, CPoint pt);
 // Typed text, one key press per character, to the window (it gets the focus first).
 void Type(HWND hWnd, const std::string& text);
-// A named key: "Enter", "Escape", "Tab", "Up", "Down", "Backspace".
+// A named key: "Enter", "Escape", "Tab", "Up", "Down", "Left", "Right", "Backspace", "Space",
+// "Ctrl+Tab", "Ctrl+Shift+Tab". The window gets the key as the focus window would.
 void Key(HWND hWnd, const std::string& name);
 // The close box of a top-level window.
 void CloseBox(HWND hWnd);
@@ -33,6 +34,11 @@ void MouseLeave(HWND hWnd);
 CBitmap Render(HWND hWnd);
 // The name the accessibility stack reports for the window.
 std::string AccessibleName(HWND hWnd);
+// Its role as the accessibility stack reports it: "push button", "check box", "radio button",
+// "static text", "graphic", "grouping" or "other".
+std::string AccessibleRole(HWND hWnd);
+// Runs an action an assistive tool offers ("press", "toggle"); false when the window offers none such.
+bool AccessibleAction(HWND hWnd, const std::string& action);
 // The window's handle found by its accessible name below a parent (nullptr when none).
 HWND FindByAccessibleName(HWND parent, const std::string& name);
 

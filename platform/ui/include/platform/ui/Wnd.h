@@ -185,6 +185,9 @@ protected:
     virtual void OnSize(UINT nType, int cx, int cy);
     virtual void OnClose();                                      // default: DestroyWindow (dialogs: OnCancel)
     virtual void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);  // nChar: a Unicode code point
+    // nChar: a virtual-key code (VK_*, 'A'-'Z', '0'-'9'); nFlags has KF_REPEAT for an auto-repeat
+    virtual void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    virtual void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
     virtual void OnSetFocus(CWnd* pOldWnd);
     virtual void OnKillFocus(CWnd* pNewWnd);
     virtual void OnMouseMove(UINT nFlags, CPoint point);
