@@ -1,9 +1,9 @@
 // Every fault the simulated printer makes (a refusal, no reply, a reply after the pipe's time-out, a
 // reply cut short, an unplug, out-of-range fields, garbled replies) against the status read, a
-// maintenance command and the heater Set of a panel, with the real Tintlink and ktxusb. For each: the
-// call returns, nothing reports success that the printer did not receive, at most one box shows, no
-// Set carries anything but the values the user typed, and the operation works again once the fault
-// has ended.
+// maintenance command, the save of every log and the heater Set of a panel, with the real Tintlink and
+// ktxusb. For each: the call returns, nothing reports success that the printer did not receive, at most
+// one box shows, no Set carries anything but the values the user typed, files are whole, and the
+// operation works again once the fault has ended.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -15,6 +15,7 @@
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
 #include "core/UsbIf.h"
+#include "logs/SaveAllLogs.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "platform/ui/TestDriver.h"
@@ -156,6 +157,41 @@ TEST_F(FaultMatrix, MaintenanceCommandSucceedsOnlyWhenThePrinterGotIt) {
             CUsbIf u = Usb();
             return u.ExecMaintenanceXQ(20, 0x11);
         }));
+    }
+}
+
+TEST_F(FaultMatrix, LogSaveReportsEveryFaultAndLeavesOnlyWholeFiles) {
+    const fs::path folder = s_sandbox->Dir() / "data" / "LOG" / s_entry.model / kSerial;
+    theApp.m_strCurSerial = orvn::FromUtf8(kSerial);
+    theApp.m_strModelLogFolder = orvn::FromUtf8((folder.parent_path()).string() + "/");
+    theApp.m_strLogFolder = orvn::FromUtf8(folder.string() + "/");
+    auto save = [&] {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        return SaveAllLogsXQ(true, L"FAULT_", nullptr);
+    };
+    auto partFiles = [&] {
+        std::string out;
+        for (const auto& e : fs::directory_iterator(folder)) {
+            const std::string name = e.path().filename().string();
+            if (name.find(".part") != std::string::npos || name.find(".tmp") != std::string::npos)
+                out += name + " ";
+        }
+        return out;
+    };
+    for (const Fault& f : Faults()) {
+        SCOPED_TRACE(f.name);
+        Run(f.begin);
+        const int result = save();
+        if (f.failsReads) {
+            EXPECT_NE(result, 0) << "a save that could not read the logs is no success";
+        }
+        if (result == 0) {
+            EXPECT_FALSE(fs::is_empty(folder)) << "a save reported done that wrote nothing";
+        }
+        EXPECT_EQ(partFiles(), "") << "files are written whole or not at all";
+        EXPECT_TRUE(Recovers(f, [&] { return save() == 0; }));
+        EXPECT_FALSE(fs::is_empty(folder));
     }
 }
 
