@@ -530,3 +530,56 @@ int main(int argc, char** argv) {
     ::testing::AddGlobalTestEnvironment(new SimEnvironment);
     return RUN_ALL_TESTS();
 }
+
+namespace {
+
+// The printer failing while an image prints: refusing, silent, unplugged, or one reply cut short.
+// Whatever happens, a print the page reports done is a whole job at the printer, no fault leaves the
+// worker hanging, and the next print goes through once the fault has ended.
+TEST_F(PrintJobTest, APrintUnderAPrinterFaultIsNeverReportedDoneWhenItWasNot) {
+    struct Fault {
+        const char* name;
+        std::vector<std::vector<std::string>> begin, end;
+    };
+    const Fault faults[] = {
+        {"refusal", {{"refuse", "1000"}}, {{"refuse", "0"}}},
+        {"no reply", {{"silent", "1000"}}, {{"silent", "0"}}},
+        {"unplugged", {{"unplug"}}, {{"replug"}}},
+        {"short reply", {{"short", "10"}}, {}},
+    };
+    UsePrinter("GLN00001");
+    const auto bin = WriteBin("fault.bin", 16 * 300);
+    auto print = [&] {
+        m_page.m_lines.clear();
+        CBinReader reader;
+        reader.m_strFile = orvn::FromUtf8(bin.string());
+        reader.m_nWidth = 128;
+        reader.m_nHeight = 300;
+        reader.m_nColorMask = 0x01;
+        reader.m_nColorCount = 1;
+        CDlgPrintImageGLN dlg(&m_page);
+        dlg.m_PrintMode = GlnStandard();
+        dlg.m_PrintMode.bitsPerPixel = 1;
+        dlg.m_nInterval = 0;
+        dlg.m_pReader = &reader;
+        const size_t before = Jobs("GLN00001").size();
+        dlg.DoModal();
+        const auto jobs = Jobs("GLN00001");
+        const bool whole =
+            jobs.size() > before && jobs.back().complete && jobs.back().raster == FileBytes(bin);
+        return std::pair{!Has("Error Occurred."), whole};
+    };
+    for (const Fault& f : faults) {
+        SCOPED_TRACE(f.name);
+        for (const auto& s : f.begin) Server().control("GLN00001", s);
+        const auto [reportedDone, whole] = print();
+        if (reportedDone) {
+            EXPECT_TRUE(whole) << "a print reported done that the printer did not get whole";
+        }
+        for (const auto& s : f.end) Server().control("GLN00001", s);
+        const auto [doneAfter, wholeAfter] = print();
+        EXPECT_TRUE(doneAfter && wholeAfter) << "the next print goes through once the fault has ended";
+    }
+}
+
+}  // namespace
