@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "SinkPrinter.h"
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
 #include "core/UsbIf.h"
@@ -35,58 +36,6 @@ namespace {
 
 constexpr uint32_t kWidth = 8192;                       // pixels, 1 bit per pixel
 constexpr size_t kLineBytes = 4 * (kWidth / 128) * 16;  // K, C, M, Y: 4096 bytes per line
-
-uint16_t Be16(std::span<const uint8_t> d, size_t at) {
-    return static_cast<uint16_t>((d[at] << 8) | d[at + 1]);
-}
-
-std::vector<uint8_t> Reply(uint16_t code, bool longHead) {
-    const size_t head = longHead ? 20 : 16;
-    std::vector<uint8_t> r(head, 0);
-    r[0] = static_cast<uint8_t>(code >> 8);
-    r[1] = static_cast<uint8_t>(code);
-    r[2] = 0;
-    r[3] = static_cast<uint8_t>(head - 4);
-    r[longHead ? 9 : 5] = 1;  // ready
-    return r;
-}
-
-// Answers polls, job start, band headers and the job end; drops the raster.
-class SinkPrinter : public printersim::Engine {
-public:
-    printersim::Identity identity() const override {
-        const auto* ids = orvant_ids::FindPrinterType(4);
-        printersim::Identity id;
-        id.vendorId = ids->vendorId;
-        id.productId = ids->productId;
-        id.manufacturer = "Tintara";
-        id.product = "VRQKT-4100";
-        id.serial = "BENCH2";
-        return id;
-    }
-    std::vector<printersim::DeviceTransfer> hostWrite(int pipe, std::span<const uint8_t> data,
-                                                      printersim::Clock::time_point now) override {
-        if (pipe != 1 || data.size() < 4) return {};
-        switch (Be16(data, 0)) {
-            case 0x0202:
-                return {{2, Reply(0x0202, false), now}};
-            case 0x8202:
-                return {{3, Reply(0x8202, false), now}};
-            case 0x0102:
-                return {{2, Reply(0x0102, true), now}};
-            case 0x0106:
-                return {{2, {0x01, 0x06, 0x00, 0x02, 0x00, 0x01}, now}};
-            default:
-                return {};
-        }
-    }
-    bool controlRequest(bool, uint8_t, uint8_t, uint16_t, uint16_t, std::vector<uint8_t>&) override {
-        return false;
-    }
-    void tick(printersim::Clock::time_point) override {}
-    std::string control(const std::vector<std::string>&) override { return {}; }
-    void onUnplug() override {}
-};
 
 printersim::SimServer* g_server = nullptr;
 std::filesystem::path g_tiff;
@@ -243,7 +192,7 @@ int main(int argc, char** argv) {
         CClock* pOld = SetClock(&clock);
         UiEnsureApplication();
         std::vector<std::unique_ptr<printersim::Engine>> engines;
-        engines.push_back(std::make_unique<SinkPrinter>());
+        engines.push_back(std::make_unique<benchsupport::SinkPrinter>("BENCH2"));
         printersim::SimServer server(dir, std::move(engines));
         g_server = &server;
         // The job open needs the device opened once in the process (that records its type).

@@ -16,42 +16,16 @@
 #include <thread>
 #include <vector>
 
+#include "BenchProcess.h"
 #include "platform/sys/Module.h"
 #include "printersim/SimServer.h"
 
-extern char** environ;
-
 namespace {
 
+using benchsupport::Spawn;
+using benchsupport::StartXvfb;
+using benchsupport::Stop;
 namespace fs = std::filesystem;
-
-pid_t Spawn(const std::string& program, std::vector<std::string> args,
-            const std::vector<std::string>& extraEnv) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e)
-        if (std::string(*e).rfind("ORVANT_", 0) != 0) env.push_back(*e);
-    env.insert(env.end(), extraEnv.begin(), extraEnv.end());
-    std::vector<char*> envp, argv;
-    for (auto& s : env) envp.push_back(s.data());
-    envp.push_back(nullptr);
-    args.insert(args.begin(), program);
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
-    return pid;
-}
-
-void Stop(pid_t pid) {
-    if (pid <= 0) return;
-    kill(pid, SIGTERM);
-    for (int i = 0; i < 100; ++i) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid) return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-}
 
 // CPU time of every thread of a process, in seconds, from the scheduler's nanosecond counters (the
 // tick counts of /proc/PID/stat are too coarse for a fraction of a percent).
@@ -114,25 +88,6 @@ bool StartFamily(Family& f, const fs::path& bin, const std::vector<std::string>&
     env.insert(env.end(), display.begin(), display.end());
     f.app = Spawn((bin / "Orvant").string(), {}, env);
     return f.sim > 0 && f.app > 0;
-}
-
-// Xvfb on a display it picks itself; returns its pid and the display number.
-pid_t StartXvfb(int& display) {
-    int fds[2];
-    if (pipe(fds) != 0) return -1;
-    pid_t pid =
-        Spawn("/usr/bin/Xvfb",
-              {"-displayfd", std::to_string(fds[1]), "-screen", "0", "1600x1200x24", "-nolisten", "tcp"}, {});
-    close(fds[1]);
-    char buf[16] = {};
-    const ssize_t n = read(fds[0], buf, sizeof buf - 1);
-    close(fds[0]);
-    if (n <= 0) {
-        Stop(pid);
-        return -1;
-    }
-    display = std::atoi(buf);
-    return pid;
 }
 
 double Median(std::vector<double> v) {
