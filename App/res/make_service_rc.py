@@ -14,8 +14,8 @@ def s(i, ja, en):
     S[i] = (ja, en)
 
 
-# Shared states of the actuator lists.
-s(16118, "OFF", "OFF"); s(16119, "ON", "ON"); s(16120, "CLOSE", "CLOSE"); s(16121, "OPEN", "OPEN")
+# Shared states of the actuator lists ("OFF", 16118, is the mail layer's string).
+s(16119, "ON", "ON"); s(16120, "CLOSE", "CLOSE"); s(16121, "OPEN", "OPEN")
 s(16122, "STOP", "STOP"); s(16123, "UP", "UP"); s(16124, "DOWN", "DOWN")
 s(16216, "停止", "Stop"); s(16217, "閉", "Close"); s(16218, "開", "Open")
 s(44001, "プリンターから現在の設定値を取得できなかったため、設定しません。画面を開き直してください。",
@@ -552,7 +552,6 @@ def media_adjust_gln_template(lang):
 # Sensor monitor pages: one table per family of (offset, format, value id, unit id or 0, label ja, label en,
 # condition). The same tables become the templates and App/pages/SensorTables.h.
 s(13455, "センサー情報の取得に失敗しました。", "The sensor information could not be read.")
-s(16026, "タイマーを開始できませんでした。Orvantを終了します。", "The timer could not be started. Orvant will close.")
 
 
 def label_id(n, vid, cond):
