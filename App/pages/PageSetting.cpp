@@ -10,6 +10,7 @@
 #include "controls/ShowMessageBox.h"
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
+#include "dialogs/DlgHeaterTimerSetting.h"
 #include "dialogs/DlgLicense.h"
 #include "dialogs/DlgSoundSetting.h"
 #include "mail/DlgMailSetting.h"
@@ -51,6 +52,10 @@ CPageSetting::CPageSetting() {
         PageErrorBox(12614);
     });
     MapCommand(14919, BN_CLICKED, [this] { OnBnClickedBtnSoundSetting(); });
+    MapCommand(14962, BN_CLICKED, [this] {
+        CDlgHeaterTimerSetting dlg(this);
+        dlg.DoModal();
+    });
     MapCommand(14970, BN_CLICKED, [this] {
         CDlgLicense dlg(this);
         dlg.DoModal();

@@ -6,6 +6,7 @@
 
 #include "PagesTestEnv.h"
 #include "dialogs/DlgGidWmpPhase.h"
+#include "dialogs/DlgHeaterTimerSetting.h"
 #include "dialogs/DlgJobEndMainte.h"
 #include "dialogs/DlgJobStartMainte.h"
 #include "dialogs/DlgLicense.h"
@@ -169,6 +170,38 @@ TEST_F(Wiring, SettingsButtonsOpenTheirDialogsAndSoundsAreStoredOnlyOnOK) {
     Show<CPageSetting>(14900);
     EXPECT_TRUE(PressOpens<CDlgLicense>(14970));
     EXPECT_TRUE(PressOpens<CDlgMailSetting>(14953));
+
+    // The heater timer: a stored schedule shows, ALL follows the slots, OK stores, Cancel does not.
+    uint8_t stored[16] = {};
+    stored[3] = 1;
+    theApp.SetHeaterTimerSetting(stored);
+    auto schedule = [this] {
+        int size = 0;
+        auto bytes = theApp.GetHeaterTimerSetting(size);
+        return std::vector<uint8_t>(bytes.get(), bytes.get() + size);
+    };
+    bool allAlways = true, slotShown = false;
+    EXPECT_TRUE(PressOpens<CDlgHeaterTimerSetting>(14962, [&](CDlgHeaterTimerSetting& dlg) {
+        slotShown = dlg.IsDlgButtonChecked(IDC_HEATER_ALWAYS0 + 3) == BST_CHECKED &&
+                    dlg.IsDlgButtonChecked(IDC_HEATER_PRINTING0 + 4) == BST_CHECKED;
+        uitest::Click(dlg.GetDlgItemHwnd(IDC_HEATER_ALL_ALWAYS));
+        uitest::Click(dlg.GetDlgItemHwnd(IDC_HEATER_PRINTING0 + 15));
+        allAlways = dlg.IsDlgButtonChecked(IDC_HEATER_ALL_ALWAYS) == BST_CHECKED;
+        uitest::Click(dlg.GetDlgItemHwnd(IDCANCEL));
+    }));
+    EXPECT_TRUE(slotShown);
+    EXPECT_FALSE(allAlways);
+    EXPECT_EQ(schedule(), std::vector<uint8_t>(stored, stored + 16));
+    EXPECT_TRUE(PressOpens<CDlgHeaterTimerSetting>(14962, [](CDlgHeaterTimerSetting& dlg) {
+        uitest::Click(dlg.GetDlgItemHwnd(IDC_HEATER_ALL_ALWAYS));
+        uitest::Click(dlg.GetDlgItemHwnd(IDC_HEATER_PRINTING0 + 15));
+        fs::create_directories(ORVANT_SCREENSHOT_DIR);
+        uitest::Render(dlg.GetSafeHwnd()).SaveToPng(std::string(ORVANT_SCREENSHOT_DIR) + "/heater_timer.png");
+        uitest::Click(dlg.GetDlgItemHwnd(IDOK));
+    }));
+    std::vector<uint8_t> expected(16, 1);
+    expected[15] = 0;
+    EXPECT_EQ(schedule(), expected);
 
     const wchar_t* const names[] = {L"PrintEndFile", L"CleaningEndFile", L"WarningFile", L"ErrorFile"};
     for (const wchar_t* n : names) theApp.SetSettingString(n, L"old.wav");
