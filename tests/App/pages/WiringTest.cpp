@@ -12,6 +12,7 @@
 #include "dialogs/DlgLicense.h"
 #include "dialogs/DlgMainte.h"
 #include "dialogs/DlgMainteHistory.h"
+#include "dialogs/DlgPrinterManualTab.h"
 #include "dialogs/DlgRemainderSensor.h"
 #include "dialogs/DlgSoundSetting.h"
 #include "logs/DlgLogSave.h"
@@ -139,11 +140,14 @@ TEST_F(Wiring, XQJobButtonsOpenThePhaseGuidanceOrTheJobDialogs) {
         }
         CDlgGuidance::s_onShown = nullptr;
     }
+    // The printer-usage button is the XQ3 page's alone.
+    EXPECT_TRUE(PressOpens<CDlgPrinterManualXQ3>(11464));
 }
 
 TEST_F(Wiring, ZWHistoryShowsThePageDatesAndOtherMaintenanceSendsItsCommand) {
     UsePrinter("ZW000021");
     auto* page = Show<CPageMainteZW>(13760);
+    EXPECT_TRUE(PressOpens<CDlgPrinterManualZW>(11464));
     const auto& history = page->GetHistoryTexts();
     ASSERT_FALSE(history[0].empty());
     std::vector<std::string> shown;
