@@ -26,6 +26,7 @@
 #include "pages/PagePrinterInfoZW.h"
 #include "pages/PageSetting.h"
 #include "platform/res/Resources.h"
+#include "platform/ui/Shell.h"
 #include "res/sensor_ids.h"
 #include "res/sound_ids.h"
 #include "res/zwmainte_ids.h"
@@ -280,6 +281,33 @@ TEST_F(Wiring, LogSaveShowsTheAnalysedReportOnlyWhenAsked) {
     // From level 3 the ZW save runs in its progress dialog.
     ExpectLogSave<CPagePrinterInfoZW, CDlgMainteLogZW>(*this, "ZW000021", 12887, 3);
     EXPECT_NE(std::find(m_seen.begin(), m_seen.end(), typeid(CDlgLogSaveZK).name()), m_seen.end());
+}
+
+TEST_F(Wiring, ZWUsageLogsSaveEveryLogAndPackTheUsageLogsIntoTheChosenFolder) {
+    theApp.ResetDataPath(orvn::FromUtf8((SimEnvironment::s_dir / "data" / "Orvant").string()));
+    UsePrinter("ZW000021");
+    Show<CPagePrinterInfoZW>(12887);
+    const fs::path chosen = SimEnvironment::s_dir / "usage";
+    fs::create_directories(chosen);
+    SetBrowseForFolderHook([&chosen](const std::string&) { return chosen.string(); });
+    std::vector<std::string> opened;
+    SetShellOpenHook([&opened](const std::string& path, bool) {
+        opened.push_back(path);
+        return TRUE;
+    });
+    CScriptedMessageBoxes boxes;
+    Click(38751);
+    SetBrowseForFolderHook(nullptr);
+    SetShellOpenHook(nullptr);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text.rfind(res::Resources::LoadString(11451), 0), 0u) << boxes.Shown()[0].text;
+    int archives = 0;
+    for (const auto& e : fs::directory_iterator(chosen))
+        archives += e.path().filename().string().find("-ClickCharge-") != std::string::npos;
+    EXPECT_EQ(archives, 1);
+    EXPECT_EQ(opened, std::vector<std::string>{chosen.string()});
+    // The forced save of every log went to the printer's log folder first.
+    EXPECT_FALSE(fs::is_empty(orvn::ToUtf8(theApp.m_strModelLogFolder)));
 }
 
 }  // namespace
