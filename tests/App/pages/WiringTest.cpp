@@ -2,6 +2,7 @@
 // printer, and the test looks at the window that came up and at what reached the printer or the
 // settings afterwards.
 #include <chrono>
+#include <type_traits>
 #include <typeinfo>
 
 #include "PagesTestEnv.h"
@@ -20,7 +21,11 @@
 #include "mail/DlgMailSetting.h"
 #include "pages/PageMainteXQ.h"
 #include "pages/PageMainteZW.h"
+#include "pages/PageMechaGLN.h"
+#include "pages/PageMechaXQ.h"
 #include "pages/PageMechaZW.h"
+#include "pages/PageMediaAdjustGLN.h"
+#include "pages/PageMediaAdjustXQ.h"
 #include "pages/PagePrinterInfoGLN.h"
 #include "pages/PagePrinterInfoXQ.h"
 #include "pages/PagePrinterInfoZW.h"
@@ -308,6 +313,52 @@ TEST_F(Wiring, ZWUsageLogsSaveEveryLogAndPackTheUsageLogsIntoTheChosenFolder) {
     EXPECT_EQ(opened, std::vector<std::string>{chosen.string()});
     // The forced save of every log went to the printer's log folder first.
     EXPECT_FALSE(fs::is_empty(orvn::ToUtf8(theApp.m_strModelLogFolder)));
+}
+
+TEST_F(Wiring, GuidanceButtonsOpenTheirBitmapPages) {
+    struct Case {
+        const char* serial;
+        uint32_t level;
+        UINT nTemplate;
+        std::function<std::unique_ptr<CPage>()> make;
+        UINT nButton;
+        int nFirst, nLast;
+    };
+    auto make = [](auto tag) {
+        return [] { return std::unique_ptr<CPage>(new typename decltype(tag)::type); };
+    };
+    const Case cases[] = {
+        {"XQ000021", 0, 13700, make(std::type_identity<CPageMainteXQ>{}), 11407, 21108, 21110},
+        {"XQ000021", 0, 13700, make(std::type_identity<CPageMainteXQ>{}), 13614, 21143, 21145},
+        {"GLN00021", 0, 12200, make(std::type_identity<CPageMediaAdjustGLN>{}), 12221, 22011, 22013},
+        {"GLN00021", 0, 12200, make(std::type_identity<CPageMediaAdjustGLN>{}), 12226, 22021, 22021},
+        {"XQ000021", 3, 12254, make(std::type_identity<CPageMediaAdjustXQ>{}), 12221, 22022, 22024},
+        {"XQ000021", 3, 12254, make(std::type_identity<CPageMediaAdjustXQ>{}), 12226, 22025, 22025},
+        {"GLN00021", 0, 13800, make(std::type_identity<CPageMechaGLN>{}), 12444, 23011, 23012},
+        {"XQ000021", 3, 13807, make(std::type_identity<CPageMechaXQ>{}), 12444, 23023, 23024},
+    };
+    theApp.m_nViewMode = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nTemplate) + " " + std::to_string(c.nButton));
+        UsePrinter(c.serial);
+        theApp.m_dwCapability = (theApp.m_dwCapability & ~PrinterKind::kFeatureLevelMask) | c.level;
+        if (m_page) m_page->DestroyWindow();
+        m_page = c.make();
+        ASSERT_TRUE(m_page->Create(c.nTemplate, &m_host));
+        m_page->ShowWindow(SW_SHOW);
+        UiPumpEvents();
+        int first = -1, last = -1;
+        CDlgGuidance::s_onShown = [&](CDlgGuidance& dlg) {
+            first = dlg.m_nFirstPage;
+            last = dlg.m_nLastPage;
+            dlg.EndDialog(IDCANCEL);
+        };
+        ASSERT_TRUE(Visible(static_cast<int>(c.nButton)) && Enabled(static_cast<int>(c.nButton)));
+        Click(static_cast<int>(c.nButton));
+        CDlgGuidance::s_onShown = nullptr;
+        EXPECT_EQ(first, c.nFirst);
+        EXPECT_EQ(last, c.nLast);
+    }
 }
 
 }  // namespace
