@@ -14,6 +14,7 @@
 #include "dialogs/ColorMask.h"
 #include "dialogs/DlgColorAllXQ.h"
 #include "dialogs/DlgColorSelectXQ.h"
+#include "dialogs/DlgGidWmpPhase.h"
 #include "dialogs/DlgPrinterManualTab.h"
 #include "platform/res/Resources.h"
 #include "records/InfoAdjustXQ.h"
@@ -93,10 +94,19 @@ CPageMainteXQ::CPageMainteXQ() {
         RunCommand(sheet);
     });
     MapCommand(13734, BN_CLICKED, [this] {
-        if (IsXQ3()) m_dlgJobStart.DoModal();
+        if (IsXQ3()) {
+            m_dlgJobStart.DoModal();
+            return;
+        }
+        const auto& m = theApp.m_strCurDevice;
+        ShowPhaseGuidance(m == L"VRQKT-4300" || m == L"VRQKT-4100" ? 111 : 100);
     });
     MapCommand(13736, BN_CLICKED, [this] {
-        if (IsXQ3()) m_dlgJobEnd.DoModal();
+        if (IsXQ3()) {
+            m_dlgJobEnd.DoModal();
+            return;
+        }
+        ShowPhaseGuidance(101);
     });
     MapCommand(11464, BN_CLICKED, [] {
         CDlgPrinterManualXQ3 dlg;
@@ -105,6 +115,12 @@ CPageMainteXQ::CPageMainteXQ() {
 }
 
 CPageMainteXQ::~CPageMainteXQ() = default;
+
+void CPageMainteXQ::ShowPhaseGuidance(int nSet) {
+    CDlgGidWmpPhase dlg;
+    dlg.SetPhaseSet(nSet);
+    dlg.DoModal();
+}
 
 BOOL CPageMainteXQ::OnInitDialog() {
     CPage::OnInitDialog();

@@ -34,6 +34,8 @@ public:
     static bool IsNewLayout();
 
 protected:
+    // The job-start and job-end guidance of the models without the job dialogs.
+    static void ShowPhaseGuidance(int nSet);
     BOOL OnInitDialog() override;
     void OnShowWindow(BOOL bShow, UINT nStatus) override;
     bool SendMainte(uint16_t wCode, uint16_t wParameter) override;

@@ -16,6 +16,7 @@
 #include "dialogs/DlgColorAllGrpZW.h"
 #include "dialogs/DlgColorSelectBaseZW.h"
 #include "dialogs/DlgColorSelectGrpZW.h"
+#include "dialogs/DlgMainteHistory.h"
 #include "dialogs/DlgPrinterManualTab.h"
 #include "pages/PageText.h"
 #include "platform/res/Resources.h"
@@ -87,6 +88,16 @@ CPageMainteZW::CPageMainteZW() {
         CDlgPrinterManualZW dlg;
         dlg.DoModal();
     });
+    MapCommand(13713, BN_CLICKED, [this] { OnBnClickedBtnMainteHistory(); });
+    MapCommand(13759, BN_CLICKED, [this] { m_dlgMainte.DoModal(); });
+}
+
+void CPageMainteZW::OnBnClickedBtnMainteHistory() {
+    std::array<std::string, CDlgMainteHistory::kTexts> texts;
+    for (size_t i = 0; i < texts.size(); ++i) texts[i] = orvn::ToUtf8(m_aHistory[i]);
+    CDlgMainteHistory dlg(this);
+    dlg.SetHistoryTexts(texts);
+    dlg.DoModal();
 }
 
 BOOL CPageMainteZW::OnInitDialog() {
@@ -200,6 +211,7 @@ void CPageMainteZW::EnableControls(BOOL bEnable) {
          {10517u, 13623u, 13613u, 13205u, 13759u, 13754u, 13764u, 13634u, 13637u, 13640u, 13713u, 13774u})
         if (CWnd* p = GetDlgItem(static_cast<int>(id))) p->EnableWindow(bEnable);
     if (CWnd* p = GetDlgItem(13610)) p->EnableWindow(bEnable && !m_bCleanLock);
+    m_dlgMainte.EnableCommandButtons(bEnable);
 }
 
 void CPageMainteZW::DueMark(UINT nStatic, UINT nTextId, COLORREF clrBack) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "dialogs/DlgMainte.h"
 #include "pages/PageMainteXQ.h"
 #include "records/InfoOfflinePrintZW.h"
 #include "records/InfoPrintArea.h"
@@ -44,10 +45,12 @@ protected:
 
 private:
     void OnBnClickedBtnAutoNozzleMap();
+    void OnBnClickedBtnMainteHistory();
     void DueMark(UINT nStatic, UINT nTextId, COLORREF clrBack);
     void HideMark(UINT nStatic);
     void Counter(int r, UINT nStatic, const char* pszTrace, int nRemaining);
 
+    CDlgMainte m_dlgMainte{this};
     CInfoSpecialPrintZW m_specialPrintZW;
     CInfoOfflinePrintZW m_offlinePrintZW;
     std::array<std::wstring, 7> m_aHistory;

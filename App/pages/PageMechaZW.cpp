@@ -7,6 +7,7 @@
 #include "core/OrvnApp.h"
 #include "core/UsbIf.h"
 #include "dialogs/DlgColorSelectBaseZW.h"
+#include "dialogs/DlgRemainderSensor.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/WaitCursor.h"
 #include "records/InfoPrintArea.h"
@@ -99,8 +100,9 @@ BOOL CPageMechaZW::OnInitDialog() {
     }
     if (m_btnCommand[4].Attach(this, 12556, IDB_BTN_CLEANING2, 0, 0))
         MapCommand(12556, BN_CLICKED, [this] { OnBnClickedBtnAdjHedWipPos(); });
-    // The initial remainder sensor adjustment edits the values in its own dialog (12559).
-    if (m_btnCommand[5].Attach(this, 12559, 0, 0, 0)) m_btnCommand[5].EnableWindow(FALSE);
+    // The initial remainder sensor adjustment edits the values in its own dialog; Set sends them.
+    if (m_btnCommand[5].Attach(this, 12559, 0, 0, 0))
+        MapCommand(12559, BN_CLICKED, [this] { OnBnClickedBtnAdjInitialRemainderSensor(); });
     if (m_btnCommand[6].Attach(this, 12560, IDB_BTN_CLEANING2, 0, 0))
         MapCommand(12560, BN_CLICKED, [this] { OnBnClickedBtnAdjReplacedRemainderSensor(); });
     for (int i = 0; i < 6; ++i)
@@ -109,7 +111,7 @@ BOOL CPageMechaZW::OnInitDialog() {
     m_btnSet.Attach(this, 12451, IDB_BTN_SET, IDB_BTN_SET_PRESSED, 4);
     UseSetButton(m_btnSet);
     MapCommand(12451, BN_CLICKED, [this] { OnBnClickedBtnSet(); });
-    m_vCommandIds = {12500, 12449, 12536, 12490, 12556, 12560, 12451};
+    m_vCommandIds = {12500, 12449, 12536, 12490, 12556, 12559, 12560, 12451};
     LoadCaption(IDS_MECHA_CAPTION);
     return TRUE;
 }
@@ -219,6 +221,14 @@ void CPageMechaZW::OnBnClickedBtnAdjHedWipPos() {
     dlg.m_nCaptionId = 16152;
     dlg.m_nMessageId = 16153;
     if (dlg.DoModal() == IDOK) SendSingleColourWipe(dlg.m_nSelectMask);
+}
+
+void CPageMechaZW::OnBnClickedBtnAdjInitialRemainderSensor() {
+    CDlgRemainderSensor dlg(this);
+    dlg.SetValues(m_remainderA, m_remainderB);
+    if (dlg.DoModal() != IDOK) return;
+    dlg.GetValues(m_remainderA, m_remainderB);
+    UpdateSetButton();
 }
 
 void CPageMechaZW::OnBnClickedBtnAdjReplacedRemainderSensor() {

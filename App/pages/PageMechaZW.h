@@ -37,6 +37,7 @@ protected:
     bool ExecMainte(uint16_t wCode) override;
     bool ExecSpecial(uint16_t wKind, uint8_t nParameter) override;
     void OnBnClickedBtnAdjHedWipPos();
+    void OnBnClickedBtnAdjInitialRemainderSensor();
     void OnBnClickedBtnAdjReplacedRemainderSensor();
     int Colours() const;
 

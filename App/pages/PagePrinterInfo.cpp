@@ -12,6 +12,8 @@
 #include "core/PathText.h"
 #include "core/UsbIf.h"
 #include "core/ViewHost.h"
+#include "logs/LogStringPlotter.h"
+#include "logs/SaveAllLogs.h"
 #include "pages/PageText.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/Time.h"
@@ -76,6 +78,24 @@ std::string CPagePrinterInfo::SavedText(const std::wstring& strFolder) {
     return res::Resources::LoadString(11451) + "\r\n\r\n" + orvn::ToUtf8(strFolder);
 }
 
+namespace {
+
+int SaveFamilyLogs(int nFamily, bool bForce, const std::wstring& strPrefix, CLogStringPlotter* pPlotter) {
+    switch (nFamily) {
+        case 0:
+            return SaveAllLogsGLN(bForce, strPrefix, pPlotter);
+        case 1:
+            return SaveAllLogsXQ(bForce, strPrefix, pPlotter);
+        case 2:
+            return SaveAllLogsZW(bForce, strPrefix, pPlotter);
+    }
+    return 1;
+}
+
+}  // namespace
+
+CPagePrinterInfo::SaveAllLogsFn CPagePrinterInfo::s_pfnSaveAllLogs = &SaveFamilyLogs;
+
 int CPagePrinterInfo::SaveWithFamily(int nFamily, CLogStringPlotter* pPlotter) {
     if (!s_pfnSaveAllLogs) return 1;
     std::wstring prefix;
@@ -85,7 +105,8 @@ int CPagePrinterInfo::SaveWithFamily(int nFamily, CLogStringPlotter* pPlotter) {
 }
 
 void CPagePrinterInfo::OnBnClickedBtnLog() {
-    const int r = SaveLogs(nullptr);
+    const std::unique_ptr<CLogStringPlotter> plotter = CreatePlotter();
+    const int r = SaveLogs(plotter.get());
     if (r == 2) return;
     if (r == 1) {
         theApp.m_TraceLog.Add("CPagePrinterInfo::OnBnClickedBtnLog", -1, 0);
@@ -96,6 +117,8 @@ void CPagePrinterInfo::OnBnClickedBtnLog() {
     theApp.SetSettingInt(L"LastLogTime", static_cast<int>(static_cast<uint32_t>(GetUnixTime())));
     if (IsDlgButtonChecked(static_cast<int>(kOpenFolder)) == BST_CHECKED)
         theApp.OpenFolder(theApp.m_strModelLogFolder);
+    if (IsDlgButtonChecked(static_cast<int>(kShowAnalysis)) == BST_CHECKED && plotter && plotter->Load())
+        ShowMainteLog(*plotter);
 }
 
 bool CPagePrinterInfo::ReadRecord(int r, CInfoData& record, const char* pszTrace, UINT nFailedId) {

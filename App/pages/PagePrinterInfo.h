@@ -3,6 +3,7 @@
 // reading convention every output operation follows (one record, one box when it fails).
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "pages/Page.h"
@@ -16,11 +17,11 @@ public:
     void RefreshPage() override;
     void EnableControls(BOOL bEnable) override;
 
-    // The family-wide save of every log of the current printer into its log folder; the logs area
-    // provides it (0 saved, 1 failed). Without one the save reports a failure.
+    // The family-wide save of every log of the current printer into its log folder (0 saved,
+    // 1 failed); the logs area's save unless a test puts another in. Without one the save fails.
     using SaveAllLogsFn = int (*)(int nFamily, bool bForce, const std::wstring& strPrefix,
                                   CLogStringPlotter* pPlotter);
-    static inline SaveAllLogsFn s_pfnSaveAllLogs = nullptr;
+    static SaveAllLogsFn s_pfnSaveAllLogs;
 
     // The ink type text of a code (unchanged text and false for a code above 5).
     static bool InkTypeText(uint32_t nCode, std::string& strText);
@@ -37,6 +38,9 @@ protected:
 
     virtual BOOL SetupControls() { return FALSE; }
     virtual int SaveLogs(CLogStringPlotter* pPlotter) = 0;
+    // The family's analysed maintenance log: its plotter, and the report shown on it.
+    virtual std::unique_ptr<CLogStringPlotter> CreatePlotter() = 0;
+    virtual void ShowMainteLog(CLogStringPlotter& plotter) = 0;
     virtual void OutputDeviceData() {}
     virtual void OutputInkData() {}
     virtual void OutputHeadData() {}

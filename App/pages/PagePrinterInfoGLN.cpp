@@ -6,6 +6,8 @@
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
 #include "core/UsbIf.h"
+#include "logs/DlgMainteLog.h"
+#include "logs/LogStringPlotterGLN.h"
 #include "pages/PageText.h"
 #include "platform/res/Resources.h"
 
@@ -94,4 +96,14 @@ void CPagePrinterInfoGLN::OutputHeadData() {
             SetLabel(c.nDots, pagetext::DotsText(dots, 254, false));
         }
     }
+}
+
+std::unique_ptr<CLogStringPlotter> CPagePrinterInfoGLN::CreatePlotter() {
+    return std::make_unique<CLogStringPlotterGLN>();
+}
+
+void CPagePrinterInfoGLN::ShowMainteLog(CLogStringPlotter& plotter) {
+    CDlgMainteLogGLN dlg(this);
+    dlg.SetPlotter(&plotter);
+    dlg.DoModal();
 }

@@ -20,6 +20,8 @@ public:
 protected:
     BOOL SetupControls() override;
     int SaveLogs(CLogStringPlotter* pPlotter) override { return SaveWithFamily(0, pPlotter); }
+    std::unique_ptr<CLogStringPlotter> CreatePlotter() override;
+    void ShowMainteLog(CLogStringPlotter& plotter) override;
     void OutputDeviceData() override;
     void OutputInkData() override;
     void OutputHeadData() override;

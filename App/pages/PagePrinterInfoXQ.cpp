@@ -7,6 +7,8 @@
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
 #include "core/UsbIf.h"
+#include "logs/DlgMainteLog.h"
+#include "logs/LogStringPlotterXQ.h"
 #include "pages/PageText.h"
 #include "platform/res/Resources.h"
 
@@ -157,4 +159,14 @@ void CPagePrinterInfoXQ::OutputHeadData() {
         if (IsPlainModel() && Level() >= 3)
             SetLabel(r.nHeadType, pagetext::HeadType(m_head.GetUInt16(b + 80)));
     }
+}
+
+std::unique_ptr<CLogStringPlotter> CPagePrinterInfoXQ::CreatePlotter() {
+    return std::make_unique<CLogStringPlotterXQ>();
+}
+
+void CPagePrinterInfoXQ::ShowMainteLog(CLogStringPlotter& plotter) {
+    CDlgMainteLogXQ dlg(this);
+    dlg.SetPlotter(&plotter);
+    dlg.DoModal();
 }

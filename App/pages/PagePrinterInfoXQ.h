@@ -24,6 +24,8 @@ public:
 protected:
     BOOL SetupControls() override;
     int SaveLogs(CLogStringPlotter* pPlotter) override { return SaveWithFamily(1, pPlotter); }
+    std::unique_ptr<CLogStringPlotter> CreatePlotter() override;
+    void ShowMainteLog(CLogStringPlotter& plotter) override;
     void OnShowWindow(BOOL bShow, UINT nStatus) override;
     void OutputDeviceData() override;
     void OutputInkData() override;

@@ -12,6 +12,9 @@
 #include "core/PathText.h"
 #include "core/UsbIf.h"
 #include "core/ViewHost.h"
+#include "logs/DlgLogSave.h"
+#include "logs/DlgMainteLog.h"
+#include "logs/LogStringPlotterZW.h"
 #include "pages/PageText.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/MessageBox.h"
@@ -296,4 +299,23 @@ void CPagePrinterInfoZW::OnBnClickedChkTrafficSign() {
 void CPagePrinterInfoZW::TellTrafficSignChange() {
     m_bTrafficSignPending = false;
     if (theApp.m_pView) theApp.m_pView->NotifyTrafficSignModeChanged();
+}
+
+std::unique_ptr<CLogStringPlotter> CPagePrinterInfoZW::CreatePlotter() {
+    return std::make_unique<CLogStringPlotterZW>();
+}
+
+void CPagePrinterInfoZW::ShowMainteLog(CLogStringPlotter& plotter) {
+    CDlgMainteLogZW dlg(this);
+    dlg.SetPlotter(&plotter);
+    dlg.DoModal();
+}
+
+int CPagePrinterInfoZW::SaveLogs(CLogStringPlotter* pPlotter) {
+    if (Level() < 3) return SaveWithFamily(2, pPlotter);
+    // The progress dialog saves the logs, the menu documents and the trace, and packs them.
+    CDlgLogSaveZK dlg(pPlotter, this);
+    dlg.DoModal();
+    if (dlg.IsCancelled()) return 2;
+    return dlg.GetLastPercent() == 100 ? 0 : 1;
 }

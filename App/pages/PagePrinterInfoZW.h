@@ -34,7 +34,9 @@ public:
 
 protected:
     BOOL SetupControls() override;
-    int SaveLogs(CLogStringPlotter* pPlotter) override { return SaveWithFamily(2, pPlotter); }
+    int SaveLogs(CLogStringPlotter* pPlotter) override;
+    std::unique_ptr<CLogStringPlotter> CreatePlotter() override;
+    void ShowMainteLog(CLogStringPlotter& plotter) override;
     void OnShowWindow(BOOL bShow, UINT nStatus) override;
     void OutputDeviceData() override;
     void OutputInkData() override;

@@ -10,6 +10,10 @@
 #include "controls/ShowMessageBox.h"
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
+#include "dialogs/DlgHeaterTimerSetting.h"
+#include "dialogs/DlgLicense.h"
+#include "dialogs/DlgSoundSetting.h"
+#include "mail/DlgMailSetting.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/MessageBox.h"
@@ -46,6 +50,19 @@ CPageSetting::CPageSetting() {
         if (theApp.ShowPdf(16048) == 1) return;
         theApp.m_TraceLog.Add("CPageSetting::OnBnClickedBtnCpmGud", -1, 0);
         PageErrorBox(12614);
+    });
+    MapCommand(14919, BN_CLICKED, [this] { OnBnClickedBtnSoundSetting(); });
+    MapCommand(14962, BN_CLICKED, [this] {
+        CDlgHeaterTimerSetting dlg(this);
+        dlg.DoModal();
+    });
+    MapCommand(14970, BN_CLICKED, [this] {
+        CDlgLicense dlg(this);
+        dlg.DoModal();
+    });
+    MapCommand(14953, BN_CLICKED, [] {
+        CDlgMailSetting dlg;
+        dlg.DoModal();
     });
     MapCommand(14967, BN_CLICKED, [this] {
         if (s_view.showLargePanel) s_view.showLargePanel();
@@ -141,6 +158,17 @@ void CPageSetting::OnDateFormatChange() {
     if (!list || list->GetCurSel() < 0) return;
     const int sel = list->GetCurSel();
     if (sel != theApp.GetSettingInt(L"DateFormat")) theApp.SetSettingInt(L"DateFormat", sel);
+}
+
+void CPageSetting::OnBnClickedBtnSoundSetting() {
+    CDlgSoundSetting dlg(this);
+    if (dlg.DoModal() != IDOK) return;
+    const wchar_t* const names[CDlgSoundSetting::kRows] = {L"PrintEndFile", L"CleaningEndFile",
+                                                           L"WarningFile", L"ErrorFile"};
+    const int rows[CDlgSoundSetting::kRows] = {CDlgSoundSetting::kPrintEnd, CDlgSoundSetting::kCleaningEnd,
+                                               CDlgSoundSetting::kWarning, CDlgSoundSetting::kError};
+    for (int i = 0; i < CDlgSoundSetting::kRows; ++i)
+        theApp.SetSettingString(names[i], orvn::FromUtf8(dlg.m_strFile[rows[i]]));
 }
 
 void CPageSetting::ShowNickname() {

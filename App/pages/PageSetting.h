@@ -41,6 +41,7 @@ public:
 
     void OnBnClickedBtnChangeDataPath();
     void OnBnClickedBtnNckNameSet();
+    void OnBnClickedBtnSoundSetting();
 
 protected:
     BOOL OnInitDialog() override;

@@ -35,11 +35,6 @@ bool CPanelDetail::IsGLN() const {
 }
 
 BOOL CPanelDetail::CreateContents() {
-    // The printer information pages save the logs the way the status panel does.
-    CPagePrinterInfo::s_pfnSaveAllLogs = [](int nFamily, bool bForce, const std::wstring& strPrefix,
-                                            CLogStringPlotter*) {
-        return CPanelInfo::s_pfnSaveAllLogs(static_cast<vkeys::Family>(nFamily), bForce, strPrefix);
-    };
     CPageSetting::s_view.showLargePanel = [] { CDlgLargePanel::ShowLargePanel(); };
     CPageSetting::s_view.setForegroundOnError = [](bool bOn) {
         if (LargePanelInstance) LargePanelInstance->m_bForegroundOnError = bOn;
