@@ -700,7 +700,6 @@ def texts():
     s(13710, "ワイプ", "Wipe")
     s(13711, "メンテナンスエリア", "Maintenance area")
     s(13712, "プラテン", "Platen")
-    s(14624, "リストから1つ選択して下さい。", "Please choose one entry of the list.")
     s(14625, "リスト外の値が選択されています。", "A value outside the list is selected.")
     s(14469, "ヘッド情報の取得に失敗しました。", "Failed to obtain the head information.")
     s(14470, "ヘッド情報の設定に失敗しました。", "Failed to set the head information.")
@@ -736,7 +735,6 @@ def texts():
     s(14941, "DD/MM/YYYY", "DD/MM/YYYY")
     s(14942, "プリンターの設定に従う", "Follow the printer's setting")
     s(14945, "ニックネームの登録に失敗しました。", "Registering the nickname failed.")
-    s(16075, "保存フォルダーの変更に失敗しました。", "Changing the save folder failed.")
     s(16048, "Orvant_UG_JP_07.pdf", "Orvant_UG_EN_07.pdf")
     s(21000, "このガイダンスにはまだデータがありません。", "This guidance has no data yet.")
     pdfs = {16033: "KT-1600_TS1", 16034: "KT-1600_TS2", 16035: "KT-1600_TS3", 16036: "KT-1600_TS4",
