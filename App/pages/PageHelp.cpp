@@ -9,6 +9,7 @@
 #include "platform/res/Resources.h"
 #include "platform/ui/Brush.h"
 #include "platform/ui/MessageBox.h"
+#include "res/named_ids.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ void CPageHelp::UseButtons(std::vector<Button> vButtons) {
 void CPageHelp::ShowPdf(int nStringId) {
     if (theApp.ShowPdf(nStringId) == 1) return;
     theApp.m_TraceLog.Add("CPageHelp::ShowPdf", -1, 0);
-    PageErrorBox(12614);
+    PageErrorBox(IDS_THE_PDF_FILE_COULD_NOT_2);
 }
 
 BOOL CPageHelp::InitHelp(const Setup& s) {
@@ -112,7 +113,7 @@ CPageHelpXQ::CPageHelpXQ() {
                 {12607, pick(16047, 16094)},
                 {11410, [] { return GuideId(false); }},
                 {11453, [] { return GuideId(true); }}});
-    MapCommand(12641, BN_CLICKED,
+    MapCommand(IDC_BTN_QUICK_REF, BN_CLICKED,
                [this] { OnBnClickedBtnQuickRef(QuickRefId(), "CPageHelpXQ::OnBnClickedBtnQuickRef"); });
 }
 
@@ -121,7 +122,7 @@ void CPageHelpXQ::OnBnClickedBtnQuickRef(int nId, const char* pszTrace) {
     const int r = theApp.ShowPdf(nId);
     if (r == 1) return;
     theApp.m_TraceLog.Add(pszTrace, -1, r);
-    PageErrorBox(11444);
+    PageErrorBox(IDS_THE_PDF_FILE_COULD_NOT);
 }
 
 BOOL CPageHelpXQ::OnInitDialog() {
@@ -159,7 +160,7 @@ CPageHelpZW::CPageHelpZW() {
                 {12640, [] { return Cap40() ? 16079 : 16069; }},
                 {12607, fixed(16073)},
                 {11410, fixed(16078)}});
-    MapCommand(12641, BN_CLICKED,
+    MapCommand(IDC_BTN_QUICK_REF, BN_CLICKED,
                [this] { OnBnClickedBtnQuickRef(16077, "CPageHelpZW::OnBnClickedBtnQuickRef"); });
 }
 
@@ -182,6 +183,8 @@ BOOL CPageHelpZW::OnInitDialog() {
                               {12660, Cap40() ? 12647 : 12623},
                               {12661, 12627}}});
     AttachControl<CBmpStatic>(12665, 12665);
-    if (Cap40()) SetDlgItemText(12630, res::Resources::LoadString(12646));
+    if (Cap40())
+        SetDlgItemText(IDC_PAGES_INK_RUNS_OUT_WHILE,
+                       res::Resources::LoadString(IDS_REFILLING_INK_INTO_THE_RESERVOIR));
     return r;
 }

@@ -4,6 +4,7 @@
 #include "core/OrvnApp.h"
 #include "dialogs/DlgColorSelect.h"
 #include "dialogs/DlgGidBmp.h"
+#include "res/named_ids.h"
 
 CPageMainte::CPageMainte() = default;
 
@@ -51,7 +52,7 @@ void CPageMainte::RunCommand(const Command& command) {
             if (!AskHeads(command.guard == Guard::InkHeads, parameter)) return;
             [[fallthrough]];
         case Guard::Confirm:
-            if (!PageConfirm(16013)) return;
+            if (!PageConfirm(IDS_PLEASE_CHECK_THE_WASTE_INK)) return;
             break;
         case Guard::None:
             break;

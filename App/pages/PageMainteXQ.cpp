@@ -17,6 +17,7 @@
 #include "dialogs/DlgPrinterManualTab.h"
 #include "platform/res/Resources.h"
 #include "records/InfoAdjustXQ.h"
+#include "res/named_ids.h"
 
 namespace {
 
@@ -86,19 +87,19 @@ CPageMainteXQ::CPageMainteXQ() {
     UseTables(kCommands, kGuidance);
     m_vCommandIds.push_back(13707);
     m_vCommandIds.push_back(13739);
-    MapCommand(13707, BN_CLICKED, [this] { OnBnClickedBtnCarriageMove(); });
-    MapCommand(13739, BN_CLICKED, [this] {
+    MapCommand(IDC_MAINTE_CARRIAGE_MOVE, BN_CLICKED, [this] { OnBnClickedBtnCarriageMove(); });
+    MapCommand(IDC_PAGES_SHEET_MOUNT_CLEANING, BN_CLICKED, [this] {
         const Command sheet{13739, "CPageMainteXQ::OnBnClickedBtnSheetMtCln", Guard::None,
                             static_cast<uint16_t>(IsXQ3() ? 6 : 1013), 0};
         RunCommand(sheet);
     });
-    MapCommand(13734, BN_CLICKED, [this] {
+    MapCommand(IDC_PAGES_JOB_START_MAINTENANCE, BN_CLICKED, [this] {
         if (IsXQ3()) m_dlgJobStart.DoModal();
     });
-    MapCommand(13736, BN_CLICKED, [this] {
+    MapCommand(IDC_PAGES_JOB_END_MAINTENANCE, BN_CLICKED, [this] {
         if (IsXQ3()) m_dlgJobEnd.DoModal();
     });
-    MapCommand(11464, BN_CLICKED, [] {
+    MapCommand(IDC_BTN_USAGE_BMP, BN_CLICKED, [] {
         CDlgPrinterManualXQ3 dlg;
         dlg.DoModal();
     });
@@ -119,7 +120,7 @@ BOOL CPageMainteXQ::OnInitDialog() {
         AttachControl<CBmpButton>(13736, 17006, 0, 0);
         if (!addIn) {
             if (IsXQ3()) {
-                if (CWnd* p = GetDlgItem(11464)) p->EnableWindow(FALSE);
+                if (CWnd* p = GetDlgItem(IDC_BTN_USAGE_BMP)) p->EnableWindow(FALSE);
             } else {
                 for (int id : {13734, 13736})
                     if (CWnd* p = GetDlgItem(id)) p->EnableWindow(FALSE);
@@ -167,7 +168,7 @@ BOOL CPageMainteXQ::OnInitDialog() {
         AttachControl<CColorStatic>(13633, kBlack, kKey);
         AttachControl<CColorStatic>(13636, kBlack, kKey);
     }
-    LoadCaption(13601);
+    LoadCaption(IDS_MAINTENANCE);
     return TRUE;
 }
 
@@ -212,13 +213,13 @@ void CPageMainteXQ::OnBnClickedBtnCarriageMove() {
     if (CWnd* list = GetDlgItem(static_cast<int>(kCarriageList))) text = list->GetWindowText();
     if (text.empty()) {
         theApp.m_TraceLog.Add("CPageMainteXQ::OnBnClickedBtnCarriageMove", -1, 0);
-        PageErrorBox(14624);
+        PageErrorBox(IDS_MAINTE_POSITION_NONE);
         return;
     }
     const uint16_t code = CarriageCode(text);
     if (code == 0) {
         theApp.m_TraceLog.Add("CPageMainteXQ::OnBnClickedBtnCarriageMove", -1, 0);
-        PageErrorBox(14625);
+        PageErrorBox(IDS_MAINTE_POSITION_UNKNOWN);
         return;
     }
     RunCommand({13707, "CPageMainteXQ::OnBnClickedBtnCarriageMove", Guard::None, code, 0});
@@ -229,9 +230,9 @@ void CPageMainteXQ::EnableControls(BOOL bEnable) {
                     13703u, 13707u, 13739u})
         if (CWnd* p = GetDlgItem(static_cast<int>(id))) p->EnableWindow(bEnable);
     if (!IsXQ3())
-        if (CWnd* p = GetDlgItem(13701)) p->EnableWindow(bEnable);
+        if (CWnd* p = GetDlgItem(IDC_PAGES_CAP_CLEANING_LIQUID_FILL)) p->EnableWindow(bEnable);
     if (!IsNewLayout())
-        if (CWnd* p = GetDlgItem(13705)) p->EnableWindow(bEnable);
+        if (CWnd* p = GetDlgItem(IDC_PAGES_HEAD_CLEANING_FOR_SERVICE)) p->EnableWindow(bEnable);
     if (!IsXQ3()) return;
     for (UINT id : {13634u, 13637u, 13685u, 13681u, 13682u})
         if (CWnd* p = GetDlgItem(static_cast<int>(id))) p->EnableWindow(bEnable);
@@ -241,7 +242,7 @@ void CPageMainteXQ::EnableControls(BOOL bEnable) {
     m_bAllHeadsLock = theApp.m_PrinterInfoCache.bytes[93] != 0;
     m_dlgJobStart.m_bSelectHeads = m_bAllHeadsLock ? 0 : 1;
     if (m_bCleanLock)
-        if (CWnd* p = GetDlgItem(13610)) p->EnableWindow(FALSE);
+        if (CWnd* p = GetDlgItem(IDC_PAGES_HEAD_CLEANING_NORMAL)) p->EnableWindow(FALSE);
 }
 
 void CPageMainteXQ::DisplayLimit(int r, UINT nStatic, bool bDue) {
@@ -249,11 +250,12 @@ void CPageMainteXQ::DisplayLimit(int r, UINT nStatic, bool bDue) {
     if (r != 0) {
         theApp.m_TraceLog.Add("CPageMainteXQ::DisplayLimit", -1, 0);
         if (s) {
-            s->SetText(res::Resources::LoadString(13658));
+            s->SetText(res::Resources::LoadString(IDS_NOT_OBTAINED_2));
             s->SetColors(kBlack, kKey);
             s->ShowWindow(SW_SHOW);
         }
-        if (IsWindowVisible()) PageErrorBox(r == -1 ? 13677 : 16025);
+        if (IsWindowVisible())
+            PageErrorBox(r == -1 ? IDS_FAILED_TO_OBTAIN_THE_NEXT : IDS_SOME_OF_THE_VALUES_RECEIVED);
         return;
     }
     if (!s) return;
@@ -261,7 +263,7 @@ void CPageMainteXQ::DisplayLimit(int r, UINT nStatic, bool bDue) {
         s->ShowWindow(SW_HIDE);
         return;
     }
-    s->SetText(res::Resources::LoadString(13656));
+    s->SetText(res::Resources::LoadString(IDS_PLEASE_CARRY_IT_OUT_2));
     s->SetColors(kBlack, kDue);
     s->ShowWindow(SW_SHOW);
     s->Invalidate();
@@ -284,12 +286,12 @@ void CPageMainteXQ::RefreshPage() {
     auto* mark = Control<CBlinkStatic>(13752);
     if (!mark) return;
     if (m_bCleaningDue) {
-        mark->SetText(res::Resources::LoadString(13656));
+        mark->SetText(res::Resources::LoadString(IDS_PLEASE_CARRY_IT_OUT_2));
         mark->SetBlinkColors(kBlack, kDue, kBlack, kWhite);
         mark->SetBlinkState(1);
         mark->ShowWindow(SW_SHOW);
     } else if (m_bCleaningRecommended) {
-        mark->SetText(res::Resources::LoadString(13684));
+        mark->SetText(res::Resources::LoadString(IDS_RECOMMENDED));
         mark->SetBlinkColors(kBlack, kYellow, kBlack, kWhite);
         mark->SetBlinkState(2);
         mark->ShowWindow(SW_SHOW);
@@ -321,8 +323,8 @@ void CPageMainteXQ::DisplayDiagnosisScore() {
     const int s = static_cast<int8_t>(theApp.m_PrinterInfoCache.bytes[84]);
     const int month = static_cast<int8_t>(theApp.m_PrinterInfoCache.bytes[83]);
     if (auto* face = Control<CBmpStatic>(13740)) face->SetBitmap(ScoreFace(s));
-    SetDlgItemText(11490, std::to_string(s == -1 ? 100 : s));
-    SetDlgItemText(11492, std::to_string(month == -1 ? 100 : month));
+    SetDlgItemText(IDC_PAGE_MAINTE_XQ_RTEXT, std::to_string(s == -1 ? 100 : s));
+    SetDlgItemText(IDC_PAGE_MAINTE_XQ_RTEXT_2, std::to_string(month == -1 ? 100 : month));
 }
 
 void CPageMainteXQ::DisplayJobStartMaintenanceDue() {
@@ -333,7 +335,7 @@ void CPageMainteXQ::DisplayJobStartMaintenanceDue() {
         s->ShowWindow(SW_HIDE);
         return;
     }
-    s->SetText(res::Resources::LoadString(11441));
+    s->SetText(res::Resources::LoadString(IDS_PLEASE_CARRY_IT_OUT));
     s->SetColors(kBlack, kDue);
     s->ShowWindow(SW_SHOW);
 }
@@ -346,7 +348,7 @@ void CPageMainteXQ::DisplayJobEndMaintenanceDue() {
         s->ShowWindow(SW_HIDE);
         return;
     }
-    s->SetText(res::Resources::LoadString(11441));
+    s->SetText(res::Resources::LoadString(IDS_PLEASE_CARRY_IT_OUT));
     s->SetColors(kBlack, kDue);
     s->ShowWindow(SW_SHOW);
 }

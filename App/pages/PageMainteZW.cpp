@@ -22,6 +22,7 @@
 #include "platform/sys/Time.h"
 #include "records/InfoAdjustZW.h"
 #include "records/InfoPrinterZW.h"
+#include "res/named_ids.h"
 
 namespace {
 
@@ -77,13 +78,13 @@ const CPageMainteZW::Task CPageMainteZW::kTasks[7] = {
 CPageMainteZW::CPageMainteZW() {
     UseTables(kCommands, {});
     for (UINT id : {13205u, 13759u, 13754u, 13713u}) m_vCommandIds.push_back(id);
-    MapCommand(13205, BN_CLICKED, [this] { OnBnClickedBtnAutoNozzleMap(); });
+    MapCommand(IDC_BTN_AUTO_NOZZLE_MAP, BN_CLICKED, [this] { OnBnClickedBtnAutoNozzleMap(); });
     for (const auto& g : kPdfGuidance) {
         const int nId = static_cast<int>(g[1]);
         MapCommand(static_cast<int>(g[0]), BN_CLICKED,
                    [this, nId] { theApp.ShowPdf(this, orvn::FromUtf8(m_strCaption), nId); });
     }
-    MapCommand(11464, BN_CLICKED, [] {
+    MapCommand(IDC_BTN_USAGE_BMP, BN_CLICKED, [] {
         CDlgPrinterManualZW dlg;
         dlg.DoModal();
     });
@@ -98,7 +99,7 @@ BOOL CPageMainteZW::OnInitDialog() {
     for (UINT id : kMarks) {
         auto* mark = AttachControl<CBlinkStatic>(id, 1000u, kBlack, kWhite, kBlack, kDue);
         if (mark && id != 13768) {
-            mark->SetText(res::Resources::LoadString(13656));
+            mark->SetText(res::Resources::LoadString(IDS_PLEASE_CARRY_IT_OUT_2));
             mark->SetBlinkState(2);
         }
     }
@@ -115,23 +116,23 @@ BOOL CPageMainteZW::OnInitDialog() {
     AttachControl<CBmpButton>(13205, 17002, 0, 0);
     for (UINT id : {13764u, 13774u, 13634u, 13637u, 13640u}) AttachControl<CBmpButton>(id, 17009, 0, 0);
     if (!(theApp.m_dwCapability & 0x20000000u)) {
-        ShowDlgItem(13774, false);
-        ShowDlgItem(13775, false);
+        ShowDlgItem(IDC_PAGES_IONIZER_CLEANING, false);
+        ShowDlgItem(IDC_PAGE_MAINTE_ZW_PUSHBUTTON_2, false);
     }
     if (Level() < 4) {
-        ShowDlgItem(13205, false);
-        ShowDlgItem(13773, false);
+        ShowDlgItem(IDC_BTN_AUTO_NOZZLE_MAP, false);
+        ShowDlgItem(IDC_PAGE_MAINTE_ZW_PUSHBUTTON, false);
     }
     if (!theApp.IsAddInInstalled(theApp.m_strCurDevice, theApp.m_dwCapability)) {
         for (const auto& g : kPdfGuidance)
             if (CWnd* p = GetDlgItem(static_cast<int>(g[0]))) p->EnableWindow(FALSE);
-        if (CWnd* p = GetDlgItem(11464)) p->EnableWindow(FALSE);
+        if (CWnd* p = GetDlgItem(IDC_BTN_USAGE_BMP)) p->EnableWindow(FALSE);
     }
     for (UINT id : {11467u, 13752u, 13633u}) ShowDlgItem(id, false);
-    ShowDlgItem(13636, true);
-    ShowDlgItem(13639, true);
-    if (Level() < 2) ShowDlgItem(13768, false);
-    LoadCaption(13601);
+    ShowDlgItem(IDC_PAGE_MAINTE_ZW_CTEXT, true);
+    ShowDlgItem(IDC_PAGE_MAINTE_ZW_CTEXT_2, true);
+    if (Level() < 2) ShowDlgItem(IDC_PAGE_MAINTE_ZW_CTEXT_4, false);
+    LoadCaption(IDS_MAINTENANCE);
     return TRUE;
 }
 
@@ -199,7 +200,7 @@ void CPageMainteZW::EnableControls(BOOL bEnable) {
     for (UINT id :
          {10517u, 13623u, 13613u, 13205u, 13759u, 13754u, 13764u, 13634u, 13637u, 13640u, 13713u, 13774u})
         if (CWnd* p = GetDlgItem(static_cast<int>(id))) p->EnableWindow(bEnable);
-    if (CWnd* p = GetDlgItem(13610)) p->EnableWindow(bEnable && !m_bCleanLock);
+    if (CWnd* p = GetDlgItem(IDC_PAGES_HEAD_CLEANING_NORMAL)) p->EnableWindow(bEnable && !m_bCleanLock);
 }
 
 void CPageMainteZW::DueMark(UINT nStatic, UINT nTextId, COLORREF clrBack) {
@@ -224,7 +225,7 @@ void CPageMainteZW::Counter(int r, UINT nStatic, const char* pszTrace, int nRema
     if (r != 0) {
         theApp.m_TraceLog.Add(pszTrace, -1, 0);
         if (!s) return;
-        s->SetText(res::Resources::LoadString(13658));
+        s->SetText(res::Resources::LoadString(IDS_NOT_OBTAINED_2));
         s->SetBlinkColors(kBlack, kKey, kBlack, kKey);
         s->SetBlinkState(1);
         return;
@@ -232,13 +233,13 @@ void CPageMainteZW::Counter(int r, UINT nStatic, const char* pszTrace, int nRema
     if (nRemaining < 0) {
         m_bAttention = true;
         if (!s) return;
-        s->SetText(res::Resources::LoadString(13656));
+        s->SetText(res::Resources::LoadString(IDS_PLEASE_CARRY_IT_OUT_2));
         s->SetBlinkColors(kBlack, kWhite, kBlack, kDue);
         s->SetBlinkState(2);
         return;
     }
     if (!s) return;
-    s->SetText(pagetext::FormatInt(13657, DaysLeft(nRemaining)));
+    s->SetText(pagetext::FormatInt(IDS_IN_D_DAYS_2, DaysLeft(nRemaining)));
     s->SetBlinkColors(kBlack, kGreen, kBlack, kGreen);
     s->SetBlinkState(1);
     s->Invalidate();
@@ -262,14 +263,14 @@ bool CPageMainteZW::UpdatePage() {
         else
             theApp.FormatLocalDateTime(m_nDateOrder, now - static_cast<uint32_t>(elapsed[i]), m_aHistory[i]);
     }
-    SetDlgItemText(13753, orvn::ToUtf8(m_aHistory[1]));
+    SetDlgItemText(IDC_PAGE_MAINTE_ZW_CTEXT_3, orvn::ToUtf8(m_aHistory[1]));
     const bool warnings = theApp.m_bDemo != 0 || theApp.m_strCurDevice == L"VRQKT-2200";
     if (r == 0 && recommended)
-        DueMark(13752, 13684, kYellow);
+        DueMark(IDC_STATIC_CLEANING, IDS_RECOMMENDED, kYellow);
     else if (r == 0 && warnings && (theApp.m_bDemo || (usb.m_Status.WARNING & 0x1000) != 0))
-        DueMark(13752, 13656, kDue);
+        DueMark(IDC_STATIC_CLEANING, IDS_PLEASE_CARRY_IT_OUT_2, kDue);
     else
-        HideMark(13752);
+        HideMark(IDC_STATIC_CLEANING);
     const bool shortInterval = (m_nIntervalByte & 0x10) != 0;
     auto remaining = [&](int task) {
         const Task& t = kTasks[task];
@@ -279,13 +280,13 @@ bool CPageMainteZW::UpdatePage() {
     Counter(r, 13636, "CPageMainteZW::DisplayLimitWipeCleaningLiquid", remaining(4));
     Counter(r, 13639, "CPageMainteZW::DisplayLimitWipeSponge", remaining(5));
     if (r == 0 && (theApp.m_bDemo || (usb.m_Status.WARNING & 0x40) != 0))
-        DueMark(13633, 13656, kDue);
+        DueMark(IDC_PAGE_MAINTE_GLN_CTEXT, IDS_PLEASE_CARRY_IT_OUT_2, kDue);
     else
-        HideMark(13633);
+        HideMark(IDC_PAGE_MAINTE_GLN_CTEXT);
     if (r == 0 && elapsed[0] > 72000)
-        DueMark(11467, 13656, kDue);
+        DueMark(IDC_STATIC_JOB_START, IDS_PLEASE_CARRY_IT_OUT_2, kDue);
     else
-        HideMark(11467);
+        HideMark(IDC_STATIC_JOB_START);
     return r >= 0;
 }
 
@@ -300,5 +301,5 @@ void CPageMainteZW::DisplayDiagnosisScore() {
     const int rate = snap.Int32(kSnapRate);
     if (auto* face = Control<CBmpStatic>(13740)) face->SetBitmap(ScoreFace(rate > 89 ? 90 : rate));
     const int shown = static_cast<int8_t>(rate);
-    SetDlgItemText(11490, std::to_string(shown == -1 ? 100 : shown));
+    SetDlgItemText(IDC_PAGE_MAINTE_XQ_RTEXT, std::to_string(shown == -1 ? 100 : shown));
 }

@@ -8,6 +8,7 @@
 #include "core/UsbIf.h"
 #include "pages/PageText.h"
 #include "platform/res/Resources.h"
+#include "res/named_ids.h"
 
 const CPagePrinterInfoGLN::Column CPagePrinterInfoGLN::kColumns[6] = {
     {5, 14019, 14020, 14021, 14022, 14067, 14043, 14049, 14061, 14073, 14079, 14085},
@@ -26,7 +27,7 @@ BOOL CPagePrinterInfoGLN::SetupControls() {
             auto* label = AttachControl<CColorStatic>(base + i, colours[i][0], colours[i][1]);
             if (!label || theApp.m_nColorVariant != 2 || i < 4) continue;
             label->SetColors(i == 4 ? 0xFFFFFF : 0x000000, i == 4 ? 0xFF32FF : 0x00FFFF);
-            label->SetText(res::Resources::LoadString(i == 4 ? 16108 : 16109));
+            label->SetText(res::Resources::LoadString(i == 4 ? IDS_NP : IDS_NY));
             label->SetFrame(RGB(255, 255, 255), 1);
         }
     for (UINT id : {14179u, 12796u})
@@ -39,14 +40,14 @@ void CPagePrinterInfoGLN::OutputDeviceData() {
     m_printer.Clear();
     if (!ReadRecord(usb.GetPrinterInfo(m_printer), m_printer, "CPagePrinterInfoGLN::OutputDeviceData", 14168))
         return;
-    SetLabel(14003, FieldText(m_printer, 370, 32));
-    SetLabel(14004, FieldText(m_printer, 12, 8));
+    SetLabel(IDC_PAGE_PRINTER_INFO_GLN_LTEXT, FieldText(m_printer, 370, 32));
+    SetLabel(IDC_PAGE_PRINTER_INFO_GLN_LTEXT_2, FieldText(m_printer, 12, 8));
     ShowUsbSpeed(m_printer.GetUInt8(402));
-    SetLabel(14008, std::to_string(m_printer.GetUInt8(403)) + " %");
-    SetLabel(14009, FieldText(m_printer, 276, 16));
-    SetLabel(14010, FieldText(m_printer, 260, 16));
-    SetLabel(14011, FieldText(m_printer, 308, 16));
-    SetLabel(14012, FieldText(m_printer, 324, 16));
+    SetLabel(IDC_PAGE_PRINTER_INFO_GLN_LTEXT_3, std::to_string(m_printer.GetUInt8(403)) + " %");
+    SetLabel(IDC_PAGE_PRINTER_INFO_GLN_LTEXT_4, FieldText(m_printer, 276, 16));
+    SetLabel(IDC_PAGE_PRINTER_INFO_GLN_LTEXT_5, FieldText(m_printer, 260, 16));
+    SetLabel(IDC_PAGE_PRINTER_INFO_GLN_LTEXT_6, FieldText(m_printer, 308, 16));
+    SetLabel(IDC_PAGE_PRINTER_INFO_GLN_LTEXT_7, FieldText(m_printer, 324, 16));
     for (int i = 0; i < 4; ++i)
         SetLabel(14013u + static_cast<UINT>(i), std::to_string(m_printer.GetUInt16(340 + 2 * i)));
     m_inkHistory.Clear();

@@ -9,6 +9,7 @@
 #include "core/UsbIf.h"
 #include "pages/PageText.h"
 #include "platform/res/Resources.h"
+#include "res/named_ids.h"
 
 namespace {
 
@@ -83,14 +84,14 @@ void CPagePrinterInfoXQ::OnShowWindow(BOOL bShow, UINT nStatus) {
 }
 
 void CPagePrinterInfoXQ::ShowVersions(CInfoData& p) {
-    SetLabel(14003, FieldText(p, 320, 32));
-    SetLabel(14004, FieldText(p, 12, 8));
+    SetLabel(IDC_PAGE_PRINTER_INFO_GLN_LTEXT, FieldText(p, 320, 32));
+    SetLabel(IDC_PAGE_PRINTER_INFO_GLN_LTEXT_2, FieldText(p, 12, 8));
     ShowUsbSpeed(p.GetUInt8(302));
-    SetLabel(14009, FieldText(p, 276, 16));
-    SetLabel(14010, FieldText(p, 260, 16));
-    SetLabel(14175, FieldText(p, 384, 16));
-    SetLabel(14176, FieldText(p, 416, 16));
-    SetLabel(14177, FieldText(p, 400, 16));
+    SetLabel(IDC_PAGE_PRINTER_INFO_GLN_LTEXT_4, FieldText(p, 276, 16));
+    SetLabel(IDC_PAGE_PRINTER_INFO_GLN_LTEXT_5, FieldText(p, 260, 16));
+    SetLabel(IDC_PAGE_PRINTER_INFO_XQ_LTEXT, FieldText(p, 384, 16));
+    SetLabel(IDC_PAGE_PRINTER_INFO_XQ_LTEXT_2, FieldText(p, 416, 16));
+    SetLabel(IDC_PAGE_PRINTER_INFO_XQ_LTEXT_3, FieldText(p, 400, 16));
     const UINT ids[5] = {14013, 14014, 14015, 14016, 14178};
     for (int i = 0; i < 5; ++i) SetLabel(ids[i], std::to_string(p.GetUInt16(292 + 2 * i)));
 }

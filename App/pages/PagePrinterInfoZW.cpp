@@ -16,6 +16,7 @@
 #include "platform/res/Resources.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WaitCursor.h"
+#include "res/named_ids.h"
 
 namespace {
 
@@ -99,7 +100,8 @@ void CPagePrinterInfoZW::OnShowWindow(BOOL bShow, UINT nStatus) {
         for (UINT id : {14193u, 14194u, 14195u, 14192u}) ShowDlgItem(id, true);
         if (mainte) {
             for (UINT id : {14185u, 14186u, 14187u, 14188u}) ShowDlgItem(id, false);
-            SetLabel(12902, res::Resources::LoadString(14196));
+            SetLabel(IDC_PAGES_SUPPLY_PUMP_ROTATIONS,
+                     res::Resources::LoadString(IDS_SUPPLY_PUMP_OPERATING_TIME));
         }
         for (const Row& r : kRows) {
             ShowDlgItem(r.nLabel, false);
@@ -157,16 +159,17 @@ void CPagePrinterInfoZW::OutputDeviceData() {
     ShowVersions(m_printer);
     const int system = theApp.m_bDemo ? (ExtendedInk() ? 1 : 0) : m_printer.GetUInt8(303);
     if (system == 0 || system == 1) {
-        SetLabel(12894, res::Resources::LoadString(system == 0 ? 16084 : 16085));
+        SetLabel(IDC_PAGE_PRINTER_INFO_ZW_LTEXT,
+                 res::Resources::LoadString(system == 0 ? IDS_INK_SYSTEM_1 : IDS_INK_SYSTEM_2));
     } else {
-        SetLabel(12894, "");
-        if (IsWindowVisible()) PageErrorBox(12893);
+        SetLabel(IDC_PAGE_PRINTER_INFO_ZW_LTEXT, "");
+        if (IsWindowVisible()) PageErrorBox(IDS_THE_INK_SYSTEM_INFORMATION_IS);
     }
     m_inkHistory.Clear();
     if (!ReadRecord(usb.GetInkHistory(m_inkHistory), m_inkHistory, "CPagePrinterInfoZW::OutputDeviceData",
                     14169))
         return;
-    const std::string unit = res::Resources::LoadString(usb.m_nSizeUnit ? 16006 : 16007);
+    const std::string unit = res::Resources::LoadString(usb.m_nSizeUnit ? IDS_M : IDS_FT);
     for (auto [offset, label] : {std::pair{4, 14005u}, std::pair{8, 14006u}}) {
         const uint32_t mm = m_inkHistory.GetUInt32(offset);
         const int value =
@@ -192,7 +195,7 @@ void CPagePrinterInfoZW::OutputInkUseRightsRemainder() {
     if (!ReadRecord(usb.GetCurrentInfo(m_current), m_current,
                     "CPagePrinterInfoZW::OutputInkUseRightsRemainder", 14191))
         return;
-    SetLabel(14192, pagetext::InkLitres(m_current.GetInt32(136)));
+    SetLabel(IDC_PAGE_PRINTER_INFO_ZW_LTEXT_2, pagetext::InkLitres(m_current.GetInt32(136)));
 }
 
 void CPagePrinterInfoZW::OutputInkData() {
@@ -264,7 +267,7 @@ void CPagePrinterInfoZW::OutputHeadData() {
 
 void CPagePrinterInfoZW::OnBnClickedBtnUsageLog() {
     CWaitCursor wait;
-    auto fail = [this] { PageErrorBox(11445); };
+    auto fail = [this] { PageErrorBox(IDS_SAVING_THE_LOG_FILES_FAILED); };
     CInfoLargeLogListZW list;
     list.SetRequest();
     CUsbIf usb(theApp.m_nCurDevice);

@@ -9,6 +9,7 @@
 #include "platform/res/Resources.h"
 #include "platform/ui/MessageBox.h"
 #include "records/PrintPatternCodes.h"
+#include "res/named_ids.h"
 #include "view/PanelSimple2XQ.h"
 #include "view/PanelSimpleXQ.h"
 
@@ -85,7 +86,7 @@ bool CPanelSimple2XQ::SaveAdjustment() {
     if (!usb.SetMediaRegAdjParameter(m_adjA)) {
         theApp.m_TraceLog.Add("CPanelSimple2XQ::OnBnClickedBtnSet", -1, 0);
         m_adjB = previousB;
-        ShowError(12252);
+        ShowError(IDS_THE_FEED_BIDIRECTIONAL_CORRECTION_VALUES);
         return false;
     }
     if (orvn::ToUtf8(PatternText()) == m_strAuto) GetMediaAdjustValue();
