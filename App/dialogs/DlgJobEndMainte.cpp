@@ -20,8 +20,8 @@ CDlgJobEndMainte::~CDlgJobEndMainte() = default;
 
 BOOL CDlgJobEndMainte::OnInitDialog() {
     CDialog::OnInitDialog();
-    RenderPanelText(IDS_OK_CANCEL, *m_panel, this, IDC_DLG_JOB_END_MAINTE_STATIC);
-    m_picture.Attach(this, IDC_PICTURE, IDB_JOB_END_MAINTE);
+    RenderPanelText(IDS_PANEL_SHEET_MOUNT_CLEANING, *m_panel, this, IDC_PANEL_LINE);
+    m_picture.Attach(this, IDC_PICTURE_2, IDB_JOB_END_MAINTE);
     m_btnGuidance1.Attach(this, IDC_BTN_GUIDANCE, IDB_BTN_GUIDANCE, 0, 4);
     m_btnGuidance2.Attach(this, IDC_BTN_GUIDANCE_2, IDB_BTN_GUIDANCE, 0, 4);
     m_btnCleaning.Attach(this, IDC_BTN_CLEANING_2, IDB_BTN_CLEANING, 0, 4);
@@ -66,7 +66,7 @@ void CDlgJobEndMainte::OnBnClickedBtnSheetMountCleaning() {
         return;
     }
     theApp.m_TraceLog.Add("CDlgJobEndMainte::OnBnClickedBtnSheetMountCleaning", -1, 0);
-    ShowRequestError(this, m_strTitle, 16027, 6);
+    ShowRequestError(this, m_strTitle, IDS_MAINTENANCE_FAILED_JOB_NUMBER, 6);
 }
 
 void CDlgJobEndMainte::OnBnClickedBtnGuidance(int nPdfId) {

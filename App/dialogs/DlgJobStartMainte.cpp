@@ -126,7 +126,7 @@ void CDlgJobStartMainte::OnBnClickedBtnStartMainte() {
         return;
     }
     theApp.m_TraceLog.Add("CDlgJobStartMainte::OnBnClickedBtnStartMainte", -1, 0);
-    ShowRequestError(this, m_strTitle, 16027, 70);
+    ShowRequestError(this, m_strTitle, IDS_MAINTENANCE_FAILED_JOB_NUMBER, 70);
 }
 
 void CDlgJobStartMainte::OnBnClickedBtnCleaning() {
@@ -156,7 +156,7 @@ void CDlgJobStartMainte::OnBnClickedBtnCleaning() {
         return;
     }
     theApp.m_TraceLog.Add("CDlgJobStartMainte::OnBnClickedBtnCleaning", -1, 0);
-    ShowRequestError(this, m_strTitle, 16027, 20);
+    ShowRequestError(this, m_strTitle, IDS_MAINTENANCE_FAILED_JOB_NUMBER, 20);
 }
 
 void CDlgJobStartMainte::OnBnClickedBtnExcNozzlePrint() {
@@ -169,7 +169,7 @@ void CDlgJobStartMainte::OnBnClickedBtnExcNozzlePrint() {
         return;
     }
     theApp.m_TraceLog.Add("CDlgJobStartMainte::OnBnClickedBtnExcNozzlePrint", -1, 0);
-    ShowRequestError(this, m_strTitle, 16029, 7);
+    ShowRequestError(this, m_strTitle, IDS_SPECIAL_PRINT_FAILED_JOB_NUMBER, 7);
 }
 
 void CDlgJobStartMainte::OnBnClickedBtnGuidance(int nEntry) {

@@ -62,7 +62,7 @@ void CDlgMainte::Send(uint16_t wCode, const char* pszHandler) {
 }
 
 void CDlgMainte::ShowMainteError(int nCode) {
-    ShowRequestError(this, m_strTitle, 16027, static_cast<uint16_t>(nCode));
+    ShowRequestError(this, m_strTitle, IDS_MAINTENANCE_FAILED_JOB_NUMBER, static_cast<uint16_t>(nCode));
 }
 
 void CDlgMainte::ShowListError(int nStringId) {

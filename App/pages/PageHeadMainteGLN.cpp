@@ -56,8 +56,8 @@ CPageHeadMainteGLN::CPageHeadMainteGLN() : CPageHeadMainte(kRows, kLayoutGLN) {
         SendCommand(usb.ExecInformationPrint(), "OnBnClickedBtnChkHedChg", Request::InformationPrint, 3);
     });
     MapCommand(IDC_BTN_STR_HED_CHG, BN_CLICKED, [this] { OnBnClickedBtnStrHedChg(); });
-    MapCommand(IDC_PAGE_HEAD_MAINTE_GLN_PUSHBUTTON, BN_CLICKED,
-               [] { CPageMainte::ShowGuidance(21051, 21053); });
+    MapCommand(IDC_BTN_NOZZLE_PRINT_GUIDE, BN_CLICKED,
+               [] { CPageMainte::ShowGuidance(IDB_GUIDE_GLN_21051, IDB_GUIDE_GLN_21053); });
     for (int id : {14437, 14463, 14464, 14465})
         MapCommand(id, BN_CLICKED, [] { CPageMainte::ShowEmptyGuidance(); });
 }

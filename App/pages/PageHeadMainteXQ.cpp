@@ -54,8 +54,8 @@ CPageHeadMainteXQ::CPageHeadMainteXQ(std::vector<HeadRow> vRows, Layout layout)
     MapCommand(IDC_BTN_STR_HED_CHG, BN_CLICKED, [this] { OnBnClickedBtnStrHedChg(); });
     MapCommand(IDC_BTN_CHK_NOZ, BN_CLICKED, [this] { OnBnClickedBtnChkNoz(); });
     MapCommand(IDC_BTN_CHK_HED_CHG, BN_CLICKED, [this] { OnBnClickedBtnChkHedChg(); });
-    MapCommand(IDC_PAGE_HEAD_MAINTE_GLN_PUSHBUTTON, BN_CLICKED,
-               [] { CPageMainte::ShowGuidance(21143, 21145); });
+    MapCommand(IDC_BTN_NOZZLE_PRINT_GUIDE, BN_CLICKED,
+               [] { CPageMainte::ShowGuidance(IDB_GUIDE_XQ_21143, IDB_GUIDE_XQ_21145); });
     for (int id : {14437, 14464}) MapCommand(id, BN_CLICKED, [] { CPageMainte::ShowEmptyGuidance(); });
 }
 

@@ -51,7 +51,7 @@ CPageHeadMainteZW::CPageHeadMainteZW() : CPageHeadMainteXQ(kRows, kLayoutZW) {
         SendCommand(usb.ExecMaintenanceZW(63, 0), "OnBnClickedBtnStrHedChg", Request::Mainte, 63);
     });
     MapCommand(IDC_BTN_AUTO_NOZZLE_MAP, BN_CLICKED, [this] { OnBnClickedBtnAutoNozzleMap(); });
-    MapCommand(IDC_PAGE_HEAD_MAINTE_GLN_PUSHBUTTON, BN_CLICKED, [] { CPageMainte::ShowEmptyGuidance(); });
+    MapCommand(IDC_BTN_NOZZLE_PRINT_GUIDE, BN_CLICKED, [] { CPageMainte::ShowEmptyGuidance(); });
     for (const HeadRow& row : kRows) {
         MapCommandRange(static_cast<int>(row.nLockBox), static_cast<int>(row.nLockBox + 9), BN_CLICKED,
                         [this](int) { ApplyEntryRule(); });

@@ -13,7 +13,7 @@ void CPageMainte::ShowGuidance(int nFirst, int nLast) {
     dlg.DoModal();
 }
 
-void CPageMainte::ShowEmptyGuidance() { ShowGuidance(21000, 21000); }
+void CPageMainte::ShowEmptyGuidance() { ShowGuidance(IDB_GUIDE_NONE, IDB_GUIDE_NONE); }
 
 void CPageMainte::UseTables(const std::vector<Command>& vCommands, const std::vector<Guidance>& vGuidance) {
     m_vCommands = vCommands;

@@ -72,7 +72,7 @@ BOOL CPageMainteGLN::OnInitDialog() {
     }
     for (const Guidance& g : kGuidance) AttachControl<CBmpButton>(g.nId, 17006, 0, 4);
     for (const DueDisplay& d : kDueDisplays) AttachControl<CColorStatic>(d.nStatic, RGB(0, 0, 0), kKey);
-    ShowDlgItem(IDC_PAGE_MAINTE_GLN_CTEXT, false);
+    ShowDlgItem(IDC_DUE_WIPER_BLADE, false);
     LoadCaption(IDS_MAINTENANCE);
     return TRUE;
 }

@@ -196,13 +196,13 @@ bool CPageMainteXQ::AskHeads(bool bInk, int& nParameter) {
     bool ok;
     if (bInk) {
         CDlgColorSelectXQ dlg;
-        ok = AskColors(dlg, 16150, 16151, mask);
+        ok = AskColors(dlg, IDS_HEAD_TUBE_SELECTION, IDS_SELECT_THE_HEADS_TUBES_TO, mask);
     } else if (IsXQ3() && m_bAllHeadsLock) {
         CDlgColorAllXQ dlg;
-        ok = AskColors(dlg, 16152, 16153, mask);
+        ok = AskColors(dlg, IDS_HEAD_SELECTION, IDS_SELECT_THE_HEADS_TO_RUN, mask);
     } else {
         CDlgColorSelectXQ dlg;
-        ok = AskColors(dlg, 16152, 16153, mask);
+        ok = AskColors(dlg, IDS_HEAD_SELECTION, IDS_SELECT_THE_HEADS_TO_RUN, mask);
     }
     if (ok) nParameter = ConvertColorMaskXQ(mask);
     return ok;
@@ -274,15 +274,15 @@ void CPageMainteXQ::RefreshPage() {
     m_pAdjust->Clear();
     CUsbIf usb(theApp.m_nCurDevice);
     const int r = usb.GetReviseParameter(*m_pAdjust);
-    DisplayLimit(r, 13606, m_pAdjust->GetInt32(344) == 1);
+    DisplayLimit(r, IDC_DUE_CAP_CLEANING, m_pAdjust->GetInt32(344) == 1);
     if (!IsXQ3()) return;
     uint32_t flags = 0;
     std::memcpy(&flags, theApp.m_PrinterInfoCache.bytes + 88, 4);
     m_bCleaningDue = (flags & 0x10000000u) != 0;
     m_bCleaningRecommended = (flags & 0x08000000u) != 0;
     const bool warnings = theApp.m_bDemo != 0;
-    DisplayLimit(r, 13633, warnings || (usb.m_Status.WARNING & 0x40) != 0);
-    DisplayLimit(r, 13636, warnings || (usb.m_Status.WARNING & 0x400) != 0);
+    DisplayLimit(r, IDC_DUE_WIPER_BLADE, warnings || (usb.m_Status.WARNING & 0x40) != 0);
+    DisplayLimit(r, IDC_DUE_WIPE_LIQUID, warnings || (usb.m_Status.WARNING & 0x400) != 0);
     auto* mark = Control<CBlinkStatic>(13752);
     if (!mark) return;
     if (m_bCleaningDue) {
@@ -323,8 +323,8 @@ void CPageMainteXQ::DisplayDiagnosisScore() {
     const int s = static_cast<int8_t>(theApp.m_PrinterInfoCache.bytes[84]);
     const int month = static_cast<int8_t>(theApp.m_PrinterInfoCache.bytes[83]);
     if (auto* face = Control<CBmpStatic>(13740)) face->SetBitmap(ScoreFace(s));
-    SetDlgItemText(IDC_PAGE_MAINTE_XQ_RTEXT, std::to_string(s == -1 ? 100 : s));
-    SetDlgItemText(IDC_PAGE_MAINTE_XQ_RTEXT_2, std::to_string(month == -1 ? 100 : month));
+    SetDlgItemText(IDC_MAINTE_SCORE, std::to_string(s == -1 ? 100 : s));
+    SetDlgItemText(IDC_MAINTE_SCORE_MONTH, std::to_string(month == -1 ? 100 : month));
 }
 
 void CPageMainteXQ::DisplayJobStartMaintenanceDue() {

@@ -117,11 +117,11 @@ BOOL CPageMainteZW::OnInitDialog() {
     for (UINT id : {13764u, 13774u, 13634u, 13637u, 13640u}) AttachControl<CBmpButton>(id, 17009, 0, 0);
     if (!(theApp.m_dwCapability & 0x20000000u)) {
         ShowDlgItem(IDC_PAGES_IONIZER_CLEANING, false);
-        ShowDlgItem(IDC_PAGE_MAINTE_ZW_PUSHBUTTON_2, false);
+        ShowDlgItem(IDC_BTN_EXTRA_IONIZER_CLEANING, false);
     }
     if (Level() < 4) {
         ShowDlgItem(IDC_BTN_AUTO_NOZZLE_MAP, false);
-        ShowDlgItem(IDC_PAGE_MAINTE_ZW_PUSHBUTTON, false);
+        ShowDlgItem(IDC_BTN_AUTO_NOZZLE_MAP_ZW, false);
     }
     if (!theApp.IsAddInInstalled(theApp.m_strCurDevice, theApp.m_dwCapability)) {
         for (const auto& g : kPdfGuidance)
@@ -129,9 +129,9 @@ BOOL CPageMainteZW::OnInitDialog() {
         if (CWnd* p = GetDlgItem(IDC_BTN_USAGE_BMP)) p->EnableWindow(FALSE);
     }
     for (UINT id : {11467u, 13752u, 13633u}) ShowDlgItem(id, false);
-    ShowDlgItem(IDC_PAGE_MAINTE_ZW_CTEXT, true);
-    ShowDlgItem(IDC_PAGE_MAINTE_ZW_CTEXT_2, true);
-    if (Level() < 2) ShowDlgItem(IDC_PAGE_MAINTE_ZW_CTEXT_4, false);
+    ShowDlgItem(IDC_DUE_WIPE_LIQUID, true);
+    ShowDlgItem(IDC_DUE_WIPER_SPONGE, true);
+    if (Level() < 2) ShowDlgItem(IDC_DUE_SHEET_MOUNT_CLEANING, false);
     LoadCaption(IDS_MAINTENANCE);
     return TRUE;
 }
@@ -142,7 +142,7 @@ void CPageMainteZW::OnShowWindow(BOOL bShow, UINT /*nStatus*/) {
     CInfoPrinterZW printer;
     CUsbIf usb(theApp.m_nCurDevice);
     const int r = usb.GetPrinterInfo(printer);
-    ReportRead(r, "CPageMainteZW::OnShowWindow", 14168);
+    ReportRead(r, "CPageMainteZW::OnShowWindow", IDS_FAILED_TO_OBTAIN_THE_PRINTER);
     if (r == -1) printer.Clear();
     m_nIntervalByte = printer.GetUInt8(57);
     ShowPageState();
@@ -167,10 +167,10 @@ bool CPageMainteZW::AskHeads(bool /*bInk*/, int& nParameter) {
     bool ok;
     if (m_bAllHeadsLock) {
         CDlgColorAllGrpZW dlg;
-        ok = AskColors(dlg, 16152, 16154, mask);
+        ok = AskColors(dlg, IDS_HEAD_SELECTION, IDS_SELECT_ALL_HEADS_ONCE_A, mask);
     } else {
         CDlgColorSelectGrpZW dlg;
-        ok = AskColors(dlg, 16152, 16153, mask);
+        ok = AskColors(dlg, IDS_HEAD_SELECTION, IDS_SELECT_THE_HEADS_TO_RUN, mask);
     }
     if (ok) nParameter = ConvertColorGroupMaskZW(mask);
     return ok;
@@ -179,7 +179,7 @@ bool CPageMainteZW::AskHeads(bool /*bInk*/, int& nParameter) {
 void CPageMainteZW::OnBnClickedBtnAutoNozzleMap() {
     CDlgColorSelectAutoNozzleMapZW dlg;
     int mask = 0;
-    if (!AskColors(dlg, 16152, 16153, mask)) return;
+    if (!AskColors(dlg, IDS_HEAD_SELECTION, IDS_SELECT_THE_HEADS_TO_RUN, mask)) return;
     m_offlinePrintZW.Clear();
     m_offlinePrintZW.SetUInt16(0, 101);
     m_offlinePrintZW.SetUInt32(2, 3);
@@ -250,7 +250,7 @@ bool CPageMainteZW::UpdatePage() {
     m_pAdjust->Clear();
     CUsbIf usb(theApp.m_nCurDevice);
     const int r = usb.GetReviseParameter(*m_pAdjust);
-    ReportRead(r, "CPageMainteZW::UpdatePage", 12519);
+    ReportRead(r, "CPageMainteZW::UpdatePage", IDS_THE_CORRECTION_AND_ADJUSTMENT_PARAMETERS);
     if (r == 0) m_bAttention = false;
     Snapshot snap;
     const bool recommended = (snap.Int32(kSnapFlags) & 0x8000) != 0;
@@ -263,14 +263,14 @@ bool CPageMainteZW::UpdatePage() {
         else
             theApp.FormatLocalDateTime(m_nDateOrder, now - static_cast<uint32_t>(elapsed[i]), m_aHistory[i]);
     }
-    SetDlgItemText(IDC_PAGE_MAINTE_ZW_CTEXT_3, orvn::ToUtf8(m_aHistory[1]));
+    SetDlgItemText(IDC_LAST_CLEANING_DATE, orvn::ToUtf8(m_aHistory[1]));
     const bool warnings = theApp.m_bDemo != 0 || theApp.m_strCurDevice == L"VRQKT-2200";
     if (r == 0 && recommended)
-        DueMark(IDC_STATIC_CLEANING, IDS_RECOMMENDED, kYellow);
+        DueMark(IDC_DUE_CLEANING, IDS_RECOMMENDED, kYellow);
     else if (r == 0 && warnings && (theApp.m_bDemo || (usb.m_Status.WARNING & 0x1000) != 0))
-        DueMark(IDC_STATIC_CLEANING, IDS_PLEASE_CARRY_IT_OUT_2, kDue);
+        DueMark(IDC_DUE_CLEANING, IDS_PLEASE_CARRY_IT_OUT_2, kDue);
     else
-        HideMark(IDC_STATIC_CLEANING);
+        HideMark(IDC_DUE_CLEANING);
     const bool shortInterval = (m_nIntervalByte & 0x10) != 0;
     auto remaining = [&](int task) {
         const Task& t = kTasks[task];
@@ -280,13 +280,13 @@ bool CPageMainteZW::UpdatePage() {
     Counter(r, 13636, "CPageMainteZW::DisplayLimitWipeCleaningLiquid", remaining(4));
     Counter(r, 13639, "CPageMainteZW::DisplayLimitWipeSponge", remaining(5));
     if (r == 0 && (theApp.m_bDemo || (usb.m_Status.WARNING & 0x40) != 0))
-        DueMark(IDC_PAGE_MAINTE_GLN_CTEXT, IDS_PLEASE_CARRY_IT_OUT_2, kDue);
+        DueMark(IDC_DUE_WIPER_BLADE, IDS_PLEASE_CARRY_IT_OUT_2, kDue);
     else
-        HideMark(IDC_PAGE_MAINTE_GLN_CTEXT);
+        HideMark(IDC_DUE_WIPER_BLADE);
     if (r == 0 && elapsed[0] > 72000)
-        DueMark(IDC_STATIC_JOB_START, IDS_PLEASE_CARRY_IT_OUT_2, kDue);
+        DueMark(IDC_DUE_JOB_START, IDS_PLEASE_CARRY_IT_OUT_2, kDue);
     else
-        HideMark(IDC_STATIC_JOB_START);
+        HideMark(IDC_DUE_JOB_START);
     return r >= 0;
 }
 
@@ -301,5 +301,5 @@ void CPageMainteZW::DisplayDiagnosisScore() {
     const int rate = snap.Int32(kSnapRate);
     if (auto* face = Control<CBmpStatic>(13740)) face->SetBitmap(ScoreFace(rate > 89 ? 90 : rate));
     const int shown = static_cast<int8_t>(rate);
-    SetDlgItemText(IDC_PAGE_MAINTE_XQ_RTEXT, std::to_string(shown == -1 ? 100 : shown));
+    SetDlgItemText(IDC_MAINTE_SCORE, std::to_string(shown == -1 ? 100 : shown));
 }

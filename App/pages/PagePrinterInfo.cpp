@@ -143,10 +143,10 @@ std::string CPagePrinterInfo::FieldText(const CInfoData& record, int nOffset, in
 
 void CPagePrinterInfo::ShowUsbSpeed(uint8_t nSpeed) {
     if (nSpeed <= 1) {
-        SetLabel(IDC_PAGE_PRINTER_INFO_LTEXT,
+        SetLabel(IDC_INFO_USB_SPEED,
                  res::Resources::LoadString(nSpeed == 0 ? IDS_FULL_SPEED : IDS_HIGH_SPEED));
         return;
     }
-    SetLabel(IDC_PAGE_PRINTER_INFO_LTEXT, "");
+    SetLabel(IDC_INFO_USB_SPEED, "");
     if (IsWindowVisible()) PageErrorBox(IDS_THE_USB_SPEED_IS_INVALID);
 }

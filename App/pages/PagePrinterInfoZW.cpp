@@ -154,20 +154,21 @@ void CPagePrinterInfoZW::OnBusyStateChanged() {
 void CPagePrinterInfoZW::OutputDeviceData() {
     CUsbIf usb(theApp.m_nCurDevice);
     m_printer.Clear();
-    if (!ReadRecord(usb.GetPrinterInfo(m_printer), m_printer, "CPagePrinterInfoZW::OutputDeviceData", 14168))
+    if (!ReadRecord(usb.GetPrinterInfo(m_printer), m_printer, "CPagePrinterInfoZW::OutputDeviceData",
+                    IDS_FAILED_TO_OBTAIN_THE_PRINTER))
         return;
     ShowVersions(m_printer);
     const int system = theApp.m_bDemo ? (ExtendedInk() ? 1 : 0) : m_printer.GetUInt8(303);
     if (system == 0 || system == 1) {
-        SetLabel(IDC_PAGE_PRINTER_INFO_ZW_LTEXT,
+        SetLabel(IDC_INFO_INK_SYSTEM,
                  res::Resources::LoadString(system == 0 ? IDS_INK_SYSTEM_1 : IDS_INK_SYSTEM_2));
     } else {
-        SetLabel(IDC_PAGE_PRINTER_INFO_ZW_LTEXT, "");
+        SetLabel(IDC_INFO_INK_SYSTEM, "");
         if (IsWindowVisible()) PageErrorBox(IDS_THE_INK_SYSTEM_INFORMATION_IS);
     }
     m_inkHistory.Clear();
     if (!ReadRecord(usb.GetInkHistory(m_inkHistory), m_inkHistory, "CPagePrinterInfoZW::OutputDeviceData",
-                    14169))
+                    IDS_FAILED_TO_OBTAIN_THE_INK))
         return;
     const std::string unit = res::Resources::LoadString(usb.m_nSizeUnit ? IDS_M : IDS_FT);
     for (auto [offset, label] : {std::pair{4, 14005u}, std::pair{8, 14006u}}) {
@@ -181,7 +182,9 @@ void CPagePrinterInfoZW::OutputDeviceData() {
 void CPagePrinterInfoZW::OutputCreateDate() {
     CUsbIf usb(theApp.m_nCurDevice);
     m_ink.Clear();
-    if (!ReadRecord(usb.GetInkInfo(m_ink), m_ink, "CPagePrinterInfoZW::OutputCreateDate", 14170)) return;
+    if (!ReadRecord(usb.GetInkInfo(m_ink), m_ink, "CPagePrinterInfoZW::OutputCreateDate",
+                    IDS_FAILED_TO_OBTAIN_THE_INK_2))
+        return;
     for (size_t i = 0; i < UsedRows(); ++i) {
         std::wstring date;
         theApp.FormatLocalDate(m_nDateOrder, m_ink.GetUInt32(20 + 40 * kRows[i].nEntry + 8), date);
@@ -193,16 +196,18 @@ void CPagePrinterInfoZW::OutputInkUseRightsRemainder() {
     CUsbIf usb(theApp.m_nCurDevice);
     m_current.Clear();
     if (!ReadRecord(usb.GetCurrentInfo(m_current), m_current,
-                    "CPagePrinterInfoZW::OutputInkUseRightsRemainder", 14191))
+                    "CPagePrinterInfoZW::OutputInkUseRightsRemainder", IDS_FAILED_TO_OBTAIN_THE_CURRENT))
         return;
-    SetLabel(IDC_PAGE_PRINTER_INFO_ZW_LTEXT_2, pagetext::InkLitres(m_current.GetInt32(136)));
+    SetLabel(IDC_INFO_INK_USE_RIGHTS, pagetext::InkLitres(m_current.GetInt32(136)));
 }
 
 void CPagePrinterInfoZW::OutputInkData() {
     CUsbIf usb(theApp.m_nCurDevice);
     if (!ExtendedInk()) {
         m_ink.Clear();
-        if (!ReadRecord(usb.GetInkInfo(m_ink), m_ink, "CPagePrinterInfoZW::OutputInkData", 14170)) return;
+        if (!ReadRecord(usb.GetInkInfo(m_ink), m_ink, "CPagePrinterInfoZW::OutputInkData",
+                        IDS_FAILED_TO_OBTAIN_THE_INK_2))
+            return;
         for (size_t i = 0; i < UsedRows(); ++i) {
             const Row& r = kRows[i];
             const int e = 20 + 40 * r.nEntry;
@@ -215,10 +220,11 @@ void CPagePrinterInfoZW::OutputInkData() {
     }
     m_inkHistory.Clear();
     if (!ReadRecord(usb.GetInkHistory(m_inkHistory), m_inkHistory, "CPagePrinterInfoZW::OutputInkData",
-                    14169))
+                    IDS_FAILED_TO_OBTAIN_THE_INK))
         return;
     m_adjust.Clear();
-    if (!ReadRecord(usb.GetReviseParameter(m_adjust), m_adjust, "CPagePrinterInfoZW::OutputInkData", 12519))
+    if (!ReadRecord(usb.GetReviseParameter(m_adjust), m_adjust, "CPagePrinterInfoZW::OutputInkData",
+                    IDS_THE_CORRECTION_AND_ADJUSTMENT_PARAMETERS))
         return;
     for (size_t i = 0; i < UsedRows(); ++i) {
         const Row& r = kRows[i];
@@ -232,7 +238,9 @@ void CPagePrinterInfoZW::OutputInkData() {
 void CPagePrinterInfoZW::OutputHeadData() {
     CUsbIf usb(theApp.m_nCurDevice);
     m_head.Clear();
-    if (!ReadRecord(usb.GetHeadInfo(m_head), m_head, "CPagePrinterInfoZW::OutputHeadData", 14171)) return;
+    if (!ReadRecord(usb.GetHeadInfo(m_head), m_head, "CPagePrinterInfoZW::OutputHeadData",
+                    IDS_FAILED_TO_OBTAIN_THE_HEAD))
+        return;
     for (size_t i = 0; i < UsedRows(); ++i) {
         const Row& r = kRows[i];
         const int b = 4 + 84 * r.nEntry;

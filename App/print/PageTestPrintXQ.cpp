@@ -339,7 +339,7 @@ void CPageTestPrintXQ::SetPrintParameter(CDlgPrintImage& dlg) {
         static constexpr TextCode kLevels[] = {{16131, 1}, {16132, 2}, {16133, 3}};
         m.smartPass = static_cast<uint16_t>(CodeFromText(ComboText(m_comboImageSmartPass), kLevels));
     }
-    if (m_group == Group::XQ3) m.smartPass = IsRecordText(ComboText(m_comboImageMode), 16380) ? 1 : 2;
+    if (m_group == Group::XQ3) m.smartPass = IsRecordText(ComboText(m_comboImageMode), IDS_FASTEST_L) ? 1 : 2;
     SetJobParameter(dlg);
 }
 

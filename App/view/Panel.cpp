@@ -219,7 +219,7 @@ int CPanel::SwitchViewAsking(int nMode, bool bUnsaved) {
 
 void CPanel::AddMainteModeEntry(CPage* pInfoPage) {
     if (!pInfoPage) return;
-    auto* combo = dynamic_cast<CComboBox*>(pInfoPage->GetDlgItem(IDC_PANEL_COMBOBOX));
+    auto* combo = dynamic_cast<CComboBox*>(pInfoPage->GetDlgItem(IDC_VIEW_MODE_LIST));
     if (!combo) return;
     // Entered once; a second entry of the service password adds nothing.
     if (combo->GetCount() < 3) combo->InsertString(2, res::Resources::LoadString(IDS_MAINTENANCE_MODE));

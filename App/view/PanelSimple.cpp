@@ -102,7 +102,7 @@ int CPanelSimple::ShowError(int nStringId) {
 
 int CPanelSimple::ReportReadError(int r, const char* pszTrace, int nStringId) {
     theApp.m_TraceLog.Add(pszTrace, -1, r);
-    ShowReadError(r == -1 ? nStringId : 16025);
+    ShowReadError(r == -1 ? nStringId : IDS_SOME_OF_THE_VALUES_RECEIVED);
     return r;
 }
 

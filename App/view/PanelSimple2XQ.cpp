@@ -66,9 +66,9 @@ CPanelSimple2XQ::CPanelSimple2XQ(UINT nIDTemplate) : CPanelSimple(nIDTemplate) {
 BOOL CPanelSimple2XQ::CreateContents() {
     m_btnJobStart.Attach(this, IDC_BTN_JOB_START_XQ, IDB_BTN_GUIDE, 0, 4);
     m_btnJobEnd.Attach(this, IDC_BTN_JOB_END, IDB_BTN_GUIDE, 0, 4);
-    if (m_staticJobStart.Attach(this, IDC_STATIC_JOB_START, RGB(0, 0, 0), simple::kNoticeStart))
+    if (m_staticJobStart.Attach(this, IDC_DUE_JOB_START, RGB(0, 0, 0), simple::kNoticeStart))
         m_staticJobStart.ShowWindow(SW_HIDE);
-    if (m_staticJobEnd.Attach(this, IDC_STATIC_JOB_END, RGB(0, 0, 0), simple::kNoticeStart))
+    if (m_staticJobEnd.Attach(this, IDC_DUE_JOB_END, RGB(0, 0, 0), simple::kNoticeStart))
         m_staticJobEnd.ShowWindow(SW_HIDE);
     m_pictureJobStart.Attach(this, IDC_PICTURE_JOB_START,
                              m_bXQ3 ? IDB_JOBSTART_MAINTE_XQ3 : IDB_JOBSTART_MAINTE);
@@ -76,16 +76,16 @@ BOOL CPanelSimple2XQ::CreateContents() {
     m_pictureFace.Attach(this, IDC_PICTURE_FACE, IDB_FACE_GOOD);
     for (int i = 0; i < 9; ++i)
         m_staticLabels[i].Attach(this, kLabelIds[i], RGB(0, 0, 0), RGB(255, 255, 255));
-    if (m_bXQ3 && m_staticCleaning.Attach(this, IDC_STATIC_CLEANING, 1000, RGB(0, 0, 0), kNormalBack,
+    if (m_bXQ3 && m_staticCleaning.Attach(this, IDC_DUE_CLEANING, 1000, RGB(0, 0, 0), kNormalBack,
                                           RGB(0, 0, 0), simple::kNoticeDue))
         m_staticCleaning.ShowWindow(SW_HIDE);
     m_btnClean.Attach(this, IDC_BTN_CLEAN, IDB_BTN_CLEANING2, 0, 4);
     m_btnNozzle.Attach(this, IDC_BTN_EXC_NOZ_PRT, IDB_BTN_PRINT, 0, 4);
-    simple::AttachPngPicture(*this, m_pictureIcon, IDC_PANEL_SIMPLE2_XQ_STATIC_2, IDP_VIEW_MODE);
+    simple::AttachPngPicture(*this, m_pictureIcon, IDC_PICTURE_ICON, IDP_VIEW_MODE);
     m_btnBasic.Attach(this, IDC_BTN_USR_GUD, IDB_BTN_MANUAL_BASIC, 0, 4);
     m_btnAdvanced.Attach(this, IDC_BTN_ADVANCED, IDB_BTN_MANUAL_ADVANCED, 0, 4);
     if (m_btnQuick.Attach(this, IDC_BTN_QUICK, IDB_BTN_USER_GUIDE, 0, 4)) m_btnQuick.ShowWindow(SW_HIDE);
-    simple::AttachPngPicture(*this, m_pictureHeater, IDC_PANEL_SIMPLE2_XQ_STATIC_3, IDP_HEATER_XQ);
+    simple::AttachPngPicture(*this, m_pictureHeater, IDC_PICTURE_HEATER, IDP_HEATER_XQ);
 
     const bool celsius = theApp.m_nTempUnit != 0;
     for (int h = 0; h < 3; ++h) {
@@ -101,7 +101,7 @@ BOOL CPanelSimple2XQ::CreateContents() {
 
     if (m_bXQ3) {
         m_btnUsageBmp.Attach(this, IDC_BTN_USAGE_BMP, IDB_BTN_CLICK, 0, 1);
-        simple::AttachPngPicture(*this, m_pictureUsage, IDC_PANEL_SIMPLE2_XQ_STATIC, IDP_PRINTER_USAGE);
+        simple::AttachPngPicture(*this, m_pictureUsage, IDC_PICTURE_USAGE, IDP_PRINTER_USAGE);
     } else {
         m_btnUsage.Attach(this, IDC_BTN_USAGE_BMP);
     }
@@ -218,7 +218,9 @@ int CPanelSimple2XQ::OutputHeaterData() {
     m_current.Clear();
     CUsbIf usb(theApp.m_nCurDevice);
     const int r = usb.GetCurrentInfo(m_current);
-    if (r != 0 && ReportReadError(r, "CPanelSimple2XQ::OutputHeaterData", 11449) == -1) return -1;
+    if (r != 0 &&
+        ReportReadError(r, "CPanelSimple2XQ::OutputHeaterData", IDS_THE_CURRENT_INFORMATION_COULD_NOT) == -1)
+        return -1;
     m_heaterRows.Fill(m_current, simple::kStatusSetPointXQ, theApp.m_nTempUnit != 0, false);
     m_preheat.ShowFromStatus(m_current);
     return r;
@@ -256,8 +258,8 @@ void CPanelSimple2XQ::OnStatusChangeA() {
     const int month = static_cast<int8_t>(theApp.m_PrinterInfoCache.bytes[83]);
     const int face = (s >= 90 || s == -1) ? 11554 : s >= 80 ? 11555 : s >= 60 ? 11556 : 11557;
     m_pictureFace.SetBitmap(face);
-    SetDlgItemText(IDC_PAGE_MAINTE_XQ_RTEXT, std::to_string(s == -1 ? 100 : s));
-    SetDlgItemText(IDC_PAGE_MAINTE_XQ_RTEXT_2, std::to_string(month == -1 ? 100 : month));
+    SetDlgItemText(IDC_MAINTE_SCORE, std::to_string(s == -1 ? 100 : s));
+    SetDlgItemText(IDC_MAINTE_SCORE_MONTH, std::to_string(month == -1 ? 100 : month));
 }
 
 void CPanelSimple2XQ::ShowNotice(CColorStatic& notice, bool bDue) {
@@ -301,10 +303,10 @@ void CPanelSimple2XQ::OnBnClickedBtnPrtHedCln() {
     int mask = 0;
     if (m_bXQ3 && m_bAllHeads) {
         CDlgColorAllXQ dlg;
-        if (!AskHeads(dlg, 16152, 16153, mask)) return;
+        if (!AskHeads(dlg, IDS_HEAD_SELECTION, IDS_SELECT_THE_HEADS_TO_RUN, mask)) return;
     } else {
         CDlgColorSelectXQ dlg;
-        if (!AskHeads(dlg, 16152, 16153, mask)) return;
+        if (!AskHeads(dlg, IDS_HEAD_SELECTION, IDS_SELECT_THE_HEADS_TO_RUN, mask)) return;
     }
     mask = ConvertColorMaskXQ(mask);
     if (!ConfirmCleaning()) return;

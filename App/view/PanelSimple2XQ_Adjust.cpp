@@ -58,7 +58,9 @@ int CPanelSimple2XQ::GetMediaAdjustValue() {
     m_adjA.Clear();
     CUsbIf usb(theApp.m_nCurDevice);
     const int r = usb.GetMediaRegAdjParameter(m_adjA);
-    if (r != 0 && ReportReadError(r, "CPanelSimple2XQ::GetMediaAdjustValue", 12253) == -1) return -1;
+    if (r != 0 && ReportReadError(r, "CPanelSimple2XQ::GetMediaAdjustValue",
+                                  IDS_THE_CORRECTION_PARAMETERS_OF_THE) == -1)
+        return -1;
     m_spinFeed.SetValue(static_cast<float>(m_adjA.GetInt16(kFeedOffset)) / 100.0f, 2, true);
     LoadDialogsFromRecordA();
     return r;

@@ -72,7 +72,7 @@ BOOL CPanelSimpleGLN::CreateContents() {
     for (int i = 0; i < 5; ++i) simple::AttachPngPicture(*this, m_picture[i], kPictureIds[i], kPictureBmp[i]);
     for (int i = 0; i < 5; ++i) m_btnGuide[i].Attach(this, kGuideIds[i], IDB_BTN_GUIDE, 0, 4);
     if (m_btnHidden.Attach(this, IDC_BTN_HIDDEN, IDB_BTN_GUIDE, 0, 4)) m_btnHidden.ShowWindow(SW_HIDE);
-    m_staticCapClean.Attach(this, IDC_STATIC_CAP_CLEAN, RGB(0, 0, 0), simple::kNoticeStart);
+    m_staticCapClean.Attach(this, IDC_DUE_CAP_CLEAN, RGB(0, 0, 0), simple::kNoticeStart);
     m_btnCapClean.Attach(this, IDC_BTN_CAP_CLEAN, IDB_BTN_CLEANING, 0, 4);
     m_btnClean.Attach(this, IDC_BTN_CLEAN, IDB_BTN_CLEANING, 0, 4);
     m_btnNozzle.Attach(this, IDC_BTN_EXC_NOZ_PRT, IDB_BTN_PRINT, 0, 4);
@@ -141,7 +141,9 @@ int CPanelSimpleGLN::OutputHeaterData() {
     m_current.Clear();
     CUsbIf usb(theApp.m_nCurDevice);
     const int r = usb.GetCurrentInfo(m_current);
-    if (r != 0 && ReportReadError(r, "CPanelSimpleGLN::OutputHeaterData", 11449) == -1) return -1;
+    if (r != 0 &&
+        ReportReadError(r, "CPanelSimpleGLN::OutputHeaterData", IDS_THE_CURRENT_INFORMATION_COULD_NOT) == -1)
+        return -1;
     m_heaterRows.Fill(m_current, simple::kStatusSetPointGLN, theApp.m_nTempUnit != 0, true);
     uint16_t bits = 0;
     for (int h = 0; h < 3; ++h) {
@@ -191,7 +193,9 @@ int CPanelSimpleGLN::GetMediaAdjustValue() {
     m_adjA.Clear();
     CUsbIf usb(theApp.m_nCurDevice);
     const int r = usb.GetMediaRegAdjParameter(m_adjA);
-    if (r != 0 && ReportReadError(r, "CPanelSimpleGLN::GetMediaAdjustValue", 12253) == -1) return -1;
+    if (r != 0 && ReportReadError(r, "CPanelSimpleGLN::GetMediaAdjustValue",
+                                  IDS_THE_CORRECTION_PARAMETERS_OF_THE) == -1)
+        return -1;
     m_spinFeed.SetValue(static_cast<float>(m_adjA.GetInt16(kFeedOffset)) / 100.0f, 2, true);
     LoadDialogsFromRecordA();
     return r;
@@ -226,7 +230,7 @@ int CPanelSimpleGLN::DisplayLimitCapCleaning() {
     if (r != 0) {
         theApp.m_TraceLog.Add("CPanelSimpleGLN::DisplayLimitCapCleaning", -1, r);
         m_staticCapClean.SetWindowText(res::Resources::LoadString(IDS_NOT_OBTAINED));
-        ShowReadError(r == -1 ? 11448 : 16025);
+        ShowReadError(r == -1 ? IDS_THE_NEXT_DUE_DATE_COULD : IDS_SOME_OF_THE_VALUES_RECEIVED);
         return r;
     }
     const simple::CapCleaningNotice n = simple::CapCleaningNoticeGLN(m_adjust.GetUInt32(596));

@@ -73,7 +73,7 @@ CPanelSimpleXQ::CPanelSimpleXQ(UINT nIDTemplate) : CPanelSimple(nIDTemplate) {
 BOOL CPanelSimpleXQ::CreateContents() {
     for (int i = 0; i < 8; ++i) simple::AttachPngPicture(*this, m_picture[i], kPictureIds[i], kPictureBmp[i]);
     for (int i = 0; i < 8; ++i) m_btnGuide[i].Attach(this, kGuideIds[i], IDB_BTN_GUIDE, 0, 4);
-    m_staticCapClean.Attach(this, IDC_STATIC_CAP_CLEAN, RGB(0, 0, 0), simple::kNoticeStart);
+    m_staticCapClean.Attach(this, IDC_DUE_CAP_CLEAN, RGB(0, 0, 0), simple::kNoticeStart);
     m_btnCapClean.Attach(this, IDC_BTN_CAP_CLEAN, IDB_BTN_CLEANING, 0, 4);
     m_btnClean.Attach(this, IDC_BTN_CLEAN, IDB_BTN_CLEANING2, 0, 4);
     m_btnNozzle.Attach(this, IDC_BTN_EXC_NOZ_PRT, IDB_BTN_PRINT, 0, 4);
@@ -125,7 +125,9 @@ int CPanelSimpleXQ::OutputHeaterData() {
     m_current.Clear();
     CUsbIf usb(theApp.m_nCurDevice);
     const int r = usb.GetCurrentInfo(m_current);
-    if (r != 0 && ReportReadError(r, "CPanelSimpleXQ::OutputHeaterData", 11449) == -1) return -1;
+    if (r != 0 &&
+        ReportReadError(r, "CPanelSimpleXQ::OutputHeaterData", IDS_THE_CURRENT_INFORMATION_COULD_NOT) == -1)
+        return -1;
     m_heaterRows.Fill(m_current, simple::kStatusSetPointXQ, theApp.m_nTempUnit != 0, true);
     m_preheat.ShowFromStatus(m_current);
     return r;
@@ -155,7 +157,7 @@ int CPanelSimpleXQ::DisplayLimitCapCleaning() {
         m_staticCapClean.ShowWindow(SW_SHOW);
         m_staticCapClean.SetWindowText(res::Resources::LoadString(IDS_NOT_OBTAINED));
         m_staticCapClean.SetColors(RGB(0, 0, 0), simple::kNoticeStart);
-        ShowReadError(r == -1 ? 11448 : 16025);
+        ShowReadError(r == -1 ? IDS_THE_NEXT_DUE_DATE_COULD : IDS_SOME_OF_THE_VALUES_RECEIVED);
         return r;
     }
     if (m_adjust.GetInt32(344) == 1) {
@@ -177,7 +179,7 @@ void CPanelSimpleXQ::OnBnClickedBtnClnCapUnt() {
 void CPanelSimpleXQ::OnBnClickedBtnPrtHedCln() {
     CDlgColorSelectXQ dlg;
     int mask = 0;
-    if (!AskHeads(dlg, 16150, 16151, mask)) return;
+    if (!AskHeads(dlg, IDS_HEAD_TUBE_SELECTION, IDS_SELECT_THE_HEADS_TUBES_TO, mask)) return;
     mask = ConvertColorMaskXQ(mask);
     if (!ConfirmCleaning()) return;
     CUsbIf usb(theApp.m_nCurDevice);

@@ -83,15 +83,15 @@ BOOL CPanelSimpleZW::CreateContents() {
         }
     }
     m_btnJobStartZW.Attach(this, IDC_BTN_JOB_START, IDB_BTN_CLEANING, 0, 4);
-    simple::AttachPngPicture(*this, m_pictureDaily, IDC_PANEL_SIMPLE_ZW_STATIC, IDP_DAILY_MAINTE);
+    simple::AttachPngPicture(*this, m_pictureDaily, IDC_PICTURE_DAILY, IDP_DAILY_MAINTE);
     m_btnGuidanceZW.Attach(this, IDC_BTN_JOB_START_XQ, IDB_BTN_GUIDANCE, 0, 1);
     m_btnClean.Attach(this, IDC_BTN_CLEAN, IDB_BTN_CLEANING2, 0, 4);
     m_btnNozzle.Attach(this, IDC_BTN_EXC_NOZ_PRT, IDB_BTN_PRINT, 0, 4);
     if (m_btnNozzleMap.Attach(this, IDC_BTN_AUTO_NOZZLE_MAP, IDB_BTN_PRINT, 0, 4) && CapabilityLevel() < 4)
         m_btnNozzleMap.ShowWindow(SW_HIDE);
-    simple::AttachPngPicture(*this, m_pictureUsage, IDC_PANEL_SIMPLE2_XQ_STATIC, IDP_PRINTER_USAGE);
+    simple::AttachPngPicture(*this, m_pictureUsage, IDC_PICTURE_USAGE, IDP_PRINTER_USAGE);
     m_btnUsageBmp.Attach(this, IDC_BTN_USAGE_BMP, IDB_BTN_CLICK, 0, 1);
-    simple::AttachPngPicture(*this, m_pictureIcon, IDC_PANEL_SIMPLE2_XQ_STATIC_2, IDP_VIEW_MODE);
+    simple::AttachPngPicture(*this, m_pictureIcon, IDC_PICTURE_ICON, IDP_VIEW_MODE);
     m_btnManualZW.Attach(this, IDC_BTN_USR_GUD, IDB_BTN_USER_GUIDE, 0, 4);
     m_btnLog.Attach(this, IDC_BTN_LOG, IDB_BTN_LOG_SAVE, 0, 4);
     m_btnUsageLog.Attach(this, IDC_BTN_USAGE_LOG, IDB_BTN_USAGE_LOG, 0, 4);
@@ -110,8 +110,8 @@ BOOL CPanelSimpleZW::CreateContents() {
     m_btnAutoBiDirZW.Attach(this, IDC_BTN_PATTERN_PRINT, IDB_BTN_PRINT, 0, 4);
     m_btnAutoBiDirZW.EnableWindow(FALSE);
 
-    simple::AttachPngPicture(*this, m_pictureHeater, IDC_PANEL_SIMPLE2_XQ_STATIC_3, IDP_HEATER_ZW);
-    if (simple::AttachPngPicture(*this, m_picturePreheat, IDC_PANEL_SIMPLE_ZW_STATIC_2, IDP_PREHEAT))
+    simple::AttachPngPicture(*this, m_pictureHeater, IDC_PICTURE_HEATER, IDP_HEATER_ZW);
+    if (simple::AttachPngPicture(*this, m_picturePreheat, IDC_PICTURE, IDP_PREHEAT))
         m_picturePreheat.ShowWindow(SW_HIDE);
     m_radioAlways.Attach(this, IDC_MODE_RADIO);
     m_radioPrinting.Attach(this, IDC_MODE_RADIO_ZW);
@@ -171,7 +171,8 @@ void CPanelSimpleZW::OnChangeStateToUpdate(int bReady) {
     const int r = usb.GetReviseParameter(m_adjustZW);
     if (r != 0) {
         theApp.m_TraceLog.Add("CPanelSimpleZW::OnChangeStateToUpdate", -1, r);
-        ShowReadError(r == -1 ? 12519 : 16025);
+        ShowReadError(r == -1 ? IDS_THE_CORRECTION_AND_ADJUSTMENT_PARAMETERS
+                              : IDS_SOME_OF_THE_VALUES_RECEIVED);
     }
     const Snapshot snap;
     m_bCleaningRecommended = (snap.Int32(kSnapFlags) & 0x8000) != 0 ? 1 : 0;
@@ -238,7 +239,7 @@ void CPanelSimpleZW::OnStatusChangeA() {
     const int32_t r = snap.Int32(kSnapRate);
     const int face = (r >= 90 || r == -1) ? 11554 : r >= 80 ? 11555 : r >= 60 ? 11556 : 11557;
     m_pictureFace.SetBitmap(face);
-    SetDlgItemText(IDC_PAGE_MAINTE_XQ_RTEXT,
+    SetDlgItemText(IDC_MAINTE_SCORE,
                    std::to_string(r == -1 ? 100 : static_cast<int>(static_cast<int8_t>(r & 0xFF))));
 }
 
@@ -246,7 +247,9 @@ int CPanelSimpleZW::OutputHeaterData() {
     m_currentZW.Clear();
     CUsbIf usb(theApp.m_nCurDevice);
     const int r = usb.GetCurrentInfo(m_currentZW);
-    if (r != 0 && ReportReadError(r, "CPanelSimpleZW::OutputHeaterData", 11449) == -1) return -1;
+    if (r != 0 &&
+        ReportReadError(r, "CPanelSimpleZW::OutputHeaterData", IDS_THE_CURRENT_INFORMATION_COULD_NOT) == -1)
+        return -1;
     m_heaterRows.Fill(m_currentZW, simple::kStatusSetPointXQ, theApp.m_nTempUnit != 0, false);
     UpdateAllCheck();
     const bool always = m_currentZW.GetUInt8(45) == 1;
@@ -310,10 +313,10 @@ void CPanelSimpleZW::OnBnClickedBtnPrtHedCln() {
     int mask = 0;
     if (m_bAllHeads) {
         CDlgColorAllGrpZW dlg;
-        if (!AskHeads(dlg, 16152, 16154, mask)) return;
+        if (!AskHeads(dlg, IDS_HEAD_SELECTION, IDS_SELECT_ALL_HEADS_ONCE_A, mask)) return;
     } else {
         CDlgColorSelectGrpZW dlg;
-        if (!AskHeads(dlg, 16152, 16153, mask)) return;
+        if (!AskHeads(dlg, IDS_HEAD_SELECTION, IDS_SELECT_THE_HEADS_TO_RUN, mask)) return;
     }
     mask = ConvertColorGroupMaskZW(mask);
     if (!ConfirmCleaning()) return;
@@ -333,7 +336,7 @@ void CPanelSimpleZW::OnBnClickedBtnExcNozPrt() {
 void CPanelSimpleZW::OnBnClickedBtnAutoNozzleMap() {
     CDlgColorSelectAutoNozzleMapZW dlg;
     int mask = 0;
-    if (!AskHeads(dlg, 16152, 16153, mask)) return;
+    if (!AskHeads(dlg, IDS_HEAD_SELECTION, IDS_SELECT_THE_HEADS_TO_RUN, mask)) return;
     m_offlinePrintZW.Clear();
     m_offlinePrintZW.SetUInt16(0, 101);
     m_offlinePrintZW.SetUInt32(2, 3);

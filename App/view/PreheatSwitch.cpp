@@ -9,8 +9,7 @@ namespace simple {
 
 void PreheatSwitch::Attach(CPanel& panel) {
     if (m_check.Attach(&panel, IDC_PREHEAT_CHECK)) m_check.SetCheck(BST_CHECKED);
-    if (AttachPngPicture(panel, m_picture, IDC_PANEL_SIMPLE_ZW_STATIC_2, IDP_PREHEAT))
-        m_picture.ShowWindow(SW_HIDE);
+    if (AttachPngPicture(panel, m_picture, IDC_PICTURE, IDP_PREHEAT)) m_picture.ShowWindow(SW_HIDE);
 }
 
 void PreheatSwitch::ShowFromStatus(const CInfoData& current) { Show(current.GetUInt8(45) == 1); }
