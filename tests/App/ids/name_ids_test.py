@@ -119,6 +119,14 @@ def main():
         expect(all(l in header2 for l in header.splitlines()) and "IDS_SAME_NUMBER_AS_A_CONTROL 10001" in header2,
                "names only added:\n" + header2)
 
+        # A hand-written header merged later gives one of these names another id: refused, nothing written.
+        write(os.path.join(res, "later_ids.h"), "#define IDC_SPIN 10009\n")
+        before = read(other)
+        r = run(root)
+        expect(r.returncode == 1 and "IDC_SPIN is 10002 in named_ids.h but 10009" in r.stderr,
+               "a clash is refused: " + r.stderr)
+        expect(read(other) == before, "nothing rewritten on a clash")
+
     for f in failures:
         print("FAIL: " + f)
     print("%d passed, %d failed" % (1 if not failures else 0, 1 if failures else 0))
