@@ -2,6 +2,7 @@
 
 #include "controls/DecimalSpin.h"
 #include "platform/res/Resources.h"
+#include "res/named_ids.h"
 
 BOOL CDecimalEdit::Attach(CWnd* pParent, UINT nID, int nDecimals) {
     m_nDecimals = nDecimals;
@@ -40,7 +41,8 @@ bool CDecimalEdit::IsAcceptedChar(UINT c) {
 CDecimalSpin* CDecimalEdit::Spin() const { return dynamic_cast<CDecimalSpin*>(GetWindow(GW_HWNDNEXT)); }
 
 void CDecimalEdit::ShowTip(int nTextId) {
-    ShowBalloonTip(res::Resources::LoadString(16023), res::Resources::LoadString(nTextId), TTI_WARNING);
+    ShowBalloonTip(res::Resources::LoadString(IDS_INPUT_ERROR_TITLE), res::Resources::LoadString(nTextId),
+                   TTI_WARNING);
 }
 
 void CDecimalEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
@@ -50,11 +52,11 @@ void CDecimalEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
     int end = 0;
     GetSel(start, end);
     if (!text.empty() && text.find('.') != std::string::npos && nChar == '.') {
-        ShowTip(16021);
+        ShowTip(IDS_INPUT_ONE_POINT);
         return;
     }
     if (start != 0 && nChar == '-') {
-        ShowTip(16024);
+        ShowTip(IDS_INPUT_MINUS_FIRST);
         return;
     }
     if (IsAcceptedChar(nChar)) {
@@ -63,7 +65,7 @@ void CDecimalEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
         CMyEdit::OnChar(nChar, nRepCnt, nFlags);
         return;
     }
-    ShowTip(16022);
+    ShowTip(IDS_INPUT_DECIMAL_CHARS);
 }
 
 BOOL CDecimalEdit::OnReflectCommand(UINT code) {

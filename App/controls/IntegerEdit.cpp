@@ -2,6 +2,7 @@
 
 #include "platform/res/Resources.h"
 #include "platform/ui/SpinButtonCtrl.h"
+#include "res/named_ids.h"
 
 bool CIntegerEdit::FilterIntegerChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
     m_bSyncOnChange = false;
@@ -13,7 +14,8 @@ bool CIntegerEdit::FilterIntegerChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
     int end = 0;
     GetSel(start, end);
     if (start != 0 && nChar == '-') {
-        ShowBalloonTip(res::Resources::LoadString(16023), res::Resources::LoadString(16024), TTI_NONE);
+        ShowBalloonTip(res::Resources::LoadString(IDS_INPUT_ERROR_TITLE),
+                       res::Resources::LoadString(IDS_INPUT_MINUS_FIRST), TTI_NONE);
         return false;
     }
     if ((nChar >= '0' && nChar <= '9') || nChar == '-' || nChar == '\b') {

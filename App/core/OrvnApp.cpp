@@ -24,6 +24,7 @@
 #include "platform/ui/FormView.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/MessageBox.h"
+#include "res/named_ids.h"
 
 COrvnApp theApp;
 int g_bMessageBoxShowing = 0;
@@ -299,7 +300,7 @@ bool COrvnApp::SetupWindows(const CMyCommandLine& cmd) {
     int rc[4];
     std::memcpy(rc, m_rcFrame, sizeof rc);
     CRect rect(rc[0], rc[1], rc[2], rc[3]);
-    std::string title = res::Resources::LoadString(57344);
+    std::string title = res::Resources::LoadString(IDS_MAIL_USER_AGENT);
     if (title.empty()) title = "Orvant";
     if (!frame->LoadFrame(title, rect, doc, view)) {
         return BootFail(L"ERROR can't process shell command.\n", L"Can't process shell command.");

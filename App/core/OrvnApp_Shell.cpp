@@ -9,10 +9,11 @@
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Shell.h"
+#include "res/named_ids.h"
 
 void COrvnApp::UpdateWindowTitle() {
     if (!m_pMainWnd) return;
-    std::string title = res::Resources::LoadString(57344);
+    std::string title = res::Resources::LoadString(IDS_MAIL_USER_AGENT);
     if (title.empty()) title = "Orvant";
     title += " - ";
     if (m_bDemo)
@@ -41,8 +42,8 @@ void COrvnApp::ShowPdf(CWnd* pParent, const std::wstring& strCaption, int nId) {
     m_TraceLog.Add(L"COrvnApp::ShowPdf", -1, 0);
     if (!pParent || g_bMessageBoxShowing) return;
     g_bMessageBoxShowing = 1;
-    UiMessageBox(pParent->GetSafeHwnd(), res::Resources::LoadString(12614), orvn::ToUtf8(strCaption),
-                 MB_OK | MB_ICONERROR);
+    UiMessageBox(pParent->GetSafeHwnd(), res::Resources::LoadString(IDS_THE_PDF_FILE_COULD_NOT_2),
+                 orvn::ToUtf8(strCaption), MB_OK | MB_ICONERROR);
     g_bMessageBoxShowing = 0;
 }
 
@@ -53,7 +54,8 @@ bool COrvnApp::OpenFolder(const std::wstring& strPath) {
 }
 
 std::wstring COrvnApp::BrowseForFolder(CWnd* pOwner) {
-    return orvn::FromUtf8(::BrowseForFolder(pOwner, res::Resources::LoadString(14946)));
+    return orvn::FromUtf8(
+        ::BrowseForFolder(pOwner, res::Resources::LoadString(IDS_CHOOSE_THE_FOLDER_FOR_THE)));
 }
 
 void COrvnApp::PlayNotifySound(const std::wstring& strEvent) {

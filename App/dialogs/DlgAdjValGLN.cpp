@@ -2,6 +2,7 @@
 
 #include "core/OrvnApp.h"
 #include "platform/res/Resources.h"
+#include "res/named_ids.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ constexpr AdjValSwatch kSwatchGLN2[CDlgAdjValGLN::kRows] = {
 
 }  // namespace
 
-CDlgAdjValGLN::CDlgAdjValGLN() : CDlgAdjustValue(14200) {}
+CDlgAdjValGLN::CDlgAdjValGLN() : CDlgAdjustValue(IDD_ADJVAL_GLN) {}
 
 BOOL CDlgAdjValGLN::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -48,14 +49,14 @@ void CDlgAdjValGLN::GetValues(int16_t* pL, int16_t* pR) const {
 }
 
 void CDlgAdjValAutoGLN::GetPatternCaption(std::string& strCaption) {
-    strCaption = res::Resources::LoadString(14226);
+    strCaption = res::Resources::LoadString(IDS_AUTOMATIC_BIDIRECTIONAL_CORRECTION_VALUE);
 }
 void CDlgAdjVal1GLN::GetPatternCaption(std::string& strCaption) {
-    strCaption = res::Resources::LoadString(14227);
+    strCaption = res::Resources::LoadString(IDS_BIDIRECTIONAL_CORRECTION_VALUE_1);
 }
 void CDlgAdjVal2GLN::GetPatternCaption(std::string& strCaption) {
-    strCaption = res::Resources::LoadString(14228);
+    strCaption = res::Resources::LoadString(IDS_BIDIRECTIONAL_CORRECTION_VALUE_2);
 }
 void CDlgAdjVal3GLN::GetPatternCaption(std::string& strCaption) {
-    strCaption = res::Resources::LoadString(14229);
+    strCaption = res::Resources::LoadString(IDS_BIDIRECTIONAL_CORRECTION_VALUE_3);
 }

@@ -2,6 +2,7 @@
 
 #include "core/OrvnApp.h"
 #include "platform/res/Resources.h"
+#include "res/named_ids.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ constexpr AdjValSwatch kSwatchXQ4[CDlgAdjValXQ::kRows] = {
 
 }  // namespace
 
-CDlgAdjValXQ::CDlgAdjValXQ() : CDlgAdjustValue(14239) {}
+CDlgAdjValXQ::CDlgAdjValXQ() : CDlgAdjustValue(IDD_ADJVAL_XQ) {}
 
 BOOL CDlgAdjValXQ::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -50,17 +51,17 @@ void CDlgAdjValXQ::GetValues(int16_t* pL, int16_t* pR) const {
 }
 
 void CDlgAdjValAutoXQ::GetPatternCaption(std::string& strCaption) {
-    strCaption = res::Resources::LoadString(14226);
+    strCaption = res::Resources::LoadString(IDS_AUTOMATIC_BIDIRECTIONAL_CORRECTION_VALUE);
 }
 void CDlgAdjVal1XQ::GetPatternCaption(std::string& strCaption) {
-    strCaption = res::Resources::LoadString(14227);
+    strCaption = res::Resources::LoadString(IDS_BIDIRECTIONAL_CORRECTION_VALUE_1);
 }
 void CDlgAdjVal2XQ::GetPatternCaption(std::string& strCaption) {
-    strCaption = res::Resources::LoadString(14228);
+    strCaption = res::Resources::LoadString(IDS_BIDIRECTIONAL_CORRECTION_VALUE_2);
 }
 void CDlgAdjVal3XQ::GetPatternCaption(std::string& strCaption) {
-    strCaption = res::Resources::LoadString(14229);
+    strCaption = res::Resources::LoadString(IDS_BIDIRECTIONAL_CORRECTION_VALUE_3);
 }
 void CDlgAdjVal4XQ::GetPatternCaption(std::string& strCaption) {
-    strCaption = res::Resources::LoadString(14238);
+    strCaption = res::Resources::LoadString(IDS_BIDIRECTIONAL_CORRECTION_VALUE_4);
 }

@@ -2,6 +2,7 @@
 
 #include "core/OrvnApp.h"
 #include "platform/res/Resources.h"
+#include "res/named_ids.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ constexpr AdjValSwatch kSwatchZW[CDlgAdjValZW::kRows] = {
 
 }  // namespace
 
-CDlgAdjValZW::CDlgAdjValZW(int nCaptionId) : CDlgAdjustValue(14240), m_nCaptionId(nCaptionId) {}
+CDlgAdjValZW::CDlgAdjValZW(int nCaptionId) : CDlgAdjustValue(IDD_ADJVAL_ZW), m_nCaptionId(nCaptionId) {}
 
 void CDlgAdjValZW::SetValues(const int16_t* pL, const int16_t* pR) {
     for (int i = 0; i < kRows; ++i) {

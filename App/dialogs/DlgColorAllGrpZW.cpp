@@ -1,8 +1,10 @@
 #include "dialogs/DlgColorAllGrpZW.h"
 
 #include "dialogs/DlgColorSelectGrpZW.h"
+#include "res/named_ids.h"
 
-CDlgColorAllGrpZW::CDlgColorAllGrpZW() : CDlgColorSelect(11029, 7, 16152, 16154) {}
+CDlgColorAllGrpZW::CDlgColorAllGrpZW()
+    : CDlgColorSelect(IDD_COLOR_ALL_GRP_ZW, 7, IDS_HEAD_SELECTION, IDS_SELECT_ALL_HEADS_ONCE_A) {}
 
 BOOL CDlgColorAllGrpZW::OnInitDialog() {
     CDlgColorSelect::OnInitDialog();

@@ -1,10 +1,13 @@
 #include "dialogs/DlgColorAllXQ.h"
 
+#include "res/named_ids.h"
+
 namespace {
 constexpr UINT kBoxXQ[8] = {11155, 11153, 11154, 11152, 11156, 11157, 11158, 11159};
 }  // namespace
 
-CDlgColorAllXQ::CDlgColorAllXQ() : CDlgColorSelect(11030, 8, 16150, 16151) {}
+CDlgColorAllXQ::CDlgColorAllXQ()
+    : CDlgColorSelect(IDD_COLOR_ALL_XQ, 8, IDS_HEAD_TUBE_SELECTION, IDS_SELECT_THE_HEADS_TUBES_TO) {}
 
 BOOL CDlgColorAllXQ::OnInitDialog() {
     CDlgColorSelect::OnInitDialog();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/OrvnApp.h"
+#include "res/named_ids.h"
 
 namespace {
 
@@ -20,7 +21,8 @@ constexpr UINT kAllLabel = 11194;
 
 }  // namespace
 
-CDlgColorSelectBaseZW::CDlgColorSelectBaseZW() : CDlgColorSelect(11196, 7, 16150, 16151) {
+CDlgColorSelectBaseZW::CDlgColorSelectBaseZW()
+    : CDlgColorSelect(IDD_COLOR_SELECT_ZW, 7, IDS_HEAD_TUBE_SELECTION, IDS_SELECT_THE_HEADS_TUBES_TO) {
     MapCommand(colorsel::kAllBox, BN_CLICKED, [this] { OnBnClickedChkAll(); });
     for (const HeadBox& h : kHeadsZW)
         MapCommand(static_cast<int>(h.nID), BN_CLICKED, [this] { OnBnClickedChkColor(); });

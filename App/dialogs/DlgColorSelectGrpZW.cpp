@@ -1,5 +1,7 @@
 #include "dialogs/DlgColorSelectGrpZW.h"
 
+#include "res/named_ids.h"
+
 namespace {
 constexpr int kGroups[3] = {colorsel::kGroupLight, colorsel::kGroupCYK, colorsel::kGroupM};
 constexpr size_t kGyIndex = 6;
@@ -13,7 +15,8 @@ int colorsel::GroupMaskZW(bool bLight, bool bCYK, bool bM, int nColorCount) {
     return mask;
 }
 
-CDlgColorSelectGrpZW::CDlgColorSelectGrpZW() : CDlgColorSelect(11195, 7, 16150, 16151) {
+CDlgColorSelectGrpZW::CDlgColorSelectGrpZW()
+    : CDlgColorSelect(IDD_COLOR_SELECT_GRP_ZW, 7, IDS_HEAD_TUBE_SELECTION, IDS_SELECT_THE_HEADS_TUBES_TO) {
     MapCommand(colorsel::kAllBox, BN_CLICKED, [this] { OnBnClickedChkAll(); });
     for (int id : kGroups) MapCommand(id, BN_CLICKED, [this] { OnBnClickedChkGroup(); });
 }

@@ -1,11 +1,14 @@
 #include "dialogs/DlgColorSelectXQ.h"
 
+#include "res/named_ids.h"
+
 namespace {
 // Check box of each mask bit, bit 0 first.
 constexpr UINT kBoxXQ[8] = {11155, 11153, 11154, 11152, 11156, 11157, 11158, 11159};
 }  // namespace
 
-CDlgColorSelectXQ::CDlgColorSelectXQ() : CDlgColorSelect(11150, 8, 16150, 16151) {
+CDlgColorSelectXQ::CDlgColorSelectXQ()
+    : CDlgColorSelect(IDD_COLOR_SELECT_XQ, 8, IDS_HEAD_TUBE_SELECTION, IDS_SELECT_THE_HEADS_TUBES_TO) {
     MapCommand(colorsel::kAllBox, BN_CLICKED, [this] { OnBnClickedChkAll(); });
     for (UINT id : kBoxXQ)
         MapCommand(static_cast<int>(id), BN_CLICKED,

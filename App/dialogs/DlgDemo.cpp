@@ -2,6 +2,7 @@
 
 #include "core/OrvnApp.h"
 #include "platform/res/Resources.h"
+#include "res/named_ids.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ void CDlgDemo::FillModelList() {
 void CDlgDemo::OnOK() {
     m_nLanguage = 0;
     m_nModelId = 11168;
-    m_strModel = res::Resources::LoadString(11168);
+    m_strModel = res::Resources::LoadString(IDS_G_33X_KT_1500);
     int model = m_cmbModel.GetCurSel();
     if (model >= 0) {
         m_nModelId = static_cast<int>(m_cmbModel.GetItemData(model));

@@ -7,30 +7,32 @@
 #include "core/ViewHost.h"
 #include "dialogs/PanelText.h"
 #include "platform/res/Resources.h"
+#include "res/named_ids.h"
 
-CDlgJobEndMainte::CDlgJobEndMainte() : CDialog(38251), m_panel(std::make_unique<CPanelStatic>()) {
-    MapCommand(38257, BN_CLICKED, [this] { OnBnClickedBtnSheetMountCleaning(); });
-    MapCommand(38258, BN_CLICKED, [this] { OnBnClickedBtnGuidance(38350); });
-    MapCommand(38259, BN_CLICKED, [this] { OnBnClickedBtnGuidance(38351); });
+CDlgJobEndMainte::CDlgJobEndMainte()
+    : CDialog(IDD_JOB_END_MAINTE), m_panel(std::make_unique<CPanelStatic>()) {
+    MapCommand(IDC_BTN_CLEANING_2, BN_CLICKED, [this] { OnBnClickedBtnSheetMountCleaning(); });
+    MapCommand(IDC_BTN_GUIDANCE, BN_CLICKED, [this] { OnBnClickedBtnGuidance(38350); });
+    MapCommand(IDC_BTN_GUIDANCE_2, BN_CLICKED, [this] { OnBnClickedBtnGuidance(38351); });
 }
 
 CDlgJobEndMainte::~CDlgJobEndMainte() = default;
 
 BOOL CDlgJobEndMainte::OnInitDialog() {
     CDialog::OnInitDialog();
-    RenderPanelText(38313, *m_panel, this, 38329);
-    m_picture.Attach(this, 38330, 38331);
-    m_btnGuidance1.Attach(this, 38258, 38500, 0, 4);
-    m_btnGuidance2.Attach(this, 38259, 38500, 0, 4);
-    m_btnCleaning.Attach(this, 38257, 17009, 0, 4);
-    m_label1.Attach(this, 38294, RGB(0, 0, 0), RGB(255, 255, 255));
-    m_label2.Attach(this, 38295, RGB(0, 0, 0), RGB(255, 255, 255));
+    RenderPanelText(IDS_PANEL_SHEET_MOUNT_CLEANING, *m_panel, this, IDC_PANEL_LINE);
+    m_picture.Attach(this, IDC_PICTURE_2, IDB_JOB_END_MAINTE);
+    m_btnGuidance1.Attach(this, IDC_BTN_GUIDANCE, IDB_BTN_GUIDANCE, 0, 4);
+    m_btnGuidance2.Attach(this, IDC_BTN_GUIDANCE_2, IDB_BTN_GUIDANCE, 0, 4);
+    m_btnCleaning.Attach(this, IDC_BTN_CLEANING_2, IDB_BTN_CLEANING, 0, 4);
+    m_label1.Attach(this, IDC_LABEL1, RGB(0, 0, 0), RGB(255, 255, 255));
+    m_label2.Attach(this, IDC_LABEL2, RGB(0, 0, 0), RGB(255, 255, 255));
     if (!theApp.IsAddInInstalled(theApp.m_strCurDevice, theApp.m_dwCapability)) {
         m_btnGuidance1.EnableWindow(FALSE);
         m_btnGuidance2.EnableWindow(FALSE);
     }
     m_btnCleaning.EnableWindow(FALSE);
-    m_strTitle = res::Resources::LoadString(38253);
+    m_strTitle = res::Resources::LoadString(IDS_MAINTENANCE_AFTER_THE_JOB);
     UpdateDueState();
     m_nTimerId = SetTimer(1, 500);
     return TRUE;
@@ -64,7 +66,7 @@ void CDlgJobEndMainte::OnBnClickedBtnSheetMountCleaning() {
         return;
     }
     theApp.m_TraceLog.Add("CDlgJobEndMainte::OnBnClickedBtnSheetMountCleaning", -1, 0);
-    ShowRequestError(this, m_strTitle, 16027, 6);
+    ShowRequestError(this, m_strTitle, IDS_MAINTENANCE_FAILED_JOB_NUMBER, 6);
 }
 
 void CDlgJobEndMainte::OnBnClickedBtnGuidance(int nPdfId) {

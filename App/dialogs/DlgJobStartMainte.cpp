@@ -15,6 +15,7 @@
 #include "platform/res/Resources.h"
 #include "platform/ui/MessageBox.h"
 #include "records/InfoPrintArea.h"
+#include "res/named_ids.h"
 
 namespace {
 
@@ -49,10 +50,10 @@ CColorStatic* FindLabel(CColorStatic* pLabels, UINT nID) {
 
 }  // namespace
 
-CDlgJobStartMainte::CDlgJobStartMainte() : CDialog(38250) {
-    MapCommand(38254, BN_CLICKED, [this] { OnBnClickedBtnStartMainte(); });
-    MapCommand(38255, BN_CLICKED, [this] { OnBnClickedBtnCleaning(); });
-    MapCommand(38256, BN_CLICKED, [this] { OnBnClickedBtnExcNozzlePrint(); });
+CDlgJobStartMainte::CDlgJobStartMainte() : CDialog(IDD_JOB_START_MAINTE) {
+    MapCommand(IDC_BTN_START_MAINTE, BN_CLICKED, [this] { OnBnClickedBtnStartMainte(); });
+    MapCommand(IDC_BTN_CLEANING, BN_CLICKED, [this] { OnBnClickedBtnCleaning(); });
+    MapCommand(IDC_BTN_EXC_NOZZLE_PRINT, BN_CLICKED, [this] { OnBnClickedBtnExcNozzlePrint(); });
     for (int i = 0; i < kMenuEntries; ++i)
         MapCommand(static_cast<int>(kMenu[i].nGuidance), BN_CLICKED,
                    [this, i] { OnBnClickedBtnGuidance(i); });
@@ -65,17 +66,19 @@ BOOL CDlgJobStartMainte::OnInitDialog() {
     CDialog::OnInitDialog();
     for (int i = 0; i < kMenuEntries; ++i)
         RenderPanelText(kMenu[i].nText, *m_panel[i], this, kMenu[i].nPanel);
-    m_btnStartMainte.Attach(this, 38254, 17009, 0, 4);
-    for (int i = 0; i < kMenuEntries; ++i) m_btnGuidance[i].Attach(this, kMenu[i].nGuidance, 38500, 0, 4);
-    m_btnCleaning.Attach(this, 38255, 17027, 0, 4);
-    m_btnNozzlePrint.Attach(this, 38256, 17002, 0, 4);
+    m_btnStartMainte.Attach(this, IDC_BTN_START_MAINTE, IDB_BTN_CLEANING, 0, 4);
+    for (int i = 0; i < kMenuEntries; ++i)
+        m_btnGuidance[i].Attach(this, kMenu[i].nGuidance, IDB_BTN_GUIDANCE, 0, 4);
+    m_btnCleaning.Attach(this, IDC_BTN_CLEANING, IDB_BTN_CLEANING2, 0, 4);
+    m_btnNozzlePrint.Attach(this, IDC_BTN_EXC_NOZZLE_PRINT, IDB_BTN_PRINT, 0, 4);
     for (int i = 0; i < 18; ++i) m_label[i].Attach(this, kLabels[i], RGB(0, 0, 0), RGB(255, 255, 255));
     if (CColorStatic* p = FindLabel(m_label, 38293))
-        p->SetWindowText(res::Resources::LoadString(38332) + res::Resources::LoadString(38333));
+        p->SetWindowText(res::Resources::LoadString(IDS_TO_OPEN_A_GUIDANCE_FROM) +
+                         res::Resources::LoadString(IDS_PRESS_THE_BUTTON_BESIDE_THE));
     if (!theApp.IsAddInInstalled(theApp.m_strCurDevice, theApp.m_dwCapability)) {
         for (CBmpButton& b : m_btnGuidance) b.EnableWindow(FALSE);
     }
-    m_strTitle = res::Resources::LoadString(38252);
+    m_strTitle = res::Resources::LoadString(IDS_MAINTENANCE_BEFORE_THE_JOB);
     UpdateDueState();
     m_nTimerId = SetTimer(1, 500);
     return TRUE;
@@ -123,7 +126,7 @@ void CDlgJobStartMainte::OnBnClickedBtnStartMainte() {
         return;
     }
     theApp.m_TraceLog.Add("CDlgJobStartMainte::OnBnClickedBtnStartMainte", -1, 0);
-    ShowRequestError(this, m_strTitle, 16027, 70);
+    ShowRequestError(this, m_strTitle, IDS_MAINTENANCE_FAILED_JOB_NUMBER, 70);
 }
 
 void CDlgJobStartMainte::OnBnClickedBtnCleaning() {
@@ -144,7 +147,7 @@ void CDlgJobStartMainte::OnBnClickedBtnCleaning() {
         mask = dlg.m_nSelectMask;
     }
     if (g_bMessageBoxShowing) return;
-    if (ShowWndMessageBox(this, res::Resources::LoadString(16013), m_strTitle,
+    if (ShowWndMessageBox(this, res::Resources::LoadString(IDS_PLEASE_CHECK_THE_WASTE_INK), m_strTitle,
                           MB_OKCANCEL | MB_ICONWARNING) != IDOK)
         return;
     CUsbIf usb(theApp.m_nCurDevice);
@@ -153,7 +156,7 @@ void CDlgJobStartMainte::OnBnClickedBtnCleaning() {
         return;
     }
     theApp.m_TraceLog.Add("CDlgJobStartMainte::OnBnClickedBtnCleaning", -1, 0);
-    ShowRequestError(this, m_strTitle, 16027, 20);
+    ShowRequestError(this, m_strTitle, IDS_MAINTENANCE_FAILED_JOB_NUMBER, 20);
 }
 
 void CDlgJobStartMainte::OnBnClickedBtnExcNozzlePrint() {
@@ -166,7 +169,7 @@ void CDlgJobStartMainte::OnBnClickedBtnExcNozzlePrint() {
         return;
     }
     theApp.m_TraceLog.Add("CDlgJobStartMainte::OnBnClickedBtnExcNozzlePrint", -1, 0);
-    ShowRequestError(this, m_strTitle, 16029, 7);
+    ShowRequestError(this, m_strTitle, IDS_SPECIAL_PRINT_FAILED_JOB_NUMBER, 7);
 }
 
 void CDlgJobStartMainte::OnBnClickedBtnGuidance(int nEntry) {

@@ -9,6 +9,7 @@
 #include "dialogs/PanelText.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/MessageBox.h"
+#include "res/named_ids.h"
 
 namespace {
 
@@ -34,13 +35,15 @@ CDlgMainte::CDlgMainte(CWnd* pParent) : CDialog(IDD_MAINTE_OTHER_ZW, pParent) {
 }
 
 BOOL CDlgMainte::OnInitDialog() {
-    for (int i = 0; i < 5; ++i) m_btnCommand[i].Attach(this, static_cast<UINT>(kCommands[i]), 17009, 0, 0);
-    for (int i = 0; i < 3; ++i) m_btnGuide[i].Attach(this, static_cast<UINT>(kGuides[i]), 17006, 0, 4);
+    for (int i = 0; i < 5; ++i)
+        m_btnCommand[i].Attach(this, static_cast<UINT>(kCommands[i]), IDB_BTN_CLEANING, 0, 0);
+    for (int i = 0; i < 3; ++i)
+        m_btnGuide[i].Attach(this, static_cast<UINT>(kGuides[i]), IDB_BTN_GUIDE, 0, 4);
     m_comboPosition.Attach(this, IDC_MAINTE_POSITION);
     for (int i = 0; i < 3; ++i)
         m_comboPosition.SetItemWithParam(static_cast<UINT>(kPositions[i]), i, -1, i == 0 ? 0 : -2);
     m_comboPosition.SetCurSel(0);
-    m_strTitle = res::Resources::LoadString(13601);
+    m_strTitle = res::Resources::LoadString(IDS_MAINTENANCE);
     return TRUE;
 }
 
@@ -59,7 +62,7 @@ void CDlgMainte::Send(uint16_t wCode, const char* pszHandler) {
 }
 
 void CDlgMainte::ShowMainteError(int nCode) {
-    ShowRequestError(this, m_strTitle, 16027, static_cast<uint16_t>(nCode));
+    ShowRequestError(this, m_strTitle, IDS_MAINTENANCE_FAILED_JOB_NUMBER, static_cast<uint16_t>(nCode));
 }
 
 void CDlgMainte::ShowListError(int nStringId) {

@@ -8,6 +8,7 @@
 
 #include "core/OrvnApp.h"
 #include "platform/res/Resources.h"
+#include "res/named_ids.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ std::optional<PrintTimeResult> EstimatePrintTime(double dWidth, double dLength, 
     return r;
 }
 
-CDlgPrintTimeEstimate::CDlgPrintTimeEstimate() : CDialog(15922) {
+CDlgPrintTimeEstimate::CDlgPrintTimeEstimate() : CDialog(IDD_PRINT_TIME_ESTIMATE) {
     MapCommand(kCalc, BN_CLICKED, [this] { OnBnClickedBtnCalc(); });
     MapNotify(kWidthSpin, UDN_DELTAPOS,
               [this](NMHDR* p, LRESULT* r) { OnDeltaPos(m_editWidth, m_spinWidth, p, r); });
@@ -119,20 +120,20 @@ BOOL CDlgPrintTimeEstimate::OnInitDialog() {
     m_staticWidthUnit.SubclassDlgItem(kWidthUnit, this);
     m_staticLengthUnit.SubclassDlgItem(kLengthUnit, this);
     m_staticProductivityUnit.SubclassDlgItem(kProductivityUnit, this);
-    m_staticWidthUnit.SetWindowText(res::Resources::LoadString(metric ? 16006 : 16082));
-    m_staticLengthUnit.SetWindowText(res::Resources::LoadString(metric ? 16006 : 16007));
-    m_staticProductivityUnit.SetWindowText(res::Resources::LoadString(metric ? 16080 : 16081));
+    m_staticWidthUnit.SetWindowText(res::Resources::LoadString(metric ? IDS_M : IDS_INCH));
+    m_staticLengthUnit.SetWindowText(res::Resources::LoadString(metric ? IDS_M : IDS_FT));
+    m_staticProductivityUnit.SetWindowText(res::Resources::LoadString(metric ? IDS_H : IDS_SFPH));
 
     m_comboMode.SubclassDlgItem(kModeCombo, this);
     const bool noFastest = theApp.Kind().HasModelVariant();
     for (int mode = noFastest ? 1 : 0; mode <= 6; ++mode) {
-        const int item = m_comboMode.AddString(res::Resources::LoadString(16204 + mode));
+        const int item = m_comboMode.AddString(res::Resources::LoadString(IDS_FASTEST_3 + mode));
         m_comboMode.SetItemData(item, static_cast<DWORD_PTR>(mode));
     }
     m_comboMode.SetCurSel(noFastest ? 2 : 3);  // the standard mode in both lists
     m_comboDirection.SubclassDlgItem(kDirectionCombo, this);
-    m_comboDirection.AddString(res::Resources::LoadString(11712));
-    m_comboDirection.AddString(res::Resources::LoadString(11713));
+    m_comboDirection.AddString(res::Resources::LoadString(IDS_BIDIRECTIONAL));
+    m_comboDirection.AddString(res::Resources::LoadString(IDS_UNIDIRECTIONAL));
     m_comboDirection.SetCurSel(0);
 
     m_staticProductivity.SubclassDlgItem(kProductivity, this);

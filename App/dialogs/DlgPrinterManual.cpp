@@ -7,6 +7,7 @@
 #include "dialogs/DlgGidWmpPhase.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/Brush.h"
+#include "res/named_ids.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ BOOL CDlgPrinterManual::OnInitDialog() {
         m_staticCaption[i].Attach(this, IDC_MANUAL_CAPTION1 + i, RGB(0, 0, 0), RGB(255, 255, 255));
         m_staticCaption[i].SetWindowText(res::Resources::LoadString(kCaption[i]));
         m_picture[i].Attach(this, kPictureCtrl[i], kPicture[i]);
-        m_btnTile[i].Attach(this, kButton[i], 17006, 0, 0);
+        m_btnTile[i].Attach(this, kButton[i], IDB_BTN_GUIDE, 0, 0);
     }
     CDialog::OnInitDialog();
     return TRUE;

@@ -6,6 +6,7 @@
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
 #include "platform/res/Resources.h"
+#include "res/named_ids.h"
 
 namespace printer_usage {
 
@@ -160,7 +161,7 @@ const PrinterUsageItem* CDlgPrinterManualTab::FindVisibleItem(int k) const {
 
 void CDlgPrinterManualTab::OpenItem(int k) {
     if (const PrinterUsageItem* item = FindVisibleItem(k))
-        theApp.ShowPdf(this, orvn::FromUtf8(res::Resources::LoadString(15626)), item->nPdfId);
+        theApp.ShowPdf(this, orvn::FromUtf8(res::Resources::LoadString(IDS_PRINTER_USAGE)), item->nPdfId);
 }
 
 void CDlgPrinterManualTab::OnCheck() {
@@ -169,12 +170,12 @@ void CDlgPrinterManualTab::OnCheck() {
         theApp.SetSettingInt(L"DontOpenPrinterUsage", state == BST_CHECKED ? 1 : 0);
 }
 
-CDlgPrinterManualXQ3::CDlgPrinterManualXQ3() : CDlgPrinterManualTab(38704) {
+CDlgPrinterManualXQ3::CDlgPrinterManualXQ3() : CDlgPrinterManualTab(IDD_PRINTER_MANUAL_XQ3) {
     m_nChapterCount = 6;
     std::copy(std::begin(printer_usage::kChaptersXQ3), std::end(printer_usage::kChaptersXQ3), m_chapters);
 }
 
-CDlgPrinterManualZW::CDlgPrinterManualZW() : CDlgPrinterManualTab(15502) {
+CDlgPrinterManualZW::CDlgPrinterManualZW() : CDlgPrinterManualTab(IDD_PRINTER_MANUAL_ZW) {
     m_nChapterCount = 6;
     std::copy(std::begin(printer_usage::kChaptersZW), std::end(printer_usage::kChaptersZW), m_chapters);
 }

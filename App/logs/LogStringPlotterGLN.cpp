@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "logs/LogErrorCodes.h"
+#include "res/named_ids.h"
 
 namespace {
 
@@ -82,13 +83,13 @@ std::wstring CLogStringPlotterGLN::GetInkUseMarkText(uint32_t dwBits) {
 std::wstring CLogStringPlotterGLN::GetInkKindName(int nCode) {
     switch (nCode) {
         case 1:
-            return String(39468);
+            return String(IDS_ZF);
         case 2:
-            return String(39469);
+            return String(IDS_YW);
         case 4:
-            return String(39473);
+            return String(IDS_WF);
         case 8:
-            return String(39470);
+            return String(IDS_LORV);
         default:
             return L"-";
     }
@@ -102,7 +103,7 @@ bool CLogStringPlotterGLN::IsInkEntryUsed(int s, int k) const {
 }
 
 std::wstring CLogStringPlotterGLN::GetErrorText(int nCode) const {
-    return ErrorText(nCode, kErrorCodesGLN, 38820, 38821);
+    return ErrorText(nCode, kErrorCodesGLN, IDS_CPU_ERROR, IDS_CPU_ERROR_2);
 }
 
 void CLogStringPlotterGLN::PlotPrinterInfo(CLogString& t) {
@@ -118,11 +119,11 @@ void CLogStringPlotterGLN::PlotPrinterInfo(CLogString& t) {
     t.AddCell(0, FormatNumber(m_InkHis.GetInt32(4), true));
     t.AddCell(0, FormatNumber(m_InkHis.GetInt32(8), true));
     const int inkType = p[45];
-    t.AddCell(0, inkType == 0   ? String(39468)
-                 : inkType == 1 ? String(39469)
-                 : inkType == 2 ? String(39470)
+    t.AddCell(0, inkType == 0   ? String(IDS_ZF)
+                 : inkType == 1 ? String(IDS_YW)
+                 : inkType == 2 ? String(IDS_LORV)
                                 : L"-");
-    t.AddCell(0, String(m_nSlots == 4 ? 39483 : 39484));
+    t.AddCell(0, String(m_nSlots == 4 ? IDS_4_COLOURS : IDS_6_COLOURS));
     t.AddCell(0, FormatNumber(p[403], false));
 }
 
@@ -173,7 +174,7 @@ void CLogStringPlotterGLN::PlotSnm(CLogString& t) {
 void CLogStringPlotterGLN::PlotInkExchange(CLogString& t, int s) {
     t.Clear();
     InitTable(t, 4);
-    t.SetSubTitle(String(39515 + s));
+    t.SetSubTitle(String(IDS_SLOT1 + s));
     for (int k = 0; k < t.GetMaxRows(); ++k) {
         const int e = InkAt(s, k);
         t.AddCell(k, RowNumber(k + 1));

@@ -6,6 +6,7 @@
 
 #include "core/OrvnApp.h"
 #include "logs/LogErrorCodes.h"
+#include "res/named_ids.h"
 
 namespace {
 
@@ -122,23 +123,23 @@ std::wstring CLogStringPlotterXQ::GetColorPairName(int i) {
 std::wstring CLogStringPlotterXQ::GetColorCodeName(int32_t nCode) {
     switch (nCode) {
         case 0:
-            return String(16103);
+            return String(IDS_K);
         case 1:
-            return String(16102);
+            return String(IDS_C_2);
         case 2:
-            return String(16101);
+            return String(IDS_M_2);
         case 3:
-            return String(16100);
+            return String(IDS_Y);
         case 4:
-            return String(16104);
+            return String(IDS_LC);
         case 5:
-            return String(16105);
+            return String(IDS_LM);
         case 10:
-            return String(16106);
+            return String(IDS_GY);
         case 11:
-            return String(16107);
+            return String(IDS_LG);
         case 0x8000:
-            return String(39480);
+            return String(IDS_MAINTENANCE_2);
         default:
             return L"-";
     }
@@ -187,7 +188,7 @@ uint32_t CLogStringPlotterXQ::PackedMonthEnd(uint16_t v) {
 }
 
 std::wstring CLogStringPlotterXQ::GetErrorText(int nCode) const {
-    return ErrorText(nCode, kErrorCodesXQ, 38926, 38928);
+    return ErrorText(nCode, kErrorCodesXQ, IDS_CPU_ERROR_3, IDS_F_W_MAIN_BOARD_MISMATCH);
 }
 
 void CLogStringPlotterXQ::PlotPrinterInfo(CLogString& t) {
@@ -202,8 +203,8 @@ void CLogStringPlotterXQ::PlotPrinterInfo(CLogString& t) {
     for (int at : {260, 276, 384, 400, 416}) t.AddCell(0, CharsToString(p + at, 16));
     t.AddCell(0, FormatNumber(m_InkHis.GetInt32(4), true));
     t.AddCell(0, FormatNumber(m_InkHis.GetInt32(8), true));
-    t.AddCell(0, p[29] == 0 ? String(39468) : p[29] == 1 ? String(39467) : L"-");
-    t.AddCell(0, p[28] == 0 ? String(39486) : p[28] == 1 ? String(39483) : L"-");
+    t.AddCell(0, p[29] == 0 ? String(IDS_ZF) : p[29] == 1 ? String(IDS_QJ) : L"-");
+    t.AddCell(0, p[28] == 0 ? String(IDS_8_COLOURS) : p[28] == 1 ? String(IDS_4_COLOURS) : L"-");
 }
 
 void CLogStringPlotterXQ::PlotInkInfo(CLogString& t) {
@@ -285,7 +286,7 @@ void CLogStringPlotterXQ::PlotHeadReplacement(CLogString& t) {
 void CLogStringPlotterXQ::PlotInkExchange(CLogString& t, int s) {
     t.Clear();
     InitTable(t, 5);
-    t.SetSubTitle(String(39515 + s));
+    t.SetSubTitle(String(IDS_SLOT1 + s));
     if (s < 0 || s > 7) return;
     for (int k = 0; k < 20; ++k) AddInkExchangeRow(t, m_InkHis, k, 256 + 640 * s + 32 * k, false);
 }

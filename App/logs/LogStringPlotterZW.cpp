@@ -4,6 +4,7 @@
 #include "core/OrvnApp.h"
 #include "logs/LogErrorCodes.h"
 #include "logs/LogStringPlotterXQ.h"
+#include "res/named_ids.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ std::wstring CLogStringPlotterZW::GetColorName(int nSlot) {
 }
 
 std::wstring CLogStringPlotterZW::GetErrorText(int nCode) const {
-    return ErrorText(nCode, kErrorCodesZW, 39180, 39181);
+    return ErrorText(nCode, kErrorCodesZW, IDS_CPU_ERROR_4, IDS_F_W_MAIN_BOARD_MISMATCH_2);
 }
 
 void CLogStringPlotterZW::LowerSixColours(CLogString& t) const {
@@ -97,9 +98,9 @@ void CLogStringPlotterZW::PlotPrinterInfo(CLogString& t) {
     for (int at : {260, 276, 384, 400, 416}) t.AddCell(0, CharsToString(p + at, 16));
     t.AddCell(0, FormatNumber(m_InkHis.GetInt32(4), true));
     t.AddCell(0, FormatNumber(m_InkHis.GetInt32(8), true));
-    t.AddCell(0, p[303] == 0 ? String(39545) : p[303] == 1 ? String(39546) : L"-");
-    t.AddCell(0, p[29] == 0 ? String(39468) : p[29] == 1 ? String(39467) : L"-");
-    t.AddCell(0, p[28] == 0 ? String(39484) : p[28] == 1 ? String(39485) : L"-");
+    t.AddCell(0, p[303] == 0 ? String(IDS_CIS) : p[303] == 1 ? String(IDS_LCIS) : L"-");
+    t.AddCell(0, p[29] == 0 ? String(IDS_ZF) : p[29] == 1 ? String(IDS_QJ) : L"-");
+    t.AddCell(0, p[28] == 0 ? String(IDS_6_COLOURS) : p[28] == 1 ? String(IDS_7_COLOURS) : L"-");
     t.AddCell(0, FormatNumber(p[367], false));
     t.AddCell(0, DateTime(m_InkHis.GetUInt32(12), true));
 }
@@ -202,7 +203,7 @@ void CLogStringPlotterZW::AddExchangeRow(CLogString& t, int r, int e, bool bChip
 void CLogStringPlotterZW::PlotInkExchange(CLogString& t, int s) {
     t.Clear();
     InitTable(t, 5);
-    t.SetSubTitle(String(39515 + s));
+    t.SetSubTitle(String(IDS_SLOT1 + s));
     if (s < 0 || s > 7) return;
     for (int k = 0; k < 20; ++k) AddExchangeRow(t, k, 256 + 640 * s + 32 * k, false);
 }

@@ -5,6 +5,7 @@
 #include "core/OrvnApp.h"
 #include "core/UsbIf.h"
 #include "platform/res/Resources.h"
+#include "res/named_ids.h"
 #include "res/service_ids.h"
 
 namespace {
@@ -87,7 +88,7 @@ bool CPageActuatorZW::IsDryerAvailable() {
 }
 
 void CPageActuatorZW::SetTrafficSignModeEnabled() {
-    const std::string bar = res::Resources::LoadString(14801);
+    const std::string bar = res::Resources::LoadString(IDS_BAR_TYPE_IONIZER);
     if (bar.empty()) {
         theApp.m_TraceLog.Add("CPageActuatorZW::SetTrafficSignModeEnabled", -1, 14801);
         return;

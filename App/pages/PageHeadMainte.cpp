@@ -13,6 +13,7 @@
 #include "platform/ui/WaitCursor.h"
 #include "records/InfoHead.h"
 #include "records/InfoSetHead.h"
+#include "res/named_ids.h"
 
 namespace {
 constexpr UINT kSet = 14462;
@@ -61,7 +62,7 @@ BOOL CPageHeadMainte::OnInitDialog() {
     if (auto* set = AttachControl<CBmpButton>(kSet, 17033, 17034, 4)) UseSetButton(*set);
     m_vCommandIds = m_vSetCommands;
     m_vCommandIds.push_back(kSet);
-    LoadCaption(14401);
+    LoadCaption(IDS_HEAD_MAINTENANCE);
     return TRUE;
 }
 

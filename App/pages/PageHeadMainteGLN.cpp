@@ -13,6 +13,7 @@
 #include "platform/res/Resources.h"
 #include "platform/ui/WaitCursor.h"
 #include "records/InfoHeadGLN.h"
+#include "res/named_ids.h"
 
 namespace {
 
@@ -42,20 +43,21 @@ const CPageHeadMainteGLN::ProductRow CPageHeadMainteGLN::kProductRows[6] = {
 
 CPageHeadMainteGLN::CPageHeadMainteGLN() : CPageHeadMainte(kRows, kLayoutGLN) {
     m_vSetCommands = {14466, 14436, 14461, 14435, 14438};
-    MapCommand(14466, BN_CLICKED,
+    MapCommand(IDC_BTN_NOZ_PRT, BN_CLICKED,
                [this] { SendCommand(SendSpecial(7, 2), "OnBnClickedBtnNozPrt", Request::SpecialPrint, 7); });
-    MapCommand(14435, BN_CLICKED,
+    MapCommand(IDC_BTN_CHK_NOZ, BN_CLICKED,
                [this] { SendCommand(SendSpecial(0, 1), "OnBnClickedBtnChkNoz", Request::SpecialPrint, 0); });
-    MapCommand(14461, BN_CLICKED, [this] {
+    MapCommand(IDC_PAGES_INK_FILL_UP_TO, BN_CLICKED, [this] {
         CUsbIf usb(theApp.m_nCurDevice);
         SendCommand(usb.ExecMaintenance(41), "OnBnClickedBtnRflInk", Request::Mainte, 41);
     });
-    MapCommand(14438, BN_CLICKED, [this] {
+    MapCommand(IDC_PAGES_HEAD_REPLACEMENT_CHECK, BN_CLICKED, [this] {
         CUsbIf usb(theApp.m_nCurDevice);
         SendCommand(usb.ExecInformationPrint(), "OnBnClickedBtnChkHedChg", Request::InformationPrint, 3);
     });
-    MapCommand(14436, BN_CLICKED, [this] { OnBnClickedBtnStrHedChg(); });
-    MapCommand(14467, BN_CLICKED, [] { CPageMainte::ShowGuidance(21051, 21053); });
+    MapCommand(IDC_BTN_STR_HED_CHG, BN_CLICKED, [this] { OnBnClickedBtnStrHedChg(); });
+    MapCommand(IDC_BTN_NOZZLE_PRINT_GUIDE, BN_CLICKED,
+               [] { CPageMainte::ShowGuidance(IDB_GUIDE_GLN_21051, IDB_GUIDE_GLN_21053); });
     for (int id : {14437, 14463, 14464, 14465})
         MapCommand(id, BN_CLICKED, [] { CPageMainte::ShowEmptyGuidance(); });
 }
@@ -162,7 +164,7 @@ void CPageHeadMainteGLN::OnBnClickedBtnSet() {
     CUsbIf usb(theApp.m_nCurDevice);
     if (!usb.SetHeadProduct(product)) {
         theApp.m_TraceLog.Add("CPageHeadMainteGLN::OnBnClickedBtnSet", -1, 0);
-        PageErrorBox(14470);
+        PageErrorBox(IDS_FAILED_TO_SET_THE_HEAD);
         return;
     }
     m_ProductRef = product;
@@ -179,7 +181,7 @@ bool CPageHeadMainteGLN::SendSpecial(uint16_t wType, uint8_t nParameter) {
 
 void CPageHeadMainteGLN::OnBnClickedBtnStrHedChg() {
     if (g_bMessageBoxShowing) return;
-    if (!PageConfirm(16014)) return;
+    if (!PageConfirm(IDS_HAVE_YOU_ENTERED_THE_INFORMATION)) return;
     CUsbIf usb(theApp.m_nCurDevice);
     SendCommand(usb.ExecMaintenance(63), "OnBnClickedBtnStrHedChg", Request::Mainte, 63);
 }

@@ -7,6 +7,7 @@
 #include "pages/PageMainte.h"
 #include "records/InfoHeadXQ.h"
 #include "records/InfoSetHead.h"
+#include "res/named_ids.h"
 
 namespace {
 
@@ -49,11 +50,12 @@ CPageHeadMainteXQ::CPageHeadMainteXQ() : CPageHeadMainteXQ(HeadRowTableXQ(), kLa
 CPageHeadMainteXQ::CPageHeadMainteXQ(std::vector<HeadRow> vRows, Layout layout)
     : CPageHeadMainte(std::move(vRows), layout) {
     m_vSetCommands = {14466, 14436, 14435, 14560};
-    MapCommand(14466, BN_CLICKED, [this] { OnBnClickedBtnNozPrt(); });
-    MapCommand(14436, BN_CLICKED, [this] { OnBnClickedBtnStrHedChg(); });
-    MapCommand(14435, BN_CLICKED, [this] { OnBnClickedBtnChkNoz(); });
-    MapCommand(14560, BN_CLICKED, [this] { OnBnClickedBtnChkHedChg(); });
-    MapCommand(14467, BN_CLICKED, [] { CPageMainte::ShowGuidance(21143, 21145); });
+    MapCommand(IDC_BTN_NOZ_PRT, BN_CLICKED, [this] { OnBnClickedBtnNozPrt(); });
+    MapCommand(IDC_BTN_STR_HED_CHG, BN_CLICKED, [this] { OnBnClickedBtnStrHedChg(); });
+    MapCommand(IDC_BTN_CHK_NOZ, BN_CLICKED, [this] { OnBnClickedBtnChkNoz(); });
+    MapCommand(IDC_BTN_CHK_HED_CHG, BN_CLICKED, [this] { OnBnClickedBtnChkHedChg(); });
+    MapCommand(IDC_BTN_NOZZLE_PRINT_GUIDE, BN_CLICKED,
+               [] { CPageMainte::ShowGuidance(IDB_GUIDE_XQ_21143, IDB_GUIDE_XQ_21145); });
     for (int id : {14437, 14464}) MapCommand(id, BN_CLICKED, [] { CPageMainte::ShowEmptyGuidance(); });
 }
 
@@ -69,7 +71,7 @@ CPageHeadMainte::Label CPageHeadMainteXQ::LabelOf(size_t nRow) const {
 
 BOOL CPageHeadMainteXQ::OnInitDialog() {
     CPageHeadMainte::OnInitDialog();
-    if ((theApp.m_dwCapability & 0xFFFFFFu) == 0) ShowDlgItem(14560, false);
+    if ((theApp.m_dwCapability & 0xFFFFFFu) == 0) ShowDlgItem(IDC_BTN_CHK_HED_CHG, false);
     return TRUE;
 }
 
@@ -78,7 +80,7 @@ void CPageHeadMainteXQ::OnShowWindow(BOOL bShow, UINT /*nStatus*/) {
     ShowPageState();
     if (IsPlainModel()) {
         if (theApp.m_nViewMode == 1) {
-            ShowDlgItem(14572, false);
+            ShowDlgItem(IDC_PAGES_HEAD_INFORMATION, false);
             for (const HeadRow& row : m_vRows) ShowDlgItem(row.nLabel, false);
         }
         for (UINT id = 14562; id <= 14571; ++id) ShowDlgItem(id, false);

@@ -12,6 +12,7 @@
 #include "platform/ui/WaitCursor.h"
 #include "records/InfoHeadZW.h"
 #include "records/InfoSetHead.h"
+#include "res/named_ids.h"
 
 namespace {
 
@@ -39,18 +40,18 @@ uint32_t Level() { return theApp.m_dwCapability & 0xFFFFFFu; }
 
 CPageHeadMainteZW::CPageHeadMainteZW() : CPageHeadMainteXQ(kRows, kLayoutZW) {
     m_vSetCommands = {14466, 13205, 14436, 14435, 14560};
-    MapCommand(14466, BN_CLICKED, [this] {
+    MapCommand(IDC_BTN_NOZ_PRT, BN_CLICKED, [this] {
         SendCommand(SendSpecialPrint(0, 0, true), "OnBnClickedBtnNozPrt", Request::SpecialPrint, 0);
     });
-    MapCommand(14435, BN_CLICKED, [this] {
+    MapCommand(IDC_BTN_CHK_NOZ, BN_CLICKED, [this] {
         SendCommand(SendSpecialPrint(100, 0, true), "OnBnClickedBtnChkNoz", Request::SpecialPrint, 100);
     });
-    MapCommand(14436, BN_CLICKED, [this] {
+    MapCommand(IDC_BTN_STR_HED_CHG, BN_CLICKED, [this] {
         CUsbIf usb(theApp.m_nCurDevice);
         SendCommand(usb.ExecMaintenanceZW(63, 0), "OnBnClickedBtnStrHedChg", Request::Mainte, 63);
     });
-    MapCommand(13205, BN_CLICKED, [this] { OnBnClickedBtnAutoNozzleMap(); });
-    MapCommand(14467, BN_CLICKED, [] { CPageMainte::ShowEmptyGuidance(); });
+    MapCommand(IDC_BTN_AUTO_NOZZLE_MAP, BN_CLICKED, [this] { OnBnClickedBtnAutoNozzleMap(); });
+    MapCommand(IDC_BTN_NOZZLE_PRINT_GUIDE, BN_CLICKED, [] { CPageMainte::ShowEmptyGuidance(); });
     for (const HeadRow& row : kRows) {
         MapCommandRange(static_cast<int>(row.nLockBox), static_cast<int>(row.nLockBox + 9), BN_CLICKED,
                         [this](int) { ApplyEntryRule(); });
@@ -72,7 +73,7 @@ BOOL CPageHeadMainteZW::OnInitDialog() {
     for (const HeadRow& row : m_vRows) AttachControl<CBmpTransStatic>(row.nLockIcon, 13206);
     AttachControl<CBmpButton>(13205, 17002, 0, 0);
     if (Level() < 4) {
-        ShowDlgItem(13205, false);
+        ShowDlgItem(IDC_BTN_AUTO_NOZZLE_MAP, false);
         for (const HeadRow& row : m_vRows) {
             ShowDlgItem(row.nLockIcon, false);
             for (UINT k = 0; k < 10; ++k) ShowDlgItem(row.nLockBox + k, false);

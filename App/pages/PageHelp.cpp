@@ -9,6 +9,7 @@
 #include "platform/res/Resources.h"
 #include "platform/ui/Brush.h"
 #include "platform/ui/MessageBox.h"
+#include "res/named_ids.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ void CPageHelp::UseButtons(std::vector<Button> vButtons) {
 void CPageHelp::ShowPdf(int nStringId) {
     if (theApp.ShowPdf(nStringId) == 1) return;
     theApp.m_TraceLog.Add("CPageHelp::ShowPdf", -1, 0);
-    PageErrorBox(12614);
+    PageErrorBox(IDS_THE_PDF_FILE_COULD_NOT_2);
 }
 
 BOOL CPageHelp::InitHelp(const Setup& s) {
@@ -58,12 +59,12 @@ CPageHelpGLN::CPageHelpGLN() {
     auto pick = [](int nDefault, int nOther) {
         return [=] { return Cap40() && theApp.m_nLaguage != 1 ? nOther : nDefault; };
     };
-    UseButtons({{12603, pick(16033, 16058)},
-                {12604, pick(16034, 16059)},
-                {12606, pick(16035, 16060)},
-                {12605, pick(16036, 16061)},
-                {12607, pick(16037, 16062)},
-                {12608, pick(16038, 16063)}});
+    UseButtons({{12603, pick(IDS_KT_1600_TS1_E_01, IDS_KT_1600_TS1_E_E)},
+                {12604, pick(IDS_KT_1600_TS2_E_01, IDS_KT_1600_TS2_E_E)},
+                {12606, pick(IDS_KT_1600_TS3_E_01, IDS_KT_1600_TS3_E_E)},
+                {12605, pick(IDS_KT_1600_TS4_E_01, IDS_KT_1600_TS4_E_E)},
+                {12607, pick(IDS_KT_1600_TS5_E_01, IDS_KT_1600_TS5_E_E)},
+                {12608, pick(IDS_KT_1600_1500_UG_J, IDS_KT_1600_1500_06_UG)}});
 }
 
 BOOL CPageHelpGLN::OnInitDialog() {
@@ -103,16 +104,16 @@ int CPageHelpXQ::QuickRefId() {
 
 CPageHelpXQ::CPageHelpXQ() {
     auto pick = [](int nDefault, int nXQ3) { return [=] { return IsXQ3() ? nXQ3 : nDefault; }; };
-    UseButtons({{12636, pick(16045, 16089)},
-                {12637, pick(16042, 16090)},
-                {12639, pick(16041, 16092)},
-                {12638, pick(16044, 16091)},
-                {12635, pick(16046, 16088)},
-                {12640, pick(16043, 16093)},
-                {12607, pick(16047, 16094)},
+    UseButtons({{12636, pick(IDS_KT_4100_TS_WARN_E, IDS_KT_4100_22_TS_WARN)},
+                {12637, pick(IDS_KT_4100_TS_ERR_E, IDS_KT_4100_22_TS_ERR)},
+                {12639, pick(IDS_KT_4100_TS_JAM_E, IDS_KT_4100_22_TS_JAM)},
+                {12638, pick(IDS_KT_4100_TS_SKEW_E, IDS_KT_4100_22_TS_SKEW)},
+                {12635, pick(IDS_KT_4100_TS_HEATER_E, IDS_KT_4100_22_TS_HEATER)},
+                {12640, pick(IDS_KT_4100_TS_INK_E, IDS_KT_4100_22_TS_INK)},
+                {12607, pick(IDS_KT_4100_TS_PRINT_E, IDS_KT_4100_22_TS_PRINT)},
                 {11410, [] { return GuideId(false); }},
                 {11453, [] { return GuideId(true); }}});
-    MapCommand(12641, BN_CLICKED,
+    MapCommand(IDC_BTN_QUICK_REF, BN_CLICKED,
                [this] { OnBnClickedBtnQuickRef(QuickRefId(), "CPageHelpXQ::OnBnClickedBtnQuickRef"); });
 }
 
@@ -121,7 +122,7 @@ void CPageHelpXQ::OnBnClickedBtnQuickRef(int nId, const char* pszTrace) {
     const int r = theApp.ShowPdf(nId);
     if (r == 1) return;
     theApp.m_TraceLog.Add(pszTrace, -1, r);
-    PageErrorBox(11444);
+    PageErrorBox(IDS_THE_PDF_FILE_COULD_NOT);
 }
 
 BOOL CPageHelpXQ::OnInitDialog() {
@@ -151,15 +152,15 @@ BOOL CPageHelpXQ::OnInitDialog() {
 
 CPageHelpZW::CPageHelpZW() {
     auto fixed = [](int nId) { return [=] { return nId; }; };
-    UseButtons({{12635, fixed(16072)},
-                {12636, fixed(16071)},
-                {12637, fixed(16068)},
-                {12638, fixed(16070)},
-                {12639, fixed(16067)},
+    UseButtons({{12635, fixed(IDS_KT_2200_TS_HEATER_E)},
+                {12636, fixed(IDS_KT_2200_TS_WARN_E)},
+                {12637, fixed(IDS_KT_2200_TS_ERR_E)},
+                {12638, fixed(IDS_KT_2200_TS_SKEW_E)},
+                {12639, fixed(IDS_KT_2200_TS_JAM_E)},
                 {12640, [] { return Cap40() ? 16079 : 16069; }},
-                {12607, fixed(16073)},
-                {11410, fixed(16078)}});
-    MapCommand(12641, BN_CLICKED,
+                {12607, fixed(IDS_KT_2200_TS_PRINT_E)},
+                {11410, fixed(IDS_KT_2200_UG_JP_10)}});
+    MapCommand(IDC_BTN_QUICK_REF, BN_CLICKED,
                [this] { OnBnClickedBtnQuickRef(16077, "CPageHelpZW::OnBnClickedBtnQuickRef"); });
 }
 
@@ -182,6 +183,8 @@ BOOL CPageHelpZW::OnInitDialog() {
                               {12660, Cap40() ? 12647 : 12623},
                               {12661, 12627}}});
     AttachControl<CBmpStatic>(12665, 12665);
-    if (Cap40()) SetDlgItemText(12630, res::Resources::LoadString(12646));
+    if (Cap40())
+        SetDlgItemText(IDC_PAGES_INK_RUNS_OUT_WHILE,
+                       res::Resources::LoadString(IDS_REFILLING_INK_INTO_THE_RESERVOIR));
     return r;
 }

@@ -4,6 +4,7 @@
 #include "core/OrvnApp.h"
 #include "dialogs/DlgColorSelect.h"
 #include "dialogs/DlgGidBmp.h"
+#include "res/named_ids.h"
 
 CPageMainte::CPageMainte() = default;
 
@@ -12,7 +13,7 @@ void CPageMainte::ShowGuidance(int nFirst, int nLast) {
     dlg.DoModal();
 }
 
-void CPageMainte::ShowEmptyGuidance() { ShowGuidance(21000, 21000); }
+void CPageMainte::ShowEmptyGuidance() { ShowGuidance(IDB_GUIDE_NONE, IDB_GUIDE_NONE); }
 
 void CPageMainte::UseTables(const std::vector<Command>& vCommands, const std::vector<Guidance>& vGuidance) {
     m_vCommands = vCommands;
@@ -51,7 +52,7 @@ void CPageMainte::RunCommand(const Command& command) {
             if (!AskHeads(command.guard == Guard::InkHeads, parameter)) return;
             [[fallthrough]];
         case Guard::Confirm:
-            if (!PageConfirm(16013)) return;
+            if (!PageConfirm(IDS_PLEASE_CHECK_THE_WASTE_INK)) return;
             break;
         case Guard::None:
             break;

@@ -10,6 +10,7 @@
 #include "core/UsbIf.h"
 #include "pages/PageText.h"
 #include "platform/res/Resources.h"
+#include "res/named_ids.h"
 
 namespace {
 
@@ -71,8 +72,8 @@ BOOL CPageMainteGLN::OnInitDialog() {
     }
     for (const Guidance& g : kGuidance) AttachControl<CBmpButton>(g.nId, 17006, 0, 4);
     for (const DueDisplay& d : kDueDisplays) AttachControl<CColorStatic>(d.nStatic, RGB(0, 0, 0), kKey);
-    ShowDlgItem(13633, false);
-    LoadCaption(13601);
+    ShowDlgItem(IDC_DUE_WIPER_BLADE, false);
+    LoadCaption(IDS_MAINTENANCE);
     return TRUE;
 }
 
@@ -107,10 +108,10 @@ void CPageMainteGLN::DisplayLimit(const DueDisplay& d, int r) {
     if (r != 0) {
         theApp.m_TraceLog.Add(d.pszTrace, -1, 0);
         if (pStatic) {
-            pStatic->SetText(res::Resources::LoadString(13658));
+            pStatic->SetText(res::Resources::LoadString(IDS_NOT_OBTAINED_2));
             pStatic->ShowWindow(SW_SHOW);
         }
-        if (IsWindowVisible()) PageErrorBox(r == -1 ? d.nFailedId : 16025);
+        if (IsWindowVisible()) PageErrorBox(r == -1 ? d.nFailedId : IDS_SOME_OF_THE_VALUES_RECEIVED);
         return;
     }
     if (!pStatic) return;
@@ -121,10 +122,10 @@ void CPageMainteGLN::DisplayLimit(const DueDisplay& d, int r) {
     }
     const int days = DaysOf(seconds);
     if (days >= 1) {
-        pStatic->SetText(pagetext::FormatInt(13657, days));
+        pStatic->SetText(pagetext::FormatInt(IDS_IN_D_DAYS_2, days));
         pStatic->SetColors(RGB(0, 0, 0), kLater);
     } else {
-        pStatic->SetText(res::Resources::LoadString(13656));
+        pStatic->SetText(res::Resources::LoadString(IDS_PLEASE_CARRY_IT_OUT_2));
         pStatic->SetColors(RGB(0, 0, 0), kDue);
     }
     pStatic->ShowWindow(SW_SHOW);

@@ -18,6 +18,7 @@
 #include "dialogs/DlgPrinterManualTab.h"
 #include "platform/res/Resources.h"
 #include "records/InfoAdjustXQ.h"
+#include "res/named_ids.h"
 
 namespace {
 
@@ -87,13 +88,13 @@ CPageMainteXQ::CPageMainteXQ() {
     UseTables(kCommands, kGuidance);
     m_vCommandIds.push_back(13707);
     m_vCommandIds.push_back(13739);
-    MapCommand(13707, BN_CLICKED, [this] { OnBnClickedBtnCarriageMove(); });
-    MapCommand(13739, BN_CLICKED, [this] {
+    MapCommand(IDC_MAINTE_CARRIAGE_MOVE, BN_CLICKED, [this] { OnBnClickedBtnCarriageMove(); });
+    MapCommand(IDC_PAGES_SHEET_MOUNT_CLEANING, BN_CLICKED, [this] {
         const Command sheet{13739, "CPageMainteXQ::OnBnClickedBtnSheetMtCln", Guard::None,
                             static_cast<uint16_t>(IsXQ3() ? 6 : 1013), 0};
         RunCommand(sheet);
     });
-    MapCommand(13734, BN_CLICKED, [this] {
+    MapCommand(IDC_PAGES_JOB_START_MAINTENANCE, BN_CLICKED, [this] {
         if (IsXQ3()) {
             m_dlgJobStart.DoModal();
             return;
@@ -101,14 +102,14 @@ CPageMainteXQ::CPageMainteXQ() {
         const auto& m = theApp.m_strCurDevice;
         ShowPhaseGuidance(m == L"VRQKT-4300" || m == L"VRQKT-4100" ? 111 : 100);
     });
-    MapCommand(13736, BN_CLICKED, [this] {
+    MapCommand(IDC_PAGES_JOB_END_MAINTENANCE, BN_CLICKED, [this] {
         if (IsXQ3()) {
             m_dlgJobEnd.DoModal();
             return;
         }
         ShowPhaseGuidance(101);
     });
-    MapCommand(11464, BN_CLICKED, [] {
+    MapCommand(IDC_BTN_USAGE_BMP, BN_CLICKED, [] {
         CDlgPrinterManualXQ3 dlg;
         dlg.DoModal();
     });
@@ -135,7 +136,7 @@ BOOL CPageMainteXQ::OnInitDialog() {
         AttachControl<CBmpButton>(13736, 17006, 0, 0);
         if (!addIn) {
             if (IsXQ3()) {
-                if (CWnd* p = GetDlgItem(11464)) p->EnableWindow(FALSE);
+                if (CWnd* p = GetDlgItem(IDC_BTN_USAGE_BMP)) p->EnableWindow(FALSE);
             } else {
                 for (int id : {13734, 13736})
                     if (CWnd* p = GetDlgItem(id)) p->EnableWindow(FALSE);
@@ -183,7 +184,7 @@ BOOL CPageMainteXQ::OnInitDialog() {
         AttachControl<CColorStatic>(13633, kBlack, kKey);
         AttachControl<CColorStatic>(13636, kBlack, kKey);
     }
-    LoadCaption(13601);
+    LoadCaption(IDS_MAINTENANCE);
     return TRUE;
 }
 
@@ -211,13 +212,13 @@ bool CPageMainteXQ::AskHeads(bool bInk, int& nParameter) {
     bool ok;
     if (bInk) {
         CDlgColorSelectXQ dlg;
-        ok = AskColors(dlg, 16150, 16151, mask);
+        ok = AskColors(dlg, IDS_HEAD_TUBE_SELECTION, IDS_SELECT_THE_HEADS_TUBES_TO, mask);
     } else if (IsXQ3() && m_bAllHeadsLock) {
         CDlgColorAllXQ dlg;
-        ok = AskColors(dlg, 16152, 16153, mask);
+        ok = AskColors(dlg, IDS_HEAD_SELECTION, IDS_SELECT_THE_HEADS_TO_RUN, mask);
     } else {
         CDlgColorSelectXQ dlg;
-        ok = AskColors(dlg, 16152, 16153, mask);
+        ok = AskColors(dlg, IDS_HEAD_SELECTION, IDS_SELECT_THE_HEADS_TO_RUN, mask);
     }
     if (ok) nParameter = ConvertColorMaskXQ(mask);
     return ok;
@@ -228,13 +229,13 @@ void CPageMainteXQ::OnBnClickedBtnCarriageMove() {
     if (CWnd* list = GetDlgItem(static_cast<int>(kCarriageList))) text = list->GetWindowText();
     if (text.empty()) {
         theApp.m_TraceLog.Add("CPageMainteXQ::OnBnClickedBtnCarriageMove", -1, 0);
-        PageErrorBox(14624);
+        PageErrorBox(IDS_ACT_CHOOSE_ONE);
         return;
     }
     const uint16_t code = CarriageCode(text);
     if (code == 0) {
         theApp.m_TraceLog.Add("CPageMainteXQ::OnBnClickedBtnCarriageMove", -1, 0);
-        PageErrorBox(14625);
+        PageErrorBox(IDS_ACT_UNKNOWN_VALUE);
         return;
     }
     RunCommand({13707, "CPageMainteXQ::OnBnClickedBtnCarriageMove", Guard::None, code, 0});
@@ -245,9 +246,9 @@ void CPageMainteXQ::EnableControls(BOOL bEnable) {
                     13703u, 13707u, 13739u})
         if (CWnd* p = GetDlgItem(static_cast<int>(id))) p->EnableWindow(bEnable);
     if (!IsXQ3())
-        if (CWnd* p = GetDlgItem(13701)) p->EnableWindow(bEnable);
+        if (CWnd* p = GetDlgItem(IDC_PAGES_CAP_CLEANING_LIQUID_FILL)) p->EnableWindow(bEnable);
     if (!IsNewLayout())
-        if (CWnd* p = GetDlgItem(13705)) p->EnableWindow(bEnable);
+        if (CWnd* p = GetDlgItem(IDC_PAGES_HEAD_CLEANING_FOR_SERVICE)) p->EnableWindow(bEnable);
     if (!IsXQ3()) return;
     for (UINT id : {13634u, 13637u, 13685u, 13681u, 13682u})
         if (CWnd* p = GetDlgItem(static_cast<int>(id))) p->EnableWindow(bEnable);
@@ -257,7 +258,7 @@ void CPageMainteXQ::EnableControls(BOOL bEnable) {
     m_bAllHeadsLock = theApp.m_PrinterInfoCache.bytes[93] != 0;
     m_dlgJobStart.m_bSelectHeads = m_bAllHeadsLock ? 0 : 1;
     if (m_bCleanLock)
-        if (CWnd* p = GetDlgItem(13610)) p->EnableWindow(FALSE);
+        if (CWnd* p = GetDlgItem(IDC_PAGES_HEAD_CLEANING_NORMAL)) p->EnableWindow(FALSE);
 }
 
 void CPageMainteXQ::DisplayLimit(int r, UINT nStatic, bool bDue) {
@@ -265,11 +266,12 @@ void CPageMainteXQ::DisplayLimit(int r, UINT nStatic, bool bDue) {
     if (r != 0) {
         theApp.m_TraceLog.Add("CPageMainteXQ::DisplayLimit", -1, 0);
         if (s) {
-            s->SetText(res::Resources::LoadString(13658));
+            s->SetText(res::Resources::LoadString(IDS_NOT_OBTAINED_2));
             s->SetColors(kBlack, kKey);
             s->ShowWindow(SW_SHOW);
         }
-        if (IsWindowVisible()) PageErrorBox(r == -1 ? 13677 : 16025);
+        if (IsWindowVisible())
+            PageErrorBox(r == -1 ? IDS_FAILED_TO_OBTAIN_THE_NEXT : IDS_SOME_OF_THE_VALUES_RECEIVED);
         return;
     }
     if (!s) return;
@@ -277,7 +279,7 @@ void CPageMainteXQ::DisplayLimit(int r, UINT nStatic, bool bDue) {
         s->ShowWindow(SW_HIDE);
         return;
     }
-    s->SetText(res::Resources::LoadString(13656));
+    s->SetText(res::Resources::LoadString(IDS_PLEASE_CARRY_IT_OUT_2));
     s->SetColors(kBlack, kDue);
     s->ShowWindow(SW_SHOW);
     s->Invalidate();
@@ -288,24 +290,24 @@ void CPageMainteXQ::RefreshPage() {
     m_pAdjust->Clear();
     CUsbIf usb(theApp.m_nCurDevice);
     const int r = usb.GetReviseParameter(*m_pAdjust);
-    DisplayLimit(r, 13606, m_pAdjust->GetInt32(344) == 1);
+    DisplayLimit(r, IDC_DUE_CAP_CLEANING, m_pAdjust->GetInt32(344) == 1);
     if (!IsXQ3()) return;
     uint32_t flags = 0;
     std::memcpy(&flags, theApp.m_PrinterInfoCache.bytes + 88, 4);
     m_bCleaningDue = (flags & 0x10000000u) != 0;
     m_bCleaningRecommended = (flags & 0x08000000u) != 0;
     const bool warnings = theApp.m_bDemo != 0;
-    DisplayLimit(r, 13633, warnings || (usb.m_Status.WARNING & 0x40) != 0);
-    DisplayLimit(r, 13636, warnings || (usb.m_Status.WARNING & 0x400) != 0);
+    DisplayLimit(r, IDC_DUE_WIPER_BLADE, warnings || (usb.m_Status.WARNING & 0x40) != 0);
+    DisplayLimit(r, IDC_DUE_WIPE_LIQUID, warnings || (usb.m_Status.WARNING & 0x400) != 0);
     auto* mark = Control<CBlinkStatic>(13752);
     if (!mark) return;
     if (m_bCleaningDue) {
-        mark->SetText(res::Resources::LoadString(13656));
+        mark->SetText(res::Resources::LoadString(IDS_PLEASE_CARRY_IT_OUT_2));
         mark->SetBlinkColors(kBlack, kDue, kBlack, kWhite);
         mark->SetBlinkState(1);
         mark->ShowWindow(SW_SHOW);
     } else if (m_bCleaningRecommended) {
-        mark->SetText(res::Resources::LoadString(13684));
+        mark->SetText(res::Resources::LoadString(IDS_RECOMMENDED));
         mark->SetBlinkColors(kBlack, kYellow, kBlack, kWhite);
         mark->SetBlinkState(2);
         mark->ShowWindow(SW_SHOW);
@@ -337,8 +339,8 @@ void CPageMainteXQ::DisplayDiagnosisScore() {
     const int s = static_cast<int8_t>(theApp.m_PrinterInfoCache.bytes[84]);
     const int month = static_cast<int8_t>(theApp.m_PrinterInfoCache.bytes[83]);
     if (auto* face = Control<CBmpStatic>(13740)) face->SetBitmap(ScoreFace(s));
-    SetDlgItemText(11490, std::to_string(s == -1 ? 100 : s));
-    SetDlgItemText(11492, std::to_string(month == -1 ? 100 : month));
+    SetDlgItemText(IDC_MAINTE_SCORE, std::to_string(s == -1 ? 100 : s));
+    SetDlgItemText(IDC_MAINTE_SCORE_MONTH, std::to_string(month == -1 ? 100 : month));
 }
 
 void CPageMainteXQ::DisplayJobStartMaintenanceDue() {
@@ -349,7 +351,7 @@ void CPageMainteXQ::DisplayJobStartMaintenanceDue() {
         s->ShowWindow(SW_HIDE);
         return;
     }
-    s->SetText(res::Resources::LoadString(11441));
+    s->SetText(res::Resources::LoadString(IDS_PLEASE_CARRY_IT_OUT));
     s->SetColors(kBlack, kDue);
     s->ShowWindow(SW_SHOW);
 }
@@ -362,7 +364,7 @@ void CPageMainteXQ::DisplayJobEndMaintenanceDue() {
         s->ShowWindow(SW_HIDE);
         return;
     }
-    s->SetText(res::Resources::LoadString(11441));
+    s->SetText(res::Resources::LoadString(IDS_PLEASE_CARRY_IT_OUT));
     s->SetColors(kBlack, kDue);
     s->ShowWindow(SW_SHOW);
 }

@@ -23,6 +23,7 @@
 #include "platform/sys/Time.h"
 #include "records/InfoAdjustZW.h"
 #include "records/InfoPrinterZW.h"
+#include "res/named_ids.h"
 
 namespace {
 
@@ -78,18 +79,18 @@ const CPageMainteZW::Task CPageMainteZW::kTasks[7] = {
 CPageMainteZW::CPageMainteZW() {
     UseTables(kCommands, {});
     for (UINT id : {13205u, 13759u, 13754u, 13713u}) m_vCommandIds.push_back(id);
-    MapCommand(13205, BN_CLICKED, [this] { OnBnClickedBtnAutoNozzleMap(); });
+    MapCommand(IDC_BTN_AUTO_NOZZLE_MAP, BN_CLICKED, [this] { OnBnClickedBtnAutoNozzleMap(); });
     for (const auto& g : kPdfGuidance) {
         const int nId = static_cast<int>(g[1]);
         MapCommand(static_cast<int>(g[0]), BN_CLICKED,
                    [this, nId] { theApp.ShowPdf(this, orvn::FromUtf8(m_strCaption), nId); });
     }
-    MapCommand(11464, BN_CLICKED, [] {
+    MapCommand(IDC_BTN_USAGE_BMP, BN_CLICKED, [] {
         CDlgPrinterManualZW dlg;
         dlg.DoModal();
     });
-    MapCommand(13713, BN_CLICKED, [this] { OnBnClickedBtnMainteHistory(); });
-    MapCommand(13759, BN_CLICKED, [this] { m_dlgMainte.DoModal(); });
+    MapCommand(IDC_BTN_MAINTE_HISTORY, BN_CLICKED, [this] { OnBnClickedBtnMainteHistory(); });
+    MapCommand(IDC_PAGES_OTHER_MAINTENANCE, BN_CLICKED, [this] { m_dlgMainte.DoModal(); });
 }
 
 void CPageMainteZW::OnBnClickedBtnMainteHistory() {
@@ -109,7 +110,7 @@ BOOL CPageMainteZW::OnInitDialog() {
     for (UINT id : kMarks) {
         auto* mark = AttachControl<CBlinkStatic>(id, 1000u, kBlack, kWhite, kBlack, kDue);
         if (mark && id != 13768) {
-            mark->SetText(res::Resources::LoadString(13656));
+            mark->SetText(res::Resources::LoadString(IDS_PLEASE_CARRY_IT_OUT_2));
             mark->SetBlinkState(2);
         }
     }
@@ -126,23 +127,23 @@ BOOL CPageMainteZW::OnInitDialog() {
     AttachControl<CBmpButton>(13205, 17002, 0, 0);
     for (UINT id : {13764u, 13774u, 13634u, 13637u, 13640u}) AttachControl<CBmpButton>(id, 17009, 0, 0);
     if (!(theApp.m_dwCapability & 0x20000000u)) {
-        ShowDlgItem(13774, false);
-        ShowDlgItem(13775, false);
+        ShowDlgItem(IDC_PAGES_IONIZER_CLEANING, false);
+        ShowDlgItem(IDC_BTN_EXTRA_IONIZER_CLEANING, false);
     }
     if (Level() < 4) {
-        ShowDlgItem(13205, false);
-        ShowDlgItem(13773, false);
+        ShowDlgItem(IDC_BTN_AUTO_NOZZLE_MAP, false);
+        ShowDlgItem(IDC_BTN_AUTO_NOZZLE_MAP_ZW, false);
     }
     if (!theApp.IsAddInInstalled(theApp.m_strCurDevice, theApp.m_dwCapability)) {
         for (const auto& g : kPdfGuidance)
             if (CWnd* p = GetDlgItem(static_cast<int>(g[0]))) p->EnableWindow(FALSE);
-        if (CWnd* p = GetDlgItem(11464)) p->EnableWindow(FALSE);
+        if (CWnd* p = GetDlgItem(IDC_BTN_USAGE_BMP)) p->EnableWindow(FALSE);
     }
     for (UINT id : {11467u, 13752u, 13633u}) ShowDlgItem(id, false);
-    ShowDlgItem(13636, true);
-    ShowDlgItem(13639, true);
-    if (Level() < 2) ShowDlgItem(13768, false);
-    LoadCaption(13601);
+    ShowDlgItem(IDC_DUE_WIPE_LIQUID, true);
+    ShowDlgItem(IDC_DUE_WIPER_SPONGE, true);
+    if (Level() < 2) ShowDlgItem(IDC_DUE_SHEET_MOUNT_CLEANING, false);
+    LoadCaption(IDS_MAINTENANCE);
     return TRUE;
 }
 
@@ -152,7 +153,7 @@ void CPageMainteZW::OnShowWindow(BOOL bShow, UINT /*nStatus*/) {
     CInfoPrinterZW printer;
     CUsbIf usb(theApp.m_nCurDevice);
     const int r = usb.GetPrinterInfo(printer);
-    ReportRead(r, "CPageMainteZW::OnShowWindow", 14168);
+    ReportRead(r, "CPageMainteZW::OnShowWindow", IDS_FAILED_TO_OBTAIN_THE_PRINTER);
     if (r == -1) printer.Clear();
     m_nIntervalByte = printer.GetUInt8(57);
     ShowPageState();
@@ -177,10 +178,10 @@ bool CPageMainteZW::AskHeads(bool /*bInk*/, int& nParameter) {
     bool ok;
     if (m_bAllHeadsLock) {
         CDlgColorAllGrpZW dlg;
-        ok = AskColors(dlg, 16152, 16154, mask);
+        ok = AskColors(dlg, IDS_HEAD_SELECTION, IDS_SELECT_ALL_HEADS_ONCE_A, mask);
     } else {
         CDlgColorSelectGrpZW dlg;
-        ok = AskColors(dlg, 16152, 16153, mask);
+        ok = AskColors(dlg, IDS_HEAD_SELECTION, IDS_SELECT_THE_HEADS_TO_RUN, mask);
     }
     if (ok) nParameter = ConvertColorGroupMaskZW(mask);
     return ok;
@@ -189,7 +190,7 @@ bool CPageMainteZW::AskHeads(bool /*bInk*/, int& nParameter) {
 void CPageMainteZW::OnBnClickedBtnAutoNozzleMap() {
     CDlgColorSelectAutoNozzleMapZW dlg;
     int mask = 0;
-    if (!AskColors(dlg, 16152, 16153, mask)) return;
+    if (!AskColors(dlg, IDS_HEAD_SELECTION, IDS_SELECT_THE_HEADS_TO_RUN, mask)) return;
     m_offlinePrintZW.Clear();
     m_offlinePrintZW.SetUInt16(0, 101);
     m_offlinePrintZW.SetUInt32(2, 3);
@@ -210,7 +211,7 @@ void CPageMainteZW::EnableControls(BOOL bEnable) {
     for (UINT id :
          {10517u, 13623u, 13613u, 13205u, 13759u, 13754u, 13764u, 13634u, 13637u, 13640u, 13713u, 13774u})
         if (CWnd* p = GetDlgItem(static_cast<int>(id))) p->EnableWindow(bEnable);
-    if (CWnd* p = GetDlgItem(13610)) p->EnableWindow(bEnable && !m_bCleanLock);
+    if (CWnd* p = GetDlgItem(IDC_PAGES_HEAD_CLEANING_NORMAL)) p->EnableWindow(bEnable && !m_bCleanLock);
     m_dlgMainte.EnableCommandButtons(bEnable);
 }
 
@@ -236,7 +237,7 @@ void CPageMainteZW::Counter(int r, UINT nStatic, const char* pszTrace, int nRema
     if (r != 0) {
         theApp.m_TraceLog.Add(pszTrace, -1, 0);
         if (!s) return;
-        s->SetText(res::Resources::LoadString(13658));
+        s->SetText(res::Resources::LoadString(IDS_NOT_OBTAINED_2));
         s->SetBlinkColors(kBlack, kKey, kBlack, kKey);
         s->SetBlinkState(1);
         return;
@@ -244,13 +245,13 @@ void CPageMainteZW::Counter(int r, UINT nStatic, const char* pszTrace, int nRema
     if (nRemaining < 0) {
         m_bAttention = true;
         if (!s) return;
-        s->SetText(res::Resources::LoadString(13656));
+        s->SetText(res::Resources::LoadString(IDS_PLEASE_CARRY_IT_OUT_2));
         s->SetBlinkColors(kBlack, kWhite, kBlack, kDue);
         s->SetBlinkState(2);
         return;
     }
     if (!s) return;
-    s->SetText(pagetext::FormatInt(13657, DaysLeft(nRemaining)));
+    s->SetText(pagetext::FormatInt(IDS_IN_D_DAYS_2, DaysLeft(nRemaining)));
     s->SetBlinkColors(kBlack, kGreen, kBlack, kGreen);
     s->SetBlinkState(1);
     s->Invalidate();
@@ -261,7 +262,7 @@ bool CPageMainteZW::UpdatePage() {
     m_pAdjust->Clear();
     CUsbIf usb(theApp.m_nCurDevice);
     const int r = usb.GetReviseParameter(*m_pAdjust);
-    ReportRead(r, "CPageMainteZW::UpdatePage", 12519);
+    ReportRead(r, "CPageMainteZW::UpdatePage", IDS_MECHA_READ_FAILED);
     if (r == 0) m_bAttention = false;
     Snapshot snap;
     const bool recommended = (snap.Int32(kSnapFlags) & 0x8000) != 0;
@@ -274,14 +275,14 @@ bool CPageMainteZW::UpdatePage() {
         else
             theApp.FormatLocalDateTime(m_nDateOrder, now - static_cast<uint32_t>(elapsed[i]), m_aHistory[i]);
     }
-    SetDlgItemText(13753, orvn::ToUtf8(m_aHistory[1]));
+    SetDlgItemText(IDC_LAST_CLEANING_DATE, orvn::ToUtf8(m_aHistory[1]));
     const bool warnings = theApp.m_bDemo != 0 || theApp.m_strCurDevice == L"VRQKT-2200";
     if (r == 0 && recommended)
-        DueMark(13752, 13684, kYellow);
+        DueMark(IDC_DUE_CLEANING, IDS_RECOMMENDED, kYellow);
     else if (r == 0 && warnings && (theApp.m_bDemo || (usb.m_Status.WARNING & 0x1000) != 0))
-        DueMark(13752, 13656, kDue);
+        DueMark(IDC_DUE_CLEANING, IDS_PLEASE_CARRY_IT_OUT_2, kDue);
     else
-        HideMark(13752);
+        HideMark(IDC_DUE_CLEANING);
     const bool shortInterval = (m_nIntervalByte & 0x10) != 0;
     auto remaining = [&](int task) {
         const Task& t = kTasks[task];
@@ -291,13 +292,13 @@ bool CPageMainteZW::UpdatePage() {
     Counter(r, 13636, "CPageMainteZW::DisplayLimitWipeCleaningLiquid", remaining(4));
     Counter(r, 13639, "CPageMainteZW::DisplayLimitWipeSponge", remaining(5));
     if (r == 0 && (theApp.m_bDemo || (usb.m_Status.WARNING & 0x40) != 0))
-        DueMark(13633, 13656, kDue);
+        DueMark(IDC_DUE_WIPER_BLADE, IDS_PLEASE_CARRY_IT_OUT_2, kDue);
     else
-        HideMark(13633);
+        HideMark(IDC_DUE_WIPER_BLADE);
     if (r == 0 && elapsed[0] > 72000)
-        DueMark(11467, 13656, kDue);
+        DueMark(IDC_DUE_JOB_START, IDS_PLEASE_CARRY_IT_OUT_2, kDue);
     else
-        HideMark(11467);
+        HideMark(IDC_DUE_JOB_START);
     return r >= 0;
 }
 
@@ -312,5 +313,5 @@ void CPageMainteZW::DisplayDiagnosisScore() {
     const int rate = snap.Int32(kSnapRate);
     if (auto* face = Control<CBmpStatic>(13740)) face->SetBitmap(ScoreFace(rate > 89 ? 90 : rate));
     const int shown = static_cast<int8_t>(rate);
-    SetDlgItemText(11490, std::to_string(shown == -1 ? 100 : shown));
+    SetDlgItemText(IDC_MAINTE_SCORE, std::to_string(shown == -1 ? 100 : shown));
 }

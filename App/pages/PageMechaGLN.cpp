@@ -9,6 +9,7 @@
 #include "platform/ui/WaitCursor.h"
 #include "records/InfoPrintArea.h"
 #include "res/controls_ids.h"
+#include "res/named_ids.h"
 #include "res/service_ids.h"
 
 namespace {
@@ -91,8 +92,8 @@ BOOL CPageMechaGLN::OnInitDialog() {
         m_editMm[i].Attach(this, kMm[i].nEdit, 1, 0.0f);
         m_spinMm[i].Attach(this, kMm[i].nSpin, 1, -5.0, 5.0, 0.0);
     }
-    m_editCapUpDown.Attach(this, 12476);
-    m_spinCapUpDown.Attach(this, 12477, -1, 1, 0, TRUE);
+    m_editCapUpDown.Attach(this, IDC_EDIT_CAP_UP_DOWN);
+    m_spinCapUpDown.Attach(this, IDC_SPIN_CAP_UP_DOWN, -1, 1, 0, TRUE);
     for (int i = 0; i < 6; ++i) {
         const CommandSpec& c = kCommands[i];
         if (m_btnCommand[i].Attach(this, c.nId, c.nFace, 0, 0))
@@ -108,10 +109,10 @@ BOOL CPageMechaGLN::OnInitDialog() {
             MapCommand(static_cast<int>(kHelp[i]), BN_CLICKED,
                        [this, i] { ShowGuidance(kHelpPages[i][0], kHelpPages[i][1]); });
     }
-    m_btnSet.Attach(this, 12451, IDB_BTN_SET, IDB_BTN_SET_PRESSED, 4);
+    m_btnSet.Attach(this, IDC_BTN_SET_2, IDB_BTN_SET, IDB_BTN_SET_PRESSED, 4);
     UseSetButton(m_btnSet);
     m_vCommandIds.push_back(12451);
-    MapCommand(12451, BN_CLICKED, [this] { OnBnClickedBtnSet(); });
+    MapCommand(IDC_BTN_SET_2, BN_CLICKED, [this] { OnBnClickedBtnSet(); });
     LoadCaption(IDS_MECHA_CAPTION);
     return TRUE;
 }

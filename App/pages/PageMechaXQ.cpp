@@ -11,6 +11,7 @@
 #include "platform/ui/WaitCursor.h"
 #include "records/InfoPrintArea.h"
 #include "res/controls_ids.h"
+#include "res/named_ids.h"
 #include "res/service_ids.h"
 
 namespace {
@@ -126,9 +127,9 @@ BOOL CPageMechaXQ::OnInitDialog() {
                 ShowGuidance(kHelpPages[i][0], kHelpPages[i][1]);
         });
     }
-    m_btnSet.Attach(this, 12451, IDB_BTN_SET, IDB_BTN_SET_PRESSED, 4);
+    m_btnSet.Attach(this, IDC_BTN_SET_2, IDB_BTN_SET, IDB_BTN_SET_PRESSED, 4);
     UseSetButton(m_btnSet);
-    MapCommand(12451, BN_CLICKED, [this] { OnBnClickedBtnSet(); });
+    MapCommand(IDC_BTN_SET_2, BN_CLICKED, [this] { OnBnClickedBtnSet(); });
     LoadCaption(IDS_MECHA_CAPTION);
     m_bReloadPending = false;
     return TRUE;
@@ -147,7 +148,8 @@ void CPageMechaXQ::OnShowWindow(BOOL bShow, UINT nStatus) {
     CPageMecha::OnShowWindow(bShow, nStatus);
     if (!bShow) return;
     ShowPageState();
-    if (IsXQ3() && theApp.m_nViewMode == 1) m_static[6].SetWindowText(res::Resources::LoadString(13805));
+    if (IsXQ3() && theApp.m_nViewMode == 1)
+        m_static[6].SetWindowText(res::Resources::LoadString(IDS_THESE_ITEMS_WERE_ADJUSTED_WHEN));
     GetMechaValue();
 }
 

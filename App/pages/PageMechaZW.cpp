@@ -12,6 +12,7 @@
 #include "platform/ui/WaitCursor.h"
 #include "records/InfoPrintArea.h"
 #include "res/controls_ids.h"
+#include "res/named_ids.h"
 #include "res/service_ids.h"
 
 namespace {
@@ -81,12 +82,12 @@ BOOL CPageMechaZW::OnInitDialog() {
     }
     m_editRow[0][4].EnableWindow(FALSE);  // K is the reference of the head and nozzle positions
     m_editRow[2][4].EnableWindow(FALSE);
-    m_editEdge.Attach(this, 12422, 1, 0.0f);
-    m_spinEdge.Attach(this, 12442, 1, 10.0, 20.0, 15.0);
-    m_editCap.Attach(this, 12494, 1, 0.0f);
-    m_spinCap.Attach(this, 12496, 1, -5.0, 5.0, 0.0);
-    m_staticUnit.Attach(this, 12508);
-    m_staticNote.Attach(this, 12557);
+    m_editEdge.Attach(this, IDC_EDIT_EDGE, 1, 0.0f);
+    m_spinEdge.Attach(this, IDC_SPIN_EDGE, 1, 10.0, 20.0, 15.0);
+    m_editCap.Attach(this, IDC_EDIT_CAP, 1, 0.0f);
+    m_spinCap.Attach(this, IDC_SPIN_CAP, 1, -5.0, 5.0, 0.0);
+    m_staticUnit.Attach(this, IDC_STATIC_UNIT);
+    m_staticNote.Attach(this, IDC_STATIC_NOTE);
     for (int i = 0; i < 4; ++i) {
         const CommandSpec& c = kCommands[i];
         if (!m_btnCommand[i].Attach(this, c.nId, c.nFace, 0, 0)) continue;
@@ -98,19 +99,22 @@ BOOL CPageMechaZW::OnInitDialog() {
                 SendMainte(k.pszHandler, k.wCode);
         });
     }
-    if (m_btnCommand[4].Attach(this, 12556, IDB_BTN_CLEANING2, 0, 0))
-        MapCommand(12556, BN_CLICKED, [this] { OnBnClickedBtnAdjHedWipPos(); });
+    if (m_btnCommand[4].Attach(this, IDC_BTN_ADJ_HED_WIP_POS, IDB_BTN_CLEANING2, 0, 0))
+        MapCommand(IDC_BTN_ADJ_HED_WIP_POS, BN_CLICKED, [this] { OnBnClickedBtnAdjHedWipPos(); });
     // The initial remainder sensor adjustment edits the values in its own dialog; Set sends them.
-    if (m_btnCommand[5].Attach(this, 12559, 0, 0, 0))
-        MapCommand(12559, BN_CLICKED, [this] { OnBnClickedBtnAdjInitialRemainderSensor(); });
-    if (m_btnCommand[6].Attach(this, 12560, IDB_BTN_CLEANING2, 0, 0))
-        MapCommand(12560, BN_CLICKED, [this] { OnBnClickedBtnAdjReplacedRemainderSensor(); });
+    if (m_btnCommand[5].Attach(this, IDC_BTN_ADJ_INITIAL_REMAINDER_SENSOR, 0, 0, 0))
+        MapCommand(IDC_BTN_ADJ_INITIAL_REMAINDER_SENSOR, BN_CLICKED,
+                   [this] { OnBnClickedBtnAdjInitialRemainderSensor(); });
+    if (m_btnCommand[6].Attach(this, IDC_BTN_ADJ_REPLACED_REMAINDER_SENSOR, IDB_BTN_CLEANING2, 0, 0))
+        MapCommand(IDC_BTN_ADJ_REPLACED_REMAINDER_SENSOR, BN_CLICKED,
+                   [this] { OnBnClickedBtnAdjReplacedRemainderSensor(); });
     for (int i = 0; i < 6; ++i)
         if (m_btnHelp[i].Attach(this, kHelp[i], IDB_BTN_GUIDE, 0, 4))
-            MapCommand(static_cast<int>(kHelp[i]), BN_CLICKED, [this] { ShowGuidance(21000, 21000); });
-    m_btnSet.Attach(this, 12451, IDB_BTN_SET, IDB_BTN_SET_PRESSED, 4);
+            MapCommand(static_cast<int>(kHelp[i]), BN_CLICKED,
+                       [this] { ShowGuidance(IDB_GUIDE_NONE, IDB_GUIDE_NONE); });
+    m_btnSet.Attach(this, IDC_BTN_SET_2, IDB_BTN_SET, IDB_BTN_SET_PRESSED, 4);
     UseSetButton(m_btnSet);
-    MapCommand(12451, BN_CLICKED, [this] { OnBnClickedBtnSet(); });
+    MapCommand(IDC_BTN_SET_2, BN_CLICKED, [this] { OnBnClickedBtnSet(); });
     m_vCommandIds = {12500, 12449, 12536, 12490, 12556, 12559, 12560, 12451};
     LoadCaption(IDS_MECHA_CAPTION);
     return TRUE;
@@ -127,7 +131,8 @@ void CPageMechaZW::OnShowWindow(BOOL bShow, UINT nStatus) {
         if (IsMainteView())
             for (UINT id : {kLabels[3][6], kRowIds[6][6], kRowIds[6][7]}) ShowDlgItem(id, false);
     }
-    if (theApp.m_nViewMode == 1) m_staticNote.SetWindowText(res::Resources::LoadString(13805));
+    if (theApp.m_nViewMode == 1)
+        m_staticNote.SetWindowText(res::Resources::LoadString(IDS_THESE_ITEMS_WERE_ADJUSTED_WHEN));
     if (IsMainteView() && !theApp.Kind().HasModelVariant())
         for (UINT id : {12506u, 12559u, 12560u}) ShowDlgItem(id, false);
     GetMechaValue();

@@ -11,6 +11,7 @@
 #include "platform/res/Resources.h"
 #include "platform/ui/WaitCursor.h"
 #include "res/controls_ids.h"
+#include "res/named_ids.h"
 #include "res/service_ids.h"
 
 namespace {
@@ -31,47 +32,51 @@ std::wstring SelectedText(CComboBox& combo) { return orvn::FromUtf8(combo.GetWin
 
 BOOL CPageMediaAdjustGLN::OnInitDialog() {
     CPageMediaAdjust::OnInitDialog();
-    m_comboPrintMode.Attach(this, 12231, 16126, 4, 1);
+    m_comboPrintMode.Attach(this, IDC_COMBO_PRINT_MODE_GLN, IDS_FAST, 4, 1);
     if (theApp.Kind().HasModelVariant())
-        m_comboSmartPass.Attach(this, 12232, 16132, 2, 0);
+        m_comboSmartPass.Attach(this, IDC_COMBO_SMART_PASS_GLN, IDS_MEDIUM, 2, 0);
     else
-        m_comboSmartPass.Attach(this, 12232, 16131, 3, 1);
-    m_editFeed.Attach(this, 12229, 2, 100.0f);
-    m_spinFeed.Attach(this, 12227, 2, 97.0, 103.0, 100.0);
+        m_comboSmartPass.Attach(this, IDC_COMBO_SMART_PASS_GLN, IDS_LOW, 3, 1);
+    m_editFeed.Attach(this, IDC_EDIT_FEED_GLN, 2, 100.0f);
+    m_spinFeed.Attach(this, IDC_SPIN_FEED_GLN, 2, 97.0, 103.0, 100.0);
     for (int i = 0; i < 7; ++i) m_label[i].Attach(this, kLabels[i]);
     for (int i = 0; i < 6; ++i) m_btnPrint[i].Attach(this, kPrintIds[i], IDB_BTN_PRINT, 0, 0);
-    m_btnGuide[0].Attach(this, 12221, IDB_BTN_GUIDE, 0, 4);
-    m_btnGuide[1].Attach(this, 12226, IDB_BTN_GUIDE, 0, 4);
-    m_btnSet.Attach(this, 12214, IDB_BTN_SET, IDB_BTN_SET_PRESSED, 4);
+    m_btnGuide[0].Attach(this, IDC_SERVICE_GUIDANCE, IDB_BTN_GUIDE, 0, 4);
+    m_btnGuide[1].Attach(this, IDC_SERVICE_GUIDANCE_2, IDB_BTN_GUIDE, 0, 4);
+    m_btnSet.Attach(this, IDC_BTN_SET_GLN, IDB_BTN_SET, IDB_BTN_SET_PRESSED, 4);
     UseSetButton(m_btnSet);
     for (int i = 0; i < 4; ++i) m_btnValues[i].Attach(this, kValueIds[i]);
-    m_chkAuto.Attach(this, 12220);
+    m_chkAuto.Attach(this, IDC_CHK_AUTO_RND);
     m_vCommandIds = {12233, 12234, 12217, 12218, 12219, 12239, 12214};
 
-    MapCommand(12233, BN_CLICKED,
+    MapCommand(IDC_SERVICE_FEED_SINGLE, BN_CLICKED,
                [this] { PrintFeed(20, "CPageMediaAdjustGLN::OnBnClickedBtnPrtSndSingle"); });
-    MapCommand(12234, BN_CLICKED,
+    MapCommand(IDC_SERVICE_FEED_MULTI, BN_CLICKED,
                [this] { PrintFeed(21, "CPageMediaAdjustGLN::OnBnClickedBtnPrtSndMulti"); });
-    MapCommand(12217, BN_CLICKED, [this] { PrintBiDir(4, "CPageMediaAdjustGLN::OnBnClickedBtnRndAdj1"); });
-    MapCommand(12218, BN_CLICKED, [this] { PrintBiDir(5, "CPageMediaAdjustGLN::OnBnClickedBtnRndAdj2"); });
-    MapCommand(12219, BN_CLICKED, [this] { PrintBiDir(6, "CPageMediaAdjustGLN::OnBnClickedBtnRndAdj3"); });
-    MapCommand(12239, BN_CLICKED, [this] { PrintBiDir(4, "CPageMediaAdjustGLN::OnBnClickedBtnAutRndAdj"); });
+    MapCommand(IDC_SERVICE_BIDIRECTIONAL1, BN_CLICKED,
+               [this] { PrintBiDir(4, "CPageMediaAdjustGLN::OnBnClickedBtnRndAdj1"); });
+    MapCommand(IDC_SERVICE_BIDIRECTIONAL2, BN_CLICKED,
+               [this] { PrintBiDir(5, "CPageMediaAdjustGLN::OnBnClickedBtnRndAdj2"); });
+    MapCommand(IDC_SERVICE_BIDIRECTIONAL3, BN_CLICKED,
+               [this] { PrintBiDir(6, "CPageMediaAdjustGLN::OnBnClickedBtnRndAdj3"); });
+    MapCommand(IDC_SERVICE_AUTOMATIC, BN_CLICKED,
+               [this] { PrintBiDir(4, "CPageMediaAdjustGLN::OnBnClickedBtnAutRndAdj"); });
     for (int i = 0; i < 4; ++i) {
         const int adjust = i == 3 ? 0 : i + 1;
         MapCommand(static_cast<int>(kValueIds[i]), BN_CLICKED, [this, adjust] {
             EnterValues(adjust, [](CDlgAdjValGLN& d) { return d.DoModal() == IDOK; });
         });
     }
-    MapCommand(12221, BN_CLICKED, [] {
+    MapCommand(IDC_SERVICE_GUIDANCE, BN_CLICKED, [] {
         CDlgGidBmp dlg(22011, 22013);
         dlg.DoModal();
     });
-    MapCommand(12226, BN_CLICKED, [] {
+    MapCommand(IDC_SERVICE_GUIDANCE_2, BN_CLICKED, [] {
         CDlgGidBmp dlg(22021, 22021);
         dlg.DoModal();
     });
-    MapCommand(12220, BN_CLICKED, [this] { OnBnClickedChkAutRndAdj(); });
-    MapCommand(12214, BN_CLICKED, [this] { OnBnClickedBtnSet(); });
+    MapCommand(IDC_CHK_AUTO_RND, BN_CLICKED, [this] { OnBnClickedChkAutRndAdj(); });
+    MapCommand(IDC_BTN_SET_GLN, BN_CLICKED, [this] { OnBnClickedBtnSet(); });
     LoadCaption(IDS_MEDIA_ADJUST_CAPTION);
     m_MediaAdj.Clear();
     m_MediaAdj.SetUInt16(kFlag, 31);
@@ -137,9 +142,10 @@ void CPageMediaAdjustGLN::OnBnClickedChkAutRndAdj() {
     for (UINT id :
          {12217u, 12218u, 12219u, 12223u, 12224u, 12225u, 12237u, 12238u, 12259u, 12260u, 12261u, 12262u})
         ShowDlgItem(id, !on);
-    ShowDlgItem(12239, on);
-    ShowDlgItem(12240, on);
-    m_label[0].SetWindowText(res::Resources::LoadString(on ? 12244 : 12245));
+    ShowDlgItem(IDC_SERVICE_AUTOMATIC, on);
+    ShowDlgItem(IDC_SERVICE_SHOW_ENTER, on);
+    m_label[0].SetWindowText(res::Resources::LoadString(on ? IDS_AUTOMATIC_BIDIRECTIONAL_ADJUSTMENT_3
+                                                           : IDS_BIDIRECTIONAL_VALUES_1));
     m_MediaAdj.SetUInt16(kFlag, on ? 3 : 29);
 }
 

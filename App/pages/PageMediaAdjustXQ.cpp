@@ -12,6 +12,7 @@
 #include "platform/ui/WaitCursor.h"
 #include "records/PrintPatternCodes.h"
 #include "res/controls_ids.h"
+#include "res/named_ids.h"
 #include "res/service_ids.h"
 
 namespace {
@@ -41,32 +42,32 @@ BOOL CPageMediaAdjustXQ::OnInitDialog() {
     CPageMediaAdjust::OnInitDialog();
     const PrinterModel g = Group();
     if (g == PrinterModel::XQ) {
-        m_comboPrintMode.Attach(this, 12231, 16160, 5, 0);
-        m_comboQuality.Attach(this, 12301, 16170, 5, 0);
+        m_comboPrintMode.Attach(this, IDC_COMBO_PRINT_MODE_GLN, IDS_DRAFT_1, 5, 0);
+        m_comboQuality.Attach(this, IDC_COMBO_QUALITY_XQ, IDS_OFF_3, 5, 0);
     } else if (g == PrinterModel::XQ2) {
-        m_comboPrintMode.Attach(this, 12231, 16125, 5, 2);
+        m_comboPrintMode.Attach(this, IDC_COMBO_PRINT_MODE_GLN, IDS_FASTEST, 5, 2);
         if (theApp.Kind().HasModelVariant())
-            m_comboSmartPass.Attach(this, 12232, 16132, 2, 0);
+            m_comboSmartPass.Attach(this, IDC_COMBO_SMART_PASS_GLN, IDS_MEDIUM, 2, 0);
         else
-            m_comboSmartPass.Attach(this, 12232, 16131, 3, 1);
+            m_comboSmartPass.Attach(this, IDC_COMBO_SMART_PASS_GLN, IDS_LOW, 3, 1);
     } else {
         for (CMyCombo* c : {&m_comboPrintMode, &m_comboBackMode}) {
             c->Attach(this, c == &m_comboPrintMode ? 12231 : 12361);
             for (UINT id : {16380u, 16381u, 16126u, 16127u, 16128u, 16129u}) c->SetItem(id, -1, -1);
             c->SetCurSel(3);
         }
-        m_comboAutoRndMode.Attach(this, 12357, 16371, 5, 0);
+        m_comboAutoRndMode.Attach(this, IDC_COMBO_AUTO_RND_MODE_XQ, IDS_ALL_PRINT_MODES_3, 5, 0);
     }
-    m_editFeed.Attach(this, 12229, 2, 100.0f);
-    m_editBack.Attach(this, 12264, 5);
-    m_spinFeed.Attach(this, 12227, 2, 97.0, 106.0, 100.0);
-    m_spinBack.Attach(this, 12265, -2000, 2000, 0, TRUE);
+    m_editFeed.Attach(this, IDC_EDIT_FEED_GLN, 2, 100.0f);
+    m_editBack.Attach(this, IDC_EDIT_BACK, 5);
+    m_spinFeed.Attach(this, IDC_SPIN_FEED_GLN, 2, 97.0, 106.0, 100.0);
+    m_spinBack.Attach(this, IDC_SPIN_BACK, -2000, 2000, 0, TRUE);
     for (int i = 0; i < 9; ++i) m_label[i].Attach(this, kLabels[i]);
     if (g == PrinterModel::XQ3) {
         const UINT ids[3] = {12354, 12360, 12359};
         for (int i = 0; i < 3; ++i) {
             m_indicator[i].Attach(this, ids[i], RGB(0, 0, 0), 0x4763FF);
-            m_indicator[i].SetWindowText(res::Resources::LoadString(13656));
+            m_indicator[i].SetWindowText(res::Resources::LoadString(IDS_PLEASE_CARRY_IT_OUT_2));
         }
     }
     const UINT commands[12] = {12302, 12303, 12304, 12233, 12234, 12358,
@@ -85,38 +86,38 @@ BOOL CPageMediaAdjustXQ::OnInitDialog() {
         MapCommand(static_cast<int>(kValueIds[i]), BN_CLICKED,
                    [this, i] { EnterValues(i, [](CDlgAdjValXQ& d) { return d.DoModal() == IDOK; }); });
     }
-    m_chkAutoRnd.Attach(this, 12220);
-    m_chkAutoFeed.Attach(this, 12356);
+    m_chkAutoRnd.Attach(this, IDC_CHK_AUTO_RND);
+    m_chkAutoFeed.Attach(this, IDC_CHK_AUTO_FEED_XQ);
     if (g == PrinterModel::XQ2 && theApp.Kind().FeatureLevel() == 0)
         for (UINT id : {12263u, 12222u, 12264u, 12265u, 12266u, 12267u, 12268u, 12269u})
             ShowDlgItem(id, false);
 
-    MapCommand(12302, BN_CLICKED, [this] {
+    MapCommand(IDC_SERVICE_FEED_SIMPLE, BN_CLICKED, [this] {
         PrintPattern(25, TextOf(m_comboPrintMode), PatternFromModeText(TextOf(m_comboQuality)),
                      "CPageMediaAdjustXQ::OnBnClickedBtnPrtSndSimple");
     });
-    MapCommand(12303, BN_CLICKED, [this] {
+    MapCommand(IDC_SERVICE_FEED_ROUGH, BN_CLICKED, [this] {
         PrintPattern(26, TextOf(m_comboPrintMode), 10, "CPageMediaAdjustXQ::OnBnClickedBtnPrtSndRgh");
     });
-    MapCommand(12304, BN_CLICKED, [this] {
+    MapCommand(IDC_SERVICE_FEED_DETAIL, BN_CLICKED, [this] {
         PrintPattern(27, TextOf(m_comboPrintMode), 10, "CPageMediaAdjustXQ::OnBnClickedBtnPrtSndDtl");
     });
     auto feedLevel = [this] {
         return Group() == PrinterModel::XQ3 ? LevelOf(m_comboPrintMode) : LevelOf(m_comboSmartPass);
     };
-    MapCommand(12233, BN_CLICKED, [this, feedLevel] {
+    MapCommand(IDC_SERVICE_FEED_SINGLE, BN_CLICKED, [this, feedLevel] {
         PrintPattern(20, TextOf(m_comboPrintMode), feedLevel(),
                      "CPageMediaAdjustXQ::OnBnClickedBtnPrtSndSingle");
     });
-    MapCommand(12234, BN_CLICKED, [this, feedLevel] {
+    MapCommand(IDC_SERVICE_FEED_MULTI, BN_CLICKED, [this, feedLevel] {
         PrintPattern(21, TextOf(m_comboPrintMode), feedLevel(),
                      "CPageMediaAdjustXQ::OnBnClickedBtnPrtSndMulti");
     });
-    MapCommand(12358, BN_CLICKED, [this] {
+    MapCommand(IDC_SERVICE_AUTOMATIC_FEED, BN_CLICKED, [this] {
         PrintPattern(28, TextOf(m_comboPrintMode), LevelOf(m_comboPrintMode),
                      "CPageMediaAdjustXQ::OnBnClickedBtnAutoFeedAdjust", true);
     });
-    MapCommand(12263, BN_CLICKED, [this] {
+    MapCommand(IDC_SERVICE_PRINT_BACK, BN_CLICKED, [this] {
         const PrinterModel gr = Group();
         if (gr == PrinterModel::XQ3)
             PrintPattern(22, TextOf(m_comboBackMode), LevelOf(m_comboBackMode),
@@ -133,17 +134,17 @@ BOOL CPageMediaAdjustXQ::OnInitDialog() {
         MapCommand(static_cast<int>(kRowButtons[i]), BN_CLICKED, [this, i] {
             PrintBiDir(13, Group() == PrinterModel::XQ ? kRowParamXQ[i] : kRowParam[i], kRowTrace[i]);
         });
-    MapCommand(12239, BN_CLICKED, [this] {
+    MapCommand(IDC_SERVICE_AUTOMATIC, BN_CLICKED, [this] {
         if (Group() == PrinterModel::XQ3)
             PrintBiDir(static_cast<uint16_t>(AutoBiDirModeFromTextXQ(TextOf(m_comboAutoRndMode))), 0,
                        "CPageMediaAdjustXQ::OnBnClickedBtnAutRndAdj", true);
         else
             PrintBiDir(4, 2, "CPageMediaAdjustXQ::OnBnClickedBtnAutRndAdj");
     });
-    MapCommand(12220, BN_CLICKED, [this] { OnBnClickedChkAutRndAdj(); });
-    MapCommand(12356, BN_CLICKED, [this] { OnBnClickedChkAutoFeedAdjust(); });
-    MapCommand(12214, BN_CLICKED, [this] { OnBnClickedBtnSet(); });
-    m_btnSet.Attach(this, 12214, IDB_BTN_SET, IDB_BTN_SET_PRESSED, 4);
+    MapCommand(IDC_CHK_AUTO_RND, BN_CLICKED, [this] { OnBnClickedChkAutRndAdj(); });
+    MapCommand(IDC_CHK_AUTO_FEED_XQ, BN_CLICKED, [this] { OnBnClickedChkAutoFeedAdjust(); });
+    MapCommand(IDC_BTN_SET_GLN, BN_CLICKED, [this] { OnBnClickedBtnSet(); });
+    m_btnSet.Attach(this, IDC_BTN_SET_GLN, IDB_BTN_SET, IDB_BTN_SET_PRESSED, 4);
     UseSetButton(m_btnSet);
     LoadCaption(IDS_MEDIA_ADJUST_CAPTION);
     m_MediaAdj.Clear();
@@ -242,26 +243,27 @@ void CPageMediaAdjustXQ::ShowAutoRndAdjCtrls(bool bAuto) {
     const PrinterModel g = Group();
     for (UINT id : {12217u, 12218u, 12219u, 12255u, 12237u, 12238u, 12257u, 12223u, 12224u, 12225u, 12256u})
         ShowDlgItem(id, !bAuto);
-    ShowDlgItem(12239, bAuto);
+    ShowDlgItem(IDC_SERVICE_AUTOMATIC, bAuto);
     if (g == PrinterModel::XQ3) {
-        ShowDlgItem(12355, bAuto);
-        ShowDlgItem(12357, bAuto);
-        ShowDlgItem(12236, !bAuto);
-        ShowDlgItem(12359, m_bRndAdjustDue);
-        ShowDlgItem(12226, !bAuto);
+        ShowDlgItem(IDC_SERVICE_PRINT_MODE, bAuto);
+        ShowDlgItem(IDC_COMBO_AUTO_RND_MODE_XQ, bAuto);
+        ShowDlgItem(IDC_SERVICE_VALUES_1, !bAuto);
+        ShowDlgItem(IDC_PAGE_MEDIA_ADJUST_CTEXT_5, m_bRndAdjustDue);
+        ShowDlgItem(IDC_SERVICE_GUIDANCE_2, !bAuto);
     } else {
-        m_label[0].SetWindowText(res::Resources::LoadString(bAuto ? 12244 : 12245));
+        m_label[0].SetWindowText(res::Resources::LoadString(bAuto ? IDS_AUTOMATIC_BIDIRECTIONAL_ADJUSTMENT_3
+                                                                  : IDS_BIDIRECTIONAL_VALUES_1));
     }
     if (g != PrinterModel::XQ)
         for (UINT id = 12258; id <= 12262; ++id) ShowDlgItem(id, !bAuto);
-    if (g == PrinterModel::XQ2) ShowDlgItem(12240, bAuto);
+    if (g == PrinterModel::XQ2) ShowDlgItem(IDC_SERVICE_SHOW_ENTER, bAuto);
 }
 
 void CPageMediaAdjustXQ::ShowAutoFeedCtrls(bool bAuto) {
     for (UINT id : {12233u, 12234u, 12229u, 12227u, 12352u, 12351u, 12353u, 12221u}) ShowDlgItem(id, !bAuto);
-    ShowDlgItem(12358, bAuto);
-    ShowDlgItem(12354, !bAuto && m_bFeedAdjustDue);
-    ShowDlgItem(12360, bAuto && m_bFeedAdjustDue);
+    ShowDlgItem(IDC_SERVICE_AUTOMATIC_FEED, bAuto);
+    ShowDlgItem(IDC_PAGE_MEDIA_ADJUST_CTEXT_4, !bAuto && m_bFeedAdjustDue);
+    ShowDlgItem(IDC_PAGE_MEDIA_ADJUST_CTEXT_6, bAuto && m_bFeedAdjustDue);
 }
 
 void CPageMediaAdjustXQ::OnBnClickedChkAutRndAdj() {

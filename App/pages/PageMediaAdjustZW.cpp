@@ -16,6 +16,7 @@
 #include "records/InfoMediaZW.h"
 #include "records/PrintPatternCodes.h"
 #include "res/controls_ids.h"
+#include "res/named_ids.h"
 #include "res/service_ids.h"
 
 namespace {
@@ -39,10 +40,10 @@ BOOL CPageMediaAdjustZW::OnInitDialog() {
     CPageMediaAdjust::OnInitDialog();
     const bool variant = theApp.Kind().HasModelVariant();
     for (CMyCombo* c : {&m_comboPrintMode, &m_comboAutoFeedMode})
-        c->Attach(this, c == &m_comboPrintMode ? 12231 : 12320, variant ? 16205 : 16204, variant ? 6 : 7,
-                  variant ? 2 : 3);
-    m_editFeed.Attach(this, 12229, 2, 100.0f);
-    m_spinFeed.Attach(this, 12227, 2, 97.0, 106.0, 100.0);
+        c->Attach(this, c == &m_comboPrintMode ? 12231 : 12320, variant ? IDS_FAST_2 : IDS_FASTEST_3,
+                  variant ? 6 : 7, variant ? 2 : 3);
+    m_editFeed.Attach(this, IDC_EDIT_FEED_GLN, 2, 100.0f);
+    m_spinFeed.Attach(this, IDC_SPIN_FEED_GLN, 2, 97.0, 106.0, 100.0);
     for (int i = 0; i < 10; ++i) m_label[i].Attach(this, kLabels[i]);
     const UINT indicators[3] = {12321, 12323, 12324};
     for (int i = 0; i < 3; ++i) {
@@ -62,29 +63,30 @@ BOOL CPageMediaAdjustZW::OnInitDialog() {
             MapCommand(static_cast<int>(kValueIds[i]), BN_CLICKED, [this, i] {
                 ShowRndAdjVaDlg(i, [](CDlgAdjustValue& d) { return d.DoModal() == IDOK; });
             });
-    m_chkAutoRnd.Attach(this, 12220);
-    m_chkAutoFeed.Attach(this, 12319);
-    m_btnSet.Attach(this, 12214, IDB_BTN_SET, IDB_BTN_SET_PRESSED, 4);
+    m_chkAutoRnd.Attach(this, IDC_CHK_AUTO_RND);
+    m_chkAutoFeed.Attach(this, IDC_CHK_AUTO_FEED);
+    m_btnSet.Attach(this, IDC_BTN_SET_GLN, IDB_BTN_SET, IDB_BTN_SET_PRESSED, 4);
     UseSetButton(m_btnSet);
     LoadCaption(IDS_MEDIA_ADJUST_CAPTION);
     m_MediaAdj.Clear();
     m_MediaAdj.SetUInt16(kFlag, kFlagValue);
     m_MediaAdj.SetUInt16(kFeed, 10000);
     m_MediaAdjOrg = m_MediaAdj;
-    m_staticMedia.Attach(this, 12310, RGB(0, 0, 0), 14, 600);
-    m_comboAutoRndMode.Attach(this, 12316, variant ? 16348 : 16211, 5, 0);
+    m_staticMedia.Attach(this, IDC_STATIC_MEDIA, RGB(0, 0, 0), 14, 600);
+    m_comboAutoRndMode.Attach(this, IDC_COMBO_AUTO_RND_MODE,
+                              variant ? IDS_ALL_PRINT_MODES_2 : IDS_ALL_PRINT_MODES, 5, 0);
     m_chkAutoRnd.SetCheck(BST_CHECKED);
     m_chkAutoFeed.SetCheck(BST_CHECKED);
     ShowAutoFeedCtrls(true);
     ShowAutoRndAdjCtrls(true);
 
-    MapCommand(12233, BN_CLICKED, [this] {
+    MapCommand(IDC_SERVICE_FEED_SINGLE, BN_CLICKED, [this] {
         PrintFeed(50, m_comboPrintMode, "CPageMediaAdjustZW::OnBnClickedBtnPrtSndSingle", false);
     });
-    MapCommand(12234, BN_CLICKED, [this] {
+    MapCommand(IDC_SERVICE_FEED_MULTI, BN_CLICKED, [this] {
         PrintFeed(51, m_comboPrintMode, "CPageMediaAdjustZW::OnBnClickedBtnPrtSndMulti", false);
     });
-    MapCommand(12317, BN_CLICKED, [this] {
+    MapCommand(IDC_SERVICE_AUTOMATIC_2, BN_CLICKED, [this] {
         PrintFeed(53, m_comboAutoFeedMode, "CPageMediaAdjustZW::OnBnClickedBtnPrtSndAuto", true);
     });
     static constexpr const char* kRowTrace[4] = {
@@ -93,19 +95,19 @@ BOOL CPageMediaAdjustZW::OnInitDialog() {
     for (int i = 0; i < 4; ++i)
         MapCommand(static_cast<int>(kCommands[3 + i]), BN_CLICKED,
                    [this, i] { PrintBiDir(static_cast<uint16_t>(i + 1), kRowTrace[i], false); });
-    MapCommand(12239, BN_CLICKED, [this] {
+    MapCommand(IDC_SERVICE_AUTOMATIC, BN_CLICKED, [this] {
         PrintBiDir(static_cast<uint16_t>(AutoBiDirModeFromTextZW(TextOf(m_comboAutoRndMode))),
                    "CPageMediaAdjustZW::OnBnClickedBtnAutRndAdj", true);
     });
-    MapCommand(12319, BN_CLICKED, [this] {
+    MapCommand(IDC_CHK_AUTO_FEED, BN_CLICKED, [this] {
         const int s = m_chkAutoFeed.GetCheck();
         if (s == BST_CHECKED || s == BST_UNCHECKED) ShowAutoFeedCtrls(s == BST_CHECKED);
     });
-    MapCommand(12220, BN_CLICKED, [this] {
+    MapCommand(IDC_CHK_AUTO_RND, BN_CLICKED, [this] {
         const int s = m_chkAutoRnd.GetCheck();
         if (s == BST_CHECKED || s == BST_UNCHECKED) ShowAutoRndAdjCtrls(s == BST_CHECKED);
     });
-    MapCommand(12214, BN_CLICKED, [this] { OnBnClickedBtnSet(); });
+    MapCommand(IDC_BTN_SET_GLN, BN_CLICKED, [this] { OnBnClickedBtnSet(); });
     return TRUE;
 }
 
@@ -194,11 +196,11 @@ bool CPageMediaAdjustZW::IsModified() {
 
 void CPageMediaAdjustZW::ShowAutoFeedCtrls(bool bAuto) {
     for (UINT id : {12229u, 12227u, 12233u, 12234u, 12313u, 12314u, 12315u, 12231u}) ShowDlgItem(id, !bAuto);
-    ShowDlgItem(12221, false);
-    ShowDlgItem(12317, bAuto);
-    ShowDlgItem(12320, bAuto);
-    ShowDlgItem(12321, !bAuto && m_bFeedAdjustDue);
-    ShowDlgItem(12323, bAuto && m_bFeedAdjustDue);
+    ShowDlgItem(IDC_SERVICE_GUIDANCE, false);
+    ShowDlgItem(IDC_SERVICE_AUTOMATIC_2, bAuto);
+    ShowDlgItem(IDC_PAGE_MEDIA_ADJUST_COMBOBOX, bAuto);
+    ShowDlgItem(IDC_PAGE_MEDIA_ADJUST_CTEXT, !bAuto && m_bFeedAdjustDue);
+    ShowDlgItem(IDC_PAGE_MEDIA_ADJUST_CTEXT_2, bAuto && m_bFeedAdjustDue);
 }
 
 void CPageMediaAdjustZW::ShowAutoRndAdjCtrls(bool bAuto) {
@@ -206,8 +208,8 @@ void CPageMediaAdjustZW::ShowAutoRndAdjCtrls(bool bAuto) {
     for (UINT id : {12217u, 12218u, 12219u, 12255u, 12236u, 12237u, 12238u, 12257u, 12223u, 12224u, 12225u,
                     12256u, 12258u, 12259u, 12260u, 12261u})
         ShowDlgItem(id, !bAuto);
-    ShowDlgItem(12324, m_bRndAdjustDue);
-    ShowDlgItem(12226, false);
+    ShowDlgItem(IDC_PAGE_MEDIA_ADJUST_CTEXT_3, m_bRndAdjustDue);
+    ShowDlgItem(IDC_SERVICE_GUIDANCE_2, false);
 }
 
 void CPageMediaAdjustZW::ShowRndAdjVaDlg(int nIndex, const std::function<bool(CDlgAdjustValue&)>& run) {

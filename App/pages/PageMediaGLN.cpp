@@ -8,6 +8,7 @@
 #include "dialogs/DlgAdjValGLN.h"
 #include "records/InfoCurrentGLN.h"
 #include "records/StructIniCnvGLN.h"
+#include "res/named_ids.h"
 #include "res/service_ids.h"
 
 namespace {
@@ -39,13 +40,13 @@ std::vector<CPageMedia::ComboField> CPageMediaGLN::PlainCombos() const {
 
 void CPageMediaGLN::AttachFamilyControls() {
     if (HighSmartPass())
-        m_comboSmartPass.Attach(this, IDC_MEDIA_SMART_PASS, 16132, 2, 0);
+        m_comboSmartPass.Attach(this, IDC_MEDIA_SMART_PASS, IDS_MEDIUM, 2, 0);
     else
-        m_comboSmartPass.Attach(this, IDC_MEDIA_SMART_PASS, 16131, 3, 0);
+        m_comboSmartPass.Attach(this, IDC_MEDIA_SMART_PASS, IDS_LOW, 3, 0);
     if (TwoCleaningModes())
-        m_comboCleaning.Attach(this, IDC_MEDIA_CLEANING, 11740, 2, 1);
+        m_comboCleaning.Attach(this, IDC_MEDIA_CLEANING, IDS_ON_2, 2, 1);
     else
-        m_comboCleaning.Attach(this, IDC_MEDIA_CLEANING, 11742, 3, 1);
+        m_comboCleaning.Attach(this, IDC_MEDIA_CLEANING, IDS_SAVE, 3, 1);
 }
 
 void CPageMediaGLN::OutputFamilyFields(int nSlot) {

@@ -9,6 +9,7 @@
 #include "dialogs/DlgAdjValXQ.h"
 #include "records/InfoCurrentXQ.h"
 #include "records/StructIniCnvXQ.h"
+#include "res/named_ids.h"
 #include "res/service_ids.h"
 
 namespace {
@@ -70,12 +71,12 @@ std::vector<CPageMedia::ComboField> CPageMediaXQ::PlainCombos() const {
 
 void CPageMediaXQ::AttachFamilyControls() {
     const PrinterModel g = Group();
-    if (g == PrinterModel::XQ) m_comboQuality.Attach(this, IDC_MEDIA_IMAGE_QUALITY, 16170, 5, 0);
+    if (g == PrinterModel::XQ) m_comboQuality.Attach(this, IDC_MEDIA_IMAGE_QUALITY, IDS_OFF_3, 5, 0);
     if (g == PrinterModel::XQ2) {
         if (theApp.Kind().HasModelVariant())
-            m_comboQuality.Attach(this, IDC_MEDIA_SMART_PASS, 16132, 2, 0);
+            m_comboQuality.Attach(this, IDC_MEDIA_SMART_PASS, IDS_MEDIUM, 2, 0);
         else
-            m_comboQuality.Attach(this, IDC_MEDIA_SMART_PASS, 16131, 3, 0);
+            m_comboQuality.Attach(this, IDC_MEDIA_SMART_PASS, IDS_LOW, 3, 0);
     }
     m_comboCleaning.Attach(this, IDC_MEDIA_CLEANING);
     if (g == PrinterModel::XQ3) {
@@ -84,12 +85,12 @@ void CPageMediaXQ::AttachFamilyControls() {
     } else {
         m_comboCleaning.SetItems(11759, 4, 0);
     }
-    m_comboRollEnd.Attach(this, IDC_MEDIA_ROLL_END, 11763, 2, 0);
+    m_comboRollEnd.Attach(this, IDC_MEDIA_ROLL_END, IDS_DETECTION_MODE_1, 2, 0);
     if (theApp.Kind().FeatureLevel() == 0) {
         ShowDlgItem(IDC_MEDIA_ROLL_END, false);
         ShowDlgItem(IDC_MEDIA_ROLL_END_LABEL, false);
     }
-    m_comboFeedMode.Attach(this, IDC_MEDIA_FEED_MODE, 11724, 4, 0);
+    m_comboFeedMode.Attach(this, IDC_MEDIA_FEED_MODE, IDS_SEQUENCE_1, 4, 0);
     m_editHeadHeight.Attach(this, IDC_MEDIA_HEAD_HEIGHT_EDIT, 1, 0.0f);
     m_editBackFeed.Attach(this, IDC_MEDIA_BACK_FEED_EDIT, 5);
     m_spinHeadHeight.Attach(this, IDC_MEDIA_HEAD_HEIGHT_SPIN, 1, g == PrinterModel::XQ3 ? 0.0 : -0.3, 1.0,

@@ -20,6 +20,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/MessageBox.h"
 #include "records/InfoData.h"
+#include "res/named_ids.h"
 
 namespace {
 constexpr UINT kModeList = 14017, kLogButton = 14018, kOpenFolder = 14179, kShowAnalysis = 12796;
@@ -35,14 +36,14 @@ uint32_t CPagePrinterInfo::Level() { return theApp.m_dwCapability & 0xFFFFFFu; }
 BOOL CPagePrinterInfo::OnInitDialog() {
     CPage::OnInitDialog();
     if (auto* list = AttachControl<CMyCombo>(kModeList)) {
-        list->InsertString(0, res::Resources::LoadString(16001));
-        list->InsertString(1, res::Resources::LoadString(16002));
+        list->InsertString(0, res::Resources::LoadString(IDS_SIMPLE_MODE));
+        list->InsertString(1, res::Resources::LoadString(IDS_DETAIL_MODE));
         list->SetCurSel(theApp.m_nViewMode);
     }
     const BOOL result = SetupControls();
     AttachControl<CBmpButton>(kLogButton, 17003, 0, 4);
     AttachControl<CBmpTransStatic>(14161, 17012);
-    LoadCaption(12791);
+    LoadCaption(IDS_PRINTER_INFO);
     return result;
 }
 
@@ -75,7 +76,7 @@ void CPagePrinterInfo::OnSelChangeDisplayMode() {
 
 std::string CPagePrinterInfo::SavedText(const std::wstring& strFolder) {
     // One empty line between the message and the folder.
-    return res::Resources::LoadString(11451) + "\r\n\r\n" + orvn::ToUtf8(strFolder);
+    return res::Resources::LoadString(IDS_THE_LOG_FILES_WERE_SAVED) + "\r\n\r\n" + orvn::ToUtf8(strFolder);
 }
 
 namespace {
@@ -110,7 +111,7 @@ void CPagePrinterInfo::OnBnClickedBtnLog() {
     if (r == 2) return;
     if (r == 1) {
         theApp.m_TraceLog.Add("CPagePrinterInfo::OnBnClickedBtnLog", -1, 0);
-        PageErrorBox(11445);
+        PageErrorBox(IDS_SAVING_THE_LOG_FILES_FAILED);
         return;
     }
     PageMessageBox(SavedText(theApp.m_strLogFolder), MB_OK | MB_ICONINFORMATION);
@@ -132,11 +133,11 @@ bool CPagePrinterInfo::ReadRecord(int r, CInfoData& record, const char* pszTrace
 
 bool CPagePrinterInfo::InkTypeText(uint32_t nCode, std::string& strText) {
     if (nCode <= 3) {
-        strText = res::Resources::LoadString(14165);
+        strText = res::Resources::LoadString(IDS_INK);
         return true;
     }
     if (nCode == 4 || nCode == 5) {
-        strText = res::Resources::LoadString(nCode == 4 ? 14166 : 14167);
+        strText = res::Resources::LoadString(nCode == 4 ? IDS_CL : IDS_SL);
         return true;
     }
     return false;
@@ -145,7 +146,7 @@ bool CPagePrinterInfo::InkTypeText(uint32_t nCode, std::string& strText) {
 void CPagePrinterInfo::JudgeInkType(uint32_t nCode, std::string& strText) {
     if (InkTypeText(nCode, strText)) return;
     theApp.m_TraceLog.Add("CPagePrinterInfo::JudgeInkType", -1, 0);
-    if (IsWindowVisible()) PageErrorBox(14172);
+    if (IsWindowVisible()) PageErrorBox(IDS_THE_INK_TYPE_IS_INVALID);
 }
 
 void CPagePrinterInfo::ShowPrintDistance(uint32_t nMillimetres, const CUsbIf& usb, UINT nLabel) {
@@ -165,9 +166,10 @@ std::string CPagePrinterInfo::FieldText(const CInfoData& record, int nOffset, in
 
 void CPagePrinterInfo::ShowUsbSpeed(uint8_t nSpeed) {
     if (nSpeed <= 1) {
-        SetLabel(14007, res::Resources::LoadString(nSpeed == 0 ? 16009 : 16010));
+        SetLabel(IDC_INFO_USB_SPEED,
+                 res::Resources::LoadString(nSpeed == 0 ? IDS_FULL_SPEED : IDS_HIGH_SPEED));
         return;
     }
-    SetLabel(14007, "");
-    if (IsWindowVisible()) PageErrorBox(14173);
+    SetLabel(IDC_INFO_USB_SPEED, "");
+    if (IsWindowVisible()) PageErrorBox(IDS_THE_USB_SPEED_IS_INVALID);
 }

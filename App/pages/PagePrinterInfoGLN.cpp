@@ -10,6 +10,7 @@
 #include "logs/LogStringPlotterGLN.h"
 #include "pages/PageText.h"
 #include "platform/res/Resources.h"
+#include "res/named_ids.h"
 
 const CPagePrinterInfoGLN::Column CPagePrinterInfoGLN::kColumns[6] = {
     {5, 14019, 14020, 14021, 14022, 14067, 14043, 14049, 14061, 14073, 14079, 14085},
@@ -28,7 +29,7 @@ BOOL CPagePrinterInfoGLN::SetupControls() {
             auto* label = AttachControl<CColorStatic>(base + i, colours[i][0], colours[i][1]);
             if (!label || theApp.m_nColorVariant != 2 || i < 4) continue;
             label->SetColors(i == 4 ? 0xFFFFFF : 0x000000, i == 4 ? 0xFF32FF : 0x00FFFF);
-            label->SetText(res::Resources::LoadString(i == 4 ? 16108 : 16109));
+            label->SetText(res::Resources::LoadString(i == 4 ? IDS_NP : IDS_NY));
             label->SetFrame(RGB(255, 255, 255), 1);
         }
     for (UINT id : {14179u, 12796u})
@@ -39,21 +40,22 @@ BOOL CPagePrinterInfoGLN::SetupControls() {
 void CPagePrinterInfoGLN::OutputDeviceData() {
     CUsbIf usb(theApp.m_nCurDevice);
     m_printer.Clear();
-    if (!ReadRecord(usb.GetPrinterInfo(m_printer), m_printer, "CPagePrinterInfoGLN::OutputDeviceData", 14168))
+    if (!ReadRecord(usb.GetPrinterInfo(m_printer), m_printer, "CPagePrinterInfoGLN::OutputDeviceData",
+                    IDS_FAILED_TO_OBTAIN_THE_PRINTER))
         return;
-    SetLabel(14003, FieldText(m_printer, 370, 32));
-    SetLabel(14004, FieldText(m_printer, 12, 8));
+    SetLabel(IDC_INFO_DEVICE_ID, FieldText(m_printer, 370, 32));
+    SetLabel(IDC_INFO_SERIAL_NUMBER, FieldText(m_printer, 12, 8));
     ShowUsbSpeed(m_printer.GetUInt8(402));
-    SetLabel(14008, std::to_string(m_printer.GetUInt8(403)) + " %");
-    SetLabel(14009, FieldText(m_printer, 276, 16));
-    SetLabel(14010, FieldText(m_printer, 260, 16));
-    SetLabel(14011, FieldText(m_printer, 308, 16));
-    SetLabel(14012, FieldText(m_printer, 324, 16));
+    SetLabel(IDC_INFO_DAILY_MAINTE_RATE, std::to_string(m_printer.GetUInt8(403)) + " %");
+    SetLabel(IDC_INFO_BOOT_VER, FieldText(m_printer, 276, 16));
+    SetLabel(IDC_INFO_FW_VER, FieldText(m_printer, 260, 16));
+    SetLabel(IDC_INFO_LEE_VER, FieldText(m_printer, 308, 16));
+    SetLabel(IDC_INFO_LEC_VER, FieldText(m_printer, 324, 16));
     for (int i = 0; i < 4; ++i)
         SetLabel(14013u + static_cast<UINT>(i), std::to_string(m_printer.GetUInt16(340 + 2 * i)));
     m_inkHistory.Clear();
     if (!ReadRecord(usb.GetInkHistory(m_inkHistory), m_inkHistory, "CPagePrinterInfoGLN::OutputDeviceData",
-                    14169))
+                    IDS_FAILED_TO_OBTAIN_THE_INK))
         return;
     ShowPrintDistance(m_inkHistory.GetUInt32(4), usb, 14005);
     ShowPrintDistance(m_inkHistory.GetUInt32(8), usb, 14006);
@@ -62,7 +64,9 @@ void CPagePrinterInfoGLN::OutputDeviceData() {
 void CPagePrinterInfoGLN::OutputInkData() {
     CUsbIf usb(theApp.m_nCurDevice);
     m_ink.Clear();
-    if (!ReadRecord(usb.GetInkInfo(m_ink), m_ink, "CPagePrinterInfoGLN::OutputInkData", 14170)) return;
+    if (!ReadRecord(usb.GetInkInfo(m_ink), m_ink, "CPagePrinterInfoGLN::OutputInkData",
+                    IDS_FAILED_TO_OBTAIN_THE_INK_2))
+        return;
     for (const Column& c : kColumns) {
         const int e = 20 + 44 * c.nEntry;
         std::string type;
@@ -79,7 +83,9 @@ void CPagePrinterInfoGLN::OutputInkData() {
 void CPagePrinterInfoGLN::OutputHeadData() {
     CUsbIf usb(theApp.m_nCurDevice);
     m_head.Clear();
-    if (!ReadRecord(usb.GetHeadInfo(m_head), m_head, "CPagePrinterInfoGLN::OutputHeadData", 14171)) return;
+    if (!ReadRecord(usb.GetHeadInfo(m_head), m_head, "CPagePrinterInfoGLN::OutputHeadData",
+                    IDS_FAILED_TO_OBTAIN_THE_HEAD))
+        return;
     for (const Column& c : kColumns) {
         const int b = 4 + 84 * c.nEntry;
         SetLabel(c.nSerial, FieldText(m_head, b + 2, 10));

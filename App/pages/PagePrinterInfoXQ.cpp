@@ -11,6 +11,7 @@
 #include "logs/LogStringPlotterXQ.h"
 #include "pages/PageText.h"
 #include "platform/res/Resources.h"
+#include "res/named_ids.h"
 
 namespace {
 
@@ -85,14 +86,14 @@ void CPagePrinterInfoXQ::OnShowWindow(BOOL bShow, UINT nStatus) {
 }
 
 void CPagePrinterInfoXQ::ShowVersions(CInfoData& p) {
-    SetLabel(14003, FieldText(p, 320, 32));
-    SetLabel(14004, FieldText(p, 12, 8));
+    SetLabel(IDC_INFO_DEVICE_ID, FieldText(p, 320, 32));
+    SetLabel(IDC_INFO_SERIAL_NUMBER, FieldText(p, 12, 8));
     ShowUsbSpeed(p.GetUInt8(302));
-    SetLabel(14009, FieldText(p, 276, 16));
-    SetLabel(14010, FieldText(p, 260, 16));
-    SetLabel(14175, FieldText(p, 384, 16));
-    SetLabel(14176, FieldText(p, 416, 16));
-    SetLabel(14177, FieldText(p, 400, 16));
+    SetLabel(IDC_INFO_BOOT_VER, FieldText(p, 276, 16));
+    SetLabel(IDC_INFO_FW_VER, FieldText(p, 260, 16));
+    SetLabel(IDC_INFO_VERSION_1, FieldText(p, 384, 16));
+    SetLabel(IDC_INFO_VERSION_2, FieldText(p, 416, 16));
+    SetLabel(IDC_INFO_VERSION_3, FieldText(p, 400, 16));
     const UINT ids[5] = {14013, 14014, 14015, 14016, 14178};
     for (int i = 0; i < 5; ++i) SetLabel(ids[i], std::to_string(p.GetUInt16(292 + 2 * i)));
 }
@@ -100,12 +101,13 @@ void CPagePrinterInfoXQ::ShowVersions(CInfoData& p) {
 void CPagePrinterInfoXQ::OutputDeviceData() {
     CUsbIf usb(theApp.m_nCurDevice);
     m_printer.Clear();
-    if (!ReadRecord(usb.GetPrinterInfo(m_printer), m_printer, "CPagePrinterInfoXQ::OutputDeviceData", 14168))
+    if (!ReadRecord(usb.GetPrinterInfo(m_printer), m_printer, "CPagePrinterInfoXQ::OutputDeviceData",
+                    IDS_FAILED_TO_OBTAIN_THE_PRINTER))
         return;
     ShowVersions(m_printer);
     m_inkHistory.Clear();
     if (!ReadRecord(usb.GetInkHistory(m_inkHistory), m_inkHistory, "CPagePrinterInfoXQ::OutputDeviceData",
-                    14169))
+                    IDS_FAILED_TO_OBTAIN_THE_INK))
         return;
     ShowPrintDistance(m_inkHistory.GetUInt32(4), usb, 14005);
     if (Level() >= 2) ShowPrintDistance(m_inkHistory.GetUInt32(8), usb, 14180);
@@ -114,7 +116,9 @@ void CPagePrinterInfoXQ::OutputDeviceData() {
 void CPagePrinterInfoXQ::OutputInkData() {
     CUsbIf usb(theApp.m_nCurDevice);
     m_ink.Clear();
-    if (!ReadRecord(usb.GetInkInfo(m_ink), m_ink, "CPagePrinterInfoXQ::OutputInkData", 14170)) return;
+    if (!ReadRecord(usb.GetInkInfo(m_ink), m_ink, "CPagePrinterInfoXQ::OutputInkData",
+                    IDS_FAILED_TO_OBTAIN_THE_INK_2))
+        return;
     for (const Row& r : kRows) {
         const int e = 20 + 40 * r.nEntry;
         SetLabel(r.nCapacity, std::to_string(m_ink.GetUInt32(e) / 1000) + " [ml]");
@@ -128,7 +132,9 @@ void CPagePrinterInfoXQ::OutputInkData() {
 void CPagePrinterInfoXQ::OutputHeadData() {
     CUsbIf usb(theApp.m_nCurDevice);
     m_head.Clear();
-    if (!ReadRecord(usb.GetHeadInfo(m_head), m_head, "CPagePrinterInfoXQ::OutputHeadData", 14171)) return;
+    if (!ReadRecord(usb.GetHeadInfo(m_head), m_head, "CPagePrinterInfoXQ::OutputHeadData",
+                    IDS_FAILED_TO_OBTAIN_THE_HEAD))
+        return;
     const bool mainte = theApp.m_nViewMode == 2;
     for (const Row& r : kRows) {
         const int b = 4 + 84 * r.nEntry;

@@ -19,6 +19,7 @@
 #include "platform/res/Resources.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WaitCursor.h"
+#include "res/named_ids.h"
 
 namespace {
 
@@ -102,7 +103,8 @@ void CPagePrinterInfoZW::OnShowWindow(BOOL bShow, UINT nStatus) {
         for (UINT id : {14193u, 14194u, 14195u, 14192u}) ShowDlgItem(id, true);
         if (mainte) {
             for (UINT id : {14185u, 14186u, 14187u, 14188u}) ShowDlgItem(id, false);
-            SetLabel(12902, res::Resources::LoadString(14196));
+            SetLabel(IDC_PAGES_SUPPLY_PUMP_ROTATIONS,
+                     res::Resources::LoadString(IDS_SUPPLY_PUMP_OPERATING_TIME));
         }
         for (const Row& r : kRows) {
             ShowDlgItem(r.nLabel, false);
@@ -155,21 +157,23 @@ void CPagePrinterInfoZW::OnBusyStateChanged() {
 void CPagePrinterInfoZW::OutputDeviceData() {
     CUsbIf usb(theApp.m_nCurDevice);
     m_printer.Clear();
-    if (!ReadRecord(usb.GetPrinterInfo(m_printer), m_printer, "CPagePrinterInfoZW::OutputDeviceData", 14168))
+    if (!ReadRecord(usb.GetPrinterInfo(m_printer), m_printer, "CPagePrinterInfoZW::OutputDeviceData",
+                    IDS_FAILED_TO_OBTAIN_THE_PRINTER))
         return;
     ShowVersions(m_printer);
     const int system = theApp.m_bDemo ? (ExtendedInk() ? 1 : 0) : m_printer.GetUInt8(303);
     if (system == 0 || system == 1) {
-        SetLabel(12894, res::Resources::LoadString(system == 0 ? 16084 : 16085));
+        SetLabel(IDC_INFO_INK_SYSTEM,
+                 res::Resources::LoadString(system == 0 ? IDS_INK_SYSTEM_1 : IDS_INK_SYSTEM_2));
     } else {
-        SetLabel(12894, "");
-        if (IsWindowVisible()) PageErrorBox(12893);
+        SetLabel(IDC_INFO_INK_SYSTEM, "");
+        if (IsWindowVisible()) PageErrorBox(IDS_THE_INK_SYSTEM_INFORMATION_IS);
     }
     m_inkHistory.Clear();
     if (!ReadRecord(usb.GetInkHistory(m_inkHistory), m_inkHistory, "CPagePrinterInfoZW::OutputDeviceData",
-                    14169))
+                    IDS_FAILED_TO_OBTAIN_THE_INK))
         return;
-    const std::string unit = res::Resources::LoadString(usb.m_nSizeUnit ? 16006 : 16007);
+    const std::string unit = res::Resources::LoadString(usb.m_nSizeUnit ? IDS_M : IDS_FT);
     for (auto [offset, label] : {std::pair{4, 14005u}, std::pair{8, 14006u}}) {
         const uint32_t mm = m_inkHistory.GetUInt32(offset);
         const int value =
@@ -181,7 +185,9 @@ void CPagePrinterInfoZW::OutputDeviceData() {
 void CPagePrinterInfoZW::OutputCreateDate() {
     CUsbIf usb(theApp.m_nCurDevice);
     m_ink.Clear();
-    if (!ReadRecord(usb.GetInkInfo(m_ink), m_ink, "CPagePrinterInfoZW::OutputCreateDate", 14170)) return;
+    if (!ReadRecord(usb.GetInkInfo(m_ink), m_ink, "CPagePrinterInfoZW::OutputCreateDate",
+                    IDS_FAILED_TO_OBTAIN_THE_INK_2))
+        return;
     for (size_t i = 0; i < UsedRows(); ++i) {
         std::wstring date;
         theApp.FormatLocalDate(m_nDateOrder, m_ink.GetUInt32(20 + 40 * kRows[i].nEntry + 8), date);
@@ -193,16 +199,18 @@ void CPagePrinterInfoZW::OutputInkUseRightsRemainder() {
     CUsbIf usb(theApp.m_nCurDevice);
     m_current.Clear();
     if (!ReadRecord(usb.GetCurrentInfo(m_current), m_current,
-                    "CPagePrinterInfoZW::OutputInkUseRightsRemainder", 14191))
+                    "CPagePrinterInfoZW::OutputInkUseRightsRemainder", IDS_FAILED_TO_OBTAIN_THE_CURRENT))
         return;
-    SetLabel(14192, pagetext::InkLitres(m_current.GetInt32(136)));
+    SetLabel(IDC_INFO_INK_USE_RIGHTS, pagetext::InkLitres(m_current.GetInt32(136)));
 }
 
 void CPagePrinterInfoZW::OutputInkData() {
     CUsbIf usb(theApp.m_nCurDevice);
     if (!ExtendedInk()) {
         m_ink.Clear();
-        if (!ReadRecord(usb.GetInkInfo(m_ink), m_ink, "CPagePrinterInfoZW::OutputInkData", 14170)) return;
+        if (!ReadRecord(usb.GetInkInfo(m_ink), m_ink, "CPagePrinterInfoZW::OutputInkData",
+                        IDS_FAILED_TO_OBTAIN_THE_INK_2))
+            return;
         for (size_t i = 0; i < UsedRows(); ++i) {
             const Row& r = kRows[i];
             const int e = 20 + 40 * r.nEntry;
@@ -215,10 +223,11 @@ void CPagePrinterInfoZW::OutputInkData() {
     }
     m_inkHistory.Clear();
     if (!ReadRecord(usb.GetInkHistory(m_inkHistory), m_inkHistory, "CPagePrinterInfoZW::OutputInkData",
-                    14169))
+                    IDS_FAILED_TO_OBTAIN_THE_INK))
         return;
     m_adjust.Clear();
-    if (!ReadRecord(usb.GetReviseParameter(m_adjust), m_adjust, "CPagePrinterInfoZW::OutputInkData", 12519))
+    if (!ReadRecord(usb.GetReviseParameter(m_adjust), m_adjust, "CPagePrinterInfoZW::OutputInkData",
+                    IDS_THE_CORRECTION_AND_ADJUSTMENT_PARAMETERS))
         return;
     for (size_t i = 0; i < UsedRows(); ++i) {
         const Row& r = kRows[i];
@@ -232,7 +241,9 @@ void CPagePrinterInfoZW::OutputInkData() {
 void CPagePrinterInfoZW::OutputHeadData() {
     CUsbIf usb(theApp.m_nCurDevice);
     m_head.Clear();
-    if (!ReadRecord(usb.GetHeadInfo(m_head), m_head, "CPagePrinterInfoZW::OutputHeadData", 14171)) return;
+    if (!ReadRecord(usb.GetHeadInfo(m_head), m_head, "CPagePrinterInfoZW::OutputHeadData",
+                    IDS_FAILED_TO_OBTAIN_THE_HEAD))
+        return;
     for (size_t i = 0; i < UsedRows(); ++i) {
         const Row& r = kRows[i];
         const int b = 4 + 84 * r.nEntry;
@@ -267,7 +278,7 @@ void CPagePrinterInfoZW::OutputHeadData() {
 
 void CPagePrinterInfoZW::OnBnClickedBtnUsageLog() {
     CWaitCursor wait;
-    auto fail = [this] { PageErrorBox(11445); };
+    auto fail = [this] { PageErrorBox(IDS_SAVING_THE_LOG_FILES_FAILED); };
     CInfoLargeLogListZW list;
     list.SetRequest();
     CUsbIf usb(theApp.m_nCurDevice);

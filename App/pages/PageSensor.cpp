@@ -9,6 +9,7 @@
 #include "platform/res/Resources.h"
 #include "platform/ui/MessageBox.h"
 #include "records/InfoSensor.h"
+#include "res/named_ids.h"
 #include "res/service_ids.h"
 
 namespace {
@@ -120,5 +121,5 @@ void CPageSensor::ShowSensorData() {
 void CPageSensor::ShowErrorMsg(int nResult) {
     if (nResult == 0) return;
     theApp.m_TraceLog.Add("CPageSensor::ShowErrorMsg", -1, 0);
-    PageErrorBox(nResult == -1 ? IDS_SENSOR_READ_FAILED : 16025);
+    PageErrorBox(nResult == -1 ? IDS_SENSOR_READ_FAILED : IDS_SOME_OF_THE_VALUES_RECEIVED);
 }

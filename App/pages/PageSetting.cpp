@@ -17,6 +17,7 @@
 #include "platform/res/Resources.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/MessageBox.h"
+#include "res/named_ids.h"
 
 namespace {
 constexpr UINT kLanguageList = 14908, kDateList = 14927, kNickname = 14907, kDataRoot = 14903;
@@ -42,29 +43,30 @@ CPageSetting::CPageSetting() {
                    [this, c] { StoreCheckSetting(c.nId, c.pszSetting); });
     MapCommand(static_cast<int>(kLanguageList), CBN_SELCHANGE, [this] { OnLanguageChange(); });
     MapCommand(static_cast<int>(kDateList), CBN_SELCHANGE, [this] { OnDateFormatChange(); });
-    MapCommand(14906, BN_CLICKED, [this] { OnBnClickedBtnNckNameSet(); });
-    MapCommand(14926, BN_CLICKED, [this] { OnBnClickedBtnChangeDataPath(); });
-    MapCommand(14913, BN_CLICKED, [] { theApp.OpenFolder(theApp.m_strMediaFolder); });
-    MapCommand(14914, BN_CLICKED, [] { theApp.OpenFolder(theApp.m_strLogFolder); });
-    MapCommand(14905, BN_CLICKED, [this] {
+    MapCommand(IDC_BTN_NCK_NAME_SET, BN_CLICKED, [this] { OnBnClickedBtnNckNameSet(); });
+    MapCommand(IDC_BTN_CHANGE_DATA_PATH, BN_CLICKED, [this] { OnBnClickedBtnChangeDataPath(); });
+    MapCommand(IDC_PAGES_OPEN_THE_MEDIA_FOLDER, BN_CLICKED,
+               [] { theApp.OpenFolder(theApp.m_strMediaFolder); });
+    MapCommand(IDC_PAGES_OPEN_THE_LOG_FOLDER, BN_CLICKED, [] { theApp.OpenFolder(theApp.m_strLogFolder); });
+    MapCommand(IDC_PAGES_USERS_GUIDE, BN_CLICKED, [this] {
         if (theApp.ShowPdf(16048) == 1) return;
         theApp.m_TraceLog.Add("CPageSetting::OnBnClickedBtnCpmGud", -1, 0);
-        PageErrorBox(12614);
+        PageErrorBox(IDS_THE_PDF_FILE_COULD_NOT_2);
     });
-    MapCommand(14919, BN_CLICKED, [this] { OnBnClickedBtnSoundSetting(); });
-    MapCommand(14962, BN_CLICKED, [this] {
+    MapCommand(IDC_BTN_SOUND_SETTING, BN_CLICKED, [this] { OnBnClickedBtnSoundSetting(); });
+    MapCommand(IDC_PAGES_SETTINGS, BN_CLICKED, [this] {
         CDlgHeaterTimerSetting dlg(this);
         dlg.DoModal();
     });
-    MapCommand(14970, BN_CLICKED, [this] {
+    MapCommand(IDC_PAGES_LICENCE, BN_CLICKED, [this] {
         CDlgLicense dlg(this);
         dlg.DoModal();
     });
-    MapCommand(14953, BN_CLICKED, [] {
+    MapCommand(IDC_PAGES_MAIL_SETTINGS, BN_CLICKED, [] {
         CDlgMailSetting dlg;
         dlg.DoModal();
     });
-    MapCommand(14967, BN_CLICKED, [this] {
+    MapCommand(IDC_PAGES_OPEN_THE_LARGE_PANEL, BN_CLICKED, [this] {
         if (s_view.showLargePanel) s_view.showLargePanel();
         CopyForegroundFlag();
     });
@@ -103,7 +105,7 @@ BOOL CPageSetting::OnInitDialog() {
         s_view.showLargePanel();
         CopyForegroundFlag();
     }
-    LoadCaption(14901);
+    LoadCaption(IDS_SETTINGS);
     const bool zw = theApp.m_strCurDevice == L"VRQKT-2200";
     for (UINT id : {14910u, 14924u, 14920u, 14925u, 14927u, 14943u}) ShowDlgItem(id, zw);
     if (!zw)
@@ -188,7 +190,7 @@ void CPageSetting::OnBnClickedBtnNckNameSet() {
         return;
     }
     theApp.m_TraceLog.Add("CPageSetting::OnBnClickedBtnNckNameSet", -1, 0);
-    PageErrorBox(14945);
+    PageErrorBox(IDS_REGISTERING_THE_NICKNAME_FAILED);
 }
 
 std::wstring CPageSetting::DataRootFor(const std::wstring& strChosen) {
@@ -206,7 +208,7 @@ void CPageSetting::OnBnClickedBtnChangeDataPath() {
     const std::wstring root = DataRootFor(chosen);
     if (!theApp.CreateDataPath(root)) {
         theApp.m_TraceLog.Add("CPageSetting::OnBnClickedBtnChangeDataPath", -1, errno);
-        ShowMessageBoxById(16075, MB_OK);
+        ShowMessageBoxById(IDS_MAIL_FAILED, MB_OK);
         return;
     }
     theApp.ResetDataPath(root);

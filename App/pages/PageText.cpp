@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/res/Resources.h"
+#include "res/named_ids.h"
 
 namespace pagetext {
 
@@ -26,7 +27,7 @@ int PrintDistanceValue(uint32_t nMillimetres, bool bMetric) {
 
 std::string PrintDistance(uint32_t nMillimetres, bool bMetric) {
     return std::to_string(PrintDistanceValue(nMillimetres, bMetric)) +
-           res::Resources::LoadString(bMetric ? 16006 : 16007);
+           res::Resources::LoadString(bMetric ? IDS_M : IDS_FT);
 }
 
 int PrintDistanceMetresZW(uint32_t n) { return static_cast<int>(n / 1000u + (n % 1000u + 500u) / 1000u); }

@@ -20,6 +20,7 @@
 #include "print/UsbVendorTable.h"
 #include "records/InfoOfflinePrint.h"
 #include "records/InfoPrintArea.h"
+#include "res/named_ids.h"
 #include "res/print_ids.h"
 
 const ImageColorRow kImageColorRows[8] = {
@@ -228,7 +229,7 @@ void CPageTestPrint::OnBnClickedChkImageColor() {
 void CPageTestPrint::OnBnClickedChkExtData() {
     const bool bCelsius = Celsius();
     for (int i = 0; i < 3; ++i) {
-        m_staticHeaterUnit[i].SetText(res::Resources::LoadString(bCelsius ? 16004 : 16005));
+        m_staticHeaterUnit[i].SetText(res::Resources::LoadString(bCelsius ? IDS_C : IDS_F));
         m_editHeater[i].SetLimitText(bCelsius ? 2 : 3);
     }
     const bool bExt = IsChecked(IDC_TP_EXT_DATA);

@@ -8,6 +8,7 @@
 #include "print/DlgPrintImageGLN.h"
 #include "print/TiffReader.h"
 #include "records/RecordText.h"
+#include "res/named_ids.h"
 #include "res/print_ids.h"
 
 namespace {
@@ -88,23 +89,23 @@ int CPageTestPrintGLN::ColorVariant() const { return theApp.m_nColorVariant; }
 BOOL CPageTestPrintGLN::OnInitDialog() {
     CPageTestPrint::OnInitDialog();
     SetupImageControls(103.0f);
-    m_comboImageMode.Attach(this, IDC_TI_PRINT_MODE, 16126, 4, 1);
-    m_comboImageDirection.Attach(this, IDC_TI_DIRECTION, 13105, 2, 0);
-    m_comboImageDensity.Attach(this, IDC_TI_DENSITY, 13107, 2, 0);
-    m_comboImageSmartPass.Attach(this, IDC_TI_SMART_PASS, 16131, 3, 0);
+    m_comboImageMode.Attach(this, IDC_TI_PRINT_MODE, IDS_FAST, 4, 1);
+    m_comboImageDirection.Attach(this, IDC_TI_DIRECTION, IDS_BIDIRECTIONAL_2, 2, 0);
+    m_comboImageDensity.Attach(this, IDC_TI_DENSITY, IDS_NORMAL, 2, 0);
+    m_comboImageSmartPass.Attach(this, IDC_TI_SMART_PASS, IDS_LOW, 3, 0);
     for (int i = 0; i < 6; ++i) SetChecked(kImageColorRows[i].nBox, true);
 
     for (int i = 0; i < 6; ++i) {
         AttachInkLabel(m_labelPattern[i], kColors[i].nLabel, kColors[i].nBit);
         SetChecked(kColors[i].nBox, kColors[i].nBit == 0x01);
     }
-    m_comboMode.Attach(this, IDC_TP_PRINT_MODE, 16126, 4, 1);
-    m_comboDirection.Attach(this, IDC_TP_DIRECTION, 13105, 2, 0);
-    m_comboDensity.Attach(this, IDC_TP_DENSITY, 13107, 2, 0);
+    m_comboMode.Attach(this, IDC_TP_PRINT_MODE, IDS_FAST, 4, 1);
+    m_comboDirection.Attach(this, IDC_TP_DIRECTION, IDS_BIDIRECTIONAL_2, 2, 0);
+    m_comboDensity.Attach(this, IDC_TP_DENSITY, IDS_NORMAL, 2, 0);
     if (theApp.m_dwCapability & 0x00FFFFFFu)
-        m_comboSmartPass.Attach(this, IDC_TP_SMART_PASS, 16130, 4, 1);
+        m_comboSmartPass.Attach(this, IDC_TP_SMART_PASS, IDS_OFF_2, 4, 1);
     else
-        m_comboSmartPass.Attach(this, IDC_TP_SMART_PASS, 16131, 3, 0);
+        m_comboSmartPass.Attach(this, IDC_TP_SMART_PASS, IDS_LOW, 3, 0);
     m_editLength.Attach(this, IDC_TP_LENGTH);
     m_spinLength.Attach(this, IDC_TP_LENGTH_SPIN, 1, 99999, 400, TRUE);
     m_editCopies.Attach(this, IDC_TP_COPIES);

@@ -8,6 +8,7 @@
 #include "print/DlgPrintImageXQ2.h"
 #include "print/TiffReader.h"
 #include "records/RecordText.h"
+#include "res/named_ids.h"
 #include "res/print_ids.h"
 
 namespace {
@@ -131,7 +132,7 @@ BOOL CPageTestPrintXQ::OnInitDialog() {
     SetupImageControls(103.0f);
     switch (m_group) {
         case Group::XQ:
-            m_comboImageMode.Attach(this, IDC_TI_PRINT_MODE, 16160, 6, 0);
+            m_comboImageMode.Attach(this, IDC_TI_PRINT_MODE, IDS_DRAFT_1, 6, 0);
             break;
         case Group::XQ3:
             m_comboImageMode.Attach(this, IDC_TI_PRINT_MODE);
@@ -139,17 +140,17 @@ BOOL CPageTestPrintXQ::OnInitDialog() {
             m_comboImageMode.SetCurSel(3);
             break;
         default:
-            m_comboImageMode.Attach(this, IDC_TI_PRINT_MODE, 16125, 5, 2);
+            m_comboImageMode.Attach(this, IDC_TI_PRINT_MODE, IDS_FASTEST, 5, 2);
             break;
     }
-    m_comboImageDirection.Attach(this, IDC_TI_DIRECTION, 13105, 2, 0);
+    m_comboImageDirection.Attach(this, IDC_TI_DIRECTION, IDS_BIDIRECTIONAL_2, 2, 0);
     if (m_group == Group::XQ2 || m_group == Group::XQ3)
-        m_comboImageDensity.Attach(this, IDC_TI_DENSITY, 13107, 2, 0);
+        m_comboImageDensity.Attach(this, IDC_TI_DENSITY, IDS_NORMAL, 2, 0);
     if (m_group == Group::XQ2) {
         if (theApp.m_dwCapability & 0x40000000u)
-            m_comboImageSmartPass.Attach(this, IDC_TI_SMART_PASS, 16132, 2, 0);
+            m_comboImageSmartPass.Attach(this, IDC_TI_SMART_PASS, IDS_MEDIUM, 2, 0);
         else
-            m_comboImageSmartPass.Attach(this, IDC_TI_SMART_PASS, 16131, 3, 0);
+            m_comboImageSmartPass.Attach(this, IDC_TI_SMART_PASS, IDS_LOW, 3, 0);
     }
     for (int i = 0; i < 8; ++i) {
         const bool bLight = i >= 4;
@@ -159,12 +160,12 @@ BOOL CPageTestPrintXQ::OnInitDialog() {
     }
 
     m_pOfflinePrint = std::make_unique<CInfoOfflinePrintXQ>();
-    m_comboDirection.Attach(this, IDC_TP_DIRECTION, 13105, 2, 0);
-    if (m_group != Group::XQ) m_comboDensity.Attach(this, IDC_TP_DENSITY, 13107, 2, 0);
+    m_comboDirection.Attach(this, IDC_TP_DIRECTION, IDS_BIDIRECTIONAL_2, 2, 0);
+    if (m_group != Group::XQ) m_comboDensity.Attach(this, IDC_TP_DENSITY, IDS_NORMAL, 2, 0);
     switch (m_group) {
         case Group::XQ:
-            m_comboMode.Attach(this, IDC_TP_PRINT_MODE, 16160, 6, 0);
-            m_comboQuality.Attach(this, IDC_TP_QUALITY, 16170, 5, 0);
+            m_comboMode.Attach(this, IDC_TP_PRINT_MODE, IDS_DRAFT_1, 6, 0);
+            m_comboQuality.Attach(this, IDC_TP_QUALITY, IDS_OFF_3, 5, 0);
             break;
         case Group::XQ3:
             m_comboMode.Attach(this, IDC_TP_PRINT_MODE);
@@ -172,14 +173,14 @@ BOOL CPageTestPrintXQ::OnInitDialog() {
             m_comboMode.SetCurSel(3);
             break;
         default:
-            m_comboMode.Attach(this, IDC_TP_PRINT_MODE, 16125, 5, 2);
+            m_comboMode.Attach(this, IDC_TP_PRINT_MODE, IDS_FASTEST, 5, 2);
             if (theApp.m_dwCapability & 0x00FFFFFFu)
-                m_comboSmartPass.Attach(this, IDC_TP_SMART_PASS, 16130, 4, 1);
+                m_comboSmartPass.Attach(this, IDC_TP_SMART_PASS, IDS_OFF_2, 4, 1);
             else
-                m_comboSmartPass.Attach(this, IDC_TP_SMART_PASS, 16131, 3, 0);
+                m_comboSmartPass.Attach(this, IDC_TP_SMART_PASS, IDS_LOW, 3, 0);
             break;
     }
-    m_comboRnd.Attach(this, IDC_TP_RND_PARAM, 16135, 4, 0);
+    m_comboRnd.Attach(this, IDC_TP_RND_PARAM, IDS_1, 4, 0);
     m_editLength.Attach(this, IDC_TP_LENGTH, 5);
     m_spinLength.Attach(this, IDC_TP_LENGTH_SPIN, 1, 99999, 400, TRUE);
     m_editCopies.Attach(this, IDC_TP_COPIES, 2);
@@ -338,7 +339,7 @@ void CPageTestPrintXQ::SetPrintParameter(CDlgPrintImage& dlg) {
         static constexpr TextCode kLevels[] = {{16131, 1}, {16132, 2}, {16133, 3}};
         m.smartPass = static_cast<uint16_t>(CodeFromText(ComboText(m_comboImageSmartPass), kLevels));
     }
-    if (m_group == Group::XQ3) m.smartPass = IsRecordText(ComboText(m_comboImageMode), 16380) ? 1 : 2;
+    if (m_group == Group::XQ3) m.smartPass = IsRecordText(ComboText(m_comboImageMode), IDS_FASTEST_L) ? 1 : 2;
     SetJobParameter(dlg);
 }
 

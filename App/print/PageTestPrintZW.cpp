@@ -10,6 +10,7 @@
 #include "print/TiffReader.h"
 #include "records/InfoPrinterZW.h"
 #include "records/RecordText.h"
+#include "res/named_ids.h"
 #include "res/print_ids.h"
 
 namespace {
@@ -105,20 +106,20 @@ BOOL CPageTestPrintZW::OnInitDialog() {
     }
     m_comboMode.Attach(this, IDC_TP_PRINT_MODE);
     if (!(theApp.m_dwCapability & 0x40000000u)) {
-        for (int i = 0; i < 12; ++i) m_comboMode.SetItemWithParam(16190 + i, i, i, -1);
+        for (int i = 0; i < 12; ++i) m_comboMode.SetItemWithParam(IDS_FASTEST_2 + i, i, i, -1);
         m_comboMode.SetCurSel(4);
     } else if (nByte57 & 0x20) {
-        for (int i = 1; i < 12; ++i) m_comboMode.SetItemWithParam(16190 + i, i, i - 1, -1);
+        for (int i = 1; i < 12; ++i) m_comboMode.SetItemWithParam(IDS_FASTEST_2 + i, i, i - 1, -1);
         m_comboMode.SetCurSel(3);
     } else {
         int nIndex = 0;
         for (int row : {1, 2, 4, 6, 8, 9, 10, 11})
-            m_comboMode.SetItemWithParam(16190 + row, row, nIndex++, -1);
+            m_comboMode.SetItemWithParam(IDS_FASTEST_2 + row, row, nIndex++, -1);
         m_comboMode.SetCurSel(2);
     }
-    m_comboDirection.Attach(this, IDC_TP_DIRECTION, 13105, 2, 0);
-    m_comboSmartPass.Attach(this, IDC_TP_SMART_PASS, 16202, 2, 1);
-    m_comboRnd.Attach(this, IDC_TP_RND_PARAM, 16135, 4, 0);
+    m_comboDirection.Attach(this, IDC_TP_DIRECTION, IDS_BIDIRECTIONAL_2, 2, 0);
+    m_comboSmartPass.Attach(this, IDC_TP_SMART_PASS, IDS_OFF_4, 2, 1);
+    m_comboRnd.Attach(this, IDC_TP_RND_PARAM, IDS_1, 4, 0);
     m_editLength.Attach(this, IDC_TP_LENGTH, 5);
     m_spinLength.Attach(this, IDC_TP_LENGTH_SPIN, 1, 99999, 400, TRUE);
     m_editCopies.Attach(this, IDC_TP_COPIES, 2);

@@ -1,6 +1,7 @@
 #include "records/InfoMediaXQ.h"
 
 #include "records/RecordText.h"
+#include "res/named_ids.h"
 
 int CInfoMediaXQ::CheckSlot(int nSlot) {
     m_nCorrect = 0;
@@ -86,5 +87,5 @@ std::wstring CInfoMediaXQ::SmartPassToText(int nValue) {
     for (const SmartPassText& t : kSmartPass) {
         if (t.nValue == nValue && nValue != 1) return LoadRecordText(t.nStringId);
     }
-    return LoadRecordText(16170);
+    return LoadRecordText(IDS_OFF_3);
 }

@@ -1,6 +1,7 @@
 #include "records/InfoOfflinePrintGLN.h"
 
 #include "records/RecordText.h"
+#include "res/named_ids.h"
 
 namespace {
 constexpr TextCode kLevels[] = {{16130, 0}, {16131, 1}, {16132, 2}, {16133, 3}};
@@ -17,5 +18,5 @@ int CInfoOfflinePrintGLN::LevelFromText(const std::wstring& strText) {
 }
 
 bool CInfoOfflinePrintGLN::DensityFromText(const std::wstring& strText) {
-    return IsRecordText(strText, 13108);
+    return IsRecordText(strText, IDS_HIGH_DENSITY);
 }

@@ -2,6 +2,7 @@
 
 #include "records/RecordContext.h"
 #include "records/RecordText.h"
+#include "res/named_ids.h"
 
 int32_t CInfoOfflinePrintXQ::PrintModeFromText(const std::wstring& strText) {
     static constexpr TextCode kModesXQ[] = {{16160, 0x70421}, {16161, 0x50621}, {16162, 0x70811},
@@ -17,11 +18,11 @@ int32_t CInfoOfflinePrintXQ::PrintModeFromText(const std::wstring& strText) {
 }
 
 int CInfoOfflinePrintXQ::LevelFromText(const std::wstring& strText) {
-    if (IRecordContext::Current().IsModelXQ3()) return IsRecordText(strText, 16380) ? 1 : 2;
+    if (IRecordContext::Current().IsModelXQ3()) return IsRecordText(strText, IDS_FASTEST_L) ? 1 : 2;
     static constexpr TextCode kLevels[] = {{16130, 0}, {16131, 1}, {16132, 2}, {16133, 3}};
     return CodeFromText(strText, kLevels);
 }
 
 bool CInfoOfflinePrintXQ::DensityFromText(const std::wstring& strText) {
-    return IsRecordText(strText, 13108);
+    return IsRecordText(strText, IDS_HIGH_DENSITY);
 }

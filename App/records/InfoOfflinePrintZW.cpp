@@ -1,6 +1,7 @@
 #include "records/InfoOfflinePrintZW.h"
 
 #include "records/RecordText.h"
+#include "res/named_ids.h"
 
 int32_t CInfoOfflinePrintZW::PrintModeFromText(const std::wstring& strText) {
     // Each mode but the two fastest has a high-density twin with the same code.
@@ -11,7 +12,7 @@ int32_t CInfoOfflinePrintZW::PrintModeFromText(const std::wstring& strText) {
 }
 
 int CInfoOfflinePrintZW::LevelFromText(const std::wstring& strText) {
-    return IsRecordText(strText, 16203) ? 1 : 0;
+    return IsRecordText(strText, IDS_RECORD_ON) ? 1 : 0;
 }
 
 bool CInfoOfflinePrintZW::DensityFromText(const std::wstring& strText) {

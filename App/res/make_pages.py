@@ -700,7 +700,6 @@ def texts():
     s(13710, "ワイプ", "Wipe")
     s(13711, "メンテナンスエリア", "Maintenance area")
     s(13712, "プラテン", "Platen")
-    s(14624, "リストから1つ選択して下さい。", "Please choose one entry of the list.")
     s(14625, "リスト外の値が選択されています。", "A value outside the list is selected.")
     s(14469, "ヘッド情報の取得に失敗しました。", "Failed to obtain the head information.")
     s(14470, "ヘッド情報の設定に失敗しました。", "Failed to set the head information.")

@@ -1,10 +1,12 @@
 #include "view/DlgLargePanel.h"
 
+#include "res/named_ids.h"
+
 CDlgLargePanel* LargePanelInstance = nullptr;
 
 BOOL CDlgLargePanel::OnInitDialog() {
     CDlgModeless::OnInitDialog();
-    m_panel.Attach(this, 11191, RGB(180, 215, 0), 18, 18);
+    m_panel.Attach(this, IDC_PANEL, RGB(180, 215, 0), 18, 18);
     return TRUE;
 }
 

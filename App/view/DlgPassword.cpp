@@ -1,8 +1,9 @@
 #include "view/DlgPassword.h"
 
 #include "core/PathText.h"
+#include "res/named_ids.h"
 
 void CDlgPassword::OnOK() {
-    m_strPassword = orvn::FromUtf8(GetDlgItemText(11051));
+    m_strPassword = orvn::FromUtf8(GetDlgItemText(IDC_PASSWORD_EDIT));
     CDialog::OnOK();
 }

@@ -2,6 +2,7 @@
 
 #include "core/OrvnApp.h"
 #include "platform/res/Resources.h"
+#include "res/named_ids.h"
 #include "view/PanelSimple.h"
 #include "view/PanelSimpleXQ.h"
 
@@ -13,7 +14,7 @@ HeaterRows::HeaterRows(CMyCheck (&chk)[3], CIntegerEditAllowInvalidVal (&edit)[3
 
 void HeaterRows::ShowUnits(bool bCelsius, bool bLimitEdit) {
     for (int h = 0; h < 3; ++h) {
-        m_unit[h].SetWindowText(res::Resources::LoadString(bCelsius ? 16004 : 16005));
+        m_unit[h].SetWindowText(res::Resources::LoadString(bCelsius ? IDS_C : IDS_F));
         if (bLimitEdit) m_edit[h].SetLimitText(bCelsius ? 2 : 3);
     }
 }

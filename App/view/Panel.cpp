@@ -11,6 +11,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/MessageBox.h"
 #include "print/TestPrintPages.h"
+#include "res/named_ids.h"
 #include "view/PanelPageTable.h"
 
 CPanel::CPanel(UINT nIDTemplate) : CDialog(nIDTemplate) {
@@ -22,7 +23,7 @@ CPanel::~CPanel() = default;
 BOOL CPanel::OnInitDialog() {
     CDialog::OnInitDialog();
     ModifyStyle(0, WS_CLIPCHILDREN);
-    m_strMsgCaption = res::Resources::LoadString(57344);
+    m_strMsgCaption = res::Resources::LoadString(IDS_MAIL_USER_AGENT);
     return TRUE;
 }
 
@@ -36,10 +37,14 @@ void CPanel::ShowJobError(UINT nStringId, uint16_t wCode) {
     PanelMessageBox(res::Resources::LoadString(static_cast<int>(nStringId)) + code, MB_OK | MB_ICONERROR);
 }
 
-void CPanel::ShowMainteError(uint16_t wCode) { ShowJobError(16027, wCode); }
-void CPanel::ShowPrintError(uint16_t wCode) { ShowJobError(16028, wCode); }
-void CPanel::ShowSpecialPrintError(uint16_t wCode) { ShowJobError(16029, wCode); }
-void CPanel::ShowInformationPrintError(uint16_t wCode) { ShowJobError(16030, wCode); }
+void CPanel::ShowMainteError(uint16_t wCode) { ShowJobError(IDS_MAINTENANCE_FAILED_JOB_NUMBER, wCode); }
+void CPanel::ShowPrintError(uint16_t wCode) { ShowJobError(IDS_PRINTING_FAILED_JOB_NUMBER, wCode); }
+void CPanel::ShowSpecialPrintError(uint16_t wCode) {
+    ShowJobError(IDS_SPECIAL_PRINT_FAILED_JOB_NUMBER, wCode);
+}
+void CPanel::ShowInformationPrintError(uint16_t wCode) {
+    ShowJobError(IDS_INFORMATION_PRINT_FAILED_JOB_NUMBER, wCode);
+}
 
 int CPanel::SwitchView(int nMode) {
     if (!theApp.m_pView) return 0;
@@ -95,7 +100,8 @@ void CPanel::LayoutPages(CRect rcPage) {
 
 BOOL CPanel::CanLeavePage() {
     if (HasCurrentPage() && m_pPages[m_nCurPage] && m_pPages[m_nCurPage]->IsModified() && !theApp.m_bDemo)
-        return PanelMessageBox(res::Resources::LoadString(16012), MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
+        return PanelMessageBox(res::Resources::LoadString(IDS_THE_SETTINGS_HAVE_NOT_BEEN),
+                               MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
     return TRUE;
 }
 
@@ -205,16 +211,17 @@ void CPanel::ActivateTab(int nTab) {
 int CPanel::SwitchViewAsking(int nMode, bool bUnsaved) {
     bool ok = true;
     if (nMode != theApp.m_nViewMode && bUnsaved && !theApp.m_bDemo)
-        ok = PanelMessageBox(res::Resources::LoadString(16012), MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
+        ok = PanelMessageBox(res::Resources::LoadString(IDS_THE_SETTINGS_HAVE_NOT_BEEN),
+                             MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
     if (!theApp.m_bPrinterBusy && ok && theApp.m_pView) return theApp.m_pView->SwitchPanel(nMode);
     return 0;
 }
 
 void CPanel::AddMainteModeEntry(CPage* pInfoPage) {
     if (!pInfoPage) return;
-    auto* combo = dynamic_cast<CComboBox*>(pInfoPage->GetDlgItem(14017));
+    auto* combo = dynamic_cast<CComboBox*>(pInfoPage->GetDlgItem(IDC_VIEW_MODE_LIST));
     if (!combo) return;
     // Entered once; a second entry of the service password adds nothing.
-    if (combo->GetCount() < 3) combo->InsertString(2, res::Resources::LoadString(16003));
+    if (combo->GetCount() < 3) combo->InsertString(2, res::Resources::LoadString(IDS_MAINTENANCE_MODE));
     combo->SetCurSel(theApp.m_nViewMode);
 }

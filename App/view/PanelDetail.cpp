@@ -5,6 +5,7 @@
 #include "pages/PagePrinterInfo.h"
 #include "pages/PageSetting.h"
 #include "platform/ui/Button.h"
+#include "res/named_ids.h"
 #include "view/DlgLargePanel.h"
 #include "view/PanelInfo.h"
 #include "view/PanelPageTable.h"
@@ -71,7 +72,7 @@ void CPanelDetail::OnTrafficSignModeUnlocked() {
 void CPanelDetail::OnTrafficSignModeChanged() {
     if (!IsZW()) return;
     if (CPage* p = PageOfKind(static_cast<int>(PageKind::PrinterInfo)))
-        p->CheckDlgButton(14198, theApp.TrafficSignModeOn != 0 ? BST_CHECKED : BST_UNCHECKED);
+        p->CheckDlgButton(IDC_INFO_TRAFFIC_SIGN, theApp.TrafficSignModeOn != 0 ? BST_CHECKED : BST_UNCHECKED);
     // Media, then heater; the maintenance panel goes on with the sensor and actuator pages.
     for (PageKind k : {PageKind::Media, PageKind::Heater, PageKind::Sensor, PageKind::Actuator})
         if (CPage* p = PageOfKind(static_cast<int>(k))) p->OnTrafficSignModeChanged();

@@ -21,6 +21,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Shell.h"
 #include "records/InfoCurrent.h"
+#include "res/named_ids.h"
 #include "view/DlgLargePanel.h"
 #include "view/DlgPassword.h"
 #include "view/ViewMessages.h"
@@ -49,8 +50,8 @@ CPanelInfo::CPanelInfo(UINT nIDTemplate) : CPanel(nIDTemplate) {
     MapMessage(WM_STATUS_UPDATE, [this](WPARAM, LPARAM) { return OnStatusUpdate(); });
     MapMessage(WM_VPANEL_KEYDOWN, [this](WPARAM w, LPARAM) { return DownRcv(static_cast<int>(w)); });
     MapMessage(WM_VPANEL_KEYUP, [this](WPARAM w, LPARAM) { return UpRcv(static_cast<int>(w)); });
-    MapCommand(11245, STN_CLICKED, [this] { OnVersionClick(); });
-    MapCommand(11203, CBN_SELCHANGE, [this] { OnPrinterSelChange(); });
+    MapCommand(IDC_INFO_VERSION, STN_CLICKED, [this] { OnVersionClick(); });
+    MapCommand(IDC_INFO_PRINTER, CBN_SELCHANGE, [this] { OnPrinterSelChange(); });
 }
 
 CPanelInfo::~CPanelInfo() {
@@ -61,13 +62,14 @@ CPanelInfo::~CPanelInfo() {
 
 BOOL CPanelInfo::OnInitDialog() {
     CPanel::OnInitDialog();
-    m_comboPrinter.SubclassDlgItem(11203, this);
+    m_comboPrinter.SubclassDlgItem(IDC_INFO_PRINTER, this);
     static const int kPictures[][2] = {{11330, 11353}, {11332, 11386}, {11333, 11356},
                                        {11334, 11367}, {11335, 11351}, {11208, 11352}};
     for (const auto& p : kPictures) SetPicture(p[0], p[1]);
-    if (m_staticStatus.Attach(this, 11302, 0xFFFFFF, theApp.m_clrBackColor)) m_staticStatus.SetWindowText("");
+    if (m_staticStatus.Attach(this, IDC_INFO_STATUS_TEXT, 0xFFFFFF, theApp.m_clrBackColor))
+        m_staticStatus.SetWindowText("");
     BOOL result = CreateContents();
-    if (m_staticVersion.Attach(this, 11245, 0xFFFFFF, theApp.m_clrBackColor)) {
+    if (m_staticVersion.Attach(this, IDC_INFO_VERSION, 0xFFFFFF, theApp.m_clrBackColor)) {
         char text[32];
         std::snprintf(text, sizeof text, "Ver%d.%d.%d", 4, 2, 0);
         m_staticVersion.SetWindowText(text);
@@ -225,7 +227,7 @@ void CPanelInfo::SetLamp(int nId, int nState) {
 
 void CPanelInfo::SetMediaPicture(int nBitmapId) {
     m_pictures[11211] = nBitmapId;
-    if (CBmpIndStatic* l = GetLamp(11211)) {
+    if (CBmpIndStatic* l = GetLamp(IDC_INFO_MEDIA_PICTURE)) {
         l->SetBitmaps(nBitmapId, nBitmapId, 500);
         l->SetState(1);
     }
@@ -444,7 +446,7 @@ void CPanelInfo::OnVersionClick() {
         }
         return;
     }
-    ShowMessageBoxById(16011, MB_OK);
+    ShowMessageBoxById(IDS_THE_PASSWORD_IS_WRONG, MB_OK);
 }
 
 void CPanelInfo::OnPrinterSelChange() {

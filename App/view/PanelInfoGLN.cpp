@@ -2,6 +2,7 @@
 
 #include "core/OrvnApp.h"
 #include "platform/ui/Shell.h"
+#include "res/named_ids.h"
 #include "view/DlgPrinting_Rev0.h"
 #include "view/StatusText.h"
 
@@ -26,39 +27,39 @@ void CPanelInfoGLN::InitFamily() {
     m_family = vkeys::Family::GLN;
     m_pszDownName = "CPanelInfoGLN::DownRcv";
     m_pszUpName = "CPanelInfoGLN::UpRcv";
-    MapCommand(11305, STN_CLICKED, [this] { OnPanelToggle(); });
+    MapCommand(IDC_INFO_PANEL_SWITCH, STN_CLICKED, [this] { OnPanelToggle(); });
 }
 
 BOOL CPanelInfoGLN::CreateContents() {
-    BindLamp(11207, 11357, 11358, 500);
-    BindLamp(11206, 11359, 11361, 500);
-    BindLamp(11209, 11360, 11361, 500);
-    BindLamp(11205, 11359, 11361, 500);
-    BindLamp(11204, 11359, 11361, 500);
-    BindLamp(11211, 11363, 11364, 500);
-    BindFontText(11210, 0xFFFFFF, theApp.m_clrBackColor, 14, 600);
+    BindLamp(IDC_LAMP_ONLINE, IDB_LAMP_ONLINE_ON, IDB_LAMP_ONLINE_OFF, 500);
+    BindLamp(IDC_LAMP_DATA, IDB_LAMP_ON, IDB_LAMP_OFF, 500);
+    BindLamp(IDC_LAMP_WARNING, IDB_LAMP_WARNING_ON, IDB_LAMP_OFF, 500);
+    BindLamp(IDC_LAMP_INK, IDB_LAMP_ON, IDB_LAMP_OFF, 500);
+    BindLamp(IDC_LAMP_MEDIA, IDB_LAMP_ON, IDB_LAMP_OFF, 500);
+    BindLamp(IDC_INFO_MEDIA_PICTURE, IDB_MEDIA_NONE, IDB_MEDIA_ROLL, 500);
+    BindFontText(IDC_INFO_MEDIA_NAME, 0xFFFFFF, theApp.m_clrBackColor, 14, 600);
     for (int id : {11212, 11214, 11213, 11215}) BindWhiteText(id);
     for (const InkSlot& s : kInk) BindWhiteText(s.text);
     const bool v2 = theApp.m_nColorVariant == 2;
     for (int i = 0; i < 6; ++i)
         BindBar(kInk[i].bar, v2 ? kInk[i].colourVariant2 : kInk[i].colour, v2 && i >= 4);
-    SetPicture(11247, v2 ? 11389 : 11354);
+    SetPicture(IDC_INFO_INK_LABELS, v2 ? IDB_INK_LABELS_GLN_NEON : IDB_INK_LABELS_GLN);
     for (int id : kVirtualPictures) SetPicture(id, id == 11315 ? 11385 : (id == 11316 ? 11387 : 11388));
-    m_mirror.Attach(this, 11304, RGB(180, 215, 0));
-    BindLamp(11305, 11374, 11373, 500);
+    m_mirror.Attach(this, IDC_INFO_MIRROR, RGB(180, 215, 0));
+    BindLamp(IDC_INFO_PANEL_SWITCH, IDB_SWITCH_TO_DISPLAY, IDB_SWITCH_TO_KEYS, 500);
     BindKeys();
     ShowVirtualPanel(false);
-    SetLamp(11305, 0);
+    SetLamp(IDC_INFO_PANEL_SWITCH, 0);
     if (theApp.Kind().FeatureLevel() < 2) {
-        ShowCtrl(11304, false);
-        ShowCtrl(11305, false);
+        ShowCtrl(IDC_INFO_MIRROR, false);
+        ShowCtrl(IDC_INFO_PANEL_SWITCH, false);
     }
     for (int id : {11235, 11233, 11238, 11236, 11244}) BindWhiteText(id);
     // The middle heater's texts stand on a dark grey field.
     for (int id : {11234, 11237}) BindColorText(id, 0xFFFFFF, 0x323232);
-    BindLamp(11246, 11362, -1, 500);
-    BindThermo(11243, 1, false);
-    BindThermo(11242, 0, false);
+    BindLamp(IDC_INFO_HEATER_LAMP, IDB_LAMP_HEATER_ON, -1, 500);
+    BindThermo(IDC_INFO_THERMO_TOP, 1, false);
+    BindThermo(IDC_INFO_THERMO_BOTTOM, 0, false);
     // A real printer shows nothing until its first answer; the demonstration starts from a zero
     // record after its check, as the first poll follows at once.
     if (theApp.m_bDemo) {
@@ -66,7 +67,7 @@ BOOL CPanelInfoGLN::CreateContents() {
         initial.Check();
         UpdateDisplay(initial, CUsbIf(theApp.m_nCurDevice));
     }
-    SetPicture(11331, 11355);
+    SetPicture(IDC_INFO_HEATER_PICTURE, IDB_HEATER_GLN);
     StartStatusPoll();
     return 1;
 }
@@ -98,8 +99,8 @@ void CPanelInfoGLN::UpdateDisplay(const CInfoCurrentGLN& record, const CUsbIf& v
     const statuslayout::Units units{value.m_nTempUnit != 0, value.m_nSizeUnit != 0};
     ShowTexts(statuslayout::kRoomAndMedia, record, units);
     ShowTexts(statuslayout::HeaterTexts(30), record, units);
-    SetThermo(11243, RoomTemperaturePointer(record.GetInt32(11)));
-    SetThermo(11242, RoomTemperaturePointer(record.GetInt32(11)));
+    SetThermo(IDC_INFO_THERMO_TOP, RoomTemperaturePointer(record.GetInt32(11)));
+    SetThermo(IDC_INFO_THERMO_BOTTOM, RoomTemperaturePointer(record.GetInt32(11)));
     const int kind = record.GetUInt8(15);
     SetMediaPicture(kind == 2 ? 11365 : (kind == 1 ? 11364 : 11363));
     for (int i = 0; i < 6; ++i) {
@@ -116,8 +117,8 @@ void CPanelInfoGLN::ShowVirtualPanel(bool bShow) {
 }
 
 void CPanelInfoGLN::OnPanelToggle() {
-    int state = GetLampState(11305) == 1 ? 0 : 1;
-    SetLamp(11305, state);
+    int state = GetLampState(IDC_INFO_PANEL_SWITCH) == 1 ? 0 : 1;
+    SetLamp(IDC_INFO_PANEL_SWITCH, state);
     ShowVirtualPanel(state == 1);
 }
 

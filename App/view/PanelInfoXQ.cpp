@@ -4,6 +4,7 @@
 #include "core/ViewHost.h"
 #include "dialogs/DlgPrinterManualTab.h"
 #include "platform/ui/Shell.h"
+#include "res/named_ids.h"
 #include "view/DlgPrinting_Rev1.h"
 #include "view/StatusText.h"
 #include "view/ViewMessages.h"
@@ -28,40 +29,40 @@ CPanelInfoXQ::CPanelInfoXQ(UINT nIDTemplate) : CPanelInfo(nIDTemplate) {
     m_family = vkeys::Family::XQ;
     m_pszDownName = "CPanelInfoXQ::DownRcv";
     m_pszUpName = "CPanelInfoXQ::UpRcv";
-    MapCommand(11305, STN_CLICKED, [this] { OnPanelToggle(); });
+    MapCommand(IDC_INFO_PANEL_SWITCH, STN_CLICKED, [this] { OnPanelToggle(); });
     MapMessage(WM_OPEN_PRINTER_USAGE, [this](WPARAM, LPARAM) { return OnOpenPrinterUsage(); });
 }
 
 BOOL CPanelInfoXQ::CreateContents() {
-    BindLamp(11207, 11357, 11358, 500);
-    BindLamp(11206, 11359, 11361, 500);
-    BindLamp(11209, 11360, 11361, 500);
-    BindLamp(11205, 11359, 11361, 500);
-    BindLamp(11204, 11359, 11361, 500);
-    BindLamp(11211, 11363, 11364, 500);
-    BindFontText(11210, 0xFFFFFF, theApp.m_clrBackColor, 14, 600);
+    BindLamp(IDC_LAMP_ONLINE, IDB_LAMP_ONLINE_ON, IDB_LAMP_ONLINE_OFF, 500);
+    BindLamp(IDC_LAMP_DATA, IDB_LAMP_ON, IDB_LAMP_OFF, 500);
+    BindLamp(IDC_LAMP_WARNING, IDB_LAMP_WARNING_ON, IDB_LAMP_OFF, 500);
+    BindLamp(IDC_LAMP_INK, IDB_LAMP_ON, IDB_LAMP_OFF, 500);
+    BindLamp(IDC_LAMP_MEDIA, IDB_LAMP_ON, IDB_LAMP_OFF, 500);
+    BindLamp(IDC_INFO_MEDIA_PICTURE, IDB_MEDIA_NONE, IDB_MEDIA_ROLL, 500);
+    BindFontText(IDC_INFO_MEDIA_NAME, 0xFFFFFF, theApp.m_clrBackColor, 14, 600);
     for (int id : {11212, 11214, 11213, 11215}) BindWhiteText(id);
     for (const InkSlot& s : kInk) BindWhiteText(s.text);
     const bool four = theApp.m_nInkColors == 4;
     for (const InkSlot& s : kInk) BindBar(s.bar, four ? s.colour4 : s.colour8, false);
-    SetPicture(11301, four ? 11371 : 11370);
+    SetPicture(IDC_INFO_INK_LABELS_XQ, four ? IDB_INK_LABELS_XQ4 : IDB_INK_LABELS_XQ);
     for (int id : kVirtualPictures) SetPicture(id, id == 11315 ? 11385 : (id == 11316 ? 11387 : 11388));
-    m_mirror.Attach(this, 11304, RGB(180, 215, 0));
-    BindLamp(11305, 11374, 11373, 500);
+    m_mirror.Attach(this, IDC_INFO_MIRROR, RGB(180, 215, 0));
+    BindLamp(IDC_INFO_PANEL_SWITCH, IDB_SWITCH_TO_DISPLAY, IDB_SWITCH_TO_KEYS, 500);
     BindKeys();
     ShowVirtualPanel(false);
-    SetLamp(11305, 0);
+    SetLamp(IDC_INFO_PANEL_SWITCH, 0);
     if (theApp.Kind().FeatureLevel() == 0) {
-        ShowCtrl(11304, false);
-        ShowCtrl(11305, false);
+        ShowCtrl(IDC_INFO_MIRROR, false);
+        ShowCtrl(IDC_INFO_PANEL_SWITCH, false);
     }
     for (int id : {11235, 11233, 11238, 11236}) BindWhiteText(id);
     // The middle heater's texts stand on a dark grey field.
     for (int id : {11234, 11237}) BindColorText(id, 0xFFFFFF, 0x323232);
-    BindLamp(11246, 11362, -1, 500);
-    BindThermo(11243, 1, false);
-    BindThermo(11242, 0, false);
-    BindWhiteText(11244);
+    BindLamp(IDC_INFO_HEATER_LAMP, IDB_LAMP_HEATER_ON, -1, 500);
+    BindThermo(IDC_INFO_THERMO_TOP, 1, false);
+    BindThermo(IDC_INFO_THERMO_BOTTOM, 0, false);
+    BindWhiteText(IDC_INFO_ROOM_TEMP);
     // The demonstration status is shown only in demonstration mode: a real printer's panel stays
     // neutral until the printer has answered.
     if (theApp.m_bDemo) {
@@ -69,7 +70,7 @@ BOOL CPanelInfoXQ::CreateContents() {
         demo.SetDemoData();
         UpdateDisplay(demo, CUsbIf(theApp.m_nCurDevice));
     }
-    SetPicture(11336, 11372);
+    SetPicture(IDC_INFO_HEATER_PICTURE_XQ, IDB_HEATER_XQ);
     StartStatusPoll();
     m_bTabRefreshForced = false;
     return 1;
@@ -87,7 +88,7 @@ BOOL CPanelInfoXQ::UpdateFromPoll(CUsbIf& value, bool) {
     IViewHost* pView = theApp.m_pView;
     const bool levels = theApp.Kind().FeatureLevel() != 0;
     if (m_nPollResult < 0) {
-        if (GetLampState(11305) == 1) EnableVirtualKeys(false);
+        if (GetLampState(IDC_INFO_PANEL_SWITCH) == 1) EnableVirtualKeys(false);
         if (levels && m_bOnlineReported && pView) {
             pView->ForwardOnlineState(FALSE);
             m_bOnlineReported = false;
@@ -139,8 +140,8 @@ void CPanelInfoXQ::UpdateDisplay(const CInfoCurrent& record, const CUsbIf& value
     const statuslayout::Units units{value.m_nTempUnit != 0, value.m_nSizeUnit != 0};
     ShowTexts(statuslayout::kRoomAndMedia, record, units);
     ShowTexts(statuslayout::HeaterTexts(32), record, units);
-    SetThermo(11243, RoomTemperaturePointer(record.GetInt32(11)));
-    SetThermo(11242, RoomTemperaturePointer(record.GetInt32(11)));
+    SetThermo(IDC_INFO_THERMO_TOP, RoomTemperaturePointer(record.GetInt32(11)));
+    SetThermo(IDC_INFO_THERMO_BOTTOM, RoomTemperaturePointer(record.GetInt32(11)));
     static const int kKinds[] = {11363, 11364, 11365, 11368, 11369};
     const int kind = record.GetUInt8(15);
     SetMediaPicture(kind >= 1 && kind <= 4 ? kKinds[kind] : 11363);
@@ -158,12 +159,12 @@ void CPanelInfoXQ::ShowVirtualPanel(bool bShow) {
         ShowCtrl(s.text, !bShow);
         ShowCtrl(s.bar, !bShow);
     }
-    ShowCtrl(11301, !bShow);
+    ShowCtrl(IDC_INFO_INK_LABELS_XQ, !bShow);
 }
 
 void CPanelInfoXQ::OnPanelToggle() {
-    int state = GetLampState(11305) == 1 ? 0 : 1;
-    SetLamp(11305, state);
+    int state = GetLampState(IDC_INFO_PANEL_SWITCH) == 1 ? 0 : 1;
+    SetLamp(IDC_INFO_PANEL_SWITCH, state);
     ShowVirtualPanel(state == 1);
 }
 
@@ -187,7 +188,7 @@ void CPanelInfoXQ::ShowPrintingDialog() {
         return;
     }
     if (theApp.m_bDemo) {
-        if (GetLampState(11305) == 1) m_pPrintingDlg->SetState(1);
+        if (GetLampState(IDC_INFO_PANEL_SWITCH) == 1) m_pPrintingDlg->SetState(1);
     } else if (theApp.Kind().FeatureLevel() != 0) {
         const int a2 = static_cast<int8_t>(static_cast<uint8_t>(m_nLastA2));
         m_pPrintingDlg->SetState(a2 < 60 && a2 != -1 ? 1 : 0);

@@ -17,6 +17,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Shell.h"
 #include "records/InfoPrinterZW.h"
+#include "res/named_ids.h"
 #include "view/DlgPassword.h"
 #include "view/DlgPrintingZK.h"
 #include "view/StatusText.h"
@@ -51,31 +52,31 @@ CPanelInfoZW::CPanelInfoZW() : CPanelInfoXQ(IDD) {
     m_family = vkeys::Family::ZW;
     m_pszDownName = "CPanelInfoZW::DownRcv";
     m_pszUpName = "CPanelInfoZW::UpRcv";
-    MapCommand(11305, STN_CLICKED, [] {});
-    MapCommand(11248, BN_CLICKED, [this] { OnDisplayRadio(); });
-    MapCommand(11249, BN_CLICKED, [this] { OnPanelRadio(); });
-    MapCommand(11275, BN_CLICKED, [this] { OnPrintTimeEstimate(); });
+    MapCommand(IDC_INFO_PANEL_SWITCH, STN_CLICKED, [] {});
+    MapCommand(IDC_ZW_RADIO_DISPLAY, BN_CLICKED, [this] { OnDisplayRadio(); });
+    MapCommand(IDC_ZW_RADIO_PANEL, BN_CLICKED, [this] { OnPanelRadio(); });
+    MapCommand(IDC_ZW_ESTIMATE, BN_CLICKED, [this] { OnPrintTimeEstimate(); });
 }
 
 BOOL CPanelInfoZW::CreateContents() {
     if (theApp.m_bIsBackColor) {
-        BindWhiteText(11271);
-        BindWhiteText(11272);
-        m_radioDisplay.Attach(this, 11248, 0xFFFFFF, theApp.m_clrBackColor);
-        m_radioPanel.Attach(this, 11249, 0xFFFFFF, theApp.m_clrBackColor);
+        BindWhiteText(IDC_ZW_CAPTION_DISPLAY);
+        BindWhiteText(IDC_ZW_CAPTION_PANEL);
+        m_radioDisplay.Attach(this, IDC_ZW_RADIO_DISPLAY, 0xFFFFFF, theApp.m_clrBackColor);
+        m_radioPanel.Attach(this, IDC_ZW_RADIO_PANEL, 0xFFFFFF, theApp.m_clrBackColor);
     }
     CheckRadios(false);
-    SetPicture(11299, 11280);
-    SetPicture(11338, 11342);
-    BindLamp(11209, 11360, 11361, 500);
-    BindLamp(11273, 11359, 11361, 500);
-    BindLamp(11205, 11359, 11361, 500);
-    BindLamp(11207, 11359, 11361, 500);
-    BindFontText(11210, 0xFFFFFF, theApp.m_clrBackColor, 14, 600);
-    SetPicture(11211, 11343);
+    SetPicture(IDC_ZW_ESTIMATE_PICTURE, IDB_ZW_ESTIMATE);
+    SetPicture(IDC_ZW_LAMP_LABELS, IDB_LABEL_LAMPS_ZW);
+    BindLamp(IDC_LAMP_WARNING, IDB_LAMP_WARNING_ON, IDB_LAMP_OFF, 500);
+    BindLamp(IDC_LAMP_HEATER_ZW, IDB_LAMP_ON, IDB_LAMP_OFF, 500);
+    BindLamp(IDC_LAMP_INK, IDB_LAMP_ON, IDB_LAMP_OFF, 500);
+    BindLamp(IDC_LAMP_ONLINE, IDB_LAMP_ON, IDB_LAMP_OFF, 500);
+    BindFontText(IDC_INFO_MEDIA_NAME, 0xFFFFFF, theApp.m_clrBackColor, 14, 600);
+    SetPicture(IDC_INFO_MEDIA_PICTURE, IDB_ZW_MEDIABAR);
     for (int id : {11347, 11348, 11212, 11214, 11213, 11215}) BindWhiteText(id);
     for (int id : {11327, 11328}) BindColorText(id, 0x000000, 0x999999);
-    SetPicture(17116, 17139);
+    SetPicture(IDC_ZW_INK_DRAWER, IDB_ZW_INK_DRAWER_OUT);
     m_bSixColourSet = theApp.m_nInkColors == 6;
     for (const InkSlot& s : kInk) {
         BindBar(m_bSixColourSet ? s.bar6 : s.bar7, s.colour, false);
@@ -88,27 +89,27 @@ BOOL CPanelInfoZW::CreateContents() {
             if (!inUse) ShowCtrl(id, false);
         }
         BindWhiteText(m_bSixColourSet ? s.text6 : s.text7);
-        SetPicture(m_bSixColourSet ? s.cart6 : s.cart7, 17138);
+        SetPicture(m_bSixColourSet ? s.cart6 : s.cart7, IDB_CARTRIDGE_ZW_EMPTY);
     }
-    SetPicture(11315, 11298);
-    SetPicture(11316, 11387);
-    SetPicture(11317, 11388);
-    m_mirror.Attach(this, 11304, RGB(180, 215, 0), 3, 3);
+    SetPicture(IDC_INFO_KEYPAD, IDB_KEYPAD_ZW);
+    SetPicture(IDC_INFO_KEYPAD_LEFT, IDB_KEYPAD_LEFT);
+    SetPicture(IDC_INFO_KEYPAD_RIGHT, IDB_KEYPAD_RIGHT);
+    m_mirror.Attach(this, IDC_INFO_MIRROR, RGB(180, 215, 0), 3, 3);
     BindKeys();
-    SetPicture(11267, 11281);
-    SetPicture(11268, 11283);
-    SetPicture(11269, 11284);
-    SetPicture(11270, 11289);
+    SetPicture(IDC_ZW_KEY_LABEL1, IDB_LABEL_KEY_ADJUST);
+    SetPicture(IDC_ZW_KEY_LABEL2, IDB_LABEL_KEY_MAINTE);
+    SetPicture(IDC_ZW_KEY_LABEL3, IDB_LABEL_KEY_NOZZLE);
+    SetPicture(IDC_ZW_KEY_LABEL4, IDB_LABEL_KEY_RECOVERY);
     for (int id : {11235, 11234, 11233, 11238, 11237, 11236}) BindWhiteText(id);
-    BindLamp(11246, 11341, -1, 500);
-    BindThermo(11243, 1, true);
-    BindWhiteText(11244);
-    BindWhiteText(11401);
-    SetPicture(11250, 11285);
-    BindBar(11288, 0x5F5F5F, false);
-    BindLamp(11402, 11341, -1, 500);
-    ShowCtrl(10340, false);
-    ShowCtrl(10341, false);
+    BindLamp(IDC_INFO_HEATER_LAMP, IDB_LAMP_HEATER_ON_ZW, -1, 500);
+    BindThermo(IDC_INFO_THERMO_TOP, 1, true);
+    BindWhiteText(IDC_INFO_ROOM_TEMP);
+    BindWhiteText(IDC_ZW_TRAFFIC_TEXT);
+    SetPicture(IDC_ZW_BOTTLE, IDB_ZW_BOTTLE);
+    BindBar(IDC_ZW_WASTE_BAR, 0x5F5F5F, false);
+    BindLamp(IDC_ZW_TRAFFIC_LAMP, IDB_LAMP_HEATER_ON_ZW, -1, 500);
+    ShowCtrl(IDC_ZW_PLACE_BOTTLE, false);
+    ShowCtrl(IDC_ZW_PLACE_THERMO, false);
     auto rectOf = [this](int id) {
         CRect rc;
         if (CWnd* w = GetDlgItem(id)) {
@@ -118,15 +119,15 @@ BOOL CPanelInfoZW::CreateContents() {
         return rc;
     };
     for (int i = 0; i < 6; ++i) m_rcBlocks[i] = rectOf(kBlockIds[i]);
-    const CRect place1 = rectOf(10340), place2 = rectOf(10341);
+    const CRect place1 = rectOf(IDC_ZW_PLACE_BOTTLE), place2 = rectOf(IDC_ZW_PLACE_THERMO);
     m_ptShiftBottle = CPoint(place1.left - m_rcBlocks[0].left, place1.top - m_rcBlocks[0].top);
     m_ptShiftThermo = CPoint(place2.left - m_rcBlocks[2].left, place2.top - m_rcBlocks[2].top);
     if (theApp.m_bDemo) {
         m_PollRecord.SetDemoData();
         UpdateDisplay(m_PollRecord, CUsbIf(theApp.m_nCurDevice));
     }
-    SetPicture(11331, 11279);
-    SetPicture(11337, 11340);
+    SetPicture(IDC_INFO_HEATER_PICTURE, IDB_HEATER_ZW);
+    SetPicture(IDC_ZW_BOTTOM_PICTURE, IDB_ZW_BOTTOM);
     ShowVirtualPanel(false);
     StartStatusPoll();
     m_nLastProgressJob = -1;
@@ -138,7 +139,9 @@ bool CPanelInfoZW::TrafficSignShown() const {
     return theApp.Kind().HasExternalDryer() || (theApp.TrafficSignModeUnlocked && theApp.TrafficSignModeOn);
 }
 
-void CPanelInfoZW::OnTrafficSignModeChanged() { ShowVirtualPanel(IsDlgButtonChecked(11249) == BST_CHECKED); }
+void CPanelInfoZW::OnTrafficSignModeChanged() {
+    ShowVirtualPanel(IsDlgButtonChecked(IDC_ZW_RADIO_PANEL) == BST_CHECKED);
+}
 
 int CPanelInfoZW::SaveMenuPdf(int nLanguage, const std::wstring& strPrefix) {
     // The documents the printer already has, fetched without building them first.
@@ -170,7 +173,7 @@ BOOL CPanelInfoZW::UpdateFromPoll(CUsbIf& value, bool) {
     }
     value = m_PollUsbIf;
     IViewHost* pView = theApp.m_pView;
-    const bool keysShown = IsDlgButtonChecked(11249) == BST_CHECKED;
+    const bool keysShown = IsDlgButtonChecked(IDC_ZW_RADIO_PANEL) == BST_CHECKED;
     if (m_nPollResult < 0) {
         if (keysShown) EnableVirtualKeys(false);
         DimMirror();
@@ -223,16 +226,16 @@ void CPanelInfoZW::UpdateDisplay(const CInfoCurrent& record, const CUsbIf& value
         m_bHaveShown = true;
     }
     MirrorStep(record, value, 55);
-    SetLamp(11209, LampState(record.GetUInt8(8)));
-    SetLamp(11273, LampState(record.GetUInt8(7)));
-    SetLamp(11205, LampState(record.GetUInt8(9)));
+    SetLamp(IDC_LAMP_WARNING, LampState(record.GetUInt8(8)));
+    SetLamp(IDC_LAMP_HEATER_ZW, LampState(record.GetUInt8(7)));
+    SetLamp(IDC_LAMP_INK, LampState(record.GetUInt8(9)));
     const int online = record.GetUInt8(6);
-    if (CBmpIndStatic* l = GetLamp(11207)) {
+    if (CBmpIndStatic* l = GetLamp(IDC_LAMP_ONLINE)) {
         if (online == 3 || online == 1) {
             const UINT period = online == 3 ? 2000 : 500;
             if (m_nOnlinePeriod != period) {
                 // A new period takes effect only when the blinking starts again.
-                l->SetBitmaps(11359, 11361, period);
+                l->SetBitmaps(IDB_LAMP_ON, IDB_LAMP_OFF, period);
                 m_nOnlinePeriod = period;
                 if (l->GetState() == 2) l->SetState(0);
             }
@@ -245,32 +248,35 @@ void CPanelInfoZW::UpdateDisplay(const CInfoCurrent& record, const CUsbIf& value
     const statuslayout::Units units{value.m_nTempUnit != 0, mm};
     ShowTexts(statuslayout::kRoom, record, units);
     ShowTexts(statuslayout::HeaterTexts(32), record, units);
-    SetThermo(11243, RoomTemperaturePointer(record.GetInt32(11)));
+    SetThermo(IDC_INFO_THERMO_TOP, RoomTemperaturePointer(record.GetInt32(11)));
     const uint8_t waste = record.GetUInt8(99);
-    SetBar(11288, WasteInkLevel(waste));
-    SetPicture(11250, WasteInkPicture(waste));
+    SetBar(IDC_ZW_WASTE_BAR, WasteInkLevel(waste));
+    SetPicture(IDC_ZW_BOTTLE, WasteInkPicture(waste));
     const int media = record.GetUInt8(15);
-    const std::string origin = res::Resources::LoadString(11349);
-    const std::string manual = res::Resources::LoadString(11350);
-    SetPicture(11211, media == 0 ? 11343 : media == 1 ? 11345 : media == 2 ? 11344 : 11346);
-    SetText(11347, media == 0 || media == 1 ? "" : origin);
-    SetText(11348, media == 0 || media == 2 ? "" : manual);
+    const std::string origin = res::Resources::LoadString(IDS_ORIGIN);
+    const std::string manual = res::Resources::LoadString(IDS_MANUAL);
+    SetPicture(IDC_INFO_MEDIA_PICTURE, media == 0   ? IDB_ZW_MEDIABAR
+                                       : media == 1 ? IDB_ZW_MEDIABAR_MANUAL
+                                       : media == 2 ? IDB_ZW_MEDIABAR_ORIGIN
+                                                    : IDB_ZW_MEDIABAR_BOTH);
+    SetText(IDC_ZW_MEDIA_ORIGIN, media == 0 || media == 1 ? "" : origin);
+    SetText(IDC_ZW_MEDIA_MANUAL, media == 0 || media == 2 ? "" : manual);
     char buf[32];
     std::snprintf(buf, sizeof buf, "%d", mm ? record.GetInt32(108) : record.GetInt32(112));
-    SetText(11327, buf);
+    SetText(IDC_ZW_LENGTH2, buf);
     std::snprintf(buf, sizeof buf, "%d", mm ? record.GetInt32(16) : record.GetInt32(100));
-    SetText(11212, buf);
-    SetText(11328, mm ? "mm" : "inch");
-    SetText(11214, mm ? "mm" : "inch");
+    SetText(IDC_INFO_MEDIA_WIDTH, buf);
+    SetText(IDC_ZW_LENGTH2_UNIT, mm ? "mm" : "inch");
+    SetText(IDC_INFO_MEDIA_WIDTH_UNIT, mm ? "mm" : "inch");
     const bool hidden = theApp.Kind().FeatureLevel() >= 4 && record.GetUInt8(171) == 0;
-    SetText(11213, RemainingLengthZW(record.GetUInt32(20), mm, hidden));
-    SetText(11215, mm ? "m" : "ft");
-    SetText(11210, MediaNameZW(record.GetUInt8(10), record.GetData() + 24));
-    SetLamp(11246, record.GetUInt8(45) == 1 ? 1 : 0);
+    SetText(IDC_INFO_MEDIA_LENGTH, RemainingLengthZW(record.GetUInt32(20), mm, hidden));
+    SetText(IDC_INFO_MEDIA_LENGTH_UNIT, mm ? "m" : "ft");
+    SetText(IDC_INFO_MEDIA_NAME, MediaNameZW(record.GetUInt8(10), record.GetData() + 24));
+    SetLamp(IDC_INFO_HEATER_LAMP, record.GetUInt8(45) == 1 ? 1 : 0);
     if (TrafficSignShown()) {
         const int t = record.GetUInt8(140);
-        SetText(11401, t <= 2 ? res::Resources::LoadString(11562 + t) : "");
-        SetLamp(11402, record.GetUInt8(141) == 1 ? 1 : 0);
+        SetText(IDC_ZW_TRAFFIC_TEXT, t <= 2 ? res::Resources::LoadString(IDS_TRAFFIC_OFF + t) : "");
+        SetLamp(IDC_ZW_TRAFFIC_LAMP, record.GetUInt8(141) == 1 ? 1 : 0);
     }
     for (int i = 0; i < 7; ++i) {
         const InkSlot& s = kInk[i];
@@ -295,18 +301,18 @@ void CPanelInfoZW::UpdateDisplay(const CInfoCurrent& record, const CUsbIf& value
 
 void CPanelInfoZW::UpdateInkSlotControls() {
     const int n = theApp.m_nInkColors > 7 ? 7 : theApp.m_nInkColors;
-    const bool keysShown = IsDlgButtonChecked(11248) != BST_CHECKED;
+    const bool keysShown = IsDlgButtonChecked(IDC_ZW_RADIO_DISPLAY) != BST_CHECKED;
     const bool cartridges = theApp.Kind().HasModelVariant();
     auto slotIds = [this](const InkSlot& s) {
         return m_bSixColourSet ? std::array<int, 5>{s.text6, s.bar6, s.label6, s.cart6, s.drop6}
                                : std::array<int, 5>{s.text7, s.bar7, s.label7, s.cart7, s.drop7};
     };
     if (keysShown || m_bInkDrawer) {
-        ShowCtrl(17116, !keysShown && m_bInkDrawer);
+        ShowCtrl(IDC_ZW_INK_DRAWER, !keysShown && m_bInkDrawer);
         for (int i = 0; i < n; ++i)
             for (int id : slotIds(kInk[i])) ShowCtrl(id, false);
     } else {
-        ShowCtrl(17116, false);
+        ShowCtrl(IDC_ZW_INK_DRAWER, false);
         for (int i = 0; i < n; ++i) {
             auto ids = slotIds(kInk[i]);
             ShowCtrl(ids[0], true);
@@ -343,8 +349,8 @@ void CPanelInfoZW::ShowVirtualPanel(bool bShow) {
 }
 
 void CPanelInfoZW::CheckRadios(bool bPanel) {
-    CheckDlgButton(11248, bPanel ? BST_UNCHECKED : BST_CHECKED);
-    CheckDlgButton(11249, bPanel ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(IDC_ZW_RADIO_DISPLAY, bPanel ? BST_UNCHECKED : BST_CHECKED);
+    CheckDlgButton(IDC_ZW_RADIO_PANEL, bPanel ? BST_CHECKED : BST_UNCHECKED);
     // The coloured radios draw their own check mark.
     if (m_radioDisplay.GetSafeHwnd()) m_radioDisplay.SetCheck(bPanel ? 0 : 1);
     if (m_radioPanel.GetSafeHwnd()) m_radioPanel.SetCheck(bPanel ? 1 : 0);
@@ -444,5 +450,5 @@ void CPanelInfoZW::OnVersionClick() {
         if (!theApp.m_bPrinterBusy && pView) pView->NotifyTrafficSignModeChanged();
         return;
     }
-    PanelMessageBox(res::Resources::LoadString(16011), MB_OK);
+    PanelMessageBox(res::Resources::LoadString(IDS_THE_PASSWORD_IS_WRONG), MB_OK);
 }

@@ -15,22 +15,24 @@
 #include "platform/sys/Time.h"
 #include "platform/ui/MessageBox.h"
 #include "records/InfoHeater.h"
+#include "res/named_ids.h"
 #include "view/PanelInfo.h"
 
 CPanelSimple::CPanelSimple(UINT nIDTemplate) : CPanel(nIDTemplate) {
-    MapCommand(11411, BN_CLICKED, [this] { OnBnClickedBtnLog(); });
-    MapCommand(11409, CBN_SELCHANGE, [this] { OnViewModeChange(); });
+    MapCommand(IDC_BTN_LOG, BN_CLICKED, [this] { OnBnClickedBtnLog(); });
+    MapCommand(IDC_VIEW_MODE_CHANGE, CBN_SELCHANGE, [this] { OnViewModeChange(); });
 }
 
 BOOL CPanelSimple::OnInitDialog() {
     CDialog::OnInitDialog();
-    m_comboViewMode.SubclassDlgItem(11409, this);
-    m_comboViewMode.AddString(res::Resources::LoadString(16001));
-    m_comboViewMode.AddString(res::Resources::LoadString(16002));
+    m_comboViewMode.SubclassDlgItem(IDC_VIEW_MODE_CHANGE, this);
+    m_comboViewMode.AddString(res::Resources::LoadString(IDS_SIMPLE_MODE));
+    m_comboViewMode.AddString(res::Resources::LoadString(IDS_DETAIL_MODE));
     m_comboViewMode.SetCurSel(theApp.m_nViewMode);
-    if (m_checkOpenFolder.SubclassDlgItem(11469, this)) m_checkOpenFolder.SetCheck(BST_CHECKED);
+    if (m_checkOpenFolder.SubclassDlgItem(IDC_SIMPLE_OPEN_FOLDER, this))
+        m_checkOpenFolder.SetCheck(BST_CHECKED);
     BOOL result = CreateContents();
-    m_strMsgCaption = res::Resources::LoadString(16001);
+    m_strMsgCaption = res::Resources::LoadString(IDS_SIMPLE_MODE);
     return result;
 }
 
@@ -42,13 +44,15 @@ void CPanelSimple::OnViewModeChange() {
 }
 
 void CPanelSimple::OnServiceModeEntered() {
-    if (m_comboViewMode.GetCount() < 3) m_comboViewMode.InsertString(2, res::Resources::LoadString(16003));
+    if (m_comboViewMode.GetCount() < 3)
+        m_comboViewMode.InsertString(2, res::Resources::LoadString(IDS_MAINTENANCE_MODE));
     m_comboViewMode.SetCurSel(theApp.m_nViewMode);
 }
 
 BOOL CPanelSimple::CanLeavePage() {
     if (IsModified() && !theApp.m_bDemo)
-        return PanelMessageBox(res::Resources::LoadString(16012), MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
+        return PanelMessageBox(res::Resources::LoadString(IDS_THE_SETTINGS_HAVE_NOT_BEEN),
+                               MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
     return TRUE;
 }
 
@@ -66,10 +70,11 @@ void CPanelSimple::OnBnClickedBtnLog() {
     if (r == 2) return;
     if (r == 1) {
         theApp.m_TraceLog.Add("CPanelSimple::OnBnClickedBtnLog", -1, 0);
-        PanelMessageBox(res::Resources::LoadString(11445), MB_OK | MB_ICONERROR);
+        PanelMessageBox(res::Resources::LoadString(IDS_SAVING_THE_LOG_FILES_FAILED), MB_OK | MB_ICONERROR);
         return;
     }
-    PanelMessageBox(res::Resources::LoadString(11451) + "\n\r\n\r" + orvn::ToUtf8(theApp.m_strLogFolder),
+    PanelMessageBox(res::Resources::LoadString(IDS_THE_LOG_FILES_WERE_SAVED) + "\n\r\n\r" +
+                        orvn::ToUtf8(theApp.m_strLogFolder),
                     MB_OK | MB_ICONINFORMATION);
     theApp.SetSettingInt(L"LastLogTime", static_cast<int>(static_cast<uint32_t>(GetUnixTime())));
     if (m_checkOpenFolder.GetCheck() == BST_CHECKED) theApp.OpenFolder(theApp.m_strModelLogFolder);
@@ -98,7 +103,7 @@ int CPanelSimple::ShowError(int nStringId) {
 
 int CPanelSimple::ReportReadError(int r, const char* pszTrace, int nStringId) {
     theApp.m_TraceLog.Add(pszTrace, -1, r);
-    ShowReadError(r == -1 ? nStringId : 16025);
+    ShowReadError(r == -1 ? nStringId : IDS_SOME_OF_THE_VALUES_RECEIVED);
     return r;
 }
 
@@ -121,7 +126,7 @@ void CPanelSimple::UpdateSetFace(CBmpButton& btnSet, int& nSetFace) {
     const int face = IsModified() ? 17035 : 17033;
     if (face == nSetFace) return;
     nSetFace = face;
-    btnSet.SetBitmaps(face, 17034, 4);
+    btnSet.SetBitmaps(face, IDB_BTN_SET_PRESSED, 4);
     btnSet.Invalidate();
 }
 
@@ -144,13 +149,14 @@ bool CPanelSimple::AskHeads(CDlgColorSelect& dlg, int nCaptionId, int nMessageId
 
 bool CPanelSimple::ConfirmCleaning() {
     if (g_bMessageBoxShowing) return false;
-    return PanelMessageBox(res::Resources::LoadString(16013), MB_OKCANCEL | MB_ICONWARNING) == IDOK;
+    return PanelMessageBox(res::Resources::LoadString(IDS_PLEASE_CHECK_THE_WASTE_INK),
+                           MB_OKCANCEL | MB_ICONWARNING) == IDOK;
 }
 
 void CPanelSimple::ShowManual(int nStringId, const char* pszTrace) {
     if (theApp.ShowPdf(nStringId) != 1) {
         theApp.m_TraceLog.Add(pszTrace, -1, 0);
-        ShowError(11444);
+        ShowError(IDS_THE_PDF_FILE_COULD_NOT);
     }
 }
 
@@ -167,7 +173,8 @@ void CPanelSimple::ChangePattern(CComboBox& comboPattern, int& nPatternIndex,
         comboPattern.SetCurSel(nPatternIndex);
         return;
     }
-    if (PanelMessageBox(res::Resources::LoadString(16012), MB_OKCANCEL | MB_ICONQUESTION) == IDOK) {
+    if (PanelMessageBox(res::Resources::LoadString(IDS_THE_SETTINGS_HAVE_NOT_BEEN),
+                        MB_OKCANCEL | MB_ICONQUESTION) == IDOK) {
         discard();
         nPatternIndex = sel;
     } else {
@@ -190,7 +197,7 @@ bool CPanelSimple::SendHeaterRecord(CInfoHeater& image, CInfoHeater& scratch, ui
     CUsbIf usb(theApp.m_nCurDevice);
     if (!usb.SetHeaterInfo(image)) {
         theApp.m_TraceLog.Add(pszTrace, -1, 0);
-        ShowError(11450);
+        ShowError(IDS_THE_HEATER_SETTINGS_COULD_NOT);
         return false;
     }
     image.SetUInt16(0, bits);

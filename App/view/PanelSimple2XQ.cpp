@@ -16,6 +16,7 @@
 #include "platform/res/Resources.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WaitCursor.h"
+#include "res/named_ids.h"
 #include "view/PanelSimpleXQ.h"
 
 namespace {
@@ -30,16 +31,16 @@ CPanelSimple2XQ::CPanelSimple2XQ(UINT nIDTemplate) : CPanelSimple(nIDTemplate) {
     m_bXQ = theApp.IsModelXQ();
     m_bXQ2 = theApp.IsModelXQ2();
     m_bXQ3 = theApp.IsModelXQ3();
-    m_strBlank = res::Resources::LoadString(16140);
-    m_strAuto = res::Resources::LoadString(16145);
-    MapCommand(11465, BN_CLICKED, [this] { OnBnClickedBtnJobStart(); });
-    MapCommand(11466, BN_CLICKED, [this] { OnBnClickedBtnJobEnd(); });
-    MapCommand(11415, BN_CLICKED, [this] { OnBnClickedBtnPrtHedCln(); });
-    MapCommand(11418, BN_CLICKED, [this] { OnBnClickedBtnExcNozPrt(); });
-    MapCommand(11410, BN_CLICKED, [this] { OnBnClickedBtnUsrGud(); });
-    MapCommand(11453, BN_CLICKED, [this] { OnBnClickedBtnUsrGud2(); });
-    MapCommand(11835, BN_CLICKED, [this] { OnPreheatCheck(); });
-    MapCommand(11464, BN_CLICKED, [] {
+    m_strBlank = res::Resources::LoadString(IDS_BLANK);
+    m_strAuto = res::Resources::LoadString(IDS_AUTOMATIC_BIDIRECTIONAL_ADJUSTMENT);
+    MapCommand(IDC_BTN_JOB_START_XQ, BN_CLICKED, [this] { OnBnClickedBtnJobStart(); });
+    MapCommand(IDC_BTN_JOB_END, BN_CLICKED, [this] { OnBnClickedBtnJobEnd(); });
+    MapCommand(IDC_BTN_CLEAN, BN_CLICKED, [this] { OnBnClickedBtnPrtHedCln(); });
+    MapCommand(IDC_BTN_EXC_NOZ_PRT, BN_CLICKED, [this] { OnBnClickedBtnExcNozPrt(); });
+    MapCommand(IDC_BTN_USR_GUD, BN_CLICKED, [this] { OnBnClickedBtnUsrGud(); });
+    MapCommand(IDC_BTN_ADVANCED, BN_CLICKED, [this] { OnBnClickedBtnUsrGud2(); });
+    MapCommand(IDC_PREHEAT_CHECK, BN_CLICKED, [this] { OnPreheatCheck(); });
+    MapCommand(IDC_BTN_USAGE_BMP, BN_CLICKED, [] {
         // The older models and the -2x models without the XQ3 unit have the movie-tile window.
         const PrinterKind kind = theApp.Kind();
         if (kind.IsXQ() || kind.IsXQ2()) {
@@ -52,38 +53,39 @@ CPanelSimple2XQ::CPanelSimple2XQ(UINT nIDTemplate) : CPanelSimple(nIDTemplate) {
     });
     for (int h = 0; h < 3; ++h)
         MapCommand(static_cast<int>(simple::kHeaterCheck[h]), BN_CLICKED, [this, h] { OnHeaterCheck(h); });
-    MapCommand(11429, BN_CLICKED, [this] { OnBnClickedBtnSet(); });
-    MapCommand(10508, BN_CLICKED, [this] { OnBnClickedBtnPrtSndSimple(); });
-    MapCommand(10500, BN_CLICKED, [this] { OnBnClickedBtnPrtSndSingle(); });
-    MapCommand(10520, BN_CLICKED, [this] { OnBnClickedBtnAutoFeedAdj(); });
-    MapCommand(10498, BN_CLICKED, [this] { OnBnClickedBtnRndAdj(); });
-    MapCommand(10521, BN_CLICKED, [this] { OnBnClickedBtnAutoBiDirAdj(); });
-    MapCommand(10497, BN_CLICKED, [this] { OnBnClickedBtnAdjVal(); });
-    MapCommand(10505, CBN_SELCHANGE, [this] { OnSelChangePattern(); });
+    MapCommand(IDC_BTN_SET, BN_CLICKED, [this] { OnBnClickedBtnSet(); });
+    MapCommand(IDC_BTN_FEED_SIMPLE, BN_CLICKED, [this] { OnBnClickedBtnPrtSndSimple(); });
+    MapCommand(IDC_BTN_PRT_SND_SINGLE, BN_CLICKED, [this] { OnBnClickedBtnPrtSndSingle(); });
+    MapCommand(IDC_BTN_AUTO_FEED, BN_CLICKED, [this] { OnBnClickedBtnAutoFeedAdj(); });
+    MapCommand(IDC_BTN_PATTERN_PRINT, BN_CLICKED, [this] { OnBnClickedBtnRndAdj(); });
+    MapCommand(IDC_BTN_AUTO_BI_DIR, BN_CLICKED, [this] { OnBnClickedBtnAutoBiDirAdj(); });
+    MapCommand(IDC_BTN_ADJ_VAL, BN_CLICKED, [this] { OnBnClickedBtnAdjVal(); });
+    MapCommand(IDC_COMBO_PATTERN, CBN_SELCHANGE, [this] { OnSelChangePattern(); });
 }
 
 BOOL CPanelSimple2XQ::CreateContents() {
-    m_btnJobStart.Attach(this, 11465, 17006, 0, 4);
-    m_btnJobEnd.Attach(this, 11466, 17006, 0, 4);
-    if (m_staticJobStart.Attach(this, 11467, RGB(0, 0, 0), simple::kNoticeStart))
+    m_btnJobStart.Attach(this, IDC_BTN_JOB_START_XQ, IDB_BTN_GUIDE, 0, 4);
+    m_btnJobEnd.Attach(this, IDC_BTN_JOB_END, IDB_BTN_GUIDE, 0, 4);
+    if (m_staticJobStart.Attach(this, IDC_DUE_JOB_START, RGB(0, 0, 0), simple::kNoticeStart))
         m_staticJobStart.ShowWindow(SW_HIDE);
-    if (m_staticJobEnd.Attach(this, 11468, RGB(0, 0, 0), simple::kNoticeStart))
+    if (m_staticJobEnd.Attach(this, IDC_DUE_JOB_END, RGB(0, 0, 0), simple::kNoticeStart))
         m_staticJobEnd.ShowWindow(SW_HIDE);
-    m_pictureJobStart.Attach(this, 13750, m_bXQ3 ? 11560 : 11550);
-    m_pictureJobEnd.Attach(this, 13751, 11551);
-    m_pictureFace.Attach(this, 11472, 11554);
+    m_pictureJobStart.Attach(this, IDC_PICTURE_JOB_START,
+                             m_bXQ3 ? IDB_JOBSTART_MAINTE_XQ3 : IDB_JOBSTART_MAINTE);
+    m_pictureJobEnd.Attach(this, IDC_PICTURE_JOB_END, IDB_JOBEND_MAINTE);
+    m_pictureFace.Attach(this, IDC_PICTURE_FACE, IDB_FACE_GOOD);
     for (int i = 0; i < 9; ++i)
         m_staticLabels[i].Attach(this, kLabelIds[i], RGB(0, 0, 0), RGB(255, 255, 255));
-    if (m_bXQ3 && m_staticCleaning.Attach(this, 13752, 1000, RGB(0, 0, 0), kNormalBack, RGB(0, 0, 0),
-                                          simple::kNoticeDue))
+    if (m_bXQ3 && m_staticCleaning.Attach(this, IDC_DUE_CLEANING, 1000, RGB(0, 0, 0), kNormalBack,
+                                          RGB(0, 0, 0), simple::kNoticeDue))
         m_staticCleaning.ShowWindow(SW_HIDE);
-    m_btnClean.Attach(this, 11415, 17027, 0, 4);
-    m_btnNozzle.Attach(this, 11418, 17002, 0, 4);
-    simple::AttachPngPicture(*this, m_pictureIcon, 11433, 17012);
-    m_btnBasic.Attach(this, 11410, 17020, 0, 4);
-    m_btnAdvanced.Attach(this, 11453, 17021, 0, 4);
-    if (m_btnQuick.Attach(this, 11476, 17017, 0, 4)) m_btnQuick.ShowWindow(SW_HIDE);
-    simple::AttachPngPicture(*this, m_pictureHeater, 11437, 17026);
+    m_btnClean.Attach(this, IDC_BTN_CLEAN, IDB_BTN_CLEANING2, 0, 4);
+    m_btnNozzle.Attach(this, IDC_BTN_EXC_NOZ_PRT, IDB_BTN_PRINT, 0, 4);
+    simple::AttachPngPicture(*this, m_pictureIcon, IDC_PICTURE_ICON, IDP_VIEW_MODE);
+    m_btnBasic.Attach(this, IDC_BTN_USR_GUD, IDB_BTN_MANUAL_BASIC, 0, 4);
+    m_btnAdvanced.Attach(this, IDC_BTN_ADVANCED, IDB_BTN_MANUAL_ADVANCED, 0, 4);
+    if (m_btnQuick.Attach(this, IDC_BTN_QUICK, IDB_BTN_USER_GUIDE, 0, 4)) m_btnQuick.ShowWindow(SW_HIDE);
+    simple::AttachPngPicture(*this, m_pictureHeater, IDC_PICTURE_HEATER, IDP_HEATER_XQ);
 
     const bool celsius = theApp.m_nTempUnit != 0;
     for (int h = 0; h < 3; ++h) {
@@ -98,10 +100,10 @@ BOOL CPanelSimple2XQ::CreateContents() {
     m_preheat.Attach(*this);
 
     if (m_bXQ3) {
-        m_btnUsageBmp.Attach(this, 11464, 17038, 0, 1);
-        simple::AttachPngPicture(*this, m_pictureUsage, 10525, 11561);
+        m_btnUsageBmp.Attach(this, IDC_BTN_USAGE_BMP, IDB_BTN_CLICK, 0, 1);
+        simple::AttachPngPicture(*this, m_pictureUsage, IDC_PICTURE_USAGE, IDP_PRINTER_USAGE);
     } else {
-        m_btnUsage.Attach(this, 11464);
+        m_btnUsage.Attach(this, IDC_BTN_USAGE_BMP);
     }
     if (!theApp.IsAddInInstalled(theApp.m_strCurDevice, theApp.m_dwCapability)) {
         if (!m_bXQ3) {
@@ -110,50 +112,50 @@ BOOL CPanelSimple2XQ::CreateContents() {
         }
         m_btnBasic.EnableWindow(FALSE);
         m_btnAdvanced.EnableWindow(FALSE);
-        if (CWnd* p = GetDlgItem(11464)) p->EnableWindow(FALSE);
+        if (CWnd* p = GetDlgItem(IDC_BTN_USAGE_BMP)) p->EnableWindow(FALSE);
     }
 
     // The adjustment group of the model.
     if (m_bXQ) {
-        m_comboPrintMode.Attach(this, 10501, 16160, 5, 0);
-        m_comboQuality.Attach(this, 10509, 16170, 5, 0);
+        m_comboPrintMode.Attach(this, IDC_COMBO_PRINT_MODE, IDS_DRAFT_1, 5, 0);
+        m_comboQuality.Attach(this, IDC_COMBO_QUALITY, IDS_OFF_3, 5, 0);
         m_comboQuality.ShowWindow(SW_SHOW);
-        if (CWnd* p = GetDlgItem(10506)) p->ShowWindow(SW_SHOW);
-        m_btnFeedSimple.Attach(this, 10508, 17002, 0, 4);
+        if (CWnd* p = GetDlgItem(IDC_SIMPLE_QUALITY_MODE)) p->ShowWindow(SW_SHOW);
+        m_btnFeedSimple.Attach(this, IDC_BTN_FEED_SIMPLE, IDB_BTN_PRINT, 0, 4);
         m_btnFeedSimple.ShowWindow(SW_SHOW);
     } else if (m_bXQ2) {
-        m_comboPrintMode.Attach(this, 10501, 16125, 5, 2);
+        m_comboPrintMode.Attach(this, IDC_COMBO_PRINT_MODE, IDS_FASTEST, 5, 2);
         if (theApp.Kind().HasModelVariant())
-            m_comboSmartPass.Attach(this, 10502, 16132, 2, 0);
+            m_comboSmartPass.Attach(this, IDC_COMBO_SMART_PASS, IDS_MEDIUM, 2, 0);
         else
-            m_comboSmartPass.Attach(this, 10502, 16131, 3, 1);
+            m_comboSmartPass.Attach(this, IDC_COMBO_SMART_PASS, IDS_LOW, 3, 1);
         m_comboSmartPass.ShowWindow(SW_SHOW);
-        if (CWnd* p = GetDlgItem(10507)) p->ShowWindow(SW_SHOW);
-        m_btnFeedSingle.Attach(this, 10500, 17002, 0, 4);
+        if (CWnd* p = GetDlgItem(IDC_SIMPLE_SMART_PASS)) p->ShowWindow(SW_SHOW);
+        m_btnFeedSingle.Attach(this, IDC_BTN_PRT_SND_SINGLE, IDB_BTN_PRINT, 0, 4);
         m_btnFeedSingle.ShowWindow(SW_SHOW);
     }
     if (m_bXQ || m_bXQ2) {
-        m_spinFeed.Attach(this, 10504, 2, 97.0, 106.0, 100.0);
-        m_editFeed.Attach(this, 10503, 2, 100.0f);
-        m_comboPattern.Attach(this, 10505, 16140, m_bXQ2 ? 6 : 5, 0);
-        m_btnPatternPrint.Attach(this, 10498, 17002, 0, 4);
-        m_btnValueEntry.Attach(this, 10497);
+        m_spinFeed.Attach(this, IDC_SPIN_FEED, 2, 97.0, 106.0, 100.0);
+        m_editFeed.Attach(this, IDC_EDIT_FEED, 2, 100.0f);
+        m_comboPattern.Attach(this, IDC_COMBO_PATTERN, IDS_BLANK, m_bXQ2 ? 6 : 5, 0);
+        m_btnPatternPrint.Attach(this, IDC_BTN_PATTERN_PRINT, IDB_BTN_PRINT, 0, 4);
+        m_btnValueEntry.Attach(this, IDC_BTN_ADJ_VAL);
         if (m_bXQ2) {
             m_btnPatternPrint.EnableWindow(FALSE);
             m_btnValueEntry.EnableWindow(FALSE);
         }
     }
     if (m_bXQ3) {
-        m_comboAutoFeed.Attach(this, 10522);
+        m_comboAutoFeed.Attach(this, IDC_COMBO_AUTO_FEED);
         for (int id : {16380, 16381, 16126, 16127, 16128, 16129})
             m_comboAutoFeed.AddString(res::Resources::LoadString(id));
         m_comboAutoFeed.SetCurSel(3);
-        m_btnAutoFeed.Attach(this, 10520, 17002, 0, 4);
-        m_comboAutoBiDir.Attach(this, 10523, 16371, 5, 0);
-        m_btnAutoBiDir.Attach(this, 10521, 17002, 0, 4);
+        m_btnAutoFeed.Attach(this, IDC_BTN_AUTO_FEED, IDB_BTN_PRINT, 0, 4);
+        m_comboAutoBiDir.Attach(this, IDC_COMBO_AUTO_BI_DIR, IDS_ALL_PRINT_MODES_3, 5, 0);
+        m_btnAutoBiDir.Attach(this, IDC_BTN_AUTO_BI_DIR, IDB_BTN_PRINT, 0, 4);
     }
-    m_btnLog.Attach(this, 11411, 17003, 0, 4);
-    m_btnSet.Attach(this, 11429, 17033, 17034, 4);
+    m_btnLog.Attach(this, IDC_BTN_LOG, IDB_BTN_LOG_SAVE, 0, 4);
+    m_btnSet.Attach(this, IDC_BTN_SET, IDB_BTN_SET, IDB_BTN_SET_PRESSED, 4);
     return TRUE;
 }
 
@@ -172,12 +174,12 @@ void CPanelSimple2XQ::OnChangeStateToUpdate(int bReady) {
     uint32_t flags = 0;
     std::memcpy(&flags, theApp.m_PrinterInfoCache.bytes + 88, 4);
     if (flags & 0x10000000u) {
-        m_staticCleaning.SetWindowText(res::Resources::LoadString(13656));
+        m_staticCleaning.SetWindowText(res::Resources::LoadString(IDS_PLEASE_CARRY_IT_OUT_2));
         m_staticCleaning.SetBlinkColors(RGB(0, 0, 0), simple::kNoticeDue, RGB(0, 0, 0), kNormalBack);
         m_staticCleaning.SetBlinkState(1);
         m_staticCleaning.ShowWindow(SW_SHOW);
     } else if (flags & 0x08000000u) {
-        m_staticCleaning.SetWindowText(res::Resources::LoadString(13684));
+        m_staticCleaning.SetWindowText(res::Resources::LoadString(IDS_RECOMMENDED));
         m_staticCleaning.SetBlinkColors(RGB(0, 0, 0), kRecommendedBack, RGB(0, 0, 0), kNormalBack);
         m_staticCleaning.SetBlinkState(2);
         m_staticCleaning.ShowWindow(SW_SHOW);
@@ -216,7 +218,9 @@ int CPanelSimple2XQ::OutputHeaterData() {
     m_current.Clear();
     CUsbIf usb(theApp.m_nCurDevice);
     const int r = usb.GetCurrentInfo(m_current);
-    if (r != 0 && ReportReadError(r, "CPanelSimple2XQ::OutputHeaterData", 11449) == -1) return -1;
+    if (r != 0 &&
+        ReportReadError(r, "CPanelSimple2XQ::OutputHeaterData", IDS_THE_CURRENT_INFORMATION_COULD_NOT) == -1)
+        return -1;
     m_heaterRows.Fill(m_current, simple::kStatusSetPointXQ, theApp.m_nTempUnit != 0, false);
     m_preheat.ShowFromStatus(m_current);
     return r;
@@ -235,7 +239,7 @@ bool CPanelSimple2XQ::IsModified() {
 void CPanelSimple2XQ::UpdateSetButton() { UpdateSetFace(m_btnSet, m_nSetFace); }
 
 void CPanelSimple2XQ::FocusDefaultButton() {
-    if (CWnd* p = GetDlgItem(11465)) p->SetFocus();
+    if (CWnd* p = GetDlgItem(IDC_BTN_JOB_START_XQ)) p->SetFocus();
 }
 
 void CPanelSimple2XQ::OnOnlineStateChanged(int bOnline) {
@@ -254,8 +258,8 @@ void CPanelSimple2XQ::OnStatusChangeA() {
     const int month = static_cast<int8_t>(theApp.m_PrinterInfoCache.bytes[83]);
     const int face = (s >= 90 || s == -1) ? 11554 : s >= 80 ? 11555 : s >= 60 ? 11556 : 11557;
     m_pictureFace.SetBitmap(face);
-    SetDlgItemText(11490, std::to_string(s == -1 ? 100 : s));
-    SetDlgItemText(11492, std::to_string(month == -1 ? 100 : month));
+    SetDlgItemText(IDC_MAINTE_SCORE, std::to_string(s == -1 ? 100 : s));
+    SetDlgItemText(IDC_MAINTE_SCORE_MONTH, std::to_string(month == -1 ? 100 : month));
 }
 
 void CPanelSimple2XQ::ShowNotice(CColorStatic& notice, bool bDue) {
@@ -263,7 +267,7 @@ void CPanelSimple2XQ::ShowNotice(CColorStatic& notice, bool bDue) {
         notice.ShowWindow(SW_HIDE);
         return;
     }
-    notice.SetWindowText(res::Resources::LoadString(11441));
+    notice.SetWindowText(res::Resources::LoadString(IDS_PLEASE_CARRY_IT_OUT));
     notice.SetColors(RGB(0, 0, 0), simple::kNoticeDue);
     notice.ShowWindow(SW_SHOW);
 }
@@ -299,10 +303,10 @@ void CPanelSimple2XQ::OnBnClickedBtnPrtHedCln() {
     int mask = 0;
     if (m_bXQ3 && m_bAllHeads) {
         CDlgColorAllXQ dlg;
-        if (!AskHeads(dlg, 16152, 16153, mask)) return;
+        if (!AskHeads(dlg, IDS_HEAD_SELECTION, IDS_SELECT_THE_HEADS_TO_RUN, mask)) return;
     } else {
         CDlgColorSelectXQ dlg;
-        if (!AskHeads(dlg, 16152, 16153, mask)) return;
+        if (!AskHeads(dlg, IDS_HEAD_SELECTION, IDS_SELECT_THE_HEADS_TO_RUN, mask)) return;
     }
     mask = ConvertColorMaskXQ(mask);
     if (!ConfirmCleaning()) return;

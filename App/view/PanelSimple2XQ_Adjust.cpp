@@ -9,6 +9,7 @@
 #include "platform/res/Resources.h"
 #include "platform/ui/MessageBox.h"
 #include "records/PrintPatternCodes.h"
+#include "res/named_ids.h"
 #include "view/PanelSimple2XQ.h"
 #include "view/PanelSimpleXQ.h"
 
@@ -57,7 +58,9 @@ int CPanelSimple2XQ::GetMediaAdjustValue() {
     m_adjA.Clear();
     CUsbIf usb(theApp.m_nCurDevice);
     const int r = usb.GetMediaRegAdjParameter(m_adjA);
-    if (r != 0 && ReportReadError(r, "CPanelSimple2XQ::GetMediaAdjustValue", 12253) == -1) return -1;
+    if (r != 0 && ReportReadError(r, "CPanelSimple2XQ::GetMediaAdjustValue",
+                                  IDS_THE_CORRECTION_PARAMETERS_OF_THE) == -1)
+        return -1;
     m_spinFeed.SetValue(static_cast<float>(m_adjA.GetInt16(kFeedOffset)) / 100.0f, 2, true);
     LoadDialogsFromRecordA();
     return r;
@@ -85,7 +88,7 @@ bool CPanelSimple2XQ::SaveAdjustment() {
     if (!usb.SetMediaRegAdjParameter(m_adjA)) {
         theApp.m_TraceLog.Add("CPanelSimple2XQ::OnBnClickedBtnSet", -1, 0);
         m_adjB = previousB;
-        ShowError(12252);
+        ShowError(IDS_THE_FEED_BIDIRECTIONAL_CORRECTION_VALUES);
         return false;
     }
     if (orvn::ToUtf8(PatternText()) == m_strAuto) GetMediaAdjustValue();

@@ -11,6 +11,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WaitCursor.h"
 #include "records/PrintPatternCodes.h"
+#include "res/named_ids.h"
 #include "view/PanelSimpleXQ.h"
 
 using simple::SelectedText;
@@ -39,24 +40,24 @@ void WriteRow(CInfoMediaAdjGLN& rec, int nOffset, const int16_t* pIn) {
 }  // namespace
 
 CPanelSimpleGLN::CPanelSimpleGLN(UINT nIDTemplate) : CPanelSimple(nIDTemplate) {
-    m_strBlank = res::Resources::LoadString(16180);
-    m_strAuto = res::Resources::LoadString(16184);
+    m_strBlank = res::Resources::LoadString(IDS_BLANK_2);
+    m_strAuto = res::Resources::LoadString(IDS_AUTOMATIC_BIDIRECTIONAL_ADJUSTMENT_2);
     for (int i = 0; i < 5; ++i)
         MapCommand(static_cast<int>(kGuideIds[i]), BN_CLICKED, [i] {
             CDlgGidBmp dlg(kGuidePages[i][0], kGuidePages[i][1]);
             dlg.DoModal();
         });
-    MapCommand(11413, BN_CLICKED, [this] { OnBnClickedBtnClnCapUnt(); });
-    MapCommand(11415, BN_CLICKED, [this] { OnBnClickedBtnPrtHedCln(); });
-    MapCommand(11418, BN_CLICKED, [this] { OnBnClickedBtnExcNozPrt(); });
-    MapCommand(11410, BN_CLICKED, [this] { OnBnClickedBtnUsrGud(); });
+    MapCommand(IDC_BTN_CAP_CLEAN, BN_CLICKED, [this] { OnBnClickedBtnClnCapUnt(); });
+    MapCommand(IDC_BTN_CLEAN, BN_CLICKED, [this] { OnBnClickedBtnPrtHedCln(); });
+    MapCommand(IDC_BTN_EXC_NOZ_PRT, BN_CLICKED, [this] { OnBnClickedBtnExcNozPrt(); });
+    MapCommand(IDC_BTN_USR_GUD, BN_CLICKED, [this] { OnBnClickedBtnUsrGud(); });
     for (int h = 0; h < 3; ++h)
         MapCommand(static_cast<int>(simple::kHeaterCheck[h]), BN_CLICKED, [this, h] { OnHeaterCheck(h); });
-    MapCommand(11429, BN_CLICKED, [this] { OnBnClickedBtnSet(); });
-    MapCommand(10500, BN_CLICKED, [this] { OnBnClickedBtnPrtSndSingle(); });
-    MapCommand(10498, BN_CLICKED, [this] { OnBnClickedBtnRndAdj(); });
-    MapCommand(10497, BN_CLICKED, [this] { OnBnClickedBtnAdjVal(); });
-    MapCommand(10505, CBN_SELCHANGE, [this] { OnSelChangePattern(); });
+    MapCommand(IDC_BTN_SET, BN_CLICKED, [this] { OnBnClickedBtnSet(); });
+    MapCommand(IDC_BTN_PRT_SND_SINGLE, BN_CLICKED, [this] { OnBnClickedBtnPrtSndSingle(); });
+    MapCommand(IDC_BTN_PATTERN_PRINT, BN_CLICKED, [this] { OnBnClickedBtnRndAdj(); });
+    MapCommand(IDC_BTN_ADJ_VAL, BN_CLICKED, [this] { OnBnClickedBtnAdjVal(); });
+    MapCommand(IDC_COMBO_PATTERN, CBN_SELCHANGE, [this] { OnSelChangePattern(); });
 }
 
 BOOL CPanelSimpleGLN::CreateContents() {
@@ -69,31 +70,31 @@ BOOL CPanelSimpleGLN::CreateContents() {
         m_staticUnit[h].Attach(this, simple::kUnitStatic[h]);
     }
     for (int i = 0; i < 5; ++i) simple::AttachPngPicture(*this, m_picture[i], kPictureIds[i], kPictureBmp[i]);
-    for (int i = 0; i < 5; ++i) m_btnGuide[i].Attach(this, kGuideIds[i], 17006, 0, 4);
-    if (m_btnHidden.Attach(this, 11416, 17006, 0, 4)) m_btnHidden.ShowWindow(SW_HIDE);
-    m_staticCapClean.Attach(this, 11412, RGB(0, 0, 0), simple::kNoticeStart);
-    m_btnCapClean.Attach(this, 11413, 17009, 0, 4);
-    m_btnClean.Attach(this, 11415, 17009, 0, 4);
-    m_btnNozzle.Attach(this, 11418, 17002, 0, 4);
-    m_btnManual.Attach(this, 11410, 17017, 0, 4);
+    for (int i = 0; i < 5; ++i) m_btnGuide[i].Attach(this, kGuideIds[i], IDB_BTN_GUIDE, 0, 4);
+    if (m_btnHidden.Attach(this, IDC_BTN_HIDDEN, IDB_BTN_GUIDE, 0, 4)) m_btnHidden.ShowWindow(SW_HIDE);
+    m_staticCapClean.Attach(this, IDC_DUE_CAP_CLEAN, RGB(0, 0, 0), simple::kNoticeStart);
+    m_btnCapClean.Attach(this, IDC_BTN_CAP_CLEAN, IDB_BTN_CLEANING, 0, 4);
+    m_btnClean.Attach(this, IDC_BTN_CLEAN, IDB_BTN_CLEANING, 0, 4);
+    m_btnNozzle.Attach(this, IDC_BTN_EXC_NOZ_PRT, IDB_BTN_PRINT, 0, 4);
+    m_btnManual.Attach(this, IDC_BTN_USR_GUD, IDB_BTN_USER_GUIDE, 0, 4);
     if (!theApp.IsAddInInstalled(theApp.m_strCurDevice, theApp.m_dwCapability))
         m_btnManual.EnableWindow(FALSE);
-    m_btnLog.Attach(this, 11411, 17003, 0, 4);
-    m_btnSet.Attach(this, 11429, 17033, 17034, 4);
+    m_btnLog.Attach(this, IDC_BTN_LOG, IDB_BTN_LOG_SAVE, 0, 4);
+    m_btnSet.Attach(this, IDC_BTN_SET, IDB_BTN_SET, IDB_BTN_SET_PRESSED, 4);
 
-    m_btnFeedPrint.Attach(this, 10500, 17002, 0, 4);
-    m_spinFeed.Attach(this, 10504, 2, 97.0, 103.0, 100.0);
-    m_editFeed.Attach(this, 10503, 2, 100.0f);
-    m_comboPrintMode.Attach(this, 10501, 16126, 4, 1);
+    m_btnFeedPrint.Attach(this, IDC_BTN_PRT_SND_SINGLE, IDB_BTN_PRINT, 0, 4);
+    m_spinFeed.Attach(this, IDC_SPIN_FEED, 2, 97.0, 103.0, 100.0);
+    m_editFeed.Attach(this, IDC_EDIT_FEED, 2, 100.0f);
+    m_comboPrintMode.Attach(this, IDC_COMBO_PRINT_MODE, IDS_FAST, 4, 1);
     if (theApp.Kind().HasModelVariant())
-        m_comboSmartPass.Attach(this, 10502, 16132, 2, 0);
+        m_comboSmartPass.Attach(this, IDC_COMBO_SMART_PASS, IDS_MEDIUM, 2, 0);
     else
-        m_comboSmartPass.Attach(this, 10502, 16131, 3, 1);
-    m_btnPatternPrint.Attach(this, 10498, 17002, 0, 4);
-    m_btnValueEntry.Attach(this, 10497);
+        m_comboSmartPass.Attach(this, IDC_COMBO_SMART_PASS, IDS_LOW, 3, 1);
+    m_btnPatternPrint.Attach(this, IDC_BTN_PATTERN_PRINT, IDB_BTN_PRINT, 0, 4);
+    m_btnValueEntry.Attach(this, IDC_BTN_ADJ_VAL);
     m_btnPatternPrint.EnableWindow(FALSE);
     m_btnValueEntry.EnableWindow(FALSE);
-    m_comboPattern.Attach(this, 10505, 16180, 5, 0);
+    m_comboPattern.Attach(this, IDC_COMBO_PATTERN, IDS_BLANK_2, 5, 0);
     return TRUE;
 }
 
@@ -140,7 +141,9 @@ int CPanelSimpleGLN::OutputHeaterData() {
     m_current.Clear();
     CUsbIf usb(theApp.m_nCurDevice);
     const int r = usb.GetCurrentInfo(m_current);
-    if (r != 0 && ReportReadError(r, "CPanelSimpleGLN::OutputHeaterData", 11449) == -1) return -1;
+    if (r != 0 &&
+        ReportReadError(r, "CPanelSimpleGLN::OutputHeaterData", IDS_THE_CURRENT_INFORMATION_COULD_NOT) == -1)
+        return -1;
     m_heaterRows.Fill(m_current, simple::kStatusSetPointGLN, theApp.m_nTempUnit != 0, true);
     uint16_t bits = 0;
     for (int h = 0; h < 3; ++h) {
@@ -190,7 +193,9 @@ int CPanelSimpleGLN::GetMediaAdjustValue() {
     m_adjA.Clear();
     CUsbIf usb(theApp.m_nCurDevice);
     const int r = usb.GetMediaRegAdjParameter(m_adjA);
-    if (r != 0 && ReportReadError(r, "CPanelSimpleGLN::GetMediaAdjustValue", 12253) == -1) return -1;
+    if (r != 0 && ReportReadError(r, "CPanelSimpleGLN::GetMediaAdjustValue",
+                                  IDS_THE_CORRECTION_PARAMETERS_OF_THE) == -1)
+        return -1;
     m_spinFeed.SetValue(static_cast<float>(m_adjA.GetInt16(kFeedOffset)) / 100.0f, 2, true);
     LoadDialogsFromRecordA();
     return r;
@@ -215,7 +220,7 @@ bool CPanelSimpleGLN::IsModified() {
 void CPanelSimpleGLN::UpdateSetButton() { UpdateSetFace(m_btnSet, m_nSetFace); }
 
 void CPanelSimpleGLN::FocusDefaultButton() {
-    if (CWnd* p = GetDlgItem(11406)) p->SetFocus();
+    if (CWnd* p = GetDlgItem(IDC_SIMPLE_CHECK_THE_WASTE_INK)) p->SetFocus();
 }
 
 int CPanelSimpleGLN::DisplayLimitCapCleaning() {
@@ -224,8 +229,8 @@ int CPanelSimpleGLN::DisplayLimitCapCleaning() {
     const int r = usb.GetReviseParameter(m_adjust);
     if (r != 0) {
         theApp.m_TraceLog.Add("CPanelSimpleGLN::DisplayLimitCapCleaning", -1, r);
-        m_staticCapClean.SetWindowText(res::Resources::LoadString(11443));
-        ShowReadError(r == -1 ? 11448 : 16025);
+        m_staticCapClean.SetWindowText(res::Resources::LoadString(IDS_NOT_OBTAINED));
+        ShowReadError(r == -1 ? IDS_THE_NEXT_DUE_DATE_COULD : IDS_SOME_OF_THE_VALUES_RECEIVED);
         return r;
     }
     const simple::CapCleaningNotice n = simple::CapCleaningNoticeGLN(m_adjust.GetUInt32(596));
@@ -277,7 +282,7 @@ void CPanelSimpleGLN::OnBnClickedBtnSet() {
     if (!usb.SetMediaRegAdjParameter(m_adjA)) {
         theApp.m_TraceLog.Add("CPanelSimpleGLN::OnBnClickedBtnSet", -1, 0);
         m_adjB = previousB;
-        ShowError(12252);
+        ShowError(IDS_THE_FEED_BIDIRECTIONAL_CORRECTION_VALUES);
         return;
     }
     if (orvn::ToUtf8(PatternText()) == m_strAuto) GetMediaAdjustValue();

@@ -13,6 +13,7 @@
 #include "platform/res/Resources.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WaitCursor.h"
+#include "res/named_ids.h"
 
 int simple::ToDisplayTemperature(int nPrinter, bool bCelsius) {
     if (bCelsius) return nPrinter / 9;
@@ -21,9 +22,9 @@ int simple::ToDisplayTemperature(int nPrinter, bool bCelsius) {
 
 simple::CapCleaningNotice simple::CapCleaningNoticeGLN(uint32_t nSecondsLeft) {
     const uint32_t days = nSecondsLeft / 86400;
-    if (days == 0) return {res::Resources::LoadString(11441), kNoticeDue};
+    if (days == 0) return {res::Resources::LoadString(IDS_PLEASE_CARRY_IT_OUT), kNoticeDue};
     // The pack's text is used only when its conversions are exactly "%d".
-    const std::string fmt = res::Resources::LoadFormatString(11442, "%d").value_or("%d");
+    const std::string fmt = res::Resources::LoadFormatString(IDS_IN_D_DAYS, "%d").value_or("%d");
     char buf[128];
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
@@ -58,25 +59,25 @@ CPanelSimpleXQ::CPanelSimpleXQ(UINT nIDTemplate) : CPanelSimple(nIDTemplate) {
     for (int i = 0; i < 8; ++i)
         MapCommand(static_cast<int>(kGuideIds[i]), BN_CLICKED,
                    [this, i] { ShowGuide(kGuidePages[i][0], kGuidePages[i][1]); });
-    MapCommand(11413, BN_CLICKED, [this] { OnBnClickedBtnClnCapUnt(); });
-    MapCommand(11415, BN_CLICKED, [this] { OnBnClickedBtnPrtHedCln(); });
-    MapCommand(11418, BN_CLICKED, [this] { OnBnClickedBtnExcNozPrt(); });
-    MapCommand(11410, BN_CLICKED, [this] { OnBnClickedBtnUsrGud(); });
-    MapCommand(11453, BN_CLICKED, [this] { OnBnClickedBtnUsrGud2(); });
-    MapCommand(11835, BN_CLICKED, [this] { OnPreheatCheck(); });
+    MapCommand(IDC_BTN_CAP_CLEAN, BN_CLICKED, [this] { OnBnClickedBtnClnCapUnt(); });
+    MapCommand(IDC_BTN_CLEAN, BN_CLICKED, [this] { OnBnClickedBtnPrtHedCln(); });
+    MapCommand(IDC_BTN_EXC_NOZ_PRT, BN_CLICKED, [this] { OnBnClickedBtnExcNozPrt(); });
+    MapCommand(IDC_BTN_USR_GUD, BN_CLICKED, [this] { OnBnClickedBtnUsrGud(); });
+    MapCommand(IDC_BTN_ADVANCED, BN_CLICKED, [this] { OnBnClickedBtnUsrGud2(); });
+    MapCommand(IDC_PREHEAT_CHECK, BN_CLICKED, [this] { OnPreheatCheck(); });
     for (int h = 0; h < 3; ++h)
         MapCommand(static_cast<int>(simple::kHeaterCheck[h]), BN_CLICKED, [this, h] { OnHeaterCheck(h); });
-    MapCommand(11429, BN_CLICKED, [this] { OnBnClickedBtnSet(); });
+    MapCommand(IDC_BTN_SET, BN_CLICKED, [this] { OnBnClickedBtnSet(); });
 }
 
 BOOL CPanelSimpleXQ::CreateContents() {
     for (int i = 0; i < 8; ++i) simple::AttachPngPicture(*this, m_picture[i], kPictureIds[i], kPictureBmp[i]);
-    for (int i = 0; i < 8; ++i) m_btnGuide[i].Attach(this, kGuideIds[i], 17006, 0, 4);
-    m_staticCapClean.Attach(this, 11412, RGB(0, 0, 0), simple::kNoticeStart);
-    m_btnCapClean.Attach(this, 11413, 17009, 0, 4);
-    m_btnClean.Attach(this, 11415, 17027, 0, 4);
-    m_btnNozzle.Attach(this, 11418, 17002, 0, 4);
-    if (m_btnQuick.Attach(this, 11476, 17017, 0, 4)) m_btnQuick.ShowWindow(SW_HIDE);
+    for (int i = 0; i < 8; ++i) m_btnGuide[i].Attach(this, kGuideIds[i], IDB_BTN_GUIDE, 0, 4);
+    m_staticCapClean.Attach(this, IDC_DUE_CAP_CLEAN, RGB(0, 0, 0), simple::kNoticeStart);
+    m_btnCapClean.Attach(this, IDC_BTN_CAP_CLEAN, IDB_BTN_CLEANING, 0, 4);
+    m_btnClean.Attach(this, IDC_BTN_CLEAN, IDB_BTN_CLEANING2, 0, 4);
+    m_btnNozzle.Attach(this, IDC_BTN_EXC_NOZ_PRT, IDB_BTN_PRINT, 0, 4);
+    if (m_btnQuick.Attach(this, IDC_BTN_QUICK, IDB_BTN_USER_GUIDE, 0, 4)) m_btnQuick.ShowWindow(SW_HIDE);
 
     const bool celsius = theApp.m_nTempUnit != 0;
     for (int h = 0; h < 3; ++h) {
@@ -89,14 +90,14 @@ BOOL CPanelSimpleXQ::CreateContents() {
     }
     m_preheat.Attach(*this);
 
-    m_btnBasic.Attach(this, 11410, 17020, 0, 4);
-    m_btnAdvanced.Attach(this, 11453, 17021, 0, 4);
+    m_btnBasic.Attach(this, IDC_BTN_USR_GUD, IDB_BTN_MANUAL_BASIC, 0, 4);
+    m_btnAdvanced.Attach(this, IDC_BTN_ADVANCED, IDB_BTN_MANUAL_ADVANCED, 0, 4);
     if (!theApp.IsAddInInstalled(theApp.m_strCurDevice, theApp.m_dwCapability)) {
         m_btnBasic.EnableWindow(FALSE);
         m_btnAdvanced.EnableWindow(FALSE);
     }
-    m_btnLog.Attach(this, 11411, 17003, 0, 4);
-    m_btnSet.Attach(this, 11429, 17033, 17034, 4);
+    m_btnLog.Attach(this, IDC_BTN_LOG, IDB_BTN_LOG_SAVE, 0, 4);
+    m_btnSet.Attach(this, IDC_BTN_SET, IDB_BTN_SET, IDB_BTN_SET_PRESSED, 4);
     return TRUE;
 }
 
@@ -124,7 +125,9 @@ int CPanelSimpleXQ::OutputHeaterData() {
     m_current.Clear();
     CUsbIf usb(theApp.m_nCurDevice);
     const int r = usb.GetCurrentInfo(m_current);
-    if (r != 0 && ReportReadError(r, "CPanelSimpleXQ::OutputHeaterData", 11449) == -1) return -1;
+    if (r != 0 &&
+        ReportReadError(r, "CPanelSimpleXQ::OutputHeaterData", IDS_THE_CURRENT_INFORMATION_COULD_NOT) == -1)
+        return -1;
     m_heaterRows.Fill(m_current, simple::kStatusSetPointXQ, theApp.m_nTempUnit != 0, true);
     m_preheat.ShowFromStatus(m_current);
     return r;
@@ -142,7 +145,7 @@ bool CPanelSimpleXQ::IsModified() {
 void CPanelSimpleXQ::UpdateSetButton() { UpdateSetFace(m_btnSet, m_nSetFace); }
 
 void CPanelSimpleXQ::FocusDefaultButton() {
-    if (CWnd* p = GetDlgItem(11406)) p->SetFocus();
+    if (CWnd* p = GetDlgItem(IDC_SIMPLE_CHECK_THE_WASTE_INK)) p->SetFocus();
 }
 
 int CPanelSimpleXQ::DisplayLimitCapCleaning() {
@@ -152,13 +155,13 @@ int CPanelSimpleXQ::DisplayLimitCapCleaning() {
     if (r != 0) {
         theApp.m_TraceLog.Add("CPanelSimpleXQ::DisplayLimitCapCleaning", -1, r);
         m_staticCapClean.ShowWindow(SW_SHOW);
-        m_staticCapClean.SetWindowText(res::Resources::LoadString(11443));
+        m_staticCapClean.SetWindowText(res::Resources::LoadString(IDS_NOT_OBTAINED));
         m_staticCapClean.SetColors(RGB(0, 0, 0), simple::kNoticeStart);
-        ShowReadError(r == -1 ? 11448 : 16025);
+        ShowReadError(r == -1 ? IDS_THE_NEXT_DUE_DATE_COULD : IDS_SOME_OF_THE_VALUES_RECEIVED);
         return r;
     }
     if (m_adjust.GetInt32(344) == 1) {
-        m_staticCapClean.SetWindowText(res::Resources::LoadString(11441));
+        m_staticCapClean.SetWindowText(res::Resources::LoadString(IDS_PLEASE_CARRY_IT_OUT));
         m_staticCapClean.SetColors(RGB(0, 0, 0), simple::kNoticeDue);
         m_staticCapClean.ShowWindow(SW_SHOW);
     } else {
@@ -176,7 +179,7 @@ void CPanelSimpleXQ::OnBnClickedBtnClnCapUnt() {
 void CPanelSimpleXQ::OnBnClickedBtnPrtHedCln() {
     CDlgColorSelectXQ dlg;
     int mask = 0;
-    if (!AskHeads(dlg, 16150, 16151, mask)) return;
+    if (!AskHeads(dlg, IDS_HEAD_TUBE_SELECTION, IDS_SELECT_THE_HEADS_TUBES_TO, mask)) return;
     mask = ConvertColorMaskXQ(mask);
     if (!ConfirmCleaning()) return;
     CUsbIf usb(theApp.m_nCurDevice);

@@ -17,6 +17,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WaitCursor.h"
 #include "records/PrintPatternCodes.h"
+#include "res/named_ids.h"
 #include "view/PanelInfo.h"
 #include "view/PanelSimpleXQ.h"
 
@@ -44,75 +45,76 @@ struct Snapshot {
 
 CPanelSimpleZW::CPanelSimpleZW(UINT nIDTemplate) : CPanelSimple2XQ(nIDTemplate) {
     // The ZW panel has its own handlers on the shared ids.
-    MapCommand(10517, BN_CLICKED, [this] { OnBnClickedBtnJobStart(); });
-    MapCommand(11465, BN_CLICKED, [this] { OnBnClickedBtnGuidance(); });
-    MapCommand(11464, BN_CLICKED, [] {
+    MapCommand(IDC_BTN_JOB_START, BN_CLICKED, [this] { OnBnClickedBtnJobStart(); });
+    MapCommand(IDC_BTN_JOB_START_XQ, BN_CLICKED, [this] { OnBnClickedBtnGuidance(); });
+    MapCommand(IDC_BTN_USAGE_BMP, BN_CLICKED, [] {
         CDlgPrinterManualZW dlg;
         dlg.DoModal();
     });
-    MapCommand(11415, BN_CLICKED, [this] { OnBnClickedBtnPrtHedCln(); });
-    MapCommand(11418, BN_CLICKED, [this] { OnBnClickedBtnExcNozPrt(); });
-    MapCommand(13205, BN_CLICKED, [this] { OnBnClickedBtnAutoNozzleMap(); });
-    MapCommand(11410, BN_CLICKED, [this] { OnBnClickedBtnUsrGud(); });
-    MapCommand(38751, BN_CLICKED, [this] { OnBnClickedBtnUsageLog(); });
-    MapCommand(10512, BN_CLICKED, [this] { OnBnClickedBtnAutoPrtSnd(); });
-    MapCommand(10498, BN_CLICKED, [this] { OnBnClickedBtnAutoRndAdj(); });
-    MapCommand(10505, CBN_SELCHANGE, [] {});
+    MapCommand(IDC_BTN_CLEAN, BN_CLICKED, [this] { OnBnClickedBtnPrtHedCln(); });
+    MapCommand(IDC_BTN_EXC_NOZ_PRT, BN_CLICKED, [this] { OnBnClickedBtnExcNozPrt(); });
+    MapCommand(IDC_BTN_AUTO_NOZZLE_MAP, BN_CLICKED, [this] { OnBnClickedBtnAutoNozzleMap(); });
+    MapCommand(IDC_BTN_USR_GUD, BN_CLICKED, [this] { OnBnClickedBtnUsrGud(); });
+    MapCommand(IDC_BTN_USAGE_LOG, BN_CLICKED, [this] { OnBnClickedBtnUsageLog(); });
+    MapCommand(IDC_BTN_AUTO_FEED_ZW, BN_CLICKED, [this] { OnBnClickedBtnAutoPrtSnd(); });
+    MapCommand(IDC_BTN_PATTERN_PRINT, BN_CLICKED, [this] { OnBnClickedBtnAutoRndAdj(); });
+    MapCommand(IDC_COMBO_PATTERN, CBN_SELCHANGE, [] {});
     for (int h = 0; h < 3; ++h)
         MapCommand(static_cast<int>(simple::kHeaterCheck[h]), BN_CLICKED, [this, h] { OnHeaterCheckZW(h); });
-    MapCommand(10516, BN_CLICKED, [this] { OnAllCheck(); });
-    MapCommand(10513, BN_CLICKED, [this] { OnModeRadio(); });
-    MapCommand(10514, BN_CLICKED, [this] { OnModeRadio(); });
-    MapCommand(11429, BN_CLICKED, [this] { OnBnClickedBtnSet(); });
-    MapCommand(10527, BN_CLICKED, [this] { OnTrafficSignCheck(); });
+    MapCommand(IDC_ALL_CHECK, BN_CLICKED, [this] { OnAllCheck(); });
+    MapCommand(IDC_MODE_RADIO, BN_CLICKED, [this] { OnModeRadio(); });
+    MapCommand(IDC_MODE_RADIO_ZW, BN_CLICKED, [this] { OnModeRadio(); });
+    MapCommand(IDC_BTN_SET, BN_CLICKED, [this] { OnBnClickedBtnSet(); });
+    MapCommand(IDC_CHK_TRAFFIC_SIGN, BN_CLICKED, [this] { OnTrafficSignCheck(); });
     m_bXQ = m_bXQ2 = m_bXQ3 = false;
 }
 
 int CPanelSimpleZW::CapabilityLevel() const { return static_cast<int>(theApp.Kind().FeatureLevel()); }
 
 BOOL CPanelSimpleZW::CreateContents() {
-    m_pictureFace.Attach(this, 11472, 11554);
+    m_pictureFace.Attach(this, IDC_PICTURE_FACE, IDB_FACE_GOOD);
     for (int i = 0; i < 5; ++i) m_labelsZW[i].Attach(this, kLabelIdsZW[i], RGB(0, 0, 0), RGB(255, 255, 255));
     for (CBlinkStatic* p : {&m_staticJobStartZW, &m_staticCleaningZW}) {
         const UINT id = p == &m_staticJobStartZW ? 11467 : 13752;
         if (p->Attach(this, id, 1000, RGB(0, 0, 0), kNormalBack, RGB(0, 0, 0), simple::kNoticeDue)) {
-            p->SetWindowText(res::Resources::LoadString(13656));
+            p->SetWindowText(res::Resources::LoadString(IDS_PLEASE_CARRY_IT_OUT_2));
             p->SetBlinkState(2);
             p->ShowWindow(SW_HIDE);
         }
     }
-    m_btnJobStartZW.Attach(this, 10517, 17009, 0, 4);
-    simple::AttachPngPicture(*this, m_pictureDaily, 10524, 11558);
-    m_btnGuidanceZW.Attach(this, 11465, 38500, 0, 1);
-    m_btnClean.Attach(this, 11415, 17027, 0, 4);
-    m_btnNozzle.Attach(this, 11418, 17002, 0, 4);
-    if (m_btnNozzleMap.Attach(this, 13205, 17002, 0, 4) && CapabilityLevel() < 4)
+    m_btnJobStartZW.Attach(this, IDC_BTN_JOB_START, IDB_BTN_CLEANING, 0, 4);
+    simple::AttachPngPicture(*this, m_pictureDaily, IDC_PICTURE_DAILY, IDP_DAILY_MAINTE);
+    m_btnGuidanceZW.Attach(this, IDC_BTN_JOB_START_XQ, IDB_BTN_GUIDANCE, 0, 1);
+    m_btnClean.Attach(this, IDC_BTN_CLEAN, IDB_BTN_CLEANING2, 0, 4);
+    m_btnNozzle.Attach(this, IDC_BTN_EXC_NOZ_PRT, IDB_BTN_PRINT, 0, 4);
+    if (m_btnNozzleMap.Attach(this, IDC_BTN_AUTO_NOZZLE_MAP, IDB_BTN_PRINT, 0, 4) && CapabilityLevel() < 4)
         m_btnNozzleMap.ShowWindow(SW_HIDE);
-    simple::AttachPngPicture(*this, m_pictureUsage, 10525, 11561);
-    m_btnUsageBmp.Attach(this, 11464, 17038, 0, 1);
-    simple::AttachPngPicture(*this, m_pictureIcon, 11433, 17012);
-    m_btnManualZW.Attach(this, 11410, 17017, 0, 4);
-    m_btnLog.Attach(this, 11411, 17003, 0, 4);
-    m_btnUsageLog.Attach(this, 38751, 17057, 0, 4);
+    simple::AttachPngPicture(*this, m_pictureUsage, IDC_PICTURE_USAGE, IDP_PRINTER_USAGE);
+    m_btnUsageBmp.Attach(this, IDC_BTN_USAGE_BMP, IDB_BTN_CLICK, 0, 1);
+    simple::AttachPngPicture(*this, m_pictureIcon, IDC_PICTURE_ICON, IDP_VIEW_MODE);
+    m_btnManualZW.Attach(this, IDC_BTN_USR_GUD, IDB_BTN_USER_GUIDE, 0, 4);
+    m_btnLog.Attach(this, IDC_BTN_LOG, IDB_BTN_LOG_SAVE, 0, 4);
+    m_btnUsageLog.Attach(this, IDC_BTN_USAGE_LOG, IDB_BTN_USAGE_LOG, 0, 4);
 
     const bool variant = theApp.Kind().HasModelVariant();
     if (variant)
-        m_comboFeedMode.Attach(this, 10501, 16205, 6, 2);
+        m_comboFeedMode.Attach(this, IDC_COMBO_PRINT_MODE, IDS_FAST_2, 6, 2);
     else
-        m_comboFeedMode.Attach(this, 10501, 16204, 7, 3);
-    m_btnAutoFeedZW.Attach(this, 10512, 17002, 0, 4);
+        m_comboFeedMode.Attach(this, IDC_COMBO_PRINT_MODE, IDS_FASTEST_3, 7, 3);
+    m_btnAutoFeedZW.Attach(this, IDC_BTN_AUTO_FEED_ZW, IDB_BTN_PRINT, 0, 4);
     m_btnAutoFeedZW.EnableWindow(FALSE);
     if (variant)
-        m_comboBiDirMode.Attach(this, 10515, 16348, 5, 0);
+        m_comboBiDirMode.Attach(this, IDC_COMBO_BI_DIR_MODE, IDS_ALL_PRINT_MODES_2, 5, 0);
     else
-        m_comboBiDirMode.Attach(this, 10515, 16211, 5, 0);
-    m_btnAutoBiDirZW.Attach(this, 10498, 17002, 0, 4);
+        m_comboBiDirMode.Attach(this, IDC_COMBO_BI_DIR_MODE, IDS_ALL_PRINT_MODES, 5, 0);
+    m_btnAutoBiDirZW.Attach(this, IDC_BTN_PATTERN_PRINT, IDB_BTN_PRINT, 0, 4);
     m_btnAutoBiDirZW.EnableWindow(FALSE);
 
-    simple::AttachPngPicture(*this, m_pictureHeater, 11437, 17036);
-    if (simple::AttachPngPicture(*this, m_picturePreheat, 11820, 17008)) m_picturePreheat.ShowWindow(SW_HIDE);
-    m_radioAlways.Attach(this, 10513);
-    m_radioPrinting.Attach(this, 10514);
+    simple::AttachPngPicture(*this, m_pictureHeater, IDC_PICTURE_HEATER, IDP_HEATER_ZW);
+    if (simple::AttachPngPicture(*this, m_picturePreheat, IDC_PICTURE, IDP_PREHEAT))
+        m_picturePreheat.ShowWindow(SW_HIDE);
+    m_radioAlways.Attach(this, IDC_MODE_RADIO);
+    m_radioPrinting.Attach(this, IDC_MODE_RADIO_ZW);
     m_radioAlways.SetCheck(BST_CHECKED);
     m_radioPrinting.SetCheck(BST_UNCHECKED);
     const bool celsius = theApp.m_nTempUnit != 0;
@@ -124,10 +126,10 @@ BOOL CPanelSimpleZW::CreateContents() {
         m_editHeater[h].EnableWindow(FALSE);
         m_staticUnit[h].Attach(this, simple::kUnitStatic[h]);
     }
-    m_chkAll.Attach(this, 10516);
-    m_btnSet.Attach(this, 11429, 17033, 17034, 4);
-    if (CWnd* p = GetDlgItem(10526)) p->ShowWindow(SW_HIDE);
-    if (m_chkTrafficSign.Attach(this, 10527)) m_chkTrafficSign.ShowWindow(SW_HIDE);
+    m_chkAll.Attach(this, IDC_ALL_CHECK);
+    m_btnSet.Attach(this, IDC_BTN_SET, IDB_BTN_SET, IDB_BTN_SET_PRESSED, 4);
+    if (CWnd* p = GetDlgItem(IDC_SIMPLE_TRAFFIC_SIGN_MODE)) p->ShowWindow(SW_HIDE);
+    if (m_chkTrafficSign.Attach(this, IDC_CHK_TRAFFIC_SIGN)) m_chkTrafficSign.ShowWindow(SW_HIDE);
     if (!theApp.IsAddInInstalled(theApp.m_strCurDevice, theApp.m_dwCapability)) {
         m_btnGuidanceZW.EnableWindow(FALSE);
         m_btnManualZW.EnableWindow(FALSE);
@@ -147,7 +149,7 @@ void CPanelSimpleZW::OnShowWindow(BOOL bShow, UINT nStatus) {
 }
 
 void CPanelSimpleZW::OnTrafficSignModeUnlocked() {
-    if (CWnd* p = GetDlgItem(10526)) p->ShowWindow(SW_SHOW);
+    if (CWnd* p = GetDlgItem(IDC_SIMPLE_TRAFFIC_SIGN_MODE)) p->ShowWindow(SW_SHOW);
     m_chkTrafficSign.ShowWindow(SW_SHOW);
 }
 
@@ -169,12 +171,13 @@ void CPanelSimpleZW::OnChangeStateToUpdate(int bReady) {
     const int r = usb.GetReviseParameter(m_adjustZW);
     if (r != 0) {
         theApp.m_TraceLog.Add("CPanelSimpleZW::OnChangeStateToUpdate", -1, r);
-        ShowReadError(r == -1 ? 12519 : 16025);
+        ShowReadError(r == -1 ? IDS_THE_CORRECTION_AND_ADJUSTMENT_PARAMETERS
+                              : IDS_SOME_OF_THE_VALUES_RECEIVED);
     }
     const Snapshot snap;
     m_bCleaningRecommended = (snap.Int32(kSnapFlags) & 0x8000) != 0 ? 1 : 0;
     if (r == 0 && m_adjustZW.GetInt32(384) > 72000) {
-        m_staticJobStartZW.SetWindowText(res::Resources::LoadString(13656));
+        m_staticJobStartZW.SetWindowText(res::Resources::LoadString(IDS_PLEASE_CARRY_IT_OUT_2));
         m_staticJobStartZW.SetBlinkColors(RGB(0, 0, 0), kNormalBack, RGB(0, 0, 0), simple::kNoticeDue);
         m_staticJobStartZW.SetBlinkState(2);
         m_staticJobStartZW.ShowWindow(SW_SHOW);
@@ -186,12 +189,12 @@ void CPanelSimpleZW::OnChangeStateToUpdate(int bReady) {
         m_staticCleaningZW.SetBlinkState(0);
         m_staticCleaningZW.ShowWindow(SW_HIDE);
     } else if (m_bCleaningRecommended) {
-        m_staticCleaningZW.SetWindowText(res::Resources::LoadString(13684));
+        m_staticCleaningZW.SetWindowText(res::Resources::LoadString(IDS_RECOMMENDED));
         m_staticCleaningZW.SetBlinkColors(RGB(0, 0, 0), kNormalBack, RGB(0, 0, 0), kRecommendedBack);
         m_staticCleaningZW.SetBlinkState(2);
         m_staticCleaningZW.ShowWindow(SW_SHOW);
     } else if (theApp.m_bDemo || (theApp.Kind().IsZW() && (usb.m_Status.WARNING & 0x1000) != 0)) {
-        m_staticCleaningZW.SetWindowText(res::Resources::LoadString(13656));
+        m_staticCleaningZW.SetWindowText(res::Resources::LoadString(IDS_PLEASE_CARRY_IT_OUT_2));
         m_staticCleaningZW.SetBlinkColors(RGB(0, 0, 0), kNormalBack, RGB(0, 0, 0), simple::kNoticeDue);
         m_staticCleaningZW.SetBlinkState(2);
         m_staticCleaningZW.ShowWindow(SW_SHOW);
@@ -228,7 +231,7 @@ void CPanelSimpleZW::OnBusyStateChanged() {
 }
 
 void CPanelSimpleZW::FocusDefaultButton() {
-    if (CWnd* p = GetDlgItem(10517)) p->SetFocus();
+    if (CWnd* p = GetDlgItem(IDC_BTN_JOB_START)) p->SetFocus();
 }
 
 void CPanelSimpleZW::OnStatusChangeA() {
@@ -236,14 +239,17 @@ void CPanelSimpleZW::OnStatusChangeA() {
     const int32_t r = snap.Int32(kSnapRate);
     const int face = (r >= 90 || r == -1) ? 11554 : r >= 80 ? 11555 : r >= 60 ? 11556 : 11557;
     m_pictureFace.SetBitmap(face);
-    SetDlgItemText(11490, std::to_string(r == -1 ? 100 : static_cast<int>(static_cast<int8_t>(r & 0xFF))));
+    SetDlgItemText(IDC_MAINTE_SCORE,
+                   std::to_string(r == -1 ? 100 : static_cast<int>(static_cast<int8_t>(r & 0xFF))));
 }
 
 int CPanelSimpleZW::OutputHeaterData() {
     m_currentZW.Clear();
     CUsbIf usb(theApp.m_nCurDevice);
     const int r = usb.GetCurrentInfo(m_currentZW);
-    if (r != 0 && ReportReadError(r, "CPanelSimpleZW::OutputHeaterData", 11449) == -1) return -1;
+    if (r != 0 &&
+        ReportReadError(r, "CPanelSimpleZW::OutputHeaterData", IDS_THE_CURRENT_INFORMATION_COULD_NOT) == -1)
+        return -1;
     m_heaterRows.Fill(m_currentZW, simple::kStatusSetPointXQ, theApp.m_nTempUnit != 0, false);
     UpdateAllCheck();
     const bool always = m_currentZW.GetUInt8(45) == 1;
@@ -307,10 +313,10 @@ void CPanelSimpleZW::OnBnClickedBtnPrtHedCln() {
     int mask = 0;
     if (m_bAllHeads) {
         CDlgColorAllGrpZW dlg;
-        if (!AskHeads(dlg, 16152, 16154, mask)) return;
+        if (!AskHeads(dlg, IDS_HEAD_SELECTION, IDS_SELECT_ALL_HEADS_ONCE_A, mask)) return;
     } else {
         CDlgColorSelectGrpZW dlg;
-        if (!AskHeads(dlg, 16152, 16153, mask)) return;
+        if (!AskHeads(dlg, IDS_HEAD_SELECTION, IDS_SELECT_THE_HEADS_TO_RUN, mask)) return;
     }
     mask = ConvertColorGroupMaskZW(mask);
     if (!ConfirmCleaning()) return;
@@ -330,7 +336,7 @@ void CPanelSimpleZW::OnBnClickedBtnExcNozPrt() {
 void CPanelSimpleZW::OnBnClickedBtnAutoNozzleMap() {
     CDlgColorSelectAutoNozzleMapZW dlg;
     int mask = 0;
-    if (!AskHeads(dlg, 16152, 16153, mask)) return;
+    if (!AskHeads(dlg, IDS_HEAD_SELECTION, IDS_SELECT_THE_HEADS_TO_RUN, mask)) return;
     m_offlinePrintZW.Clear();
     m_offlinePrintZW.SetUInt16(0, 101);
     m_offlinePrintZW.SetUInt32(2, 3);
@@ -386,7 +392,7 @@ void CPanelSimpleZW::OnBnClickedBtnAutoRndAdj() {
 
 void CPanelSimpleZW::OnBnClickedBtnUsageLog() {
     CWaitCursor wait;
-    auto fail = [this] { ShowError(11445); };
+    auto fail = [this] { ShowError(IDS_SAVING_THE_LOG_FILES_FAILED); };
     CInfoLargeLogListZW list;
     list.SetRequest();
     CUsbIf usb(theApp.m_nCurDevice);
@@ -401,8 +407,9 @@ void CPanelSimpleZW::OnBnClickedBtnUsageLog() {
     if (!theApp.SaveClickChargeLog(folder, m_jobLog.GetData(), static_cast<size_t>(m_jobLog.GetSize()),
                                    m_totalLog.GetData(), static_cast<size_t>(m_totalLog.GetSize())))
         return fail();
-    PanelMessageBox(res::Resources::LoadString(11451) + "\n\r\n\r" + orvn::ToUtf8(folder),
-                    MB_OK | MB_ICONINFORMATION);
+    PanelMessageBox(
+        res::Resources::LoadString(IDS_THE_LOG_FILES_WERE_SAVED) + "\n\r\n\r" + orvn::ToUtf8(folder),
+        MB_OK | MB_ICONINFORMATION);
     theApp.OpenFolder(folder);
 }
 

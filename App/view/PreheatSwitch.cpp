@@ -2,13 +2,14 @@
 #include "view/PreheatSwitch.h"
 
 #include "records/InfoData.h"
+#include "res/named_ids.h"
 #include "view/PanelSimpleXQ.h"
 
 namespace simple {
 
 void PreheatSwitch::Attach(CPanel& panel) {
-    if (m_check.Attach(&panel, 11835)) m_check.SetCheck(BST_CHECKED);
-    if (AttachPngPicture(panel, m_picture, 11820, 17008)) m_picture.ShowWindow(SW_HIDE);
+    if (m_check.Attach(&panel, IDC_PREHEAT_CHECK)) m_check.SetCheck(BST_CHECKED);
+    if (AttachPngPicture(panel, m_picture, IDC_PICTURE, IDP_PREHEAT)) m_picture.ShowWindow(SW_HIDE);
 }
 
 void PreheatSwitch::ShowFromStatus(const CInfoData& current) { Show(current.GetUInt8(45) == 1); }
