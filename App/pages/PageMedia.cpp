@@ -175,6 +175,8 @@ void CPageMedia::FillReference(CInfoData& record) {
 }
 
 bool CPageMedia::IsModified() {
+    // Before a read worked the controls hold nothing of the printer's, and nothing could be sent.
+    if (!HasPrinterData()) return false;
     if (!InputMediaData(m_nCurrentSlot, true)) return true;
     return std::memcmp(Working().GetData(), PrinterCopy().GetData(),
                        static_cast<size_t>(Working().GetSize())) != 0;

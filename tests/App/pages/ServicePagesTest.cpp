@@ -558,9 +558,11 @@ TEST_F(ServicePages, GLNMediaSetAfterAFailedReadSendsNothing) {
     Sim(m_serial, {"refuse", "0"});
     ASSERT_FALSE(boxes.Shown().empty());
     EXPECT_EQ(boxes.Shown()[0].text, "メディア情報の取得に失敗しました。");
+    // Nothing of the printer's is shown, so leaving the tab has nothing to discard.
+    EXPECT_FALSE(page->IsModified());
     boxes.Clear();
     page->OnBnClickedBtnSet();
-    EXPECT_TRUE(Requests(0x0501).empty());
+    EXPECT_TRUE(Requests(0x8501).empty());
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_NE(boxes.Shown()[0].text.find("設定しません"), std::string::npos);
 }
@@ -846,9 +848,11 @@ TEST_F(ZWMedia, SetAfterAFailedReadSendsNothing) {
     Sim(m_serial, {"refuse", "0"});
     ASSERT_FALSE(boxes.Shown().empty());
     EXPECT_EQ(boxes.Shown()[0].text, "メディア情報の取得に失敗しました。");
+    // Nothing of the printer's is shown, so leaving the tab has nothing to discard.
+    EXPECT_FALSE(page->IsModified());
     boxes.Clear();
     page->OnBnClickedBtnSet();
-    EXPECT_TRUE(Requests(0x0501).empty());
+    EXPECT_TRUE(Requests(0x8501).empty());
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_NE(boxes.Shown()[0].text.find("設定しません"), std::string::npos);
 }
@@ -974,6 +978,26 @@ TEST_F(ZWMedia, CurrentMediaMarksAndCopies) {
     Select(11670, 0);
     Click(11669);
     EXPECT_EQ(page->GetWorking().GetSlot(9)[255], 0);
+}
+
+TEST_F(ZWMedia, ReflectiveSheetOptionFollowsTheTrafficSignMode) {
+    PokeSlot(1, 224, "01");
+    auto* page = Open();
+    EXPECT_FALSE(Visible(11687));
+    Select(11603, 1);
+    ASSERT_TRUE(page->InputMediaData(1));
+    EXPECT_EQ(page->GetWorking().GetSlot(1)[224], 1) << "the hidden mode is left as the printer has it";
+    theApp.TrafficSignModeUnlocked = 1;
+    theApp.TrafficSignModeOn = 1;
+    page->OnTrafficSignModeChanged();
+    EXPECT_TRUE(Visible(11687));
+    EXPECT_TRUE(Visible(11686));
+    EXPECT_EQ(static_cast<CButton*>(page->GetDlgItem(11687))->GetCheck(), BST_CHECKED);
+    EXPECT_FALSE(Enabled(11616)) << "the mode's lock holds once the mode is available";
+    theApp.TrafficSignModeOn = 0;
+    page->OnTrafficSignModeChanged();
+    EXPECT_FALSE(Visible(11687));
+    EXPECT_TRUE(Enabled(11616));
 }
 
 TEST_F(ZWMedia, RemainingMediaPrint) {
