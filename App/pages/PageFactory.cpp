@@ -44,7 +44,13 @@ std::map<Key, CPageFactory::Maker>& Makers() {
 }  // namespace
 
 void CPageFactory::Register(PageKind kind, PageFamily family, bool bMainte, Maker maker) {
-    Makers()[Key(static_cast<int>(kind), static_cast<int>(family), bMainte)] = maker;
+    const Key key(static_cast<int>(kind), static_cast<int>(family), bMainte);
+    if (!maker) {
+        // No maker: the program's own page of that kind serves again.
+        for (const auto& p : BuiltInPages())
+            if (Key(static_cast<int>(p.kind), static_cast<int>(p.family), p.bMainte) == key) maker = p.maker;
+    }
+    Makers()[key] = maker;
 }
 
 std::unique_ptr<CPage> CPageFactory::Make(PageKind kind, PageFamily family, bool bMainte) {

@@ -11,6 +11,7 @@ class CPageFactory {
 public:
     using Maker = std::unique_ptr<CPage> (*)();
     // bMainte: the maker serves the maintenance panel's page of that kind (FALSE: the detail panel's).
+    // A null maker puts back the program's own page of that kind, if it has one.
     static void Register(PageKind kind, PageFamily family, bool bMainte, Maker maker);
     static std::unique_ptr<CPage> Make(PageKind kind, PageFamily family, bool bMainte);
 };

@@ -51,7 +51,7 @@ uint8_t* CPageMedia::Slot(CInfoMedia& record, int nSlot) { return record.GetSlot
 std::string CPageMedia::SlotName(CInfoMedia& record, int nSlot) {
     const uint8_t* p = Slot(record, nSlot);
     if (!p) return {};
-    const int n = NameBytes();
+    const int n = ShownNameBytes();
     int len = 0;
     while (len < n && p[len] != 0) ++len;
     std::wstring wide;
@@ -197,10 +197,16 @@ bool CPageMedia::InputMediaData(int nSlot, bool bQuiet) {
         }
         return false;
     }
-    std::string bytes;
-    WideCharToMultiByte(CP_932, name, bytes);
-    std::memset(p, 0, static_cast<size_t>(NameBytes()));
-    std::memcpy(p, bytes.data(), std::min(bytes.size(), static_cast<size_t>(NameBytes())));
+    // A page that shows only the start of a longer stored name keeps the stored bytes while the
+    // operator leaves the shown name alone: showing a slot must not make it modified or cut its name.
+    const bool bShownAsStored =
+        ShownNameBytes() < NameBytes() && m_editName.GetWindowText() == SlotName(Working(), nSlot);
+    if (!bShownAsStored) {
+        std::string bytes;
+        WideCharToMultiByte(CP_932, name, bytes);
+        std::memset(p, 0, static_cast<size_t>(NameBytes()));
+        std::memcpy(p, bytes.data(), std::min(bytes.size(), static_cast<size_t>(NameBytes())));
+    }
     for (const ComboField& f : PlainCombos())
         if (CMyCombo* combo = PlainCombo(f.nId); combo && combo->GetCurSel() >= 0)
             p[f.nOffset] = static_cast<uint8_t>(combo->GetCurSel());
@@ -251,7 +257,7 @@ void CPageMedia::OutputMediaData(int nSlot) {
     m_spinScanWait.SetPos(wait);
     m_editScanWait.SetWindowText(std::to_string(wait));
     m_spinFeed.SetValue(static_cast<float>(feed) * 0.01f, 2, true);
-    m_staticUnit[3].SetWindowText(service::RestLengthText(rest, theApp.m_nSizeUnit != 0));
+    m_staticUnit[3].SetWindowText(RestLengthText(rest));
     OutputFamilyFields(nSlot);
     m_chkRegistration.SetCheck(p[RegistrationOffset()] ? BST_CHECKED : BST_UNCHECKED);
     OnBnClickedChkRegistration();
@@ -316,8 +322,17 @@ void CPageMedia::OnBnClickedBtnCopy() {
     uint8_t* from = Slot(Working(), source);
     uint8_t* to = Slot(Working(), target);
     if (!from || !to || from == to) return;
-    std::memcpy(to, from, static_cast<size_t>(Working().GetSlotSize()));
+    CopySlot(target, source);
     OutputMediaData(target);
+}
+
+void CPageMedia::CopySlot(int nTarget, int nSource) {
+    std::memcpy(Slot(Working(), nTarget), Slot(Working(), nSource),
+                static_cast<size_t>(Working().GetSlotSize()));
+}
+
+std::string CPageMedia::RestLengthText(int nMillimetres) const {
+    return service::RestLengthText(nMillimetres, theApp.m_nSizeUnit != 0);
 }
 
 void CPageMedia::OnBnClickedBtnBiDir(int nSet) { RunBiDirDialog(nSet, m_comboSlot.GetCurSel()); }
@@ -334,13 +349,16 @@ void CPageMedia::OnBnClickedBtnSet() {
     if (!InputMediaData(m_nCurrentSlot)) return;
     // The printer's own remaining length goes into the slot it reports as current.
     if (ReadPrinterInfo() < 0 || !UpdateRestLength(CurrentSlotOf())) return;
+    BeforeMediaSet();
     CUsbIf usb = CurrentUsb();
     if (!usb.SetMediaInfo(Working())) {
         theApp.m_TraceLog.Add(trace.c_str(), -1, 0);
         PageErrorBox(IDS_MEDIA_SET_FAILED);
+        AfterMediaSet(false);
         return;
     }
     std::memcpy(PrinterCopy().GetData(), Working().GetData(), static_cast<size_t>(Working().GetSize()));
+    AfterMediaSet(true);
     OutputMediaData(m_nCurrentSlot);
 }
 

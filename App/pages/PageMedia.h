@@ -52,7 +52,8 @@ public:
     virtual void SetDefaultMediaData() = 0;
 
     void OnCbnSelchangeCmbSlot();
-    void OnBnClickedChkRegistration();
+    // Enables the slot's controls by the registration check box and refreshes the slot lists.
+    virtual void OnBnClickedChkRegistration();
     void OnBnClickedBtnCopy();
     void OnBnClickedBtnSet();
     void OnBnClickedBtnSavFil();
@@ -60,7 +61,7 @@ public:
     void OnBnClickedBtnRedFil();
     void OnBnClickedBtnRedFilAll();
     void OnBnClickedBtnBiDir(int nSet);
-    void UpdateCopyButton();
+    virtual void UpdateCopyButton();
     void RefreshSlotCombos();
 
     static bool IsAllowedNameChar(wchar_t ch) {
@@ -100,6 +101,16 @@ protected:
     virtual void EnableFamilyControls(bool bEnable) = 0;
     virtual void RunBiDirDialog(int nSet, int nSlot) = 0;
     virtual const char* ClassName() const = 0;
+    // The slot's name bytes the page shows (the stored name may be longer).
+    virtual int ShownNameBytes() const { return NameBytes(); }
+    // The remaining length as shown: whole metres or feet unless the family shows more.
+    virtual std::string RestLengthText(int nMillimetres) const;
+    // Copies slot nSource onto slot nTarget of the working record (both valid and different).
+    virtual void CopySlot(int nTarget, int nSource);
+    // The Set's steps the family adds: just before the record is sent, and after the printer
+    // answered (bAccepted false: refused, the box is shown).
+    virtual void BeforeMediaSet() {}
+    virtual void AfterMediaSet(bool /*bAccepted*/) {}
     // The slot's combos of the family that follow the plain rule.
     virtual std::vector<ComboField> PlainCombos() const = 0;
 

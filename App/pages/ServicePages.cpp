@@ -15,6 +15,7 @@
 #include "pages/PageMediaAdjustZW.h"
 #include "pages/PageMediaGLN.h"
 #include "pages/PageMediaXQ.h"
+#include "pages/PageMediaZW.h"
 #include "pages/PageSensorGLN.h"
 #include "pages/PageSensorXQ.h"
 #include "pages/PageSensorZW.h"
@@ -44,6 +45,7 @@ const std::vector<PageMaker>& ServicePages() {
             v.push_back({K::Heater, F::ZW, mainte, MakePage<CPageHeaterZW>});
             v.push_back({K::Media, F::GLN, mainte, MakePage<CPageMediaGLN>});
             v.push_back({K::Media, F::XQ, mainte, MakePage<CPageMediaXQ>});
+            v.push_back({K::Media, F::ZW, mainte, MakePage<CPageMediaZW>});
             v.push_back({K::Mecha, F::GLN, mainte, MakePage<CPageMechaGLN>});
             v.push_back({K::Mecha, F::XQ, mainte, MakePage<CPageMechaXQ>});
             v.push_back({K::Mecha, F::ZW, mainte, MakePage<CPageMechaZW>});

@@ -12,5 +12,7 @@ int ToDisplayTemperature(int nPrinter, bool bCelsius);
 int ToPrinterTemperature(int nShown, bool bCelsius);
 // The remaining length: "***" for -1, other negatives unconverted, metres or feet rounded.
 std::string RestLengthText(int nMillimetres, bool bMetric);
+// The same with one decimal: metres (mm / 1000) or feet (mm / 304.8), rounded to a tenth.
+std::string RestLengthTenthsText(int nMillimetres, bool bMetric);
 
 }  // namespace service

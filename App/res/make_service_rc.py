@@ -299,7 +299,12 @@ def media_template(tid, family, lang):
     out.append(f'    LTEXT "{t("残量", "Remaining")}", IDC_STATIC, {x}, {y}, 40, 9')
     out.append(f'    RTEXT "", 11651, {x + 40}, {y}, 40, 9')
     out.append(f'    LTEXT "", 11652, {x + 84}, {y}, 20, 9')
-    # Files and copy on the far right.
+    media_files_copy_set(out, t)
+    return out
+
+
+def media_files_copy_set(out, t):
+    """The far right column every media page shares: the INI buttons, the copy group and Set."""
     fx = 290
     for n, (b, ja, en) in enumerate([(11642, "読込", "Read"), (11643, "保存", "Save"),
                                      (11644, "全読込", "Read all"), (11645, "全保存", "Save all")]):
@@ -313,6 +318,86 @@ def media_template(tid, family, lang):
     out.append(f'    PUSHBUTTON "{t("コピー", "Copy")}", 11669, 325, 108, 76, 18')
     out.append(f'    PUSHBUTTON "{t("設定", "Set")}", 11646, 343, 240, 62, 48')
     out.append("END")
+
+
+# The ZW media registration page: its own combo items, the current-media and reflective-sheet check
+# boxes and the remaining-media print.
+for i, (ja, en) in {
+        11723: ("オン(余白固定)", "On (fixed margin)"),
+        11765: ("オフ", "Off"), 11766: ("オン", "On"), 11767: ("オン（追加イオナイザー）", "On (additional ionizer)"),
+        11772: ("使用する", "Use"), 11773: ("使用しない", "Do not use"),
+        11774: ("オン", "On"), 11775: ("オフ", "Off"),
+        11776: ("通常", "Normal"), 11777: ("引き剥がし弱", "Peel weak"), 11778: ("引き剥がし強", "Peel strong"),
+        11779: ("しわ軽減", "Wrinkle reduction"), 11780: ("引き剥がし最強", "Peel strongest"),
+        11781: ("印刷前 & 印刷後", "Before & after printing"), 11782: ("印刷前 & 印刷途中", "Before & during printing"),
+        11783: ("オフ", "Off"), 11784: ("節約", "Economy"),
+        38137: ("自動", "Automatic"), 38138: ("手動", "Manual"), 38139: ("オン", "On"), 38140: ("オフ", "Off"),
+        38141: ("管理しない", "Not managed"), 38142: ("管理する", "Managed")}.items():
+    s(i, ja, en)
+
+MEDIA_ZW_LEFT = [
+    ("メディア送りモード", "Feed mode", 11612, "IDC_STATIC"), ("エッジガード", "Edge guard", 11610, "IDC_STATIC"),
+    ("スキューチェック", "Skew check", 11611, "IDC_STATIC"),
+    ("メディア戻しモード", "Back feed mode", 11668, "IDC_STATIC"),
+    ("吸着ファン", "Suction fan", 11615, "IDC_STATIC"), ("カラーストライプ", "Colour stripe", 11622, "IDC_STATIC"),
+    ("オートクリーニング", "Auto cleaning", 11624, "IDC_STATIC"), ("巻き取り方式", "Winding", 11613, "IDC_STATIC"),
+    ("イオナイザー", "Ionizer", 11683, "IDC_STATIC"), ("キャリッジ速度", "Carriage speed", 11685, "IDC_STATIC"),
+    ("送り調整値選択", "Feed value from", 11626, "IDC_STATIC"),
+    ("ヒーター設定値選択", "Heater values from", 11628, "IDC_STATIC"),
+    ("メディア幅検出モード", "Media width detection", 38144, 38147),
+    ("メディア検出", "Media detection", 38145, 38148), ("メディア残量管理", "Remaining media", 38146, 38149),
+]
+
+
+def media_zw_template(lang):
+    t = lambda ja, en: (ja, en)[lang]
+    out = ["11682 DIALOGEX 0, 0, 410, 300", "STYLE WS_CHILD", 'FONT 9, "MS UI Gothic"', "BEGIN"]
+    out.append(f'    LTEXT "{t("メディア番号", "Media number")}", IDC_STATIC, 5, 7, 50, 9')
+    out.append("    COMBOBOX 11603, 86, 5, 80, 200, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
+    out.append(f'    LTEXT "{t("メディア登録名", "Registration name")}", IDC_STATIC, 5, 24, 80, 9')
+    out.append("    EDITTEXT 11604, 86, 22, 52, 12, ES_AUTOHSCROLL | WS_TABSTOP")
+    out.append(f'    AUTOCHECKBOX "{t("このメディア登録を有効にする", "Enable this registration")}", 11661, 5, 38, 160, 12')
+    out.append(f'    AUTOCHECKBOX "{t("このメディア登録に変更する", "Change to this registration")}", 11785, 5, 51, 160, 12')
+    for n, (ja, en, cid, label) in enumerate(MEDIA_ZW_LEFT):
+        y = 66 + n * 14
+        out.append(f'    LTEXT "{t(ja, en)}", {label}, 5, {y + 2}, 80, 9')
+        out.append(f"    COMBOBOX {cid}, 86, {y}, 80, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
+    y = 66 + len(MEDIA_ZW_LEFT) * 14 + 2
+    out.append(f'    AUTOCHECKBOX "", 11687, 5, {y}, 10, 12')
+    out.append(f'    LTEXT "{t("反射シートモード", "Reflective-sheet mode")}", 11686, 18, {y + 2}, 100, 9')
+    # Right column: heaters, scans, feed, corrections, the remaining media.
+    x = 170
+    out.append(f'    GROUPBOX "{t("ヒーター", "Heaters")}", IDC_STATIC, {x}, 3, 110, 62')
+    for n, (ja, en, e, sp, u) in enumerate([("アフター", "After", 11616, 11617, 11648),
+                                            ("プリント", "Print", 11618, 11619, 11649),
+                                            ("プレ", "Pre", 11620, 11621, 11650)]):
+        y = 14 + n * 16
+        out.append(f'    LTEXT "{t(ja, en)}", IDC_STATIC, {x + 5}, {y + 2}, 40, 9')
+        out.append(f"    EDITTEXT {e}, {x + 48}, {y}, 28, 12, ES_RIGHT | WS_TABSTOP")
+        out.append(f'    CONTROL "", {sp}, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, '
+                   f"{x + 76}, {y}, 8, 12")
+        out.append(f'    LTEXT "", {u}, {x + 88}, {y + 2}, 18, 9')
+    y = 70
+    for ja, en, e, sp, unit in [("スキャン間隔", "Scan interval", 11629, 11630, "Scan"),
+                                ("待ち時間", "Wait", 11631, 11632, "Sec"),
+                                ("送り補正", "Feed correction", 11633, 11634, "%")]:
+        out.append(f'    LTEXT "{t(ja, en)}", IDC_STATIC, {x}, {y + 2}, 50, 9')
+        out.append(f"    EDITTEXT {e}, {x + 52}, {y}, 36, 12, ES_RIGHT | WS_TABSTOP")
+        out.append(f'    CONTROL "", {sp}, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, '
+                   f"{x + 88}, {y}, 8, 12")
+        out.append(f'    LTEXT "{unit}", IDC_STATIC, {x + 98}, {y + 2}, 20, 9')
+        y += 15
+    y += 3
+    for n, b in enumerate([11635, 11636, 11637, 11667]):
+        out.append(f'    LTEXT "{t("往復調整値", "Bidirectional ")}{n + 1}", IDC_STATIC, {x}, {y + 3}, 62, 9')
+        out.append(f'    PUSHBUTTON "{t("表示/入力", "Show/enter")}", {b}, {x + 64}, {y}, 50, 14')
+        y += 16
+    y += 4
+    out.append(f'    LTEXT "{t("メディア残量", "Remaining media")}", IDC_STATIC, {x}, {y}, 58, 9')
+    out.append(f'    RTEXT "", 11651, {x + 60}, {y}, 36, 9')
+    out.append(f'    LTEXT "", 11652, {x + 100}, {y}, 16, 9')
+    out.append(f'    PUSHBUTTON "{t("メディア残量印刷", "Print remaining media")}", 38143, {x}, {y + 14}, 110, 18')
+    media_files_copy_set(out, t)
     return out
 
 
@@ -851,6 +936,7 @@ def write(lang, name):
     lines += mecha_zw_template(13804, lang, True) + [""]
     for tid, family in [(11600, "GLN"), (11680, "XQ"), (11662, "XQ2"), (11786, "XQ3")]:
         lines += media_template(tid, family, lang) + [""]
+    lines += media_zw_template(lang) + [""]
     for tid, family, mainte in [(11800, "GLN", False), (11836, "XQ", False), (11837, "XQ", True),
                                 (11838, "ZW", False), (11839, "ZW", True)]:
         lines += heater_template(tid, family, lang, mainte) + [""]

@@ -32,18 +32,21 @@
 #include "pages/PageMediaAdjustZW.h"
 #include "pages/PageMediaGLN.h"
 #include "pages/PageMediaXQ.h"
+#include "pages/PageMediaZW.h"
 #include "pages/PageSensorGLN.h"
 #include "pages/PageSensorXQ.h"
 #include "pages/PageSensorZW.h"
 #include "pages/ServiceUnits.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/CodePage.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
+#include "platform/ui/SpinButtonCtrl.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/WinApp.h"
 #include "printersim/SimServer.h"
@@ -55,6 +58,7 @@
 #include "records/InfoMediaAdjZW.h"
 #include "records/InfoMediaGLN.h"
 #include "records/InfoMediaXQ.h"
+#include "records/InfoMediaZW.h"
 
 namespace {
 
@@ -231,6 +235,14 @@ TEST(ServiceUnits, TemperaturesAndLengths) {
     EXPECT_EQ(service::RestLengthText(1500, true), "2");
     EXPECT_EQ(service::RestLengthText(1500, false), "5");
     EXPECT_EQ(service::RestLengthText(-7, true), "-7");
+    struct Tenths {
+        int mm;
+        bool metric;
+        const char* shown;
+    };
+    for (const Tenths& c : {Tenths{123456, true, "123.5"}, Tenths{123456, false, "405.0"},
+                            Tenths{-1, true, "***"}, Tenths{0, false, "0.0"}, Tenths{49, true, "0.0"}})
+        EXPECT_EQ(service::RestLengthTenthsText(c.mm, c.metric), c.shown) << c.mm;
 }
 
 // ---- actuator test pages ----
@@ -546,9 +558,11 @@ TEST_F(ServicePages, GLNMediaSetAfterAFailedReadSendsNothing) {
     Sim(m_serial, {"refuse", "0"});
     ASSERT_FALSE(boxes.Shown().empty());
     EXPECT_EQ(boxes.Shown()[0].text, "メディア情報の取得に失敗しました。");
+    // Nothing of the printer's is shown, so leaving the tab has nothing to discard.
+    EXPECT_FALSE(page->IsModified());
     boxes.Clear();
     page->OnBnClickedBtnSet();
-    EXPECT_TRUE(Requests(0x0501).empty());
+    EXPECT_TRUE(Requests(0x8501).empty());
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_NE(boxes.Shown()[0].text.find("設定しません"), std::string::npos);
 }
@@ -723,6 +737,283 @@ TEST_F(ServicePages, XQ3MediaLeavesPrintDirectionAndModesBeyondThePrinter) {
     Shot("media_xq3");
 }
 
+// ---- ZW media registration page ----
+
+class ZWMedia : public ServicePages {
+protected:
+    // The printer's registrations as the simulator starts them, whatever an earlier Set wrote:
+    // registered, no current media, no sheet mode, no heaters, no counted length.
+    void SetUp() override {
+        ServicePages::SetUp();
+        UsePrinter("ZW000021");
+        CInfoMediaZW plain;
+        CUsbIf usb(theApp.m_nCurDevice);
+        ASSERT_GE(usb.GetMediaInfo(plain), 0);
+        for (int s = 0; s < 20; ++s) {
+            uint8_t* p = plain.GetSlot(s);
+            std::memset(p, 0, CInfoMediaZW::kSlotSize);
+            std::snprintf(reinterpret_cast<char*>(p), 8, "MEDIA%d", s);
+            p[8] = 1;
+            const int32_t rest = -1;
+            const int16_t feed = 10000, wait = 10;
+            std::memcpy(p + 12, &rest, 4);
+            std::memcpy(p + 16, &feed, 2);
+            std::memcpy(p + 188, &wait, 2);
+        }
+        ASSERT_TRUE(usb.SetMediaInfo(plain));
+        SimEnvironment::s_server->clearLog(m_serial);
+    }
+    void TearDown() override {
+        theApp.ReflectiveSheetModeOn = 0;
+        ServicePages::TearDown();
+    }
+    // A byte of slot i in the printer's stored record.
+    void PokeSlot(int slot, int offset, const std::string& hex) {
+        Sim(m_serial, {"field", "media", std::to_string(4 + 256 * slot + offset), hex});
+    }
+    CInfoMediaZW Held() {
+        CInfoMediaZW held;
+        CUsbIf usb(theApp.m_nCurDevice);
+        EXPECT_GE(usb.GetMediaInfo(held), 0);
+        return held;
+    }
+    CPageMediaZW* Open(uint32_t capability = 4) {
+        UsePrinter("ZW000021");
+        theApp.m_dwCapability = capability;
+        return Show<CPageMediaZW>(11682);
+    }
+    int Sel(int nID) { return Combo(nID)->GetCurSel(); }
+    bool Enabled(int nID) {
+        CWnd* p = m_page->GetDlgItem(nID);
+        return p && p->IsWindowEnabled();
+    }
+};
+
+TEST_F(ZWMedia, RoundTripWithTheCurrentMediaChoiceTheCountedLengthAndBothUnits) {
+    for (bool celsius : {true, false}) {
+        theApp.m_nTempUnit = celsius ? 1 : 0;
+        UsePrinter("ZW000021");
+        Sim(m_serial, {"field", "printer", "30", "02"});
+        Sim(m_serial, {"field", "current", "20", "0001E240"});  // 123456 mm
+        PokeSlot(2, 255, "01");
+        PokeSlot(2, 12, "00003039");  // 12345 mm
+        auto* page = Open();
+        ASSERT_EQ(page->GetCurrentSlot(), 2);
+        EXPECT_EQ(page->GetDlgItemText(11651), "12.3");
+        EXPECT_EQ(page->GetDlgItemText(11648), celsius ? "°C" : "°F");
+        EXPECT_FALSE(page->IsModified()) << "showing a slot changes nothing";
+        // The current media cannot be chosen again, nor be unregistered.
+        EXPECT_FALSE(Enabled(11785));
+        EXPECT_FALSE(Enabled(11661));
+        page->SetDlgItemText(11616, celsius ? "55" : "131");
+        const int slot = celsius ? 5 : 6;
+        Select(11603, slot);
+        ASSERT_EQ(page->GetCurrentSlot(), slot);
+        page->SetDlgItemText(11604, "ROLL 5");
+        ASSERT_TRUE(Enabled(11785));
+        Click(11785);
+        EXPECT_TRUE(page->IsModified());
+        EXPECT_EQ(page->GetPendingCurrentMedia(), slot);
+        CScriptedMessageBoxes boxes;
+        Click(11646);
+        EXPECT_TRUE(boxes.Shown().empty());
+        EXPECT_EQ(page->GetPendingCurrentMedia(), -1);
+        EXPECT_FALSE(page->IsModified());
+
+        const auto sent = Requests(0x8501);
+        ASSERT_EQ(sent.size(), 1u);
+        ASSERT_EQ(sent[0].size(), 4u + 5128u);
+        auto wire = [&](int s, int offset) { return static_cast<size_t>(4 + 4 + 256 * s + offset); };
+        EXPECT_EQ(Be16(sent[0], wire(2, 18)), 495) << celsius;
+        EXPECT_EQ(Be32(sent[0], wire(2, 12)), 123456u);  // the printer's own count, on its slot
+        EXPECT_EQ(Be32(sent[0], wire(slot, 12)), 0xFFFFFFFFu);
+        for (int s = 0; s < 20; ++s) EXPECT_EQ(sent[0][wire(s, 255)], s == slot ? 1 : 0) << s;
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(&sent[0][wire(slot, 0)]), 8),
+                  std::string("ROLL 5\0\0", 8));
+        const CInfoMediaZW held = Held();
+        // The printer holds what the page now compares against (the checksum after the slots aside).
+        EXPECT_EQ(std::memcmp(held.GetData(), page->GetPrinterCopy().GetData(), 4 + 20 * 256), 0);
+        if (celsius) Shot("media_zw");
+        m_page->DestroyWindow();
+        m_page.reset();
+        Sim(m_serial, {"field-clear"});
+    }
+}
+
+TEST_F(ZWMedia, SetAfterAFailedReadSendsNothing) {
+    UsePrinter("ZW000021");
+    Sim(m_serial, {"refuse", "20"});
+    CScriptedMessageBoxes boxes;
+    auto* page = Open();
+    Sim(m_serial, {"refuse", "0"});
+    ASSERT_FALSE(boxes.Shown().empty());
+    EXPECT_EQ(boxes.Shown()[0].text, "メディア情報の取得に失敗しました。");
+    // Nothing of the printer's is shown, so leaving the tab has nothing to discard.
+    EXPECT_FALSE(page->IsModified());
+    boxes.Clear();
+    page->OnBnClickedBtnSet();
+    EXPECT_TRUE(Requests(0x8501).empty());
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_NE(boxes.Shown()[0].text.find("設定しません"), std::string::npos);
+}
+
+TEST_F(ZWMedia, ListsFollowTheFunctionLevel) {
+    struct Case {
+        uint32_t capability;
+        int feedItems;
+        int fourthFeedValue;  // item 3
+        int cleaningItems;
+        int skewItems;
+        int ionizerItems;
+        bool levelFourRows;
+    };
+    const Case cases[] = {
+        {0, 4, 3, 3, 2, 2, false},
+        {1, 5, 4, 3, 3, 2, false},
+        {2, 5, 4, 4, 3, 2, false},
+        {4 | 0x20000000u, 5, 4, 4, 3, 3, true},
+    };
+    for (const Case& c : cases) {
+        auto* page = Open(c.capability);
+        EXPECT_EQ(Combo(11612)->GetCount(), c.feedItems) << c.capability;
+        EXPECT_EQ(static_cast<int>(Combo(11612)->GetItemData(3)), c.fourthFeedValue) << c.capability;
+        EXPECT_EQ(Combo(11624)->GetCount(), c.cleaningItems) << c.capability;
+        EXPECT_EQ(static_cast<int>(Combo(11624)->GetItemData(Combo(11624)->GetCount() - 1)), 1);  // off last
+        EXPECT_EQ(Combo(11611)->GetCount(), c.skewItems) << c.capability;
+        EXPECT_EQ(Combo(11683)->GetCount(), c.ionizerItems) << c.capability;
+        for (int id : {38143, 38144, 38145, 38146, 38147}) EXPECT_EQ(Visible(id), c.levelFourRows) << id;
+        if (c.capability == 1) {
+            // Peel strongest sits before wrinkle reduction and is stored as 4.
+            Select(11612, 3);
+            ASSERT_TRUE(page->InputMediaData(page->GetCurrentSlot()));
+            EXPECT_EQ(page->GetWorking().GetSlot(page->GetCurrentSlot())[247], 4);
+        }
+        m_page->DestroyWindow();
+        m_page.reset();
+    }
+}
+
+TEST_F(ZWMedia, ReflectiveSheetPresetBackupLockAndIonizerClamp) {
+    struct Case {
+        uint32_t capability;
+        int ionizerShown;  // the preset's third item, or the last the combo offers
+    };
+    for (const Case& c : {Case{4 | 0x10000000u, 1}, Case{4 | 0x30000000u, 2}}) {
+        UsePrinter("ZW000021");
+        PokeSlot(3, 18, "0087");  // after heater 15 °C
+        PokeSlot(3, 224, "01");   // read with the mode on
+        auto* page = Open(c.capability);
+        ASSERT_TRUE(Visible(11687));
+        Select(11603, 1);
+        page->SetDlgItemText(11616, "30");
+        static_cast<CSpinButtonCtrl*>(page->GetDlgItem(11632))->SetPos32(20);
+        Select(11683, 0);
+        Click(11687);  // on: the preset, locked
+        EXPECT_EQ(page->GetDlgItemText(11616), "55");
+        EXPECT_EQ(page->GetDlgItemText(11618), "40");
+        EXPECT_EQ(page->GetDlgItemText(11620), "45");
+        EXPECT_EQ(page->GetDlgItemText(11631), "10");
+        EXPECT_EQ(Sel(11683), c.ionizerShown) << c.capability;
+        EXPECT_EQ(Sel(11613), 1);
+        EXPECT_EQ(Sel(38145), 1);
+        for (int id : {11616, 11628, 11683, 11613, 11612, 11624, 11685, 38144, 38145, 11629, 11631})
+            EXPECT_FALSE(Enabled(id)) << id;
+        EXPECT_TRUE(Enabled(11610));  // not part of the preset
+        EXPECT_EQ(theApp.ReflectiveSheetModeOn, 1);
+        ASSERT_TRUE(page->InputMediaData(1));
+        EXPECT_EQ(page->GetWorking().GetSlot(1)[224], 1);
+        EXPECT_EQ(page->GetWorking().GetSlot(1)[226], c.ionizerShown);
+        Click(11687);  // off: what the operator had
+        EXPECT_EQ(page->GetDlgItemText(11616), "30");
+        EXPECT_EQ(page->GetDlgItemText(11631), "20");
+        EXPECT_EQ(Sel(11683), 0);
+        EXPECT_TRUE(Enabled(11616));
+        EXPECT_EQ(theApp.ReflectiveSheetModeOn, 0);
+
+        // A registration read with the mode on goes back to the preset when it is switched off.
+        Select(11603, 3);
+        ASSERT_EQ(page->GetDlgItemText(11616), "15");
+        ASSERT_FALSE(Enabled(11616));
+        Click(11687);
+        EXPECT_EQ(page->GetDlgItemText(11616), "55");
+        EXPECT_TRUE(Enabled(11616));
+        m_page->DestroyWindow();
+        m_page.reset();
+        Sim(m_serial, {"field-clear"});
+    }
+}
+
+TEST_F(ZWMedia, CurrentMediaMarksAndCopies) {
+    UsePrinter("ZW000021");
+    Sim(m_serial, {"field", "printer", "30", "00"});
+    PokeSlot(0, 255, "01");
+    PokeSlot(4, 224, "01");
+    PokeSlot(6, 8, "00");  // not registered
+    PokeSlot(7, 0, "4142434445464748");
+    auto* page = Open(4 | 0x10000000u);
+    // A registration whose sheet mode differs from the current media's cannot become current.
+    Select(11603, 4);
+    EXPECT_FALSE(Enabled(11785));
+    Select(11603, 5);
+    EXPECT_TRUE(Enabled(11785));
+    Select(11603, 6);
+    EXPECT_FALSE(Enabled(11785)) << "an unregistered slot";
+    EXPECT_FALSE(Enabled(11612));
+    // A stored name of eight bytes shows its first six and is kept as it is.
+    Select(11603, 7);
+    EXPECT_EQ(page->GetDlgItemText(11604), "ABCDEF");
+    EXPECT_FALSE(page->IsModified());
+
+    // Copying onto the current media keeps its mark; the source's sheet mode must match it.
+    Select(11603, 0);
+    Select(11670, 4);
+    EXPECT_FALSE(Enabled(11669));
+    Select(11670, 7);
+    ASSERT_TRUE(Enabled(11669));
+    Click(11669);
+    EXPECT_EQ(page->GetWorking().GetSlot(0)[255], 1);
+    EXPECT_EQ(std::memcmp(page->GetWorking().GetSlot(0), page->GetWorking().GetSlot(7), 255), 0);
+    // Copying onto another slot does not give it the mark.
+    Select(11603, 9);
+    Select(11670, 0);
+    Click(11669);
+    EXPECT_EQ(page->GetWorking().GetSlot(9)[255], 0);
+}
+
+TEST_F(ZWMedia, ReflectiveSheetOptionFollowsTheTrafficSignMode) {
+    PokeSlot(1, 224, "01");
+    auto* page = Open();
+    EXPECT_FALSE(Visible(11687));
+    Select(11603, 1);
+    ASSERT_TRUE(page->InputMediaData(1));
+    EXPECT_EQ(page->GetWorking().GetSlot(1)[224], 1) << "the hidden mode is left as the printer has it";
+    theApp.TrafficSignModeUnlocked = 1;
+    theApp.TrafficSignModeOn = 1;
+    page->OnTrafficSignModeChanged();
+    EXPECT_TRUE(Visible(11687));
+    EXPECT_TRUE(Visible(11686));
+    EXPECT_EQ(static_cast<CButton*>(page->GetDlgItem(11687))->GetCheck(), BST_CHECKED);
+    EXPECT_FALSE(Enabled(11616)) << "the mode's lock holds once the mode is available";
+    theApp.TrafficSignModeOn = 0;
+    page->OnTrafficSignModeChanged();
+    EXPECT_FALSE(Visible(11687));
+    EXPECT_TRUE(Enabled(11616));
+}
+
+TEST_F(ZWMedia, RemainingMediaPrint) {
+    auto* page = Open();
+    Click(38143);
+    auto special = Requests(0x9105);
+    ASSERT_EQ(special.size(), 1u);
+    EXPECT_EQ(Be16(special[0], 8), 108);
+    Sim(m_serial, {"refuse", "5"});
+    CScriptedMessageBoxes boxes;
+    page->OnBnClickedBtnPrintMediaAmount();
+    Sim(m_serial, {"refuse", "0"});
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, CPage::RefusalText(CPage::Request::SpecialPrint, 108));
+}
+
 // ---- mechanical adjustment pages ----
 
 TEST_F(ServicePages, GLNMechaEighthsHundredthsAndFieldsThePageDoesNotOwn) {
@@ -868,6 +1159,7 @@ TEST_F(ServicePages, ScreenshotSheetOfEveryPage) {
         {"GLN media 11600", "GLN00021", 2, 11600, make(tag<CPageMediaGLN>{})},
         {"XQ media 11680", "XQ000021", 2, 11680, make(tag<CPageMediaXQ>{})},
         {"XQ3 media 11786", "XQ300021", 2, 11786, make(tag<CPageMediaXQ>{})},
+        {"ZW media 11682", "ZW000021", 2, 11682, make(tag<CPageMediaZW>{})},
         {"GLN media adjustment 12200", "GLN00021", 2, 12200, make(tag<CPageMediaAdjustGLN>{})},
         {"XQ2 media adjustment 12254", "XQ000021", 2, 12254, make(tag<CPageMediaAdjustXQ>{})},
         {"XQ3 media adjustment 12350", "XQ300021", 2, 12350, make(tag<CPageMediaAdjustXQ>{})},

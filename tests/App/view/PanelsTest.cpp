@@ -16,6 +16,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "TestSupport.h"
@@ -732,6 +733,47 @@ TEST_F(ViewPanels, PagesComeFromTheTemplatesOfModelGroupAndFeatureLevel) {
         EXPECT_EQ(panel->GetPage(c.tab)->GetRequestedTemplate(), c.want) << c.tab << " / " << c.capability;
         Close();
     }
+}
+
+// Every tab of both tabbed panels, for every model group and feature level, holds a page made from
+// its own template: none falls back to the empty page.
+TEST_F(ViewPanels, NoTabOfAnyPanelShowsTheEmptyPage) {
+    struct Group {
+        const char* name;
+        const wchar_t* model;
+        uint32_t bits;
+        int colours;
+    };
+    const Group groups[] = {{"GLN", L"VRQKT-1600", 0, 6},
+                            {"XQ", L"VRQKT-4100", 0, 8},
+                            {"XQ2", L"VRQKT-4100-2x", 0, 8},
+                            {"XQ3", L"VRQKT-4100-2x", 0x20000000u, 8},
+                            {"ZW", L"VRQKT-2200", 0, 7}};
+    std::vector<std::string> empty;
+    for (const Group& g : groups) {
+        for (uint32_t level = 0; level <= 4; ++level) {
+            UseDemo(g.model, g.bits | level, g.colours);
+            Open();
+            for (bool mainte : {false, true}) {
+                auto* panel = static_cast<CPanel*>(mainte ? m_view->m_pPanelMainte : m_view->m_pPanelDetail);
+                ASSERT_NE(panel, nullptr);
+                for (int i = 0; i < panel->GetPageCount(); ++i) {
+                    CPage* page = panel->GetPage(i);
+                    ASSERT_NE(page, nullptr) << g.name << " tab " << i;
+                    // The fallback: the empty template, or a bare page whose controls nothing drives.
+                    if (page->GetTemplateId() != page->GetRequestedTemplate() ||
+                        typeid(*page) == typeid(CPage))
+                        empty.push_back(std::string(g.name) + " level " + std::to_string(level) +
+                                        (mainte ? " maintenance" : " detail") + " tab " + std::to_string(i) +
+                                        " (" + std::to_string(page->GetRequestedTemplate()) + ")");
+                }
+            }
+            Close();
+        }
+    }
+    std::string list;
+    for (const std::string& e : empty) list += e + "\n";
+    EXPECT_TRUE(empty.empty()) << list;
 }
 
 TEST_F(ViewPanels, DetailViewOpensOnItsMaintenanceTabAndRefusesWhileBusy) {
