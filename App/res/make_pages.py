@@ -736,7 +736,6 @@ def texts():
     s(14941, "DD/MM/YYYY", "DD/MM/YYYY")
     s(14942, "プリンターの設定に従う", "Follow the printer's setting")
     s(14945, "ニックネームの登録に失敗しました。", "Registering the nickname failed.")
-    s(16075, "保存フォルダーの変更に失敗しました。", "Changing the save folder failed.")
     s(16048, "Orvant_UG_JP_07.pdf", "Orvant_UG_EN_07.pdf")
     s(21000, "このガイダンスにはまだデータがありません。", "This guidance has no data yet.")
     pdfs = {16033: "KT-1600_TS1", 16034: "KT-1600_TS2", 16035: "KT-1600_TS3", 16036: "KT-1600_TS4",
