@@ -78,6 +78,7 @@ CPageMainteZW::CPageMainteZW() {
     UseTables(kCommands, {});
     for (UINT id : {13205u, 13759u, 13754u, 13713u}) m_vCommandIds.push_back(id);
     MapCommand(13205, BN_CLICKED, [this] { OnBnClickedBtnAutoNozzleMap(); });
+    MapCommand(13754, BN_CLICKED, [this] { OnBnClickedBtnHeadMainte(); });
     for (const auto& g : kPdfGuidance) {
         const int nId = static_cast<int>(g[1]);
         MapCommand(static_cast<int>(g[0]), BN_CLICKED,
@@ -200,6 +201,16 @@ void CPageMainteZW::EnableControls(BOOL bEnable) {
          {10517u, 13623u, 13613u, 13205u, 13759u, 13754u, 13764u, 13634u, 13637u, 13640u, 13713u, 13774u})
         if (CWnd* p = GetDlgItem(static_cast<int>(id))) p->EnableWindow(bEnable);
     if (CWnd* p = GetDlgItem(13610)) p->EnableWindow(bEnable && !m_bCleanLock);
+    m_dlgService.EnableCommandButtons(bEnable != FALSE);
+    m_dlgServiceMainte.EnableCommandButtons(bEnable != FALSE);
+}
+
+void CPageMainteZW::OnBnClickedBtnHeadMainte() {
+    // The user-level window in the detail view, the service-level one in the maintenance view.
+    if (theApp.m_nViewMode == 1)
+        m_dlgService.DoModal();
+    else if (theApp.m_nViewMode == 2)
+        m_dlgServiceMainte.DoModal();
 }
 
 void CPageMainteZW::DueMark(UINT nStatic, UINT nTextId, COLORREF clrBack) {

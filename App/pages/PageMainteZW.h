@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "dialogs/DlgService.h"
 #include "pages/PageMainteXQ.h"
 #include "records/InfoOfflinePrintZW.h"
 #include "records/InfoPrintArea.h"
@@ -48,6 +49,10 @@ private:
     void HideMark(UINT nStatic);
     void Counter(int r, UINT nStatic, const char* pszTrace, int nRemaining);
 
+    void OnBnClickedBtnHeadMainte();
+
+    CDlgService m_dlgService;
+    CDlgServiceMainte m_dlgServiceMainte;
     CInfoSpecialPrintZW m_specialPrintZW;
     CInfoOfflinePrintZW m_offlinePrintZW;
     std::array<std::wstring, 7> m_aHistory;

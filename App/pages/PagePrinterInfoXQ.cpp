@@ -44,8 +44,10 @@ const CPagePrinterInfoXQ::Row CPagePrinterInfoXQ::kRows[8] = {
 };
 
 CPagePrinterInfoXQ::CPagePrinterInfoXQ() {
-    // The head information dialog of the see-more button is the dialogs area's.
+    MapCommand(12871, BN_CLICKED, [this] { OnBnClickedBtnHeadInfo(); });
 }
+
+void CPagePrinterInfoXQ::OnBnClickedBtnHeadInfo() { m_dlgHeadInfoXQ.DoModal(); }
 
 bool CPagePrinterInfoXQ::IsPlainModel() {
     return theApp.m_strCurDevice == L"VRQKT-4300" || theApp.m_strCurDevice == L"VRQKT-4100";
@@ -127,6 +129,10 @@ void CPagePrinterInfoXQ::OutputHeadData() {
     CUsbIf usb(theApp.m_nCurDevice);
     m_head.Clear();
     if (!ReadRecord(usb.GetHeadInfo(m_head), m_head, "CPagePrinterInfoXQ::OutputHeadData", 14171)) return;
+    m_dlgHeadInfoXQ.m_HeadInfo = m_head;
+    m_dlgHeadInfoXQ.m_nDateOrder = m_nDateOrder;
+    m_dlgHeadInfoXQ.m_bHasData = 1;
+    m_dlgHeadInfoXQ.ShowHeadData();
     const bool mainte = theApp.m_nViewMode == 2;
     for (const Row& r : kRows) {
         const int b = 4 + 84 * r.nEntry;
