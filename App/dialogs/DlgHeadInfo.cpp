@@ -6,6 +6,7 @@
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
 #include "platform/res/Resources.h"
+#include "platform/ui/WinApp.h"
 
 namespace {
 
@@ -70,7 +71,17 @@ BOOL CDlgHeadInfo::OnInitDialog() {
     }
     HideAbsent();
     if (m_bHasData) ShowHeadData();
+    NotifyShown();
     return TRUE;
+}
+
+void CDlgHeadInfo::NotifyShown() {
+    if (!s_onShown) return;
+    const HWND hWnd = GetSafeHwnd();
+    UiPost([this, hWnd] {
+        auto hook = s_onShown;  // a copy, so the hook may replace itself
+        if (CWnd::IsWindow(hWnd) && hook) hook(*this);
+    });
 }
 
 void CDlgHeadInfo::HideColumn(const Row& r) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,6 +29,9 @@ public:
         COLORREF clrText, clrBack;
     };
 
+    // Test seam: called once the window is up (from the event loop), so a test can read and close it.
+    static inline std::function<void(CDlgHeadInfo&)> s_onShown;
+
     // Fills the value labels from the record; without a window nothing changes.
     virtual void ShowHeadData();
 
@@ -40,6 +44,7 @@ public:
     uint8_t m_bHasData = 0;
 
 protected:
+    void NotifyShown();
     CDlgHeadInfo(UINT nTemplate, const Row* pRows, int nRows);
     BOOL OnInitDialog() override;
 

@@ -13,6 +13,7 @@
 #include "dialogs/PanelText.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/WinApp.h"
 #include "res/wizard_ids.h"
 
 namespace {
@@ -100,7 +101,17 @@ BOOL CDlgService::OnInitDialog() {
         for (CBmpButton& b : m_btnGuide) b.EnableWindow(FALSE);
     m_strTitle = res::Resources::LoadString(IDS_SERVICE_TITLE);
     EnableCommandButtons(m_bCommandsEnabled);
+    NotifyShown();
     return TRUE;
+}
+
+void CDlgService::NotifyShown() {
+    if (!s_onShown) return;
+    const HWND hWnd = GetSafeHwnd();
+    UiPost([this, hWnd] {
+        auto hook = s_onShown;  // a copy, so the hook may replace itself
+        if (CWnd::IsWindow(hWnd) && hook) hook(*this);
+    });
 }
 
 void CDlgService::EnableCommandButtons(bool bEnable) {

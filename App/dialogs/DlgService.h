@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@
 class CDlgService : public CDialog {
 public:
     explicit CDlgService(CWnd* pParent = nullptr);
+
+    // Test seam: called once the window is up (from the event loop), so a test can read and close it.
+    static inline std::function<void(CDlgService&)> s_onShown;
 
     // Enables or disables the command buttons; the guidance buttons stay as they are. Without a
     // window nothing happens.
@@ -42,6 +46,7 @@ public:
     static const Command* FindCommand(int nButton);
 
 protected:
+    void NotifyShown();
     CDlgService(UINT nTemplate, CWnd* pParent);
     BOOL OnInitDialog() override;
 
