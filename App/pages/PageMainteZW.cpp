@@ -16,6 +16,7 @@
 #include "dialogs/DlgColorAllGrpZW.h"
 #include "dialogs/DlgColorSelectBaseZW.h"
 #include "dialogs/DlgColorSelectGrpZW.h"
+#include "dialogs/DlgMainteHistory.h"
 #include "dialogs/DlgPrinterManualTab.h"
 #include "pages/PageText.h"
 #include "platform/res/Resources.h"
@@ -79,6 +80,8 @@ CPageMainteZW::CPageMainteZW() {
     for (UINT id : {13205u, 13759u, 13754u, 13713u}) m_vCommandIds.push_back(id);
     MapCommand(13205, BN_CLICKED, [this] { OnBnClickedBtnAutoNozzleMap(); });
     MapCommand(13754, BN_CLICKED, [this] { OnBnClickedBtnHeadMainte(); });
+    MapCommand(13759, BN_CLICKED, [this] { m_dlgMainte.DoModal(); });
+    MapCommand(13713, BN_CLICKED, [this] { OnBnClickedBtnMainteHistory(); });
     for (const auto& g : kPdfGuidance) {
         const int nId = static_cast<int>(g[1]);
         MapCommand(static_cast<int>(g[0]), BN_CLICKED,
@@ -201,8 +204,17 @@ void CPageMainteZW::EnableControls(BOOL bEnable) {
          {10517u, 13623u, 13613u, 13205u, 13759u, 13754u, 13764u, 13634u, 13637u, 13640u, 13713u, 13774u})
         if (CWnd* p = GetDlgItem(static_cast<int>(id))) p->EnableWindow(bEnable);
     if (CWnd* p = GetDlgItem(13610)) p->EnableWindow(bEnable && !m_bCleanLock);
+    if (m_dlgMainte.GetSafeHwnd()) m_dlgMainte.EnableCommandButtons(bEnable);
     m_dlgService.EnableCommandButtons(bEnable != FALSE);
     m_dlgServiceMainte.EnableCommandButtons(bEnable != FALSE);
+}
+
+void CPageMainteZW::OnBnClickedBtnMainteHistory() {
+    std::array<std::string, CDlgMainteHistory::kTexts> texts;
+    for (size_t i = 0; i < texts.size(); ++i) texts[i] = orvn::ToUtf8(m_aHistory[i]);
+    CDlgMainteHistory dlg;
+    dlg.SetHistoryTexts(texts);
+    dlg.DoModal();
 }
 
 void CPageMainteZW::OnBnClickedBtnHeadMainte() {

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "dialogs/DlgMainte.h"
 #include "dialogs/DlgService.h"
 #include "pages/PageMainteXQ.h"
 #include "records/InfoOfflinePrintZW.h"
@@ -50,7 +51,9 @@ private:
     void Counter(int r, UINT nStatic, const char* pszTrace, int nRemaining);
 
     void OnBnClickedBtnHeadMainte();
+    void OnBnClickedBtnMainteHistory();
 
+    CDlgMainte m_dlgMainte;
     CDlgService m_dlgService;
     CDlgServiceMainte m_dlgServiceMainte;
     CInfoSpecialPrintZW m_specialPrintZW;

@@ -1,5 +1,8 @@
 // The page buttons that open the head service and head information windows: which window each
 // opens, the owner's enable state it keeps, and the head record the page hands over after a read.
+#include <functional>
+#include <memory>
+
 #include "PagesTestEnv.h"
 #include "dialogs/DlgHeadInfoXQ.h"
 #include "dialogs/DlgHeadInfoZW.h"
@@ -7,6 +10,7 @@
 #include "pages/PageMainteZW.h"
 #include "pages/PagePrinterInfoXQ.h"
 #include "pages/PagePrinterInfoZW.h"
+#include "res/zwmainte_ids.h"
 
 namespace {
 
@@ -47,6 +51,42 @@ TEST_F(DialogEntry, HeadMaintenanceOpensTheWindowOfTheViewWithTheOwnersState) {
         EXPECT_EQ(opened, c.service ? 2 : 1) << c.viewMode;
         EXPECT_EQ(commandEnabled, c.enabled != FALSE) << c.viewMode;
         EXPECT_TRUE(Requests(0x9205).empty());
+    }
+    theApp.m_nViewMode = mode;
+}
+
+TEST_F(DialogEntry, OtherMaintenanceAndHistoryOpenTheirWindows) {
+    UsePrinter("ZW000021");
+    const int mode = theApp.m_nViewMode;
+    theApp.m_nViewMode = 2;
+    Show<CPageMainteZW>(13760);
+    struct Case {
+        int button;
+        int control;  // a control only the opened window has
+    };
+    for (const Case& c : {Case{13759, IDC_MAINTE_CAP_OPEN}, Case{13713, IDC_HISTORY_JOB_START}}) {
+        // Looks for the modal window until it is up, a bounded number of event-loop turns; the state
+        // is shared so a search still queued when no window opened touches nothing gone.
+        struct Search {
+            int control;
+            bool found = false;
+            int tries = 0;
+        };
+        auto search = std::make_shared<Search>(Search{c.control});
+        auto step = std::make_shared<std::function<void()>>();
+        *step = [search, weak = std::weak_ptr<std::function<void()>>(step)] {
+            auto* dlg = dynamic_cast<CDialog*>(CWnd::GetForegroundWindow());
+            if (dlg && dlg->GetDlgItem(search->control)) {
+                search->found = true;
+                dlg->EndDialog(IDCANCEL);
+            } else if (++search->tries < 2000) {
+                if (auto next = weak.lock()) UiPost([next] { (*next)(); });
+            }
+        };
+        UiPost([step] { (*step)(); });
+        if (CWnd* b = m_page->GetDlgItem(c.button)) b->EnableWindow(TRUE);
+        Click(c.button);
+        EXPECT_TRUE(search->found) << c.button;
     }
     theApp.m_nViewMode = mode;
 }
