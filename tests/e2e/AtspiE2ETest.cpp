@@ -76,6 +76,12 @@ protected:
         if (!WaitFor([&] { return fs::exists(Usb() / "sim.sock"); })) return false;
         std::vector<std::string> env = sandbox->ProgramEnvironment();
         for (const std::string& v : testsupport::SimUsbEnvironment(Usb())) env.push_back(v);
+        // The accessibility bus puts its socket under the runtime folder: one of its own, so tests
+        // running side by side never share a bus.
+        const fs::path runtime = dir / "xdg";
+        fs::create_directories(runtime);
+        fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
+        env.push_back("XDG_RUNTIME_DIR=" + runtime.string());
         const std::string display = ":" + std::to_string(600 + getpid() % 300);
         std::vector<std::string> args = {"--", "/usr/bin/python3", ORVANT_ATSPI_DRIVER,
                                          (bin / "Orvant").string(), display};
