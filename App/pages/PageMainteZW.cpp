@@ -80,6 +80,7 @@ CPageMainteZW::CPageMainteZW() {
     UseTables(kCommands, {});
     for (UINT id : {13205u, 13759u, 13754u, 13713u}) m_vCommandIds.push_back(id);
     MapCommand(IDC_BTN_AUTO_NOZZLE_MAP, BN_CLICKED, [this] { OnBnClickedBtnAutoNozzleMap(); });
+    MapCommand(IDC_BTN_HEAD_MAINTE, BN_CLICKED, [this] { OnBnClickedBtnHeadMainte(); });
     for (const auto& g : kPdfGuidance) {
         const int nId = static_cast<int>(g[1]);
         MapCommand(static_cast<int>(g[0]), BN_CLICKED,
@@ -213,6 +214,16 @@ void CPageMainteZW::EnableControls(BOOL bEnable) {
         if (CWnd* p = GetDlgItem(static_cast<int>(id))) p->EnableWindow(bEnable);
     if (CWnd* p = GetDlgItem(IDC_PAGES_HEAD_CLEANING_NORMAL)) p->EnableWindow(bEnable && !m_bCleanLock);
     m_dlgMainte.EnableCommandButtons(bEnable);
+    m_dlgService.EnableCommandButtons(bEnable != FALSE);
+    m_dlgServiceMainte.EnableCommandButtons(bEnable != FALSE);
+}
+
+void CPageMainteZW::OnBnClickedBtnHeadMainte() {
+    // The user-level window in the detail view, the service-level one in the maintenance view.
+    if (theApp.m_nViewMode == 1)
+        m_dlgService.DoModal();
+    else if (theApp.m_nViewMode == 2)
+        m_dlgServiceMainte.DoModal();
 }
 
 void CPageMainteZW::DueMark(UINT nStatic, UINT nTextId, COLORREF clrBack) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dialogs/DlgMainte.h"
+#include "dialogs/DlgService.h"
 #include "pages/PageMainteXQ.h"
 #include "records/InfoOfflinePrintZW.h"
 #include "records/InfoPrintArea.h"
@@ -50,7 +51,11 @@ private:
     void HideMark(UINT nStatic);
     void Counter(int r, UINT nStatic, const char* pszTrace, int nRemaining);
 
+    void OnBnClickedBtnHeadMainte();
+
     CDlgMainte m_dlgMainte{this};
+    CDlgService m_dlgService;
+    CDlgServiceMainte m_dlgServiceMainte;
     CInfoSpecialPrintZW m_specialPrintZW;
     CInfoOfflinePrintZW m_offlinePrintZW;
     std::array<std::wstring, 7> m_aHistory;

@@ -47,8 +47,10 @@ const CPagePrinterInfoXQ::Row CPagePrinterInfoXQ::kRows[8] = {
 };
 
 CPagePrinterInfoXQ::CPagePrinterInfoXQ() {
-    // The head information dialog of the see-more button is the dialogs area's.
+    MapCommand(IDC_BTN_HEAD_INFO, BN_CLICKED, [this] { OnBnClickedBtnHeadInfo(); });
 }
+
+void CPagePrinterInfoXQ::OnBnClickedBtnHeadInfo() { m_dlgHeadInfoXQ.DoModal(); }
 
 bool CPagePrinterInfoXQ::IsPlainModel() {
     return theApp.m_strCurDevice == L"VRQKT-4300" || theApp.m_strCurDevice == L"VRQKT-4100";
@@ -135,6 +137,10 @@ void CPagePrinterInfoXQ::OutputHeadData() {
     if (!ReadRecord(usb.GetHeadInfo(m_head), m_head, "CPagePrinterInfoXQ::OutputHeadData",
                     IDS_FAILED_TO_OBTAIN_THE_HEAD))
         return;
+    m_dlgHeadInfoXQ.m_HeadInfo = m_head;
+    m_dlgHeadInfoXQ.m_nDateOrder = m_nDateOrder;
+    m_dlgHeadInfoXQ.m_bHasData = 1;
+    m_dlgHeadInfoXQ.ShowHeadData();
     const bool mainte = theApp.m_nViewMode == 2;
     for (const Row& r : kRows) {
         const int b = 4 + 84 * r.nEntry;

@@ -3,6 +3,7 @@
 // ZW page derives from it.
 #pragma once
 
+#include "dialogs/DlgHeadInfoXQ.h"
 #include "pages/PagePrinterInfo.h"
 #include "records/InfoHeadXQ.h"
 #include "records/InfoInkHisXQ.h"
@@ -33,10 +34,13 @@ protected:
     // The status rows both families show the same way.
     void ShowVersions(CInfoData& printer);
     static bool IsPlainModel();
+    // The see-more button: the family's head information window.
+    virtual void OnBnClickedBtnHeadInfo();
 
 private:
     CInfoPrinterXQ m_printer;
     CInfoInkHisXQ m_inkHistory;
     CInfoInkXQ m_ink;
     CInfoHeadXQ m_head;
+    CDlgHeadInfoXQ m_dlgHeadInfoXQ;
 };

@@ -3,6 +3,7 @@
 // ink and pump values, nozzle lock marks, the usage-log save and the traffic-sign switch.
 #pragma once
 
+#include "dialogs/DlgHeadInfoZW.h"
 #include "pages/PagePrinterInfoXQ.h"
 #include "records/InfoAdjustZW.h"
 #include "records/InfoCurrentZW.h"
@@ -41,6 +42,7 @@ protected:
     void OutputDeviceData() override;
     void OutputInkData() override;
     void OutputHeadData() override;
+    void OnBnClickedBtnHeadInfo() override { m_dlgHeadInfoZW.DoModal(); }
     void OutputCreateDate();
     void OutputInkUseRightsRemainder();
 
@@ -54,6 +56,7 @@ private:
     CInfoInkHisZW m_inkHistory;
     CInfoInkZW m_ink;
     CInfoHeadZW m_head;
+    CDlgHeadInfoZW m_dlgHeadInfoZW;
     CInfoCurrentZW m_current;
     CInfoAdjustZW m_adjust;
     bool m_bTrafficSignPending = false;

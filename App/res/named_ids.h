@@ -5,6 +5,7 @@
 #include "controls_ids.h"
 #include "core_ids.h"
 #include "firststart_ids.h"
+#include "headsvc_ids.h"
 #include "heatertimer_ids.h"
 #include "license_ids.h"
 #include "logs_ids.h"
@@ -45,6 +46,8 @@
 #define IDC_BTN_FEED_SIMPLE 10508
 #define IDC_BTN_GUIDANCE 38258
 #define IDC_BTN_GUIDANCE_2 38259
+#define IDC_BTN_HEAD_INFO 12871
+#define IDC_BTN_HEAD_MAINTE 13754
 #define IDC_BTN_HIDDEN 11416
 #define IDC_BTN_JOB_END 11466
 #define IDC_BTN_JOB_START 10517

@@ -42,6 +42,15 @@ def find(app, role, prefix):
     return None
 
 
+def program_app():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        a = desktop.getChildAtIndex(i)
+        if a is not None and "Orvant" in (a.name or ""):
+            return a
+    return None
+
+
 def main():
     program, display, steps = sys.argv[1], sys.argv[2], sys.argv[3:]
     xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1600x1200x24", "-nolisten", "tcp"])
@@ -53,11 +62,7 @@ def main():
         app = None
         end = time.time() + WAIT
         while time.time() < end and app is None:
-            desktop = pyatspi.Registry.getDesktop(0)
-            for i in range(desktop.childCount):
-                a = desktop.getChildAtIndex(i)
-                if a is not None and "Orvant" in (a.name or ""):
-                    app = a
+            app = program_app()
             time.sleep(0.3)
         if app is None:
             print("the program did not appear on the accessibility bus")
@@ -83,6 +88,8 @@ def main():
                         node = None
                 if not done:
                     time.sleep(0.5)
+                    # A modal window opened by the last step may stand under a fresh application node.
+                    app = program_app() or app
             if not done:
                 print(f"step {step}: not found; what shows:")
                 for n in walk(app):

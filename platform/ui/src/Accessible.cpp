@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
@@ -78,7 +79,16 @@ public:
         if (!i || i->className != "Button" || !widget()->isEnabled())
             return QAccessibleWidget::doAction(name);
         if (name == pressAction() || name == toggleAction()) {
-            WndFramework::PressButton(i);
+            // As the system's own buttons do, the press happens once the call has returned: an
+            // assistive tool gets its answer before a window the press opens runs its own loop.
+            QPointer<QWidget> w = widget();
+            QMetaObject::invokeMethod(
+                w,
+                [w] {
+                    if (WndImpl* pressed = w ? WndFramework::FromWidget(w) : nullptr)
+                        WndFramework::PressButton(pressed);
+                },
+                Qt::QueuedConnection);
             return;
         }
         QAccessibleWidget::doAction(name);

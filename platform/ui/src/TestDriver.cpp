@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -202,6 +203,8 @@ bool AccessibleAction(HWND h, const std::string& action) {
                                               : Q(action);
     if (!act->actionNames().contains(name)) return false;
     act->doAction(name);
+    // A press is carried out after the call, as for an assistive tool; the test sees its effect.
+    QCoreApplication::sendPostedEvents();
     return true;
 }
 
