@@ -2,6 +2,7 @@
 
 #include <json/json.h>
 
+#include <exception>
 #include <sstream>
 
 bool IsSmtpReplyComplete(const std::string& strReply) {
@@ -19,7 +20,13 @@ TokenAnswer ParseTokenAnswer(const std::string& strText) {
     std::istringstream in(strText);
     Json::Value root;
     std::string errors;
-    if (!Json::parseFromStream(builder, in, &root, &errors) || !root.isObject()) return answer;
+    // The reader throws on some malformed answers (nesting past its limit): those are no answer
+    // either, never an error that ends the program.
+    try {
+        if (!Json::parseFromStream(builder, in, &root, &errors) || !root.isObject()) return answer;
+    } catch (const std::exception&) {
+        return answer;
+    }
     if (root["access_token"].isString()) {
         answer.bAccess = true;
         answer.strAccess = root["access_token"].asString();

@@ -13,5 +13,5 @@ struct TokenAnswer {
     std::string strAccess;
     std::string strRefresh;
 };
-// The tokens of a JSON token answer; anything but a JSON object gives none.
+// The tokens of a JSON token answer; anything but a JSON object gives none (it never throws).
 TokenAnswer ParseTokenAnswer(const std::string& strText);

@@ -4,6 +4,7 @@
 
 #include "../core/OrvnAppTestEnv.h"
 #include "mail/GmailApi.h"
+#include "mail/MailAnswers.h"
 #include "mail/MailText.h"
 #include "mail/SmtpMail.h"
 #include "platform/sys/CodePage.h"
@@ -85,4 +86,26 @@ TEST(MailText, BackOffAndResultText) {
     EXPECT_EQ(ToUtf8(FormatWebResult({200, ""})), "成功しました。");
     EXPECT_EQ(ToUtf8(FormatWebResult({0, ""})), "失敗しました。 : 0");
     EXPECT_EQ(ToUtf8(FormatWebResult({401, ""})), "失敗しました。 : 401");
+}
+
+// Found by fuzzing: an answer nested deeper than the JSON reader allows made it throw, and the
+// exception would have ended the program on a broken server's answer.
+TEST(MailText, TokenAnswersOfAnyShapeGiveTokensOrNone) {
+    struct Case {
+        std::string text;
+        bool access, refresh;
+    } cases[] = {
+        {R"({"access_token":"a1","refresh_token":"r1"})", true, true},
+        {R"({"access_token":"a2"})", true, false},
+        {R"({"access_token":7})", false, false},
+        {"[1,2]", false, false},
+        {"not json", false, false},
+        {std::string(1011, '['), false, false},
+    };
+    for (const Case& c : cases) {
+        TokenAnswer a;
+        EXPECT_NO_THROW(a = ParseTokenAnswer(c.text)) << c.text.substr(0, 40);
+        EXPECT_EQ(a.bAccess, c.access) << c.text.substr(0, 40);
+        EXPECT_EQ(a.bRefresh, c.refresh) << c.text.substr(0, 40);
+    }
 }
