@@ -200,20 +200,20 @@ TEST_F(InfoPages, ScreenshotSheetOfEveryPage) {
         const auto group = CPanelPageTable::GroupOf(theApp.m_strCurDevice, theApp.m_dwCapability);
         for (bool mainte : {false, true}) {
             theApp.m_nViewMode = mainte ? 2 : 1;
-            for (const PanelPageSpec& spec : CPanelPageTable::Pages(group, theApp.m_dwCapability, mainte)) {
-                if (spec.kind != PageKind::Mainte && spec.kind != PageKind::HeadMainte &&
-                    spec.kind != PageKind::Help && spec.kind != PageKind::PrinterInfo &&
-                    spec.kind != PageKind::Setting)
+            for (const PanelPageSpec& entry : CPanelPageTable::Pages(group, theApp.m_dwCapability, mainte)) {
+                if (entry.kind != PageKind::Mainte && entry.kind != PageKind::HeadMainte &&
+                    entry.kind != PageKind::Help && entry.kind != PageKind::PrinterInfo &&
+                    entry.kind != PageKind::Setting)
                     continue;
                 CScriptedMessageBoxes boxes;
-                auto page = CPageFactory::Make(spec.kind, CPanelPageTable::FamilyOf(group), mainte);
-                ASSERT_TRUE(page->Create(spec.nTemplate, &m_host)) << spec.nTemplate;
-                EXPECT_EQ(page->GetRequestedTemplate(), spec.nTemplate);
+                auto page = CPageFactory::Make(entry.kind, CPanelPageTable::FamilyOf(group), mainte);
+                ASSERT_TRUE(page->Create(entry.nTemplate, &m_host)) << entry.nTemplate;
+                EXPECT_EQ(page->GetRequestedTemplate(), entry.nTemplate);
                 // Every tab of these kinds has its own page: none falls back to the empty one.
-                EXPECT_NE(typeid(*page), typeid(CPage)) << spec.nTemplate;
+                EXPECT_NE(typeid(*page), typeid(CPage)) << entry.nTemplate;
                 page->ShowWindow(SW_SHOW);
                 UiPumpEvents();
-                shots.emplace_back(std::string(f.name) + " " + std::to_string(spec.nTemplate),
+                shots.emplace_back(std::string(f.name) + " " + std::to_string(entry.nTemplate),
                                    uitest::Render(page->GetSafeHwnd()));
                 page->DestroyWindow();
             }
