@@ -15,7 +15,7 @@ endif()
 
 # orvant_test(name SOURCES... LIBS...): one GoogleTest program registered with ctest.
 function(orvant_test name)
-  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "SERIAL" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   orvant_warnings(${name})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
@@ -27,6 +27,10 @@ function(orvant_test name)
     # A second variable goes in as its own ENVIRONMENT_MODIFICATION entry, so the list needs no escaping.
     list(APPEND _props ENVIRONMENT_MODIFICATION
       "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp")
+  endif()
+  # SERIAL: the program's tests that start many processes at once run with nothing beside them.
+  if(T_SERIAL)
+    list(APPEND _props RUN_SERIAL TRUE)
   endif()
   if(T_LABELS)
     list(APPEND _props LABELS "${T_LABELS}")

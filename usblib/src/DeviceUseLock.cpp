@@ -15,8 +15,8 @@
 namespace tintlink {
 namespace {
 
-constexpr int kScanWaitMs = 30000;  // a scan waits this long for held devices to be closed
-constexpr int kHoldWaitMs = 30000;  // an open waits this long for a scan of another process
+constexpr int kScanWaitMs = 120000;  // a scan waits this long for held devices to be closed
+constexpr int kHoldWaitMs = 120000;  // an open waits this long for a scan of another process
 
 std::mutex g_lock;
 int g_fd = -1;
