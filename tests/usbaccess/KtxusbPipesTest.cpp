@@ -255,4 +255,26 @@ TEST_F(KtxusbPipes, EndpointStatusResetsAndAbort) {
     EXPECT_EQ(calls[3].code, IOCTL_KTXUSB_ABORT_PIPE);
 }
 
+// What reached the host's end of a reply pipe and was not read goes with a reset or an abort, as what the
+// device held does; a transfer after it arrives as usual.
+TEST_F(KtxusbPipes, ResetAndAbortDropWhatTheHostHasNotRead) {
+    for (auto control : {Ktxusb_ResetPipe, Ktxusb_AbortPipe}) {
+        const int32_t pipe = Ktxusb_OpenPipe(m_slot, 0, 3);
+        ASSERT_GE(pipe, 0);
+        const int peer = fake::PipePeer(m_id, 3);
+        ASSERT_GE(peer, 0);
+        const uint8_t late[16] = {0x83, 0x02, 0x00, 0x0C, 0, 1};
+        ASSERT_EQ(send(peer, late, sizeof late, 0), 16);
+        ASSERT_EQ(send(peer, late, sizeof late, 0), 16);
+        EXPECT_NE(control(pipe), 0);
+        uint8_t got[64];
+        EXPECT_EQ(recv(pipe, got, sizeof got, MSG_DONTWAIT), -1) << "nothing left to read";
+        const uint8_t next[16] = {0x84, 0x02, 0x00, 0x0C, 0, 1};
+        ASSERT_EQ(send(peer, next, sizeof next, 0), 16);
+        ASSERT_EQ(read(pipe, got, sizeof got), 16);
+        EXPECT_EQ(got[0], 0x84);
+        close(pipe);
+    }
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 // Tintlink against the simulated printer's engine: what the printer receives and keeps.
+#include <chrono>
 #include <cstring>
 #include <fstream>
+#include <thread>
 
 #include "SimFixture.h"
 #include "printersim/SimPrinter.h"
@@ -23,6 +25,22 @@ protected:
         return raw;
     }
 };
+
+uint16_t CodeOf(const Bytes& b) { return b.size() >= 2 ? static_cast<uint16_t>(b[0] << 8 | b[1]) : 0; }
+
+// Every reply that reached the host carries the code of the request sent just before it: a reply the
+// host gave up on never arrives as the answer to a later one.
+void ExpectEveryReplyAnswersTheRequestBeforeIt(const std::vector<printersim::LogEntry>& log) {
+    int pending = -1;
+    for (const auto& e : log) {
+        if (e.toPrinter && e.pipe == 1) {
+            pending = CodeOf(e.bytes);
+        } else if (!e.toPrinter && (e.pipe == 2 || e.pipe == 3)) {
+            EXPECT_EQ(CodeOf(e.bytes), pending) << "a reply on pipe " << e.pipe << " answers another request";
+            pending = -1;
+        }
+    }
+}
 
 TEST_F(EngineTest, PaperRecordReadAndWrittenBackIsTheSameButTheChecksum) {
     printersim::SimPrinter* printer = StartFamily("XQ");
@@ -149,6 +167,46 @@ TEST_F(EngineTest, ZwLogsAndAJobOfTheZwFamily) {
     EXPECT_EQ(jobs[0].raster, raster);
     ASSERT_FALSE(jobs[0].texts.empty());
     EXPECT_EQ(jobs[0].texts[0], "job");
+    EXPECT_TRUE(printer->rejectedRequests().empty());
+}
+
+// The printer answers after the pipe's time-out, then on time again: the late replies are dropped with
+// the aborted pipe, and every later request gets its own answer, the same request and another one, on
+// either reply pipe.
+TEST_F(EngineTest, AReplyAfterTheTimeOutIsNeverTakenForALaterOne) {
+    printersim::SimPrinter* printer = StartFamily("XQ");
+    ::setenv("ORVANT_USB_TIMEOUT_MS", "200", 1);
+    using Getter = int32_t (*)(int32_t, void*, int32_t, int32_t*, UsbStatusRecord*);
+    struct Set {
+        const char* name;
+        Getter printerInfo, inkInfo;
+        bool hostOrder;  // the pc set hands records over in host order
+    };
+    for (const Set& set : {Set{"plain", USB_GetPrinterInfo, USB_GetInkInfo, false},
+                           Set{"pc", pcUSB_GetPrinterInfo, pcUSB_GetInkInfo, true}}) {
+        SCOPED_TRACE(set.name);
+        UsbStatusRecord st{};
+        ASSERT_EQ(pcUSB_Open(1, &st), 1);
+        ClearLog();
+        Bytes info(512), ink(512);
+        int32_t copied = 0;
+        m_server->control("", {"delay", "500"});
+        EXPECT_NE(set.printerInfo(1, info.data(), 512, &copied, &st), 1);
+        m_server->control("", {"delay", "0"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));  // the late replies are due by now
+
+        ASSERT_EQ(set.printerInfo(1, info.data(), 512, &copied, &st), 1);
+        ASSERT_EQ(copied, 512);
+        ASSERT_EQ(set.inkInfo(1, ink.data(), 512, &copied, &st), 1);
+        const Bytes storedInk = printer->record("ink");
+        ASSERT_EQ(static_cast<size_t>(copied), storedInk.size());
+        if (!set.hostOrder) {
+            EXPECT_EQ(info, printer->record("printer"));
+            EXPECT_EQ(Bytes(ink.begin(), ink.begin() + copied), storedInk);
+        }
+        ExpectEveryReplyAnswersTheRequestBeforeIt(Log());
+        pcUSB_Close(1);
+    }
     EXPECT_TRUE(printer->rejectedRequests().empty());
 }
 

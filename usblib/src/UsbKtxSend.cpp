@@ -106,6 +106,15 @@ void CUsbKtxSend::CloseExchangePipes(int replyPipe) {
     ClosePipe(replyPipe);
 }
 
+// The replies carry no sequence number: a reply that comes after the read gave up would be taken as
+// the answer to the next request on this pipe. So a read that fails aborts the pipe, and the driver
+// drops what the printer still holds for it.
+long CUsbKtxSend::ReadReply(int pipe, void* buffer, size_t size) {
+    const long got = PipeRead(m_hPipe[pipe], buffer, size);
+    if (got < 0 && m_hPipe[pipe] != -1) Ktxusb_AbortPipe(m_hPipe[pipe]);
+    return got;
+}
+
 bool CUsbKtxSend::EnsureReplyBuffer() {
     if (!m_pReplyBuffer) m_pReplyBuffer.reset(new (std::nothrow) uint8_t[kReplyBufferSize]);
     return m_pReplyBuffer != nullptr;
@@ -163,7 +172,7 @@ int CUsbKtxSend::Exchange(int replyPipe, const uint8_t* request, size_t length, 
 
     uint8_t* reply = m_pReplyBuffer.get();
     const size_t head = longHead ? 20 : 16;
-    long got = PipeRead(m_hPipe[replyPipe], reply, kReplyBufferSize);
+    long got = ReadReply(replyPipe, reply, kReplyBufferSize);
     // A reply without a whole head carries no status block; nothing of it is used.
     if (got < static_cast<long>(head)) return failClose(TINTLINK_E_READ);
     size_t received = static_cast<size_t>(got);
@@ -185,7 +194,7 @@ int CUsbKtxSend::Exchange(int replyPipe, const uint8_t* request, size_t length, 
     const size_t expected = static_cast<size_t>(GetBE16(reply + 2)) + 4;
     while (received < expected) {
         const size_t want = std::min(expected - received, kReplyBufferSize);
-        got = PipeRead(m_hPipe[replyPipe], reply, want);
+        got = ReadReply(replyPipe, reply, want);
         if (got <= 0) return failClose(TINTLINK_E_READ);  // 0 bytes: the reply will not complete
         received += static_cast<size_t>(got);
         take(reply, static_cast<size_t>(got));
@@ -232,7 +241,7 @@ int CUsbKtxSend::Poll(uint16_t code, int replyPipe, UsbStatusRecord* words, bool
         result = -1;
     } else {
         uint8_t reply[16] = {};
-        if (PipeRead(m_hPipe[replyPipe], reply, sizeof reply) < static_cast<long>(sizeof reply))
+        if (ReadReply(replyPipe, reply, sizeof reply) < static_cast<long>(sizeof reply))
             result = -2;
         else
             *words = DecodeStatusBlock(reply + 4);
@@ -249,7 +258,7 @@ int CUsbKtxSend::ReadFixed(int pipe, size_t size, size_t statusOffset, UsbStatus
         return -1;
     }
     uint8_t reply[64] = {};
-    const long got = PipeRead(m_hPipe[pipe], reply, size);
+    const long got = ReadReply(pipe, reply, size);
     if (got < static_cast<long>(statusOffset + 12)) {
         *words = kNoDeviceRecord;
         return -2;
@@ -408,7 +417,7 @@ void CUsbKtxSend::SendJobEnd() {
     if (m_hPipe[kPipeCommand] == -1) return;
     if (!PipeWrite(m_hPipe[kPipeCommand], kJobEnd, sizeof kJobEnd)) return;
     uint8_t reply[6];
-    if (m_hPipe[kPipeReply] != -1) PipeRead(m_hPipe[kPipeReply], reply, sizeof reply);
+    if (m_hPipe[kPipeReply] != -1) ReadReply(kPipeReply, reply, sizeof reply);
 }
 
 bool CUsbKtxSend::WriteRaster(const uint8_t* data, size_t length) {
@@ -444,7 +453,7 @@ int CUsbKtxSend::ExchangeInkMedia(uint16_t code, const InkMediaRecord* set, UsbS
     uint8_t reply[32] = {};
     if (!PipeWrite(m_hPipe[kPipeCommand], request, sizeof request)) {
         result = TINTLINK_E_WRITE;
-    } else if (PipeRead(m_hPipe[kPipeReply], reply, sizeof reply) < 16) {
+    } else if (ReadReply(kPipeReply, reply, sizeof reply) < 16) {
         result = TINTLINK_E_READ;
     }
     if (ownPipes) CloseExchangePipes(kPipeReply);
@@ -476,7 +485,7 @@ int CUsbKtxSend::FirmwareRequest(const uint8_t* request, size_t length, long* re
     *received = 0;
     if (!PipeWrite(m_hPipe[kPipeCommand], request, length)) return -1;
     std::memset(m_pReplyBuffer.get(), 0, kReplyBufferSize);
-    const long got = PipeRead(m_hPipe[kPipeReply], m_pReplyBuffer.get(), kReplyBufferSize);
+    const long got = ReadReply(kPipeReply, m_pReplyBuffer.get(), kReplyBufferSize);
     if (got < 6) return -1;
     *received = got;
     return 1;

@@ -92,6 +92,8 @@ private:
     int Poll(uint16_t code, int replyPipe, UsbStatusRecord* words, bool ownPipes);
     void CloseExchangePipes(int replyPipe);
     int ReadFixed(int pipe, size_t size, size_t statusOffset, UsbStatusRecord* words, uint8_t* copy);
+    // One read from a reply pipe; a read that fails (time-out) aborts the pipe (see the .cpp).
+    long ReadReply(int pipe, void* buffer, size_t size);
     bool EnsureReplyBuffer();
     int FirmwareRequest(const uint8_t* request, size_t length, long* received);
 

@@ -172,6 +172,18 @@ int OpenPipe(State& s, const PipeName& name, uint32_t flags) {
     return fd;
 }
 
+// A reset or abort of an IN pipe drops what had already reached the host's end and was not read, as
+// it drops what the device held: a reply the caller gave up on is never read as a later one's.
+void DropReceived(int handle, int pipe) {
+    if (pipe < 0 || pipe >= kPrinterPipeCount || !(kPrinterEndpoints[static_cast<size_t>(pipe)] & 0x80))
+        return;
+    char scrap[4096];
+    for (int i = 0; i < 4096; ++i) {  // bounded: a device that keeps sending cannot hold the caller
+        const ssize_t n = recv(handle, scrap, sizeof scrap, MSG_DONTWAIT | MSG_TRUNC);
+        if (n <= 0) return;
+    }
+}
+
 }  // namespace
 
 std::optional<std::string> GetInterfacePath(const Guid& cls, uint32_t memberIndex) {
@@ -260,7 +272,11 @@ bool DeviceIoControl(int handle, uint32_t code, const void* in, uint32_t inSize,
         errno = EBADF;
         return false;
     }
-    if (pipeCode) return device->pipeControl(code, iface, pipe);
+    if (pipeCode) {
+        const bool ok = device->pipeControl(code, iface, pipe);
+        if (ok) DropReceived(handle, pipe);
+        return ok;
+    }
     switch (code) {
         case IOCTL_KTXUSB_RESET_DEVICE:
         case IOCTL_KTXUSB_CONTROL_IN:

@@ -6,11 +6,9 @@
 // operation works again once the fault has ended.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "TestSupport.h"
@@ -35,8 +33,8 @@ struct Fault {
     const char* name;
     std::vector<std::vector<std::string>> begin;
     std::vector<std::vector<std::string>> end;
-    // Every exchange fails while it lasts. Else a retry may get through: a late reply can answer the
-    // retry of the same request, and a garbled one may only have junk after a valid reply.
+    // Every exchange fails while it lasts. Else a retry may get through: a reply is cut short only once,
+    // and a garbled one may only have junk after a valid reply.
     bool failsReads;
 };
 
@@ -44,10 +42,9 @@ const std::vector<Fault>& Faults() {
     static const std::vector<Fault> faults = {
         {"refusal", {{"refuse", "1000"}}, {{"refuse", "0"}}, true},
         {"no reply", {{"silent", "1000"}}, {{"silent", "0"}}, true},
-        // A reply that comes after the time-out stays in the pipe and is read as the answer to a later
-        // request (the protocol carries no sequence number), so its fault ends with the printer
-        // dropping what it still holds, as one switched off and on does.
-        {"late reply", {{"delay", "700"}}, {{"delay", "0"}, {"unplug"}, {"replug"}}, false},
+        // A reply that comes after the time-out is dropped with the aborted pipe: once the printer
+        // answers on time again, every request gets its own answer with nothing else done.
+        {"late reply", {{"delay", "700"}}, {{"delay", "0"}}, true},
         {"short reply", {{"short", "10"}}, {}, false},
         {"unplugged", {{"unplug"}}, {{"replug"}}, true},
         {"out-of-range fields", {{"field", "current", "46", "7F7F7F7F"}}, {{"field-clear"}}, false},
@@ -93,11 +90,7 @@ protected:
     static printersim::SimServer& Server() { return s_printers->Server(); }
     static void Sim(const std::vector<std::string>& args) { Server().control(kSerial, args); }
     static void Run(const std::vector<std::vector<std::string>>& steps) {
-        for (const auto& s : steps) {
-            // Replies already late arrive before the printer goes.
-            if (s[0] == "unplug") std::this_thread::sleep_for(std::chrono::milliseconds(800));
-            Sim(s);
-        }
+        for (const auto& s : steps) Sim(s);
     }
     static CUsbIf Usb() {
         CUsbIf usb;
@@ -112,11 +105,14 @@ protected:
                 out.push_back(e.bytes);
         return out;
     }
-    // The fault's end, and then the operation must work again (a replugged printer may take a try).
+    // The fault's end, and then the operation must work again: at once, but a replugged printer may
+    // take a few tries to be found again.
     template <class Op>
     static bool Recovers(const Fault& f, Op&& op) {
         Run(f.end);
-        for (int i = 0; i < 6; ++i)
+        bool replugged = false;
+        for (const auto& s : f.end) replugged = replugged || s[0] == "replug";
+        for (int i = 0; i < (replugged ? 6 : 1); ++i)
             if (op()) return true;
         return false;
     }
