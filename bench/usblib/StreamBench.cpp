@@ -56,7 +56,12 @@ double Seconds(Clock::time_point a, Clock::time_point b) {
 struct JobTimes {
     double stream = 0;  // job open and every band
     double close = 0;   // the close, with its fixed settle after the pipes are given back
+    double open = 0;    // the job open alone
 };
+
+// Every band's time (256 lines) of every run, for where the difference lies: in the bands (the band
+// header's round trip) or in the opens.
+std::vector<double> g_tintlinkBands, g_rawBands;
 
 bool RunTintlinkJob(uint32_t lines, JobTimes& t) {
     const auto& band = Band();
@@ -69,9 +74,12 @@ bool RunTintlinkJob(uint32_t lines, JobTimes& t) {
     rec.colorMask = 0x0F;
     rec.bitsPerPixel = 2;
     if (USBLibOpenXQ(1, &rec, &st) != 1) return false;
+    t.open = Seconds(t0, Clock::now());
     for (uint32_t at = 0; at < lines; at += 256) {
         const uint32_t n = std::min(256u, lines - at);
+        const auto b0 = Clock::now();
         if (USBLibWrite(1, n, 0, band.data(), &st) != 1) return false;
+        g_tintlinkBands.push_back(Seconds(b0, Clock::now()));
         DropLog();
     }
     const auto t1 = Clock::now();
@@ -83,7 +91,7 @@ bool RunTintlinkJob(uint32_t lines, JobTimes& t) {
 }
 
 // The anchor: the same lines written to the same raster pipe by a plain loop, device open to close.
-bool RunRawLoop(uint32_t lines, double& seconds) {
+bool RunRawLoop(uint32_t lines, double& seconds, double& openSeconds) {
     const auto& band = Band();
     const auto* ids = orvant_ids::FindPrinterType(4);
     const auto t0 = Clock::now();
@@ -94,7 +102,9 @@ bool RunRawLoop(uint32_t lines, double& seconds) {
         if (device >= 0) Ktxusb_Close(device);
         return false;
     }
+    openSeconds = Seconds(t0, Clock::now());
     bool ok = true;
+    auto b0 = Clock::now();
     for (uint32_t i = 0; ok && i < lines; ++i) {
         const uint8_t* line = band.data() + (i % 256) * kLineBytes;
         size_t done = 0;
@@ -106,7 +116,11 @@ bool RunRawLoop(uint32_t lines, double& seconds) {
             }
             done += static_cast<size_t>(n);
         }
-        if (i % 256 == 255) DropLog();
+        if (i % 256 == 255) {
+            g_rawBands.push_back(Seconds(b0, Clock::now()));
+            DropLog();
+            b0 = Clock::now();
+        }
     }
     ::close(pipe);
     Ktxusb_Close(device);
@@ -137,17 +151,18 @@ int RunPairs(int pairs, int mib) {
         return 1;
     }
     USB_Close(1);
-    std::vector<double> streamRatio, jobRatio, rawRate, closeTimes;
+    std::vector<double> streamRatio, jobRatio, rawRate, closeTimes, jobOpen, rawOpen;
     const long rssBefore = PeakRssKb();
     for (int i = 0; i < pairs; ++i) {
         double raw = 0;
+        double rawOpenSeconds = 0;
         JobTimes job;
         // Alternate which one goes first, so neither always meets a warm or a cold pipe.
         const bool rawFirst = i % 2 == 0;
         bool ok = true;
-        if (rawFirst) ok = RunRawLoop(lines, raw);
+        if (rawFirst) ok = RunRawLoop(lines, raw, rawOpenSeconds);
         ok = ok && RunTintlinkJob(lines, job);
-        if (!rawFirst) ok = ok && RunRawLoop(lines, raw);
+        if (!rawFirst) ok = ok && RunRawLoop(lines, raw, rawOpenSeconds);
         if (!ok) {
             std::fprintf(stderr, "bench_tintlink: pair %d failed\n", i + 1);
             return 1;
@@ -156,6 +171,8 @@ int RunPairs(int pairs, int mib) {
         jobRatio.push_back(raw / (job.stream + job.close));
         rawRate.push_back(bytes / raw / 1e6);
         closeTimes.push_back(job.close);
+        jobOpen.push_back(job.open * 1e3);
+        rawOpen.push_back(rawOpenSeconds * 1e3);
     }
     const long rssGrowth = PeakRssKb() - rssBefore;
     auto row = [](const char* what, const Spread& s, const char* unit) {
@@ -171,6 +188,14 @@ int RunPairs(int pairs, int mib) {
     row("Tintlink open + bands + close / raw loop", SpreadOf(jobRatio), "");
     row("job close (waits for ready, then settles)", SpreadOf(closeTimes), "s");
     row("raw loop rate", SpreadOf(rawRate), "MB/s");
+    // Where the difference lies: one band of 256 lines (median over every band of every run), and the
+    // opens (Tintlink's job open reads the descriptors and strings and sends the job start).
+    const Spread tb = SpreadOf(g_tintlinkBands), rb = SpreadOf(g_rawBands);
+    std::printf("%-44s %8.3f\n", "one band, raw loop / Tintlink (median)", rb.median / tb.median);
+    row("one band, Tintlink", Spread{tb.min * 1e6, tb.median * 1e6, tb.max * 1e6}, "us");
+    row("one band, raw loop", Spread{rb.min * 1e6, rb.median * 1e6, rb.max * 1e6}, "us");
+    row("Tintlink job open", SpreadOf(jobOpen), "ms");
+    row("raw loop device and pipe open", SpreadOf(rawOpen), "ms");
     std::printf("peak resident growth over all pairs: %ld KiB\n", rssGrowth);
     return 0;
 }

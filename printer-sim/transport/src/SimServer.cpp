@@ -47,6 +47,7 @@ namespace {
 
 constexpr auto kTickInterval = std::chrono::milliseconds(20);
 constexpr auto kRetryInterval = std::chrono::milliseconds(2);
+constexpr auto kBusyWindow = std::chrono::microseconds(200);
 
 struct Pipe {
     int fd = -1;                       // the device's end; -1 while the host has it closed
@@ -104,6 +105,7 @@ struct SimServer::Impl {
     std::vector<uint8_t> pipeBuffer = std::vector<uint8_t>(size_t{1} << 20);  // one host write
     std::vector<uint8_t> requestBuffer = std::vector<uint8_t>(wire::kMaxMessage);
 
+    Clock::time_point lastTraffic{};
     std::mutex taskMutex;
     std::deque<std::function<void()>> tasks;
     bool stopRequested = false;
@@ -424,6 +426,7 @@ struct SimServer::Impl {
                     return;
                 }
             }
+            lastTraffic = Clock::now();
             if (pipeNo != kPipeRaster && pipeNo != kPipeCommand) continue;  // writes to an IN pipe go nowhere
             const size_t got = std::min(static_cast<size_t>(n), buf.size());
             LogEntry e{pipeNo, true, std::vector<uint8_t>(buf.begin(), buf.begin() + static_cast<long>(got))};
@@ -459,6 +462,7 @@ struct SimServer::Impl {
                     }
                     d.record(LogEntry{pipeNo, false, std::move(t.bytes)});
                     p.queue.pop_front();
+                    lastTraffic = now;
                 }
             }
         }
@@ -525,7 +529,12 @@ struct SimServer::Impl {
             const auto now = Clock::now();
             const auto wait =
                 std::chrono::duration_cast<std::chrono::milliseconds>(std::min(due, nextTick) - now);
-            const int timeout = static_cast<int>(std::clamp<long long>(wait.count() + 1, 0, 1000));
+            int timeout = static_cast<int>(std::clamp<long long>(wait.count() + 1, 0, 1000));
+            // A device does not go to sleep between the transfers of a running exchange: right after
+            // traffic the loop looks again at once instead of waiting to be woken, so the next
+            // transfer (a band header after its raster, the raster after its reply) meets no
+            // scheduler wake-up on this side.
+            if (now - lastTraffic < kBusyWindow) timeout = 0;
             if (poll(fds.data(), fds.size(), timeout) < 0 && errno != EINTR) return;
 
             if (fds[1].revents) {
