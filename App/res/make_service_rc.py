@@ -3,8 +3,11 @@
 English): the page templates laid out from the row tables below and their string tables.
 Run it from anywhere; it writes beside itself."""
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from textwidth import dlu  # noqa: E402
 
 # Strings: id -> (Japanese, English).
 S = {}
@@ -722,19 +725,32 @@ SENSOR_ZW = (
 
 
 def sensor_template(tid, table, lang):
+    # Columns as wide as their longest label, so every label stays on its one row; a column of states
+    # (0-255) has a narrower value field, a column without units no unit field.
     out = [f"{tid} DIALOGEX 0, 0, 410, 300", "STYLE WS_CHILD", 'FONT 9, "MS UI Gothic"', "BEGIN"]
-    per_col = 27
+    per_col = 29
     cols = (len(table) + per_col - 1) // per_col
-    col_w = 406 // cols
-    for n, (o, fmt, vid, uid, ja, en, cond) in enumerate(table):
-        x, y = 3 + (n // per_col) * col_w, 3 + (n % per_col) * 11
-        label = (ja, en)[lang]
-        lw = col_w - 38
-        lid = label_id(n, vid, cond) or "IDC_STATIC"
-        out.append(f'    LTEXT "{label}", {lid}, {x}, {y}, {lw}, 9')
-        out.append(f'    RTEXT "", {vid}, {x + lw}, {y}, 24, 9, SS_SUNKEN')
-        if uid:
-            out.append(f'    LTEXT "", {uid}, {x + lw + 26}, {y}, 10, 9')
+    per_col = (len(table) + cols - 1) // cols
+    pitch = 11 if per_col <= 27 else 10
+    columns = []
+    for c in range(cols):
+        rows_ = table[c * per_col:(c + 1) * per_col]
+        columns.append((rows_, max(dlu((r[4], r[5])[lang], 1) for r in rows_),
+                        24 if any(r[1] != STATE for r in rows_) else 18, 12 if any(r[3] for r in rows_) else 0))
+    spare = (406 - sum(lw + vw + uw + 3 for _, lw, vw, uw in columns)) // cols
+    assert spare >= 0, f"sensor page {tid}: the labels need {-spare * cols} more dialog units"
+    x = 3
+    for c, (rows_, lw, vw, uw) in enumerate(columns):
+        lw += spare
+        for k, (o, fmt, vid, uid, ja, en, cond) in enumerate(rows_):
+            n = c * per_col + k
+            y = 3 + k * pitch
+            lid = label_id(n, vid, cond) or "IDC_STATIC"
+            out.append(f'    LTEXT "{(ja, en)[lang]}", {lid}, {x}, {y}, {lw}, 9')
+            out.append(f'    RTEXT "", {vid}, {x + lw}, {y}, {vw}, 9, SS_SUNKEN')
+            if uid:
+                out.append(f'    LTEXT "", {uid}, {x + lw + vw + 2}, {y}, {uw - 2}, 9')
+        x += lw + vw + uw + 3
     out.append("END")
     return out
 
