@@ -84,7 +84,17 @@ void Check(const WndImpl* impl, bool visibleOnly, std::vector<TextMisfit>* out) 
             // the caption sits in the frame's top line, indented on both sides
             room = QRect(0, 0, std::max(0, w->width() - 2 * fm.averageCharWidth()), fm.height());
         } else if (type == BS_OWNERDRAW) {
+            // the kit's buttons draw their caption word-wrapped inside the border
             room = w->rect().adjusted(2, 2, -2, -2);
+            if (room.height() >= 2 * fm.height()) {
+                auto dc = WndFramework::MakeLazyDC(nullptr, impl);
+                CRect r(0, 0, room.width(), room.height());
+                dc->DrawText(impl->text, &r, DT_WORDBREAK | DT_CALCRECT);
+                if (r.Width() > room.width() || r.Height() > room.height())
+                    out->push_back({impl->Handle(), impl->id, impl->className, impl->text,
+                                    CSize(r.Width(), r.Height()), CSize(room.width(), room.height())});
+                return;
+            }
         } else {
             room = w->style()->subElementRect(QStyle::SE_PushButtonContents, &o, w);
         }
