@@ -361,6 +361,88 @@ TEST_F(ViewPanels, GlnDemonstrationDisplayInBothUnitSystems) {
     }
 }
 
+// The room temperature's scale is drawn in the unit its text is in, on every family.
+TEST_F(ViewPanels, TheThermometerScaleIsInTheUnitOfTheRoomTemperature) {
+    for (const wchar_t* model : {L"VRQKT-1600", L"VRQKT-4100", L"VRQKT-2200"}) {
+        for (int unit : {1, 0}) {
+            UseDemo(model, 4, 7);
+            theApp.m_nTempUnit = unit;
+            Open();
+            ASSERT_TRUE(Handled(1));
+            EXPECT_EQ(Text(11244).back(), unit ? 'C' : 'F');
+            EXPECT_EQ(Info()->GetPicture(11332), unit ? 11386 : 61000) << orvn::ToUtf8(model);
+            Close();
+        }
+    }
+}
+
+// The main window ends where its panels end: no band of back colour right of them or below them,
+// whatever size it is given, in every view mode.
+TEST_F(ViewPanels, TheWindowEndsWithItsPanels) {
+    for (const wchar_t* model : {L"VRQKT-1600", L"VRQKT-4100", L"VRQKT-2200"}) {
+        UseDemo(model, 4, 7);
+        Open();
+        for (int mode : {0, 1, 2, 0}) {
+            ASSERT_TRUE(m_view->SwitchPanel(mode));
+            CPanel* shown = mode == 0   ? m_view->m_pPanelSimple
+                            : mode == 1 ? m_view->m_pPanelDetail
+                                        : m_view->m_pPanelMainte;
+            CRect info, right;
+            Info()->GetWindowRect(&info);
+            shown->GetWindowRect(&right);
+            const CSize content(info.Width() + right.Width(), std::max(info.Height(), 10 + right.Height()));
+            // as the mode is chosen, and when the window is then asked to be larger
+            for (bool enlarged : {false, true}) {
+                if (enlarged) m_frame->MoveWindow(CRect(20, 20, 1620, 1220), TRUE);
+                UiPumpEvents();
+                CRect client;
+                m_frame->GetClientRect(&client);
+                EXPECT_EQ(client.Width(), content.cx) << orvn::ToUtf8(model) << " mode " << mode;
+                EXPECT_EQ(client.Height(), content.cy) << orvn::ToUtf8(model) << " mode " << mode;
+            }
+        }
+        Close();
+    }
+}
+
+// The ZW panel view: its keys and keypad pictures lie over nothing else the status panel shows (the
+// heater row, the bottle, the thermometer and the room temperature make way for them).
+TEST_F(ViewPanels, ZwPanelViewKeysCoverNothingElse) {
+    for (int unit : {0, 1}) {
+        UseDemo(L"VRQKT-2200", 4, 7);
+        theApp.m_nTempUnit = unit;
+        Open();
+        ASSERT_TRUE(Handled(1));
+        auto* zw = static_cast<CPanelInfoZW*>(Info());
+        uitest::Click(zw->GetDlgItemHwnd(11249));
+        UiPumpEvents();
+        ASSERT_EQ(zw->IsDlgButtonChecked(11249), BST_CHECKED);
+        const std::set<int> keypad = {11306, 11307, 11308, 11309, 11310, 11311, 11312,
+                                      11313, 11314, 11318, 11319, 11276, 11277, 11278,
+                                      11315, 11316, 11317, 11267, 11268, 11269, 11270};
+        std::vector<std::pair<int, CRect>> keys, others;
+        for (CWnd* c = zw->GetWindow(GW_CHILD); c; c = c->GetWindow(GW_HWNDNEXT)) {
+            CRect r;
+            c->GetWindowRect(&r);
+            zw->ScreenToClient(&r);
+            if (!c->IsWindowVisible() || r.IsRectEmpty()) continue;
+            (keypad.count(c->GetDlgCtrlID()) ? keys : others).emplace_back(c->GetDlgCtrlID(), r);
+        }
+        ASSERT_FALSE(keys.empty());
+        std::string overlaps;
+        for (const auto& [k, kr] : keys) {
+            for (const auto& [o, r] : others) {
+                if (std::max(kr.left, r.left) < std::min(kr.right, r.right) &&
+                    std::max(kr.top, r.top) < std::min(kr.bottom, r.bottom))
+                    overlaps += std::to_string(k) + " over " + std::to_string(o) + "\n";
+            }
+        }
+        EXPECT_EQ(overlaps, "") << "unit " << unit;
+        if (unit == 0) Shot("demo-ZW-panel");
+        Close();
+    }
+}
+
 // Closes the printer-usage window once it is up and remembers its template; gives up after a bounded
 // number of rounds of the event loop when none comes.
 void CloseUsageWindowWhenShown(UINT& nTemplate, int nRounds = 50) {
