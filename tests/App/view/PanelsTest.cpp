@@ -29,7 +29,9 @@
 #include "pages/Page.h"
 #include "pages/PageFactory.h"
 #include "platform/registry/RegKey.h"
+#include "platform/res/Resources.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/Module.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "platform/ui/Shell.h"
@@ -268,10 +270,13 @@ protected:
         return n;
     }
     std::string Text(int id) const { return Info()->GetDlgItemText(id); }
+    // Saves the window's picture; every text shown on it, the ones the program set included, must fit.
     void Shot(const std::string& name) {
+        UiPumpEvents();
+        const auto misfits = uitest::TextMisfits(m_frame->GetSafeHwnd(), true);
+        EXPECT_TRUE(misfits.empty()) << name << ":\n" << uitest::DescribeMisfits(misfits);
 #ifdef ORVANT_SCREENSHOT_DIR
         fs::create_directories(ORVANT_SCREENSHOT_DIR);
-        UiPumpEvents();
         uitest::Render(m_frame->GetSafeHwnd())
             .SaveToPng(std::string(ORVANT_SCREENSHOT_DIR) + "/" + name + ".png");
 #else
@@ -401,6 +406,35 @@ TEST_F(ViewPanels, TheWindowEndsWithItsPanels) {
                 EXPECT_EQ(client.Height(), content.cy) << orvn::ToUtf8(model) << " mode " << mode;
             }
         }
+        Close();
+    }
+}
+
+// The ink bars of GLN and XQ stand below the strip of ink names, so no bar hides a name ("Lg").
+TEST_F(ViewPanels, InkBarsLeaveTheirNamesInView) {
+    struct Case {
+        const wchar_t* model;
+        int colours, labels;
+    };
+    for (const Case& c : {Case{L"VRQKT-1600", 6, 11247}, Case{L"VRQKT-4100", 8, 11301}}) {
+        UseDemo(c.model, 1, c.colours);
+        Open();
+        ASSERT_TRUE(Handled(1));
+        CWnd* labels = Info()->GetDlgItem(c.labels);
+        ASSERT_NE(labels, nullptr);
+        ASSERT_TRUE(labels->IsWindowVisible());
+        CRect strip;
+        labels->GetWindowRect(&strip);
+        int bars = 0;
+        for (int id = 11224; id <= 11231; ++id) {
+            CWnd* bar = Info()->GetDlgItem(id);
+            if (!bar || !bar->IsWindowVisible()) continue;
+            CRect r;
+            bar->GetWindowRect(&r);
+            EXPECT_GE(r.top, strip.bottom) << orvn::ToUtf8(c.model) << " bar " << id;
+            ++bars;
+        }
+        EXPECT_EQ(bars, c.colours) << orvn::ToUtf8(c.model);
         Close();
     }
 }
@@ -1173,6 +1207,24 @@ TEST_F(ViewPanels, ScreenshotsOfEveryFamily) {
         Shot(d.name);
         Close();
     }
+    // The English panels in inches and degrees F, their longer texts included.
+    ASSERT_TRUE(res::Resources::LoadLanguagePack(
+        (GetModuleFileName().parent_path() / "DLL" / "Orvant_ENG.DLL").string()));
+    for (const Demo& d :
+         {Demo{"demo-GLN-en", L"VRQKT-1600", 2, 6}, Demo{"demo-XQ-en", L"VRQKT-4100", 1, 8},
+          Demo{"demo-XQ3-en", L"VRQKT-4100", 0x20000000, 8}, Demo{"demo-ZW-en", L"VRQKT-2200", 4, 7}}) {
+        for (int mode : {0, 1, 2}) {
+            UseDemo(d.model, d.capability, d.colours);
+            theApp.m_nSizeUnit = 0;
+            theApp.m_nTempUnit = 0;
+            theApp.m_nViewMode = mode;
+            Open();
+            ASSERT_TRUE(Handled(1));
+            Shot(std::string(d.name) + (mode == 0 ? "" : mode == 1 ? "-detail" : "-mainte"));
+            Close();
+        }
+    }
+    res::Resources::UnloadLanguagePack();
     for (const Printer& p : kPrinters) {
         UsePrinter(p.serial);
         Sim(p.serial, {"status", "0x0081", "0", "0", "0", "0", "0x0004"});
