@@ -20,8 +20,10 @@
 namespace uitest {
 namespace {
 
-bool ShownWithParents(const WndImpl* impl) {
-    for (const WndImpl* i = impl; i; i = i->IsChild() ? i->parent : nullptr) {
+// Shown itself and with every parent up to the root; the root may be hidden (a dialog rendered for a
+// picture without being shown).
+bool ShownWithParents(const WndImpl* impl, const WndImpl* root) {
+    for (const WndImpl* i = impl; i && i != root; i = i->IsChild() ? i->parent : nullptr) {
         if (!i->widget || i->widget->isHidden()) return false;
     }
     return true;
@@ -53,9 +55,9 @@ UINT StaticFlags(const WndImpl* impl, int lineHeight, int height) {
     return flags;
 }
 
-void Check(const WndImpl* impl, bool visibleOnly, std::vector<TextMisfit>* out) {
+void Check(const WndImpl* impl, const WndImpl* root, bool visibleOnly, std::vector<TextMisfit>* out) {
     QWidget* w = impl->widget;
-    if (!w || (visibleOnly && !ShownWithParents(impl))) return;
+    if (!w || (visibleOnly && !ShownWithParents(impl, root))) return;
     const QFont font = FontAccess::Font(WndFramework::FontOf(impl));
     const QFontMetrics fm(font);
     CSize needed, given;
@@ -112,16 +114,16 @@ void Check(const WndImpl* impl, bool visibleOnly, std::vector<TextMisfit>* out) 
         out->push_back({impl->Handle(), impl->id, impl->className, impl->text, needed, given});
 }
 
-void Walk(const WndImpl* impl, bool visibleOnly, std::vector<TextMisfit>* out) {
-    Check(impl, visibleOnly, out);
-    for (const WndImpl* c : impl->children) Walk(c, visibleOnly, out);
+void Walk(const WndImpl* impl, const WndImpl* root, bool visibleOnly, std::vector<TextMisfit>* out) {
+    Check(impl, root, visibleOnly, out);
+    for (const WndImpl* c : impl->children) Walk(c, root, visibleOnly, out);
 }
 
 }  // namespace
 
 std::vector<TextMisfit> TextMisfits(HWND root, bool visibleOnly) {
     std::vector<TextMisfit> out;
-    if (const WndImpl* impl = WndFramework::Get(root)) Walk(impl, visibleOnly, &out);
+    if (const WndImpl* impl = WndFramework::Get(root)) Walk(impl, impl, visibleOnly, &out);
     return out;
 }
 
