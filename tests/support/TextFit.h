@@ -11,6 +11,7 @@
 namespace testsupport {
 
 inline void ExpectTextsFit(HWND hWnd, const std::string& what) {
+    uitest::Render(hWnd);  // every control has drawn itself and said where its text goes
     const auto misfits = uitest::TextMisfits(hWnd, true);
     EXPECT_TRUE(misfits.empty()) << what << ": texts that do not fit:\n" << uitest::DescribeMisfits(misfits);
 }

@@ -86,8 +86,10 @@ void Check(const WndImpl* impl, const WndImpl* root, bool visibleOnly, std::vect
             // the caption sits in the frame's top line, indented on both sides
             room = QRect(0, 0, std::max(0, w->width() - 2 * fm.averageCharWidth()), fm.height());
         } else if (type == BS_OWNERDRAW) {
-            // the kit's buttons draw their caption word-wrapped inside the border
-            room = w->rect().adjusted(2, 2, -2, -2);
+            // the kit's buttons draw their caption word-wrapped inside the border, beside their picture
+            room = impl->hasTextRoom ? QRect(impl->textRoom.left, impl->textRoom.top, impl->textRoom.Width(),
+                                             impl->textRoom.Height())
+                                     : w->rect().adjusted(2, 2, -2, -2);
             if (room.height() >= 2 * fm.height()) {
                 auto dc = WndFramework::MakeLazyDC(nullptr, impl);
                 CRect r(0, 0, room.width(), room.height());
