@@ -78,15 +78,9 @@ void Check(const WndImpl* impl, const WndImpl* root, bool visibleOnly, std::vect
         o.rect = w->rect();
         o.text = text;
         QRect room = w->rect();
-        if (qobject_cast<QCheckBox*>(w)) {
-            room = w->style()->subElementRect(QStyle::SE_CheckBoxContents, &o, w);
-        } else if (qobject_cast<QRadioButton*>(w)) {
-            room = w->style()->subElementRect(QStyle::SE_RadioButtonContents, &o, w);
-        } else if (qobject_cast<QGroupBox*>(w)) {
-            // the caption sits in the frame's top line, indented on both sides
-            room = QRect(0, 0, std::max(0, w->width() - 2 * fm.averageCharWidth()), fm.height());
-        } else if (type == BS_OWNERDRAW) {
-            // the kit's buttons draw their caption word-wrapped inside the border, beside their picture
+        if (type == BS_OWNERDRAW || impl->hasTextRoom) {
+            // the kit's buttons, radios and checks draw their caption word-wrapped inside the border,
+            // beside their picture or mark
             room = impl->hasTextRoom ? QRect(impl->textRoom.left, impl->textRoom.top, impl->textRoom.Width(),
                                              impl->textRoom.Height())
                                      : w->rect().adjusted(2, 2, -2, -2);
@@ -99,6 +93,13 @@ void Check(const WndImpl* impl, const WndImpl* root, bool visibleOnly, std::vect
                                     CSize(r.Width(), r.Height()), CSize(room.width(), room.height())});
                 return;
             }
+        } else if (qobject_cast<QCheckBox*>(w)) {
+            room = w->style()->subElementRect(QStyle::SE_CheckBoxContents, &o, w);
+        } else if (qobject_cast<QRadioButton*>(w)) {
+            room = w->style()->subElementRect(QStyle::SE_RadioButtonContents, &o, w);
+        } else if (qobject_cast<QGroupBox*>(w)) {
+            // the caption sits in the frame's top line, indented on both sides
+            room = QRect(0, 0, std::max(0, w->width() - 2 * fm.averageCharWidth()), fm.height());
         } else {
             room = w->style()->subElementRect(QStyle::SE_PushButtonContents, &o, w);
         }
