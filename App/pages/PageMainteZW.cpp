@@ -12,12 +12,9 @@
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
 #include "core/UsbIf.h"
-#include "dialogs/ColorMask.h"
-#include "dialogs/DlgColorAllGrpZW.h"
-#include "dialogs/DlgColorSelectBaseZW.h"
-#include "dialogs/DlgColorSelectGrpZW.h"
 #include "dialogs/DlgMainteHistory.h"
 #include "dialogs/DlgPrinterManualTab.h"
+#include "dialogs/HeadChoice.h"
 #include "pages/PageText.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/Time.h"
@@ -162,8 +159,7 @@ void CPageMainteZW::OnShowWindow(BOOL bShow, UINT /*nStatus*/) {
 }
 
 bool CPageMainteZW::SendMainte(uint16_t wCode, uint16_t wParameter) {
-    CUsbIf usb(theApp.m_nCurDevice);
-    return usb.ExecMaintenanceZW(wCode, wParameter);
+    return SendMainteRequest(MainteRequest::ZW, wCode, wParameter);
 }
 
 bool CPageMainteZW::SendSpecialPrint(uint16_t wCode, uint8_t /*nParameter*/) {
@@ -175,23 +171,12 @@ bool CPageMainteZW::SendSpecialPrint(uint16_t wCode, uint8_t /*nParameter*/) {
 }
 
 bool CPageMainteZW::AskHeads(bool /*bInk*/, int& nParameter) {
-    int mask = 0;
-    bool ok;
-    if (m_bAllHeadsLock) {
-        CDlgColorAllGrpZW dlg;
-        ok = AskColors(dlg, IDS_HEAD_SELECTION, IDS_SELECT_ALL_HEADS_ONCE_A, mask);
-    } else {
-        CDlgColorSelectGrpZW dlg;
-        ok = AskColors(dlg, IDS_HEAD_SELECTION, IDS_SELECT_THE_HEADS_TO_RUN, mask);
-    }
-    if (ok) nParameter = ConvertColorGroupMaskZW(mask);
-    return ok;
+    return AskHeadChoice(m_bAllHeadsLock ? heads::kCleanAllGroupZW : heads::kCleanGroupZW, nParameter);
 }
 
 void CPageMainteZW::OnBnClickedBtnAutoNozzleMap() {
-    CDlgColorSelectAutoNozzleMapZW dlg;
     int mask = 0;
-    if (!AskColors(dlg, IDS_HEAD_SELECTION, IDS_SELECT_THE_HEADS_TO_RUN, mask)) return;
+    if (!AskHeadChoice(heads::kAutoNozzleMapZW, mask)) return;
     m_offlinePrintZW.Clear();
     m_offlinePrintZW.SetUInt16(0, 101);
     m_offlinePrintZW.SetUInt32(2, 3);

@@ -8,7 +8,7 @@
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
 #include "core/ViewHost.h"
-#include "dialogs/DlgColorSelect.h"
+#include "dialogs/HeadChoice.h"
 #include "logs/LogStringPlotter.h"
 #include "logs/SaveAllLogs.h"
 #include "platform/res/Resources.h"
@@ -138,19 +138,19 @@ bool CPanelSimple::HandOverToPrinter(bool bStarted, const char* pszTrace) {
     return bStarted;
 }
 
-bool CPanelSimple::AskHeads(CDlgColorSelect& dlg, int nCaptionId, int nMessageId, int& nMask) {
-    dlg.m_nColorCount = theApp.m_nInkColors;
-    dlg.m_nCaptionId = nCaptionId;
-    dlg.m_nMessageId = nMessageId;
-    if (dlg.DoModal() != IDOK) return false;
-    nMask = dlg.m_nSelectMask;
-    return true;
-}
-
 bool CPanelSimple::ConfirmCleaning() {
     if (g_bMessageBoxShowing) return false;
     return PanelMessageBox(res::Resources::LoadString(IDS_PLEASE_CHECK_THE_WASTE_INK),
                            MB_OKCANCEL | MB_ICONWARNING) == IDOK;
+}
+
+void CPanelSimple::RunCleaning(const CleaningFlow& flow, bool bAllHeads, const char* pszTrace) {
+    int mask = 0;
+    if (const HeadChoice* choice = flow.ChoiceFor(bAllHeads); choice && !AskHeadChoice(*choice, mask)) return;
+    if (flow.bConfirm && !ConfirmCleaning()) return;
+    if (!HandOverToPrinter(SendMainteRequest(flow.request, heads::kCleaningCode, static_cast<uint16_t>(mask)),
+                           pszTrace))
+        ShowMainteError(heads::kCleaningCode);
 }
 
 void CPanelSimple::ShowManual(int nStringId, const char* pszTrace) {

@@ -17,11 +17,19 @@ inline constexpr int kStrNotRead = 11499;
 }  // namespace simple
 
 class CBmpButton;
-class CDlgColorSelect;
+struct CleaningFlow;
 class CInfoHeater;
 class CLogStringPlotter;
 
+namespace simple {
+class AdjustGroup;
+class AutoAdjustGroup;
+}  // namespace simple
+
 class CPanelSimple : public CPanel {
+    friend class simple::AdjustGroup;  // the panel's groups report through its boxes and lock
+    friend class simple::AutoAdjustGroup;
+
 public:
     explicit CPanelSimple(UINT nIDTemplate);
 
@@ -76,11 +84,11 @@ protected:
     // A request that starts something on the printer: started, operations are locked; refused,
     // it is traced for the caller to show its error. Returns bStarted.
     bool HandOverToPrinter(bool bStarted, const char* pszTrace);
-    // The head choice of a cleaning or print: the dialog asked for the printer's inks; OK gives its
-    // mask in nMask.
-    static bool AskHeads(CDlgColorSelect& dlg, int nCaptionId, int nMessageId, int& nMask);
     // The warning before a head cleaning, OK to go on; never over a box that is already open.
     bool ConfirmCleaning();
+    // The family's head cleaning: its head choice (the all-heads one when bAllHeads), the warning,
+    // then the request; started, operations are locked, refused, traced and told.
+    void RunCleaning(const CleaningFlow& flow, bool bAllHeads, const char* pszTrace);
     // Opens manual nStringId; a manual that does not open is traced and reported.
     void ShowManual(int nStringId, const char* pszTrace);
     // The pattern list of an adjustment group was changed away from nPatternIndex. Unsent values

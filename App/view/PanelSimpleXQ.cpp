@@ -6,9 +6,8 @@
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
 #include "core/UsbIf.h"
-#include "dialogs/ColorMask.h"
-#include "dialogs/DlgColorSelectXQ.h"
 #include "dialogs/DlgGidBmp.h"
+#include "dialogs/HeadChoice.h"
 #include "logs/LogStringPlotterXQ.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/MessageBox.h"
@@ -177,15 +176,7 @@ void CPanelSimpleXQ::OnBnClickedBtnClnCapUnt() {
 }
 
 void CPanelSimpleXQ::OnBnClickedBtnPrtHedCln() {
-    CDlgColorSelectXQ dlg;
-    int mask = 0;
-    if (!AskHeads(dlg, IDS_HEAD_TUBE_SELECTION, IDS_SELECT_THE_HEADS_TUBES_TO, mask)) return;
-    mask = ConvertColorMaskXQ(mask);
-    if (!ConfirmCleaning()) return;
-    CUsbIf usb(theApp.m_nCurDevice);
-    if (!HandOverToPrinter(usb.ExecMaintenanceXQ(20, static_cast<uint16_t>(mask)),
-                           "CPanelSimpleXQ::OnBnClickedBtnPrtHedCln"))
-        ShowMainteError(20);
+    RunCleaning(heads::kCleaningXQ, false, "CPanelSimpleXQ::OnBnClickedBtnPrtHedCln");
 }
 
 void CPanelSimpleXQ::OnBnClickedBtnExcNozPrt() {

@@ -6,22 +6,16 @@
 #include "core/PathText.h"
 #include "core/UsbIf.h"
 #include "core/ViewHost.h"
-#include "dialogs/ColorMask.h"
-#include "dialogs/DlgColorAllGrpZW.h"
-#include "dialogs/DlgColorSelectBaseZW.h"
-#include "dialogs/DlgColorSelectGrpZW.h"
 #include "dialogs/DlgPrinterManualTab.h"
+#include "dialogs/HeadChoice.h"
 #include "logs/DlgLogSave.h"
 #include "logs/LogStringPlotterZW.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WaitCursor.h"
-#include "records/PrintPatternCodes.h"
 #include "res/named_ids.h"
 #include "view/PanelInfo.h"
 #include "view/PanelSimpleXQ.h"
-
-using simple::SelectedText;
 
 namespace {
 
@@ -43,7 +37,7 @@ struct Snapshot {
 
 }  // namespace
 
-CPanelSimpleZW::CPanelSimpleZW(UINT nIDTemplate) : CPanelSimple2XQ(nIDTemplate) {
+CPanelSimpleZW::CPanelSimpleZW(UINT nIDTemplate) : CPanelSimple2XQ(nIDTemplate, true) {
     // The ZW panel has its own handlers on the shared ids.
     MapCommand(IDC_BTN_JOB_START, BN_CLICKED, [this] { OnBnClickedBtnJobStart(); });
     MapCommand(IDC_BTN_JOB_START_XQ, BN_CLICKED, [this] { OnBnClickedBtnGuidance(); });
@@ -56,9 +50,6 @@ CPanelSimpleZW::CPanelSimpleZW(UINT nIDTemplate) : CPanelSimple2XQ(nIDTemplate) 
     MapCommand(IDC_BTN_AUTO_NOZZLE_MAP, BN_CLICKED, [this] { OnBnClickedBtnAutoNozzleMap(); });
     MapCommand(IDC_BTN_USR_GUD, BN_CLICKED, [this] { OnBnClickedBtnUsrGud(); });
     MapCommand(IDC_BTN_USAGE_LOG, BN_CLICKED, [this] { OnBnClickedBtnUsageLog(); });
-    MapCommand(IDC_BTN_AUTO_FEED_ZW, BN_CLICKED, [this] { OnBnClickedBtnAutoPrtSnd(); });
-    MapCommand(IDC_BTN_PATTERN_PRINT, BN_CLICKED, [this] { OnBnClickedBtnAutoRndAdj(); });
-    MapCommand(IDC_COMBO_PATTERN, CBN_SELCHANGE, [] {});
     for (int h = 0; h < 3; ++h)
         MapCommand(static_cast<int>(simple::kHeaterCheck[h]), BN_CLICKED, [this, h] { OnHeaterCheckZW(h); });
     MapCommand(IDC_ALL_CHECK, BN_CLICKED, [this] { OnAllCheck(); });
@@ -66,7 +57,6 @@ CPanelSimpleZW::CPanelSimpleZW(UINT nIDTemplate) : CPanelSimple2XQ(nIDTemplate) 
     MapCommand(IDC_MODE_RADIO_ZW, BN_CLICKED, [this] { OnModeRadio(); });
     MapCommand(IDC_BTN_SET, BN_CLICKED, [this] { OnBnClickedBtnSet(); });
     MapCommand(IDC_CHK_TRAFFIC_SIGN, BN_CLICKED, [this] { OnTrafficSignCheck(); });
-    m_bXQ = m_bXQ2 = m_bXQ3 = false;
 }
 
 int CPanelSimpleZW::CapabilityLevel() const { return static_cast<int>(theApp.Kind().FeatureLevel()); }
@@ -96,19 +86,7 @@ BOOL CPanelSimpleZW::CreateContents() {
     m_btnLog.Attach(this, IDC_BTN_LOG, IDB_BTN_LOG_SAVE, 0, 4);
     m_btnUsageLog.Attach(this, IDC_BTN_USAGE_LOG, IDB_BTN_USAGE_LOG, 0, 4);
 
-    const bool variant = theApp.Kind().HasModelVariant();
-    if (variant)
-        m_comboFeedMode.Attach(this, IDC_COMBO_PRINT_MODE, IDS_FAST_2, 6, 2);
-    else
-        m_comboFeedMode.Attach(this, IDC_COMBO_PRINT_MODE, IDS_FASTEST_3, 7, 3);
-    m_btnAutoFeedZW.Attach(this, IDC_BTN_AUTO_FEED_ZW, IDB_BTN_PRINT, 0, 4);
-    m_btnAutoFeedZW.EnableWindow(FALSE);
-    if (variant)
-        m_comboBiDirMode.Attach(this, IDC_COMBO_BI_DIR_MODE, IDS_ALL_PRINT_MODES_2, 5, 0);
-    else
-        m_comboBiDirMode.Attach(this, IDC_COMBO_BI_DIR_MODE, IDS_ALL_PRINT_MODES, 5, 0);
-    m_btnAutoBiDirZW.Attach(this, IDC_BTN_PATTERN_PRINT, IDB_BTN_PRINT, 0, 4);
-    m_btnAutoBiDirZW.EnableWindow(FALSE);
+    m_pAutoAdjust->Attach(*this);
 
     simple::AttachPngPicture(*this, m_pictureHeater, IDC_PICTURE_HEATER, IDP_HEATER_ZW);
     if (simple::AttachPngPicture(*this, m_picturePreheat, IDC_PICTURE, IDP_PREHEAT))
@@ -214,13 +192,12 @@ void CPanelSimpleZW::EnablePage(int bEnable) {
         const Snapshot snap;
         m_bAllHeads = snap.b[kSnapAllHeads];
     }
-    for (CWnd* p : {static_cast<CWnd*>(&m_btnJobStartZW), static_cast<CWnd*>(&m_btnAutoFeedZW),
-                    static_cast<CWnd*>(&m_btnClean), static_cast<CWnd*>(&m_btnNozzle),
-                    static_cast<CWnd*>(&m_btnNozzleMap), static_cast<CWnd*>(&m_btnUsageLog),
-                    static_cast<CWnd*>(&m_btnSet), static_cast<CWnd*>(&m_btnAutoBiDirZW)})
+    for (CWnd* p : {static_cast<CWnd*>(&m_btnJobStartZW), static_cast<CWnd*>(&m_btnClean),
+                    static_cast<CWnd*>(&m_btnNozzle), static_cast<CWnd*>(&m_btnNozzleMap),
+                    static_cast<CWnd*>(&m_btnUsageLog), static_cast<CWnd*>(&m_btnSet)})
         p->EnableWindow(bEnable);
+    m_pAutoAdjust->Enable(bEnable);
     if (CapabilityLevel() < 3) m_btnLog.EnableWindow(bEnable);
-    m_nEnabled = bEnable;
 }
 
 void CPanelSimpleZW::OnBusyStateChanged() {
@@ -310,20 +287,7 @@ void CPanelSimpleZW::OnBnClickedBtnGuidance() {
 }
 
 void CPanelSimpleZW::OnBnClickedBtnPrtHedCln() {
-    int mask = 0;
-    if (m_bAllHeads) {
-        CDlgColorAllGrpZW dlg;
-        if (!AskHeads(dlg, IDS_HEAD_SELECTION, IDS_SELECT_ALL_HEADS_ONCE_A, mask)) return;
-    } else {
-        CDlgColorSelectGrpZW dlg;
-        if (!AskHeads(dlg, IDS_HEAD_SELECTION, IDS_SELECT_THE_HEADS_TO_RUN, mask)) return;
-    }
-    mask = ConvertColorGroupMaskZW(mask);
-    if (!ConfirmCleaning()) return;
-    CUsbIf usb(theApp.m_nCurDevice);
-    if (!HandOverToPrinter(usb.ExecMaintenanceZW(20, static_cast<uint16_t>(mask)),
-                           "CPanelSimpleZW::OnBnClickedBtnPrtHedCln"))
-        ShowMainteError(20);
+    RunCleaning(heads::kCleaningZW, m_bAllHeads != 0, "CPanelSimpleZW::OnBnClickedBtnPrtHedCln");
 }
 
 void CPanelSimpleZW::OnBnClickedBtnExcNozPrt() {
@@ -334,9 +298,8 @@ void CPanelSimpleZW::OnBnClickedBtnExcNozPrt() {
 }
 
 void CPanelSimpleZW::OnBnClickedBtnAutoNozzleMap() {
-    CDlgColorSelectAutoNozzleMapZW dlg;
     int mask = 0;
-    if (!AskHeads(dlg, IDS_HEAD_SELECTION, IDS_SELECT_THE_HEADS_TO_RUN, mask)) return;
+    if (!AskHeadChoice(heads::kAutoNozzleMapZW, mask)) return;
     m_offlinePrintZW.Clear();
     m_offlinePrintZW.SetUInt16(0, 101);
     m_offlinePrintZW.SetUInt32(2, 3);
@@ -352,43 +315,6 @@ void CPanelSimpleZW::OnBnClickedBtnAutoNozzleMap() {
 }
 
 void CPanelSimpleZW::OnBnClickedBtnUsrGud() { ShowManual(16078, "CPanelSimpleZW::OnBnClickedBtnUsrGud"); }
-
-void CPanelSimpleZW::OnBnClickedBtnAutoPrtSnd() {
-    // The print-mode codes are the entry's place in the full list of seven.
-    struct ModeText {
-        int id;
-        uint32_t code;
-    };
-    static constexpr ModeText kModes[] = {{16204, 0}, {16205, 1}, {16206, 2}, {16207, 3},
-                                          {16208, 4}, {16209, 5}, {16210, 6}};
-    const std::string text = orvn::ToUtf8(SelectedText(m_comboFeedMode));
-    uint32_t mode = 0;
-    for (const ModeText& m : kModes) {
-        if (res::Resources::LoadString(m.id) == text) mode = m.code;
-    }
-    m_offlinePrintZW.Clear();
-    m_offlinePrintZW.SetUInt16(0, 53);
-    m_offlinePrintZW.SetUInt32(2, mode);
-    m_offlinePrintZW.SetUInt8(6, theApp.m_nInkColors == 7 ? 0x7F : 0x3F);
-    m_offlinePrintZW.SetUInt16(7, 1);
-    m_offlinePrintZW.SetUInt8(9, 0);
-    m_offlinePrintZW.SetUInt32(10, 0x100);
-    m_offlinePrintZW.SetUInt16(14, 1);
-    CUsbIf usb(theApp.m_nCurDevice);
-    if (!HandOverToPrinter(usb.ExecOfflinePrintZW(m_offlinePrintZW),
-                           "CPanelSimpleZW::OnBnClickedBtnAutoPrtSnd"))
-        ShowPrintError(53);
-}
-
-void CPanelSimpleZW::OnBnClickedBtnAutoRndAdj() {
-    const uint16_t kind = static_cast<uint16_t>(AutoBiDirModeFromTextZW(SelectedText(m_comboBiDirMode)));
-    m_specialPrintZW.Clear();
-    m_specialPrintZW.SetUInt16(0, kind);
-    CUsbIf usb(theApp.m_nCurDevice);
-    if (!HandOverToPrinter(usb.ExecSpecialPrint(m_specialPrintZW),
-                           "CPanelSimpleZW::OnBnClickedBtnAutoRndAdj"))
-        ShowSpecialPrintError(kind);
-}
 
 void CPanelSimpleZW::OnBnClickedBtnUsageLog() {
     CWaitCursor wait;
