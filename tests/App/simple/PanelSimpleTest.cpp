@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
 #include "core/UsbIf.h"
+#include "dialogs/DlgAdjValGLN.h"
+#include "dialogs/DlgAdjValXQ.h"
 #include "dialogs/DlgColorSelect.h"
 #include "dialogs/DlgColorSelectGrpZW.h"
 #include "platform/registry/RegKey.h"
@@ -26,6 +29,8 @@
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/WinApp.h"
 #include "printersim/SimServer.h"
+#include "records/InfoMediaAdjGLN.h"
+#include "records/InfoMediaAdjXQ.h"
 #include "view/PanelSimple2XQ.h"
 #include "view/PanelSimpleGLN.h"
 #include "view/PanelSimpleXQ.h"
@@ -433,6 +438,150 @@ TEST_F(SimplePanels, ZWAutomaticFeedMaskFollowsTheInkCount) {
         ASSERT_EQ(sent.size(), 1u) << inks;
         EXPECT_EQ(Be16(sent[0], 8), 53);
         EXPECT_EQ(sent[0][14], mask) << inks;
+    }
+}
+
+// Every family's adjustment group pressed through its controls: each print it starts arrives with its
+// kind and its mode or level byte; where values are entered, Set leaves them in the printer's
+// media-adjustment record (eighths, the pattern mode) and keeps the feed correction it read.
+TEST_F(SimplePanels, EveryFamilysAdjustmentGroupStartsItsPrintsAndStoresItsValues) {
+    struct Print {
+        int list;  // 0: the print takes no list entry
+        int entry;
+        int button;
+        uint16_t kind;
+        size_t at;  // a byte of the request that the entry or the family decides
+        uint8_t value;
+    };
+    struct Stored {
+        std::unique_ptr<CInfoMediaAdj> (*record)();
+        int patternOneLeft;  // offset of pattern 1's first left value
+        uint16_t mode;
+    };
+    struct Case {
+        const char* serial;
+        std::function<CPanelSimple*()> show;
+        std::vector<Print> prints;
+        std::optional<Stored> stored;
+    };
+    auto gln = [] { return std::unique_ptr<CInfoMediaAdj>(new CInfoMediaAdjGLN); };
+    auto xq = [] { return std::unique_ptr<CInfoMediaAdj>(new CInfoMediaAdjXQ); };
+    const Case cases[] = {
+        {"GLN00011",
+         [this] { return Show<CPanelSimpleGLN>(11403); },
+         {{0, 0, 10500, 20, 17, 2}, {10505, 2, 10498, 13, 10, 5}, {10505, 4, 10498, 13, 10, 4}},
+         Stored{gln, 32, 29}},
+        {"XQ000011",
+         [this] { return Show<CPanelSimple2XQ>(11460); },
+         {{0, 0, 10508, 25, 17, 10}, {10505, 3, 10498, 13, 10, 13}},
+         Stored{xq, 40, 61}},
+        {"XQ200011",
+         [this] { return Show<CPanelSimple2XQ>(11460); },
+         {{0, 0, 10500, 20, 17, 2}, {10505, 3, 10498, 13, 10, 4}, {10505, 5, 10498, 4, 10, 2}},
+         Stored{xq, 40, 61}},
+        {"XQ300011",
+         [this] { return Show<CPanelSimple2XQ>(10519); },
+         {{10522, 3, 10520, 28, 17, 2}, {10523, 2, 10521, 18, 10, 0}, {10523, 0, 10521, 21, 10, 0}},
+         std::nullopt},
+        {"ZW000011",
+         [this] { return Show<CPanelSimpleZW>(10511); },
+         {{10501, 2, 10512, 53, 13, 2}, {10515, 2, 10498, 8, 10, 0}, {10515, 0, 10498, 11, 10, 0}},
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.serial);
+        UsePrinter(c.serial);
+        CPanelSimple* panel = c.show();
+        if (std::string(c.serial) == "XQ000011") {
+            ASSERT_TRUE(theApp.IsModelXQ());
+        }
+        for (const Print& p : c.prints) {
+            SimEnvironment::s_server->clearLog(m_serial);
+            if (p.list) Select(p.list, p.entry);
+            ASSERT_TRUE(panel->GetDlgItem(p.button)->IsWindowEnabled()) << p.button;
+            Click(p.button);
+            const auto sent = Requests(0x9105);
+            ASSERT_EQ(sent.size(), 1u) << p.button << " entry " << p.entry;
+            EXPECT_EQ(Be16(sent[0], 8), p.kind) << p.button << " entry " << p.entry;
+            ASSERT_GT(sent[0].size(), p.at);
+            EXPECT_EQ(sent[0][p.at], p.value) << p.button << " entry " << p.entry;
+        }
+        if (!c.stored) continue;
+        const std::unique_ptr<CInfoMediaAdj> before = c.stored->record();
+        CUsbIf usb(theApp.m_nCurDevice);
+        ASSERT_EQ(usb.GetMediaRegAdjParameter(*before), 0);
+        Select(10505, 1);
+        CDlgAdjustValue* dlg =
+            std::string(c.serial) == "GLN00011"
+                ? static_cast<CDlgAdjustValue*>(static_cast<CPanelSimpleGLN*>(panel)->GetPatternDialog(1))
+                : static_cast<CPanelSimple2XQ*>(panel)->GetPatternDialog(1);
+        ASSERT_NE(dlg, nullptr);
+        // The first left value of pattern 1, as its dialog holds it.
+        int& shown = std::string(c.serial) == "GLN00011" ? static_cast<CDlgAdjValGLN*>(dlg)->m_nValueL[0]
+                                                         : static_cast<CDlgAdjValXQ*>(dlg)->m_nValueL[0];
+        shown = 3;
+        ASSERT_TRUE(panel->IsModified());
+        Click(11429);
+        const std::unique_ptr<CInfoMediaAdj> after = c.stored->record();
+        ASSERT_EQ(usb.GetMediaRegAdjParameter(*after), 0);
+        EXPECT_EQ(after->GetInt16(c.stored->patternOneLeft), 24);
+        EXPECT_EQ(after->GetUInt16(4), c.stored->mode);
+        EXPECT_EQ(after->GetInt16(6), before->GetInt16(6));
+        EXPECT_FALSE(panel->IsModified()) << "what was sent is the new baseline";
+        m_panel->DestroyWindow();
+        m_panel.reset();
+    }
+}
+
+// Every family's cleaning button: the head choice with the family's caption, the waste-ink question
+// where the family asks it, and the cleaning request with the chosen heads in the printer's order.
+TEST_F(SimplePanels, EveryFamilysCleaningAsksItsHeadsAndSendsThem) {
+    struct Case {
+        const char* serial;
+        std::function<CPanelSimple*()> show;
+        int caption;              // 0: no head choice, no question
+        std::vector<int> clicks;  // in the head choice, before OK
+        size_t size;
+        uint16_t parameter;
+    };
+    const std::vector<int> allButKAndY = {11153, 11154, 11156, 11157, 11158, 11159};
+    const Case cases[] = {
+        {"GLN00011", [this] { return Show<CPanelSimpleGLN>(11403); }, 0, {}, 6, 0},
+        {"XQ000011", [this] { return Show<CPanelSimpleXQ>(11452); }, 16150, allButKAndY, 8, 0x0011},
+        {"XQ200011", [this] { return Show<CPanelSimple2XQ>(11460); }, 16152, allButKAndY, 8, 0x0011},
+        {"XQ300011", [this] { return Show<CPanelSimple2XQ>(10519); }, 16152, allButKAndY, 8, 0x0011},
+        {"ZW000011",
+         [this] { return Show<CPanelSimpleZW>(10511); },
+         16152,
+         {colorsel::kGroupLight, colorsel::kGroupM},
+         8,
+         0x1C},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.serial);
+        UsePrinter(c.serial);
+        c.show();
+        CScriptedMessageBoxes boxes;
+        boxes.Answer(IDOK);
+        std::string caption;
+        InNextDialog([&](CWnd& dlg) {
+            caption = dlg.GetWindowText();
+            for (int id : c.clicks) uitest::Click(dlg.GetDlgItemHwnd(id));
+            uitest::Click(dlg.GetDlgItemHwnd(IDOK));
+        });
+        Click(11415);
+        CDlgColorSelect::s_onShown = nullptr;
+        EXPECT_EQ(caption, c.caption ? res::Resources::LoadString(c.caption) : "");
+        EXPECT_EQ(boxes.Shown().size(), c.caption ? 1u : 0u);
+        const auto sent = Requests(0x9205);
+        ASSERT_EQ(sent.size(), 1u);
+        ASSERT_EQ(sent[0].size(), c.size);
+        EXPECT_EQ(Be16(sent[0], 4), 20);
+        if (c.size == 8) {
+            EXPECT_EQ(Be16(sent[0], 6), c.parameter);
+        }
+        m_panel->DestroyWindow();
+        m_panel.reset();
     }
 }
 
