@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "TestSupport.h"
+#include "SimWorld.h"
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
 #include "core/UsbIf.h"
@@ -47,44 +47,14 @@ constexpr Printer kPrinters[] = {
     {"XQ300011", "XQ3", "VRQKT-4100-2x"},
 };
 
-class SimEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        s_sandbox = std::make_unique<testsupport::Sandbox>("simple");
-        s_dir = s_sandbox->Dir();
-        s_sandbox->UseInThisProcess();
-        s_printers = std::make_unique<testsupport::SimPrinters>(s_dir / "usb", kPrinters);
-        s_server = &s_printers->Server();
-        theApp.m_TraceLog.Init(1000);
-        UiEnsureApplication();
-        SharedPrinterEntry entries[16] = {};
-        CUsbIf usb;
-        const int n = usb.GetConnectPrinterList(entries);
-        for (int i = 0; i < n; ++i) s_devices[entries[i].serial] = entries[i];
-    }
-    void TearDown() override {
-        s_server = nullptr;
-        s_printers.reset();
-        s_sandbox.reset();
-    }
+using testsupport::Be16;
+using testsupport::Be32;
+using SimEnvironment = testsupport::SimWorld;
 
-    static inline std::unique_ptr<testsupport::Sandbox> s_sandbox;
-    static inline fs::path s_dir;
-    static inline std::unique_ptr<testsupport::SimPrinters> s_printers;
-    static inline printersim::SimServer* s_server = nullptr;
-    static inline std::map<std::string, SharedPrinterEntry> s_devices;
-};
+const ::testing::Environment* const kEnv =
+    ::testing::AddGlobalTestEnvironment(new SimEnvironment("simple", kPrinters));
 
-const ::testing::Environment* const kEnv = ::testing::AddGlobalTestEnvironment(new SimEnvironment);
-
-uint16_t Be16(const std::vector<uint8_t>& b, size_t at) {
-    return b.size() >= at + 2 ? static_cast<uint16_t>(b[at] << 8 | b[at + 1]) : 0;
-}
-uint32_t Be32(const std::vector<uint8_t>& b, size_t at) {
-    return b.size() >= at + 4 ? static_cast<uint32_t>(Be16(b, at)) << 16 | Be16(b, at + 2) : 0;
-}
-
-class SimplePanels : public ::testing::Test {
+class SimplePanels : public testsupport::SimTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(SimEnvironment::s_server);
@@ -110,18 +80,6 @@ protected:
         UiPumpEvents();
     }
 
-    static void Sim(const char* serial, std::vector<std::string> args) {
-        SimEnvironment::s_server->control(serial, args);
-    }
-    void UsePrinter(const char* serial) {
-        const SharedPrinterEntry& e = SimEnvironment::s_devices.at(serial);
-        m_serial = serial;
-        theApp.m_nCurDevice = e.deviceIndex;
-        theApp.m_strCurDevice = orvn::FromUtf8(e.model);
-        theApp.m_dwCapability = e.capability;
-        theApp.m_nInkColors = e.inkColors;
-        theApp.m_nColorVariant = e.colorVariant;
-    }
     template <class Panel>
     Panel* Show(UINT nTemplate) {
         auto p = std::make_unique<Panel>(nTemplate);
@@ -133,22 +91,8 @@ protected:
         SimEnvironment::s_server->clearLog(m_serial);
         return raw;
     }
-    // The requests of one command code the printer received, in order.
-    std::vector<std::vector<uint8_t>> Requests(uint16_t code) const {
-        std::vector<std::vector<uint8_t>> out;
-        for (auto& e : SimEnvironment::s_server->byteLog(m_serial))
-            if (e.toPrinter && e.pipe == 1 && Be16(e.bytes, 0) == code) out.push_back(e.bytes);
-        return out;
-    }
     void Click(int nID) { uitest::Click(m_panel->GetDlgItemHwnd(nID)); }
     void Select(int nID, int nIndex) { uitest::SelectItem(m_panel->GetDlgItemHwnd(nID), nIndex); }
-    // Runs fn on the next head-selection dialog once it is up.
-    static void InNextDialog(std::function<void(CWnd&)> fn) {
-        CDlgColorSelect::s_onShown = [fn](CDlgColorSelect& dlg) {
-            CDlgColorSelect::s_onShown = nullptr;
-            fn(dlg);
-        };
-    }
     void Shot(const std::string& name) {
 #ifdef ORVANT_SCREENSHOT_DIR
         fs::create_directories(ORVANT_SCREENSHOT_DIR);
@@ -162,7 +106,6 @@ protected:
 
     CDialog m_host;
     std::unique_ptr<CPanelSimple> m_panel;
-    std::string m_serial;
 };
 
 TEST(SimpleRules, TemperaturesBothWays) {
