@@ -27,81 +27,74 @@ constexpr uint16_t kPatternPrint = 13, kAutomaticPatternPrint = 4;
 constexpr int kRowsGLN[4][2] = {{8, 20}, {32, 44}, {56, 68}, {80, 92}};
 constexpr int kRowsXQ[5][2] = {{8, 24}, {40, 56}, {72, 88}, {104, 120}, {136, 152}};
 
-constexpr ListFill kNoList{0, 0, 0};
 constexpr ListFill kSmartPass{IDS_LOW, 3, 1};
 constexpr ListFill kSmartPassVariant{IDS_MEDIUM, 2, 0};
 
 }  // namespace
 
-const AdjustTable kAdjustGLN{"CPanelSimpleGLN",
-                             IDC_BTN_PRT_SND_SINGLE,
-                             "CPanelSimpleGLN::OnBnClickedBtnPrtSndSingle",
-                             false,
-                             ListFill{IDS_FAST, 4, 1},
-                             IDC_COMBO_SMART_PASS,
-                             0,
-                             kSmartPass,
-                             kSmartPassVariant,
-                             false,
-                             20,
-                             0x013F,
-                             103.0,
-                             IDS_BLANK_2,
-                             IDS_AUTOMATIC_BIDIRECTIONAL_ADJUSTMENT_2,
-                             5,
-                             3,
-                             kRowsGLN,
-                             29,
-                             PatternFromBiDirTextGLN,
-                             false,
-                             true,
-                             true};
-const AdjustTable kAdjustXQ{"CPanelSimple2XQ",
-                            IDC_BTN_FEED_SIMPLE,
-                            "CPanelSimple2XQ::OnBnClickedBtnPrtSndSimple",
-                            true,
-                            ListFill{IDS_DRAFT_1, 5, 0},
-                            IDC_COMBO_QUALITY,
-                            IDC_SIMPLE_QUALITY_MODE,
-                            ListFill{IDS_OFF_3, 5, 0},
-                            ListFill{IDS_OFF_3, 5, 0},
-                            true,
-                            25,
-                            0x01FF,
-                            106.0,
-                            IDS_BLANK,
-                            IDS_AUTOMATIC_BIDIRECTIONAL_ADJUSTMENT,
-                            5,
-                            4,
-                            kRowsXQ,
-                            61,
-                            PatternFromBiDirTextXQ,
-                            true,
-                            false,
-                            false};
-const AdjustTable kAdjustXQ2{"CPanelSimple2XQ",
-                             IDC_BTN_PRT_SND_SINGLE,
-                             "CPanelSimple2XQ::OnBnClickedBtnPrtSndSingle",
-                             true,
-                             ListFill{IDS_FASTEST, 5, 2},
-                             IDC_COMBO_SMART_PASS,
-                             IDC_SIMPLE_SMART_PASS,
-                             kSmartPass,
-                             kSmartPassVariant,
-                             false,
-                             20,
-                             0x01FF,
-                             106.0,
-                             IDS_BLANK,
-                             IDS_AUTOMATIC_BIDIRECTIONAL_ADJUSTMENT,
-                             6,
-                             4,
-                             kRowsXQ,
-                             61,
-                             PatternFromBiDirTextXQ,
-                             true,
-                             true,
-                             false};
+const AdjustTable kAdjustGLN{.pszPanel = "CPanelSimpleGLN",
+                             .nFeedButton = IDC_BTN_PRT_SND_SINGLE,
+                             .pszFeedTrace = "CPanelSimpleGLN::OnBnClickedBtnPrtSndSingle",
+                             .bShowFeedControls = false,
+                             .printModes = {IDS_FAST, 4, 1},
+                             .nLevelList = IDC_COMBO_SMART_PASS,
+                             .nLevelLabel = 0,
+                             .levels = kSmartPass,
+                             .levelsVariant = kSmartPassVariant,
+                             .bQualityLevel = false,
+                             .wFeedKind = 20,
+                             .wFeedNozzles = 0x013F,
+                             .dFeedMax = 103.0,
+                             .nBlankId = IDS_BLANK_2,
+                             .nAutoId = IDS_AUTOMATIC_BIDIRECTIONAL_ADJUSTMENT_2,
+                             .nEntries = 5,
+                             .nPatterns = 3,
+                             .pRowOffsets = kRowsGLN,
+                             .wPatternMode = 29,
+                             .patternCode = PatternFromBiDirTextGLN,
+                             .bAutomaticPrintKind4 = false,
+                             .bDisabledAtStart = true,
+                             .bPatternQuestionSkipsFeed = true};
+// The XQ model group: the image-quality list for the level; the XQ2 group the smart pass and the
+// automatic entry.
+const AdjustTable kAdjustXQ{.pszPanel = "CPanelSimple2XQ",
+                            .nFeedButton = IDC_BTN_FEED_SIMPLE,
+                            .pszFeedTrace = "CPanelSimple2XQ::OnBnClickedBtnPrtSndSimple",
+                            .bShowFeedControls = true,
+                            .printModes = {IDS_DRAFT_1, 5, 0},
+                            .nLevelList = IDC_COMBO_QUALITY,
+                            .nLevelLabel = IDC_SIMPLE_QUALITY_MODE,
+                            .levels = {IDS_OFF_3, 5, 0},
+                            .levelsVariant = {IDS_OFF_3, 5, 0},
+                            .bQualityLevel = true,
+                            .wFeedKind = 25,
+                            .wFeedNozzles = 0x01FF,
+                            .dFeedMax = 106.0,
+                            .nBlankId = IDS_BLANK,
+                            .nAutoId = IDS_AUTOMATIC_BIDIRECTIONAL_ADJUSTMENT,
+                            .nEntries = 5,
+                            .nPatterns = 4,
+                            .pRowOffsets = kRowsXQ,
+                            .wPatternMode = 61,
+                            .patternCode = PatternFromBiDirTextXQ,
+                            .bAutomaticPrintKind4 = true,
+                            .bDisabledAtStart = false,
+                            .bPatternQuestionSkipsFeed = false};
+const AdjustTable kAdjustXQ2 = [] {
+    AdjustTable t = kAdjustXQ;
+    t.nFeedButton = IDC_BTN_PRT_SND_SINGLE;
+    t.pszFeedTrace = "CPanelSimple2XQ::OnBnClickedBtnPrtSndSingle";
+    t.printModes = {IDS_FASTEST, 5, 2};
+    t.nLevelList = IDC_COMBO_SMART_PASS;
+    t.nLevelLabel = IDC_SIMPLE_SMART_PASS;
+    t.levels = kSmartPass;
+    t.levelsVariant = kSmartPassVariant;
+    t.bQualityLevel = false;
+    t.wFeedKind = 20;
+    t.nEntries = 6;
+    t.bDisabledAtStart = true;
+    return t;
+}();
 
 BOOL FillList(CMyCombo& combo, CWnd& panel, UINT nId, const ListFill& fill) {
     if (!fill.pIds) return combo.Attach(&panel, nId, static_cast<UINT>(fill.nFirst), fill.nCount, fill.nSel);

@@ -14,8 +14,10 @@
 #include "platform/res/Resources.h"
 #include "platform/sys/Time.h"
 #include "platform/ui/MessageBox.h"
+#include "records/InfoCurrent.h"
 #include "records/InfoHeater.h"
 #include "res/named_ids.h"
+#include "view/HeaterRows.h"
 #include "view/PanelInfo.h"
 
 CPanelSimple::CPanelSimple(UINT nIDTemplate) : CPanel(nIDTemplate) {
@@ -99,6 +101,16 @@ bool CPanelSimple::ReadHeaterBaseline(CInfoHeater& base, CInfoHeater& scratch,
 
 int CPanelSimple::ShowError(int nStringId) {
     return PanelMessageBox(res::Resources::LoadString(nStringId), MB_OK | MB_ICONERROR);
+}
+
+int CPanelSimple::ReadSetPoints(CInfoCurrent& current, simple::HeaterRows& rows, const int (&setPoints)[3],
+                                bool bZeroWhenOff, const char* pszTrace) {
+    current.Clear();
+    CUsbIf usb(theApp.m_nCurDevice);
+    const int r = usb.GetCurrentInfo(current);
+    if (r != 0 && ReportReadError(r, pszTrace, IDS_THE_CURRENT_INFORMATION_COULD_NOT) == -1) return -1;
+    rows.Fill(current, setPoints, theApp.m_nTempUnit != 0, bZeroWhenOff);
+    return r;
 }
 
 int CPanelSimple::ReportReadError(int r, const char* pszTrace, int nStringId) {

@@ -18,12 +18,14 @@ inline constexpr int kStrNotRead = 11499;
 
 class CBmpButton;
 struct CleaningFlow;
+class CInfoCurrent;
 class CInfoHeater;
 class CLogStringPlotter;
 
 namespace simple {
 class AdjustGroup;
 class AutoAdjustGroup;
+class HeaterRows;
 }  // namespace simple
 
 class CPanelSimple : public CPanel {
@@ -71,6 +73,10 @@ protected:
     // follows. Returns whether the set-points were read.
     bool ReadHeaterBaseline(CInfoHeater& base, CInfoHeater& scratch, const std::function<void()>& build);
     int ShowError(int nStringId);
+    // Reads the status record and fills the heater rows from its set-points (at setPoints). A
+    // failed read is traced and told (ReportReadError); returns the read's result.
+    int ReadSetPoints(CInfoCurrent& current, simple::HeaterRows& rows, const int (&setPoints)[3],
+                      bool bZeroWhenOff, const char* pszTrace);
     // A failed read: traced, and the error shown (nStringId when nothing came back, else the
     // general one). Returns r.
     int ReportReadError(int r, const char* pszTrace, int nStringId);

@@ -180,13 +180,9 @@ void CPanelSimple2XQ::EnablePage(int bEnable) {
 }
 
 int CPanelSimple2XQ::OutputHeaterData() {
-    m_current.Clear();
-    CUsbIf usb(theApp.m_nCurDevice);
-    const int r = usb.GetCurrentInfo(m_current);
-    if (r != 0 &&
-        ReportReadError(r, "CPanelSimple2XQ::OutputHeaterData", IDS_THE_CURRENT_INFORMATION_COULD_NOT) == -1)
-        return -1;
-    m_heaterRows.Fill(m_current, simple::kStatusSetPointXQ, theApp.m_nTempUnit != 0, false);
+    const int r = ReadSetPoints(m_current, m_heaterRows, simple::kStatusSetPointXQ, false,
+                                "CPanelSimple2XQ::OutputHeaterData");
+    if (r == -1) return -1;
     m_preheat.ShowFromStatus(m_current);
     return r;
 }

@@ -96,13 +96,9 @@ void CPanelSimpleGLN::EnablePage(int bEnable) {
 }
 
 int CPanelSimpleGLN::OutputHeaterData() {
-    m_current.Clear();
-    CUsbIf usb(theApp.m_nCurDevice);
-    const int r = usb.GetCurrentInfo(m_current);
-    if (r != 0 &&
-        ReportReadError(r, "CPanelSimpleGLN::OutputHeaterData", IDS_THE_CURRENT_INFORMATION_COULD_NOT) == -1)
-        return -1;
-    m_heaterRows.Fill(m_current, simple::kStatusSetPointGLN, theApp.m_nTempUnit != 0, true);
+    const int r = ReadSetPoints(m_current, m_heaterRows, simple::kStatusSetPointGLN, true,
+                                "CPanelSimpleGLN::OutputHeaterData");
+    if (r == -1) return -1;
     uint16_t bits = 0;
     for (int h = 0; h < 3; ++h) {
         const int v = m_current.GetUInt16(simple::kStatusSetPointGLN[h]);
@@ -111,6 +107,7 @@ int CPanelSimpleGLN::OutputHeaterData() {
     }
     m_heaterBase.SetUInt16(0, bits);
     // The baseline holds what the controls would send.
+    const CUsbIf usb(theApp.m_nCurDevice);
     for (int h = 0; h < 3; ++h) {
         if (m_chkHeater[h].GetCheck() == BST_CHECKED)
             m_heaterBase.SetUInt32(simple::kHeaterOffset[h], static_cast<uint32_t>(ToPrinterTemperature(

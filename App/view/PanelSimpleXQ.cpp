@@ -121,13 +121,9 @@ void CPanelSimpleXQ::EnablePage(int bEnable) {
 }
 
 int CPanelSimpleXQ::OutputHeaterData() {
-    m_current.Clear();
-    CUsbIf usb(theApp.m_nCurDevice);
-    const int r = usb.GetCurrentInfo(m_current);
-    if (r != 0 &&
-        ReportReadError(r, "CPanelSimpleXQ::OutputHeaterData", IDS_THE_CURRENT_INFORMATION_COULD_NOT) == -1)
-        return -1;
-    m_heaterRows.Fill(m_current, simple::kStatusSetPointXQ, theApp.m_nTempUnit != 0, true);
+    const int r = ReadSetPoints(m_current, m_heaterRows, simple::kStatusSetPointXQ, true,
+                                "CPanelSimpleXQ::OutputHeaterData");
+    if (r == -1) return -1;
     m_preheat.ShowFromStatus(m_current);
     return r;
 }

@@ -4,6 +4,7 @@
 
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
+#include "core/UnitStatusSnapshotZW.h"
 #include "core/UsbIf.h"
 #include "core/ViewHost.h"
 #include "dialogs/DlgPrinterManualTab.h"
@@ -22,18 +23,7 @@ namespace {
 constexpr COLORREF kNormalBack = 0xFFFFFF;
 constexpr COLORREF kRecommendedBack = 0x00FFFF;
 constexpr UINT kLabelIdsZW[5] = {10493, 10494, 10510, 11489, 11490};
-// Snapshot bytes of the ZW status (see COrvnApp::UpdateUnitStatusZW).
-constexpr int kSnapRate = 4, kSnapFlags = 8, kSnapAllHeads = 13, kSnapBusy = 14;
-
-struct Snapshot {
-    uint8_t b[16];
-    Snapshot() { theApp.GetUnitStatusZW(b); }
-    int32_t Int32(int at) const {
-        int32_t v;
-        std::memcpy(&v, b + at, 4);
-        return v;
-    }
-};
+using Snapshot = UnitStatusSnapshotZW;
 
 }  // namespace
 
@@ -153,7 +143,7 @@ void CPanelSimpleZW::OnChangeStateToUpdate(int bReady) {
                               : IDS_SOME_OF_THE_VALUES_RECEIVED);
     }
     const Snapshot snap;
-    m_bCleaningRecommended = (snap.Int32(kSnapFlags) & 0x8000) != 0 ? 1 : 0;
+    m_bCleaningRecommended = (snap.Int32(Snapshot::kFlags) & 0x8000) != 0 ? 1 : 0;
     if (r == 0 && m_adjustZW.GetInt32(384) > 72000) {
         m_staticJobStartZW.SetWindowText(res::Resources::LoadString(IDS_PLEASE_CARRY_IT_OUT_2));
         m_staticJobStartZW.SetBlinkColors(RGB(0, 0, 0), kNormalBack, RGB(0, 0, 0), simple::kNoticeDue);
@@ -190,7 +180,7 @@ bool CPanelSimpleZW::RefreshTabAttention() {
 void CPanelSimpleZW::EnablePage(int bEnable) {
     {
         const Snapshot snap;
-        m_bAllHeads = snap.b[kSnapAllHeads];
+        m_bAllHeads = snap.b[Snapshot::kAllHeads];
     }
     for (CWnd* p : {static_cast<CWnd*>(&m_btnJobStartZW), static_cast<CWnd*>(&m_btnClean),
                     static_cast<CWnd*>(&m_btnNozzle), static_cast<CWnd*>(&m_btnNozzleMap),
@@ -203,7 +193,7 @@ void CPanelSimpleZW::EnablePage(int bEnable) {
 void CPanelSimpleZW::OnBusyStateChanged() {
     if (CapabilityLevel() >= 3) {
         const Snapshot snap;
-        m_btnLog.EnableWindow(snap.b[kSnapBusy] == 0);
+        m_btnLog.EnableWindow(snap.b[Snapshot::kBusy] == 0);
     }
 }
 
@@ -213,7 +203,7 @@ void CPanelSimpleZW::FocusDefaultButton() {
 
 void CPanelSimpleZW::OnStatusChangeA() {
     const Snapshot snap;
-    const int32_t r = snap.Int32(kSnapRate);
+    const int32_t r = snap.Int32(Snapshot::kRate);
     const int face = (r >= 90 || r == -1) ? 11554 : r >= 80 ? 11555 : r >= 60 ? 11556 : 11557;
     m_pictureFace.SetBitmap(face);
     SetDlgItemText(IDC_MAINTE_SCORE,
@@ -221,13 +211,9 @@ void CPanelSimpleZW::OnStatusChangeA() {
 }
 
 int CPanelSimpleZW::OutputHeaterData() {
-    m_currentZW.Clear();
-    CUsbIf usb(theApp.m_nCurDevice);
-    const int r = usb.GetCurrentInfo(m_currentZW);
-    if (r != 0 &&
-        ReportReadError(r, "CPanelSimpleZW::OutputHeaterData", IDS_THE_CURRENT_INFORMATION_COULD_NOT) == -1)
-        return -1;
-    m_heaterRows.Fill(m_currentZW, simple::kStatusSetPointXQ, theApp.m_nTempUnit != 0, false);
+    const int r = ReadSetPoints(m_currentZW, m_heaterRows, simple::kStatusSetPointXQ, false,
+                                "CPanelSimpleZW::OutputHeaterData");
+    if (r == -1) return -1;
     UpdateAllCheck();
     const bool always = m_currentZW.GetUInt8(45) == 1;
     m_radioAlways.SetCheck(always ? BST_CHECKED : BST_UNCHECKED);
@@ -300,18 +286,11 @@ void CPanelSimpleZW::OnBnClickedBtnExcNozPrt() {
 void CPanelSimpleZW::OnBnClickedBtnAutoNozzleMap() {
     int mask = 0;
     if (!AskHeadChoice(heads::kAutoNozzleMapZW, mask)) return;
-    m_offlinePrintZW.Clear();
-    m_offlinePrintZW.SetUInt16(0, 101);
-    m_offlinePrintZW.SetUInt32(2, 3);
-    m_offlinePrintZW.SetUInt8(6, static_cast<uint8_t>(mask));
-    m_offlinePrintZW.SetUInt16(7, 1);
-    m_offlinePrintZW.SetUInt8(9, 1);
-    m_offlinePrintZW.SetUInt32(10, 400);
-    m_offlinePrintZW.SetUInt16(14, 1);
+    m_offlinePrintZW.SetAutoNozzleMap(static_cast<uint8_t>(mask));
     CUsbIf usb(theApp.m_nCurDevice);
     if (!HandOverToPrinter(usb.ExecOfflinePrintZW(m_offlinePrintZW),
                            "CPanelSimpleZW::OnBnClickedBtnAutoNozzleMap"))
-        ShowPrintError(101);
+        ShowPrintError(CInfoOfflinePrintZW::kAutoNozzleMap);
 }
 
 void CPanelSimpleZW::OnBnClickedBtnUsrGud() { ShowManual(16078, "CPanelSimpleZW::OnBnClickedBtnUsrGud"); }
