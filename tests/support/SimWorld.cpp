@@ -33,12 +33,29 @@ void SimWorld::SetUp() {
     CUsbIf usb;
     const int n = usb.GetConnectPrinterList(entries);
     for (int i = 0; i < n; ++i) s_devices[entries[i].serial] = entries[i];
+    s_serials.clear();
+    for (const SimPrinter& p : m_printers) s_serials.push_back(p.serial);
 }
 
 void SimWorld::TearDown() {
     s_server = nullptr;
     m_sim.reset();
     m_sandbox.reset();
+}
+
+void SimTest::ResetWorld(int nViewMode) {
+    for (const std::string& serial : SimWorld::s_serials) {
+        Sim(serial, {"status", "auto"});
+        Sim(serial, {"field-clear"});
+        Sim(serial, {"refuse", "0"});
+        SimWorld::s_server->clearLog(serial);
+    }
+    theApp.m_bDemo = 0;
+    theApp.m_bPrinterBusy = 0;
+    theApp.m_bOperationLock = 1;
+    theApp.m_nViewMode = nViewMode;
+    theApp.m_nTempUnit = 1;
+    theApp.m_nSizeUnit = 1;
 }
 
 void SimTest::UsePrinter(const char* serial) {

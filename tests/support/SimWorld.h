@@ -17,8 +17,9 @@
 
 #include "TestSupport.h"
 #include "core/UsbIf.h"
-
-class CWnd;
+#include "platform/ui/TestDriver.h"
+#include "platform/ui/WinApp.h"
+#include "platform/ui/Wnd.h"
 
 namespace testsupport {
 
@@ -39,6 +40,7 @@ public:
     static inline std::filesystem::path s_dir;
     static inline printersim::SimServer* s_server = nullptr;
     static inline std::map<std::string, SharedPrinterEntry> s_devices;
+    static inline std::vector<std::string> s_serials;  // in the order given
 
 private:
     std::string m_prefix;
@@ -50,6 +52,9 @@ private:
 // The fixture base: the printer under test and what it received.
 class SimTest : public ::testing::Test {
 protected:
+    // Every printer answering, with its fields as made, refusing nothing and its log empty; the
+    // program online and idle in view mode nViewMode with Celsius and millimetres.
+    static void ResetWorld(int nViewMode);
     // Points the program at the printer: device index, model, capability, inks.
     void UsePrinter(const char* serial);
     static void Sim(const std::string& serial, std::vector<std::string> args);
@@ -63,5 +68,14 @@ protected:
 
     std::string m_serial;
 };
+
+// A picture of the window for the eye, under <build>/screenshots when the test has the folder.
+inline void SaveShot([[maybe_unused]] CWnd& wnd, [[maybe_unused]] const std::string& name) {
+#ifdef ORVANT_SCREENSHOT_DIR
+    std::filesystem::create_directories(ORVANT_SCREENSHOT_DIR);
+    UiPumpEvents();
+    uitest::Render(wnd.GetSafeHwnd()).SaveToPng(std::string(ORVANT_SCREENSHOT_DIR) + "/" + name + ".png");
+#endif
+}
 
 }  // namespace testsupport

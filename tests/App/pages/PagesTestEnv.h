@@ -54,17 +54,7 @@ class PageTest : public testsupport::SimTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(SimEnvironment::s_server);
-        for (const Printer& p : kPrinters) {
-            Sim(p.serial, {"status", "auto"});
-            Sim(p.serial, {"field-clear"});
-            SimEnvironment::s_server->clearLog(p.serial);
-        }
-        theApp.m_bDemo = 0;
-        theApp.m_bPrinterBusy = 0;
-        theApp.m_bOperationLock = 1;
-        theApp.m_nViewMode = 1;
-        theApp.m_nTempUnit = 1;
-        theApp.m_nSizeUnit = 1;
+        ResetWorld(1);
         theApp.m_TraceLog.Clear();
         ASSERT_TRUE(m_host.Create(15922, nullptr));
         m_host.MoveWindow(0, 0, 1000, 760);
@@ -119,16 +109,7 @@ protected:
             if (CTraceLog::FormatRecord(ring[i]).find(key) != std::string::npos) ++n;
         return n;
     }
-    void Shot(const std::string& name) {
-#ifdef ORVANT_SCREENSHOT_DIR
-        fs::create_directories(ORVANT_SCREENSHOT_DIR);
-        UiPumpEvents();
-        uitest::Render(m_page->GetSafeHwnd())
-            .SaveToPng(std::string(ORVANT_SCREENSHOT_DIR) + "/" + name + ".png");
-#else
-        (void)name;
-#endif
-    }
+    void Shot(const std::string& name) { testsupport::SaveShot(*m_page, name); }
 
     CDialog m_host;
     std::unique_ptr<CPage> m_page;

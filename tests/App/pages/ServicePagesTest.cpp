@@ -89,18 +89,7 @@ class ServicePages : public testsupport::SimTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(SimEnvironment::s_server);
-        for (const Printer& p : kPrinters) {
-            Sim(p.serial, {"status", "auto"});
-            Sim(p.serial, {"field-clear"});
-            Sim(p.serial, {"refuse", "0"});
-            SimEnvironment::s_server->clearLog(p.serial);
-        }
-        theApp.m_bDemo = 0;
-        theApp.m_bPrinterBusy = 0;
-        theApp.m_bOperationLock = 1;
-        theApp.m_nViewMode = 2;
-        theApp.m_nTempUnit = 1;
-        theApp.m_nSizeUnit = 1;
+        ResetWorld(2);
         theApp.TrafficSignModeUnlocked = 0;
         theApp.TrafficSignModeOn = 0;
         ASSERT_TRUE(m_host.Create(15922, nullptr));
@@ -139,16 +128,7 @@ protected:
         CWnd* p = m_page->GetDlgItem(nID);
         return p && p->IsWindowVisible();
     }
-    void Shot(const std::string& name) {
-#ifdef ORVANT_SCREENSHOT_DIR
-        fs::create_directories(ORVANT_SCREENSHOT_DIR);
-        UiPumpEvents();
-        uitest::Render(m_page->GetSafeHwnd())
-            .SaveToPng(std::string(ORVANT_SCREENSHOT_DIR) + "/" + name + ".png");
-#else
-        (void)name;
-#endif
-    }
+    void Shot(const std::string& name) { testsupport::SaveShot(*m_page, name); }
 
     CDialog m_host;
     std::unique_ptr<CPage> m_page;

@@ -58,17 +58,7 @@ class SimplePanels : public testsupport::SimTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(SimEnvironment::s_server);
-        for (const Printer& p : kPrinters) {
-            Sim(p.serial, {"status", "auto"});
-            Sim(p.serial, {"field-clear"});
-            SimEnvironment::s_server->clearLog(p.serial);
-        }
-        theApp.m_bDemo = 0;
-        theApp.m_bPrinterBusy = 0;
-        theApp.m_bOperationLock = 1;
-        theApp.m_nViewMode = 0;
-        theApp.m_nTempUnit = 1;
-        theApp.m_nSizeUnit = 1;
+        ResetWorld(0);
         ASSERT_TRUE(m_host.Create(15922, nullptr));
     }
     void TearDown() override {
@@ -93,16 +83,7 @@ protected:
     }
     void Click(int nID) { uitest::Click(m_panel->GetDlgItemHwnd(nID)); }
     void Select(int nID, int nIndex) { uitest::SelectItem(m_panel->GetDlgItemHwnd(nID), nIndex); }
-    void Shot(const std::string& name) {
-#ifdef ORVANT_SCREENSHOT_DIR
-        fs::create_directories(ORVANT_SCREENSHOT_DIR);
-        UiPumpEvents();
-        uitest::Render(m_panel->GetSafeHwnd())
-            .SaveToPng(std::string(ORVANT_SCREENSHOT_DIR) + "/" + name + ".png");
-#else
-        (void)name;
-#endif
-    }
+    void Shot(const std::string& name) { testsupport::SaveShot(*m_panel, name); }
 
     CDialog m_host;
     std::unique_ptr<CPanelSimple> m_panel;
