@@ -104,11 +104,17 @@ BOOL FillList(CMyCombo& combo, CWnd& panel, UINT nId, const ListFill& fill) {
     return TRUE;
 }
 
-AdjustGroup::AdjustGroup(const AdjustTable& table, CInfoMediaAdj& a, CInfoMediaAdj& b,
-                         CInfoOfflinePrint& offline, CInfoSpecialPrint& special)
-    : m_t(table), m_pA(&a), m_pB(&b), m_offline(offline), m_special(special) {
+AdjustGroup::AdjustGroup(const AdjustTable& table) : m_t(table) {
     m_strBlank = res::Resources::LoadString(table.nBlankId);
     m_strAuto = res::Resources::LoadString(table.nAutoId);
+}
+
+void AdjustGroup::Bind(CInfoMediaAdj& a, CInfoMediaAdj& b, CInfoOfflinePrint& offline,
+                       CInfoSpecialPrint& special) {
+    m_pA = &a;
+    m_pB = &b;
+    m_pOffline = &offline;
+    m_pSpecial = &special;
 }
 
 void AdjustGroup::MapCommands(CPanelSimple& panel) {
@@ -237,18 +243,18 @@ bool AdjustGroup::Save() {
 
 void AdjustGroup::OnFeedPrint() {
     const std::wstring level = SelectedText(m_comboLevel);
-    m_offline.Clear();
-    m_offline.SetUInt16(0, m_t.wFeedKind);
-    m_offline.SetUInt32(2,
-                        static_cast<uint32_t>(m_offline.PrintModeFromText(SelectedText(m_comboPrintMode))));
-    m_offline.SetUInt16(6, m_t.wFeedNozzles);
-    m_offline.SetUInt8(8, 0);
-    m_offline.SetUInt8(9, static_cast<uint8_t>(m_t.bQualityLevel ? PatternFromModeText(level)
-                                                                 : m_offline.LevelFromText(level)));
-    m_offline.SetUInt32(10, 0x100);
-    m_offline.SetUInt16(14, 1);
+    m_pOffline->Clear();
+    m_pOffline->SetUInt16(0, m_t.wFeedKind);
+    m_pOffline->SetUInt32(
+        2, static_cast<uint32_t>(m_pOffline->PrintModeFromText(SelectedText(m_comboPrintMode))));
+    m_pOffline->SetUInt16(6, m_t.wFeedNozzles);
+    m_pOffline->SetUInt8(8, 0);
+    m_pOffline->SetUInt8(9, static_cast<uint8_t>(m_t.bQualityLevel ? PatternFromModeText(level)
+                                                                   : m_pOffline->LevelFromText(level)));
+    m_pOffline->SetUInt32(10, 0x100);
+    m_pOffline->SetUInt16(14, 1);
     CUsbIf usb(theApp.m_nCurDevice);
-    if (!m_pPanel->HandOverToPrinter(usb.ExecOfflinePrint(m_offline), m_t.pszFeedTrace))
+    if (!m_pPanel->HandOverToPrinter(usb.ExecOfflinePrint(*m_pOffline), m_t.pszFeedTrace))
         m_pPanel->ShowPrintError(m_t.wFeedKind);
 }
 
@@ -256,11 +262,12 @@ void AdjustGroup::OnPatternPrint() {
     const std::wstring text = PatternText();
     const uint16_t kind =
         m_t.bAutomaticPrintKind4 && orvn::ToUtf8(text) == m_strAuto ? kAutomaticPatternPrint : kPatternPrint;
-    m_special.Clear();
-    m_special.SetUInt16(0, kind);
-    m_special.SetUInt8(2, static_cast<uint8_t>(m_t.patternCode(text)));
+    m_pSpecial->Clear();
+    m_pSpecial->SetUInt16(0, kind);
+    m_pSpecial->SetUInt8(2, static_cast<uint8_t>(m_t.patternCode(text)));
     CUsbIf usb(theApp.m_nCurDevice);
-    if (!m_pPanel->HandOverToPrinter(usb.ExecSpecialPrint(m_special), Trace("OnBnClickedBtnRndAdj").c_str()))
+    if (!m_pPanel->HandOverToPrinter(usb.ExecSpecialPrint(*m_pSpecial),
+                                     Trace("OnBnClickedBtnRndAdj").c_str()))
         m_pPanel->ShowSpecialPrintError(kind);
 }
 

@@ -106,8 +106,9 @@ protected:
         int nRows;
         void (*getValues)(const CDlgAdjustValue&, int16_t*, int16_t*);
     };
-    AdjustGroup(const AdjustTable& table, CInfoMediaAdj& a, CInfoMediaAdj& b, CInfoOfflinePrint& offline,
-                CInfoSpecialPrint& special);
+    explicit AdjustGroup(const AdjustTable& table);
+    // The family's records, once they are made.
+    void Bind(CInfoMediaAdj& a, CInfoMediaAdj& b, CInfoOfflinePrint& offline, CInfoSpecialPrint& special);
     template <class Dlg>
     void AddDialog(Dlg& dlg) {
         m_vDialogs.push_back({&dlg, dlg.m_nValueL, dlg.m_nValueR, Dlg::kRows,
@@ -125,10 +126,10 @@ private:
 
     const AdjustTable& m_t;
     CPanelSimple* m_pPanel = nullptr;
-    CInfoMediaAdj* m_pA;  // last read from or sent to the printer
-    CInfoMediaAdj* m_pB;  // scratch for comparisons
-    CInfoOfflinePrint& m_offline;
-    CInfoSpecialPrint& m_special;
+    CInfoMediaAdj* m_pA = nullptr;  // last read from or sent to the printer
+    CInfoMediaAdj* m_pB = nullptr;  // scratch for comparisons
+    CInfoOfflinePrint* m_pOffline = nullptr;
+    CInfoSpecialPrint* m_pSpecial = nullptr;
     std::vector<PatternDialog> m_vDialogs;
     std::string m_strBlank;
     std::string m_strAuto;
@@ -149,7 +150,8 @@ private:
 template <class Record, class Offline, class Special, class... Dialogs>
 class AdjustGroupOf : public AdjustGroup {
 public:
-    explicit AdjustGroupOf(const AdjustTable& table) : AdjustGroup(table, m_a, m_b, m_offline, m_special) {
+    explicit AdjustGroupOf(const AdjustTable& table) : AdjustGroup(table) {
+        Bind(m_a, m_b, m_offline, m_special);
         std::apply([this](auto&... dlg) { (AddDialog(dlg), ...); }, m_dialogs);
     }
 

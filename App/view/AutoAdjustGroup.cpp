@@ -110,19 +110,19 @@ void AutoAdjustGroup::Enable(int bEnable) {
 }
 
 void AutoAdjustGroup::OnFeedPrint() {
-    m_offline.Clear();
-    m_t.fillFeed(m_offline, SelectedText(m_comboFeed));
+    m_pOffline->Clear();
+    m_t.fillFeed(*m_pOffline, SelectedText(m_comboFeed));
     CUsbIf usb(theApp.m_nCurDevice);
-    const bool started = m_t.bZW ? usb.ExecOfflinePrintZW(m_offline) : usb.ExecOfflinePrint(m_offline);
+    const bool started = m_t.bZW ? usb.ExecOfflinePrintZW(*m_pOffline) : usb.ExecOfflinePrint(*m_pOffline);
     if (!m_pPanel->HandOverToPrinter(started, m_t.pszFeedTrace)) m_pPanel->ShowPrintError(m_t.wFeedKind);
 }
 
 void AutoAdjustGroup::OnBiDirPrint() {
     const uint16_t kind = static_cast<uint16_t>(m_t.biDirKind(SelectedText(m_comboBiDir)));
-    m_special.Clear();
-    m_special.SetUInt16(0, kind);
+    m_pSpecial->Clear();
+    m_pSpecial->SetUInt16(0, kind);
     CUsbIf usb(theApp.m_nCurDevice);
-    if (!m_pPanel->HandOverToPrinter(usb.ExecSpecialPrint(m_special), m_t.pszBiDirTrace))
+    if (!m_pPanel->HandOverToPrinter(usb.ExecSpecialPrint(*m_pSpecial), m_t.pszBiDirTrace))
         m_pPanel->ShowSpecialPrintError(kind);
 }
 

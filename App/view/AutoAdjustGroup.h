@@ -50,14 +50,18 @@ public:
     void OnBiDirPrint();
 
 protected:
-    AutoAdjustGroup(const AutoAdjustTable& table, CInfoOfflinePrint& offline, CInfoSpecialPrint& special)
-        : m_t(table), m_offline(offline), m_special(special) {}
+    explicit AutoAdjustGroup(const AutoAdjustTable& table) : m_t(table) {}
+    // The family's records, once they are made.
+    void Bind(CInfoOfflinePrint& offline, CInfoSpecialPrint& special) {
+        m_pOffline = &offline;
+        m_pSpecial = &special;
+    }
 
 private:
     const AutoAdjustTable& m_t;
     CPanelSimple* m_pPanel = nullptr;
-    CInfoOfflinePrint& m_offline;
-    CInfoSpecialPrint& m_special;
+    CInfoOfflinePrint* m_pOffline = nullptr;
+    CInfoSpecialPrint* m_pSpecial = nullptr;
     CMyCombo m_comboFeed;
     CBmpButton m_btnFeed;
     CMyCombo m_comboBiDir;
@@ -67,7 +71,9 @@ private:
 template <class Offline, class Special>
 class AutoAdjustGroupOf : public AutoAdjustGroup {
 public:
-    explicit AutoAdjustGroupOf(const AutoAdjustTable& table) : AutoAdjustGroup(table, m_offline, m_special) {}
+    explicit AutoAdjustGroupOf(const AutoAdjustTable& table) : AutoAdjustGroup(table) {
+        Bind(m_offline, m_special);
+    }
 
 private:
     Offline m_offline;
