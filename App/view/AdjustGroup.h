@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "controls/BmpButton.h"
@@ -152,10 +153,15 @@ class AdjustGroupOf : public AdjustGroup {
 public:
     explicit AdjustGroupOf(const AdjustTable& table) : AdjustGroup(table) {
         Bind(m_a, m_b, m_offline, m_special);
-        std::apply([this](auto&... dlg) { (AddDialog(dlg), ...); }, m_dialogs);
+        AddDialogs(std::index_sequence_for<Dialogs...>{});
     }
 
 private:
+    template <size_t... I>
+    void AddDialogs(std::index_sequence<I...>) {
+        (AddDialog(std::get<I>(m_dialogs)), ...);
+    }
+
     Record m_a;
     Record m_b;
     Offline m_offline;
