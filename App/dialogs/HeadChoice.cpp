@@ -48,6 +48,9 @@ bool AskHeadChoice(const HeadChoice& choice, int& nParameter) {
         case HeadDialog::AutoNozzleMapZW:
             ok = AskWith<CDlgColorSelectAutoNozzleMapZW>(choice, mask);
             break;
+        case HeadDialog::InkOperationZW:
+            ok = AskWith<CDlgColorSelectInkOpeZW>(choice, mask);
+            break;
     }
     if (!ok) return false;
     switch (choice.mask) {

@@ -8,7 +8,7 @@
 
 #include "res/named_ids.h"
 
-enum class HeadDialog { SelectXQ, AllXQ, SelectGroupZW, AllGroupZW, AutoNozzleMapZW };
+enum class HeadDialog { SelectXQ, AllXQ, SelectGroupZW, AllGroupZW, AutoNozzleMapZW, InkOperationZW };
 // How the dialog's mask (one bit per ink colour) becomes the request's parameter.
 enum class HeadMask { AsChosen, XQ, GroupZW };
 
@@ -57,6 +57,10 @@ inline constexpr HeadChoice kCleanAllGroupZW{HeadDialog::AllGroupZW, IDS_HEAD_SE
 // The automatic nozzle map takes the dialog's own mask.
 inline constexpr HeadChoice kAutoNozzleMapZW{HeadDialog::AutoNozzleMapZW, IDS_HEAD_SELECTION,
                                              IDS_SELECT_THE_HEADS_TO_RUN, HeadMask::AsChosen};
+
+// The ink operations of the ZW head service.
+inline constexpr HeadChoice kInkOperationZW{HeadDialog::InkOperationZW, IDS_SERVICE_SELECT_CAPTION,
+                                            IDS_SERVICE_SELECT_MESSAGE, HeadMask::GroupZW};
 
 // The simple panels' cleaning button.
 inline constexpr CleaningFlow kCleaningGLN{nullptr, nullptr, false, MainteRequest::GLN};
