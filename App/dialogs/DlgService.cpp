@@ -7,9 +7,8 @@
 #include "core/PathText.h"
 #include "core/UsbIf.h"
 #include "core/ViewHost.h"
-#include "dialogs/ColorMask.h"
-#include "dialogs/DlgColorSelectBaseZW.h"
 #include "dialogs/DlgGidBmp.h"
+#include "dialogs/HeadChoice.h"
 #include "dialogs/PanelText.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/MessageBox.h"
@@ -211,11 +210,8 @@ void CDlgServiceMainte::OnBnClickedBtnChkNoz() {
 }
 
 bool CDlgServiceMainte::SelectInkHeads(uint16_t& wMask) {
-    CDlgColorSelectInkOpeZW dlg;
-    dlg.m_nColorCount = theApp.m_nInkColors;
-    dlg.m_nCaptionId = IDS_SERVICE_SELECT_CAPTION;
-    dlg.m_nMessageId = IDS_SERVICE_SELECT_MESSAGE;
-    if (dlg.DoModal() != IDOK) return false;
-    wMask = static_cast<uint16_t>(ConvertColorGroupMaskZW(dlg.m_nSelectMask));
+    int parameter = 0;
+    if (!AskHeadChoice(heads::kInkOperationZW, parameter)) return false;
+    wMask = static_cast<uint16_t>(parameter);
     return true;
 }

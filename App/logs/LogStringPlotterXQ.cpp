@@ -120,73 +120,6 @@ std::wstring CLogStringPlotterXQ::GetColorPairName(int i) {
     return std::to_wstring(i + 1) + L":" + String(ColorId(kNames8[i])) + L"/" + String(ColorId(kNames4[i]));
 }
 
-std::wstring CLogStringPlotterXQ::GetColorCodeName(int32_t nCode) {
-    switch (nCode) {
-        case 0:
-            return String(IDS_K);
-        case 1:
-            return String(IDS_C_2);
-        case 2:
-            return String(IDS_M_2);
-        case 3:
-            return String(IDS_Y);
-        case 4:
-            return String(IDS_LC);
-        case 5:
-            return String(IDS_LM);
-        case 10:
-            return String(IDS_GY);
-        case 11:
-            return String(IDS_LG);
-        case 0x8000:
-            return String(IDS_MAINTENANCE_2);
-        default:
-            return L"-";
-    }
-}
-
-std::wstring CLogStringPlotterXQ::GetCartridgeTypeName(int nType) {
-    static const int kTypes[][2] = {{1, 39474},      {2, 39475},      {0x8001, 39476}, {0x8002, 39477},
-                                    {0x8040, 39478}, {0x8080, 39479}, {0x9000, 39527}, {0x9001, 39528}};
-    for (const auto& t : kTypes)
-        if (t[0] == nType) return String(t[1]);
-    return L"-";
-}
-
-bool CLogStringPlotterXQ::IsInkEntryUsed(const CInfoData& h, int e) {
-    return h.GetUInt32(e + 8) != 0 || !CharsToString(h.GetData() + e, 8).empty() ||
-           h.GetUInt32(e + 20) != 0 || h.GetUInt32(e + 16) != 0 || h.GetUInt32(e + 24) != 0 ||
-           h.GetUInt16(e + 12) != 0;
-}
-
-void CLogStringPlotterXQ::AddInkExchangeRow(CLogString& t, const CInfoData& h, int r, int e, bool bChip) {
-    t.AddCell(r, RowNumber(r + 1));
-    if (!IsInkEntryUsed(h, e)) {
-        for (const std::wstring& c : {std::wstring(L"-"), std::wstring(L"-"), Date(0), Date(0),
-                                      std::wstring(L"0"), std::wstring(L"-")})
-            t.AddCell(r, c);
-        return;
-    }
-    t.AddCell(r, GetColorCodeName(h.GetInt32(e + 8)));
-    t.AddCell(r, FormatSid(h.GetData() + e));
-    t.AddCell(r, Date(h.GetUInt32(e + 20)));
-    t.AddCell(r, Date(h.GetUInt32(e + 16)));
-    const uint32_t amount = h.GetUInt32(e + 24);
-    t.AddCell(r, bChip ? FormatNumber(static_cast<int32_t>(amount), true)
-                       : FormatNumber(static_cast<int32_t>(amount / 1000.0 + 0.5), true));
-    t.AddCell(r, GetCartridgeTypeName(h.GetUInt16(e + 12)));
-}
-
-uint32_t CLogStringPlotterXQ::PackedMonthEnd(uint16_t v) {
-    std::tm tm{};
-    tm.tm_year = 2000 + (v >> 9) - 1900;
-    tm.tm_mon = (v >> 5) & 15;
-    tm.tm_mday = 0;  // the last day of the stored month
-    tm.tm_isdst = -1;
-    const time_t t = std::mktime(&tm);
-    return t <= 0 ? 0u : static_cast<uint32_t>(t);
-}
-
 std::wstring CLogStringPlotterXQ::GetErrorText(int nCode) const {
     return ErrorText(nCode, kErrorCodesXQ, IDS_CPU_ERROR_3, IDS_F_W_MAIN_BOARD_MISMATCH);
 }
@@ -222,38 +155,14 @@ void CLogStringPlotterXQ::PlotInkInfo(CLogString& t) {
 void CLogStringPlotterXQ::PlotHeadInfo(CLogString& t) {
     t.Clear();
     InitTable(t, 2);
-    for (int h = 0; h < t.GetMaxRows(); ++h) {
-        const int e = CInfoHead::EntryOffset(h);
-        std::wstring serial, made;
-        CInfoHead::FormatSerialNumber(h, serial, m_Head);
-        const uint32_t manufactured = m_Head.GetUInt32(e);
-        theApp.FormatYearMonth(m_nDateOrder, static_cast<int32_t>(manufactured) >= 1 ? manufactured : 0,
-                               made);
-        t.AddCell(h, RowNumber(h + 1));
-        t.AddCell(h, GetColorName(h));
-        t.AddCell(h, serial);
-        t.AddCell(h, FormatNumber(m_Head.GetUInt16(e + 44), true));
-        t.AddCell(h, made);
-        t.AddCell(h, Date(m_Head.GetUInt32(e + 12)));
-    }
+    AddHeadInfoRows(t, m_Head, [this](int h) { return GetColorName(h); });
 }
 
 void CLogStringPlotterXQ::PlotSnm(CLogString& t) {
     t.Clear();
     InitTable(t, 3);
-    for (int h = 0; h < t.GetMaxRows(); ++h) {
-        const int e = CInfoHead::EntryOffset(h);
-        t.AddCell(h, RowNumber(h + 1));
-        t.AddCell(h, GetColorName(h));
-        int cells = 0;
-        for (int n = 0; n < 10; ++n) {
-            const uint16_t v = m_Head.GetUInt16(e + 60 + 2 * n);
-            if (v == 0) continue;
-            t.AddCell(h, FormatNumber(v, false));
-            ++cells;
-        }
-        for (; cells < 10; ++cells) t.AddCell(h, L"");
-    }
+    AddSnmRows(
+        t, m_Head, [this](int h) { return GetColorName(h); }, false);
 }
 
 void CLogStringPlotterXQ::PlotHeadReplacement(CLogString& t) {
@@ -286,16 +195,13 @@ void CLogStringPlotterXQ::PlotHeadReplacement(CLogString& t) {
 void CLogStringPlotterXQ::PlotInkExchange(CLogString& t, int s) {
     t.Clear();
     InitTable(t, 5);
-    t.SetSubTitle(String(IDS_SLOT1 + s));
-    if (s < 0 || s > 7) return;
-    for (int k = 0; k < 20; ++k) AddInkExchangeRow(t, m_InkHis, k, 256 + 640 * s + 32 * k, false);
+    AddInkExchangeRows(t, m_InkHis, s);
 }
 
 void CLogStringPlotterXQ::PlotExpansionChips(CLogString& t) {
     t.Clear();
     InitTable(t, 6);
-    for (int r = 0; r < 160; ++r)
-        AddInkExchangeRow(t, m_InkHis, r, 256 + 640 * (r / 20) + 32 * (r % 20), true);
+    AddExpansionChipRows(t, m_InkHis);
 }
 
 void CLogStringPlotterXQ::PlotLogPeriod(CLogString& t) {

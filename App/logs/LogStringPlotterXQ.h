@@ -2,7 +2,7 @@
 // maintenance logs follows the capability word at every use.
 #pragma once
 
-#include "logs/LogStringPlotter.h"
+#include "logs/LogStringPlotterXQFamily.h"
 #include "records/InfoErrorLog.h"
 #include "records/InfoHeadLog.h"
 #include "records/InfoHeadXQ.h"
@@ -10,7 +10,7 @@
 #include "records/InfoMainteLog.h"
 #include "records/InfoPrinterXQ.h"
 
-class CLogStringPlotterXQ : public CLogStringPlotter {
+class CLogStringPlotterXQ : public CLogStringPlotterXQFamily {
 public:
     bool Load() override;
     void InitTable(CLogString& table, int nIndex) const;
@@ -32,10 +32,6 @@ public:
 
     std::wstring GetColorName(int nSlot) const;
     static std::wstring GetColorPairName(int i);
-    static std::wstring GetColorCodeName(int32_t nCode);
-    static std::wstring GetCartridgeTypeName(int nType);
-    // An exchange entry (32 bytes at nOffset of an XQ or ZW ink history) holds anything.
-    static bool IsInkEntryUsed(const CInfoData& inkHis, int nOffset);
     static void GetTotalMainteItem(int nRow, int& nNameId, int& nScoreIndex);
     std::wstring GetErrorText(int nCode) const;
     void BuildFatalList();
@@ -52,10 +48,6 @@ public:
     CInfoMainteLogXQ_rev1 m_MainteLog1;
     CInfoHeadLogXQ m_HeadLog;
     CInfoTotalMainteLogXQ m_TotalMainte;
-
-    // The cells shared with the ZW tables.
-    void AddInkExchangeRow(CLogString& t, const CInfoData& inkHis, int nRow, int nOffset, bool bChip);
-    static uint32_t PackedMonthEnd(uint16_t wPacked);
 
 private:
     bool ReadAll();

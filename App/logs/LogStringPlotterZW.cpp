@@ -120,40 +120,14 @@ void CLogStringPlotterZW::PlotHeadInfo(CLogString& t) {
     t.Clear();
     InitTable(t, 2);
     LowerSixColours(t);
-    for (int h = 0; h < t.GetMaxRows(); ++h) {
-        const int e = CInfoHead::EntryOffset(h);
-        std::wstring serial, made;
-        CInfoHead::FormatSerialNumber(h, serial, m_Head);
-        const uint32_t manufactured = m_Head.GetUInt32(e);
-        theApp.FormatYearMonth(m_nDateOrder, static_cast<int32_t>(manufactured) >= 1 ? manufactured : 0,
-                               made);
-        t.AddCell(h, RowNumber(h + 1));
-        t.AddCell(h, GetColorName(h));
-        t.AddCell(h, serial);
-        t.AddCell(h, FormatNumber(m_Head.GetUInt16(e + 44), true));
-        t.AddCell(h, made);
-        t.AddCell(h, Date(m_Head.GetUInt32(e + 12)));
-    }
+    AddHeadInfoRows(t, m_Head, GetColorName);
 }
 
 void CLogStringPlotterZW::PlotSnm(CLogString& t) {
     t.Clear();
     InitTable(t, 3);
     LowerSixColours(t);
-    for (int h = 0; h < t.GetMaxRows(); ++h) {
-        const int e = CInfoHead::EntryOffset(h);
-        const uint16_t marks = m_Head.GetUInt16(e + 82);
-        t.AddCell(h, RowNumber(h + 1));
-        t.AddCell(h, GetColorName(h));
-        int cells = 0;
-        for (int n = 0; n < 10; ++n) {
-            const uint16_t v = m_Head.GetUInt16(e + 60 + 2 * n);
-            if (v == 0) continue;
-            t.AddCell(h, ((marks >> n) & 1 ? L"*" : L"") + FormatNumber(v, false));
-            ++cells;
-        }
-        for (; cells < 10; ++cells) t.AddCell(h, L"");
-    }
+    AddSnmRows(t, m_Head, GetColorName, true);
 }
 
 void CLogStringPlotterZW::PlotHeadReplacement(CLogString& t) {
@@ -168,8 +142,7 @@ void CLogStringPlotterZW::PlotHeadReplacement(CLogString& t) {
         }
         std::wstring serial, made, colours;
         CInfoHeadLog::FormatSerialNumber(m_HeadLog, i, serial);
-        theApp.FormatYearMonth(m_nDateOrder, CLogStringPlotterXQ::PackedMonthEnd(m_HeadLog.GetUInt16(e)),
-                               made);
+        theApp.FormatYearMonth(m_nDateOrder, PackedMonthEnd(m_HeadLog.GetUInt16(e)), made);
         CInfoHeadLogZW::FormatColors(i, m_HeadLog, colours);
         t.AddCell(i, RowNumber(i + 1));
         t.AddCell(i, DateTime(replaced, true));
@@ -182,36 +155,16 @@ void CLogStringPlotterZW::PlotHeadReplacement(CLogString& t) {
     }
 }
 
-void CLogStringPlotterZW::AddExchangeRow(CLogString& t, int r, int e, bool bChip) {
-    t.AddCell(r, RowNumber(r + 1));
-    if (!CLogStringPlotterXQ::IsInkEntryUsed(m_InkHis, e)) {
-        for (const std::wstring& c : {std::wstring(L"-"), std::wstring(L"-"), Date(0), Date(0),
-                                      std::wstring(L"0"), std::wstring(L"-")})
-            t.AddCell(r, c);
-        return;
-    }
-    t.AddCell(r, CLogStringPlotterXQ::GetColorCodeName(m_InkHis.GetInt32(e + 8)));
-    t.AddCell(r, FormatSid(m_InkHis.GetData() + e));
-    t.AddCell(r, Date(m_InkHis.GetUInt32(e + 20)));
-    t.AddCell(r, Date(m_InkHis.GetUInt32(e + 16)));
-    const uint32_t amount = m_InkHis.GetUInt32(e + 24);
-    t.AddCell(r, bChip ? FormatNumber(static_cast<int32_t>(amount), true)
-                       : FormatNumber(static_cast<int32_t>(amount / 1000.0 + 0.5), true));
-    t.AddCell(r, CLogStringPlotterXQ::GetCartridgeTypeName(m_InkHis.GetUInt16(e + 12)));
-}
-
 void CLogStringPlotterZW::PlotInkExchange(CLogString& t, int s) {
     t.Clear();
     InitTable(t, 5);
-    t.SetSubTitle(String(IDS_SLOT1 + s));
-    if (s < 0 || s > 7) return;
-    for (int k = 0; k < 20; ++k) AddExchangeRow(t, k, 256 + 640 * s + 32 * k, false);
+    AddInkExchangeRows(t, m_InkHis, s);
 }
 
 void CLogStringPlotterZW::PlotExpansionChips(CLogString& t) {
     t.Clear();
     InitTable(t, 6);
-    for (int r = 0; r < 160; ++r) AddExchangeRow(t, r, 256 + 640 * (r / 20) + 32 * (r % 20), true);
+    AddExpansionChipRows(t, m_InkHis);
 }
 
 void CLogStringPlotterZW::PlotLogPeriod(CLogString& t) {

@@ -2,7 +2,7 @@
 // ZW names, codes and columns.
 #pragma once
 
-#include "logs/LogStringPlotter.h"
+#include "logs/LogStringPlotterXQFamily.h"
 #include "records/InfoErrorLog.h"
 #include "records/InfoHeadLog.h"
 #include "records/InfoHeadZW.h"
@@ -10,7 +10,7 @@
 #include "records/InfoMainteLog.h"
 #include "records/InfoPrinterZW.h"
 
-class CLogStringPlotterZW : public CLogStringPlotter {
+class CLogStringPlotterZW : public CLogStringPlotterXQFamily {
 public:
     bool Load() override;
     void InitTable(CLogString& table, int nIndex) const;
@@ -44,7 +44,6 @@ public:
 private:
     bool ReadAll();
     void LowerSixColours(CLogString& t) const;
-    void AddExchangeRow(CLogString& t, int nRow, int nOffset, bool bChip);
     LogShape Errors() const { return {&m_ErrorLog, 44, 1477}; }
     LogShape Mainte() const { return {&m_MainteLog, 8, 3000}; }
 };

@@ -208,3 +208,10 @@ void CPage::UpdateSetButton() {
     m_pSetButton->SetBitmaps(face, kFacePressed, 4);
     m_pSetButton->Invalidate();
 }
+
+CUsbIf CPage::CurrentUsb() {
+    CUsbIf usb(theApp.m_nCurDevice);
+    usb.m_nSizeUnit = theApp.m_nSizeUnit;
+    usb.m_nTempUnit = theApp.m_nTempUnit;
+    return usb;
+}

@@ -36,6 +36,7 @@
 #include <string>
 #include <vector>
 
+#include "core/UsbIf.h"
 #include "platform/ui/Dialog.h"
 
 class IPageHost;
@@ -91,6 +92,8 @@ public:
     static std::string RefusalText(Request kind, unsigned nCode);
 
 protected:
+    // The current printer, in the program's display units.
+    static CUsbIf CurrentUsb();
     BOOL OnInitDialog() override;
     void OnOK() override {}
     void OnCancel() override {}

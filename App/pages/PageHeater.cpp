@@ -20,13 +20,6 @@ constexpr UINT kUnit[3] = {IDC_HEATER_UNIT_AFTER, IDC_HEATER_UNIT_PRINT, IDC_HEA
 
 bool CPageHeater::Celsius() { return theApp.m_nTempUnit != 0; }
 
-CUsbIf CPageHeater::CurrentUsb() {
-    CUsbIf usb(theApp.m_nCurDevice);
-    usb.m_nSizeUnit = theApp.m_nSizeUnit;
-    usb.m_nTempUnit = theApp.m_nTempUnit;
-    return usb;
-}
-
 int CPageHeater::ToPrinterTemperature(const CUsbIf& value, int nShown) {
     return service::ToPrinterTemperature(nShown, value.m_nTempUnit != 0);
 }

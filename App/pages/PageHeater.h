@@ -45,7 +45,6 @@ protected:
     void OnBnClickedBtnSet();
     virtual const char* SetTraceName() const = 0;
     static bool Celsius();
-    static CUsbIf CurrentUsb();
 
     CMyCheck m_chkHeater[3];
     CIntegerEditAllowInvalidVal m_editHeater[3];

@@ -2,7 +2,6 @@
 #include "pages/PageMainte.h"
 
 #include "core/OrvnApp.h"
-#include "dialogs/DlgColorSelect.h"
 #include "dialogs/DlgGidBmp.h"
 #include "res/named_ids.h"
 
@@ -28,15 +27,6 @@ void CPageMainte::UseTables(const std::vector<Command>& vCommands, const std::ve
         else
             MapCommand(static_cast<int>(g.nId), BN_CLICKED, [g] { ShowGuidance(g.nFirst, g.nLast); });
     }
-}
-
-bool CPageMainte::AskColors(CDlgColorSelect& dlg, int nCaptionId, int nMessageId, int& nMask) {
-    dlg.m_nColorCount = theApp.m_nInkColors;
-    dlg.m_nCaptionId = nCaptionId;
-    dlg.m_nMessageId = nMessageId;
-    if (dlg.DoModal() != IDOK) return false;
-    nMask = dlg.m_nSelectMask;
-    return true;
 }
 
 void CPageMainte::RunCommand(const Command& command) {

@@ -55,8 +55,6 @@ protected:
     // The family's maintenance request.
     virtual bool SendMainte(uint16_t wCode, uint16_t wParameter) = 0;
     virtual bool SendSpecialPrint(uint16_t wCode, uint8_t nParameter) = 0;
-    // Runs a head-choice dialog with the printer's ink count, caption and message.
-    static bool AskColors(class CDlgColorSelect& dlg, int nCaptionId, int nMessageId, int& nMask);
 
     std::vector<Command> m_vCommands;
 };

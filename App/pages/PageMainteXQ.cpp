@@ -11,11 +11,9 @@
 #include "controls/MyCombo.h"
 #include "core/OrvnApp.h"
 #include "core/UsbIf.h"
-#include "dialogs/ColorMask.h"
-#include "dialogs/DlgColorAllXQ.h"
-#include "dialogs/DlgColorSelectXQ.h"
 #include "dialogs/DlgGidWmpPhase.h"
 #include "dialogs/DlgPrinterManualTab.h"
+#include "dialogs/HeadChoice.h"
 #include "platform/res/Resources.h"
 #include "records/InfoAdjustXQ.h"
 #include "res/named_ids.h"
@@ -195,8 +193,7 @@ void CPageMainteXQ::OnShowWindow(BOOL bShow, UINT /*nStatus*/) {
 }
 
 bool CPageMainteXQ::SendMainte(uint16_t wCode, uint16_t wParameter) {
-    CUsbIf usb(theApp.m_nCurDevice);
-    return usb.ExecMaintenanceXQ(wCode, wParameter);
+    return SendMainteRequest(MainteRequest::XQ, wCode, wParameter);
 }
 
 bool CPageMainteXQ::SendSpecialPrint(uint16_t wCode, uint8_t nParameter) {
@@ -208,20 +205,10 @@ bool CPageMainteXQ::SendSpecialPrint(uint16_t wCode, uint8_t nParameter) {
 }
 
 bool CPageMainteXQ::AskHeads(bool bInk, int& nParameter) {
-    int mask = 0;
-    bool ok;
-    if (bInk) {
-        CDlgColorSelectXQ dlg;
-        ok = AskColors(dlg, IDS_HEAD_TUBE_SELECTION, IDS_SELECT_THE_HEADS_TUBES_TO, mask);
-    } else if (IsXQ3() && m_bAllHeadsLock) {
-        CDlgColorAllXQ dlg;
-        ok = AskColors(dlg, IDS_HEAD_SELECTION, IDS_SELECT_THE_HEADS_TO_RUN, mask);
-    } else {
-        CDlgColorSelectXQ dlg;
-        ok = AskColors(dlg, IDS_HEAD_SELECTION, IDS_SELECT_THE_HEADS_TO_RUN, mask);
-    }
-    if (ok) nParameter = ConvertColorMaskXQ(mask);
-    return ok;
+    const HeadChoice& choice = bInk                         ? heads::kTubesXQ
+                               : IsXQ3() && m_bAllHeadsLock ? heads::kCleanAllXQ
+                                                            : heads::kCleanXQ;
+    return AskHeadChoice(choice, nParameter);
 }
 
 void CPageMainteXQ::OnBnClickedBtnCarriageMove() {

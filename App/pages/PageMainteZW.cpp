@@ -11,13 +11,11 @@
 #include "controls/ColorStatic.h"
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
+#include "core/UnitStatusSnapshotZW.h"
 #include "core/UsbIf.h"
-#include "dialogs/ColorMask.h"
-#include "dialogs/DlgColorAllGrpZW.h"
-#include "dialogs/DlgColorSelectBaseZW.h"
-#include "dialogs/DlgColorSelectGrpZW.h"
 #include "dialogs/DlgMainteHistory.h"
 #include "dialogs/DlgPrinterManualTab.h"
+#include "dialogs/HeadChoice.h"
 #include "pages/PageText.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/Time.h"
@@ -49,18 +47,7 @@ constexpr COLORREF kBlack = RGB(0, 0, 0), kWhite = RGB(255, 255, 255), kKey = RG
 constexpr COLORREF kDue = RGB(255, 99, 71), kYellow = RGB(255, 255, 0), kGreen = RGB(144, 238, 144);
 constexpr UINT kMarks[6] = {11467, 13752, 13768, 13636, 13639, 13633};
 
-// Bytes of the ZW status snapshot.
-constexpr int kSnapRate = 4, kSnapFlags = 8, kSnapCleanLock = 12, kSnapAllHeads = 13;
-
-struct Snapshot {
-    uint8_t b[16];
-    Snapshot() { theApp.GetUnitStatusZW(b); }
-    int32_t Int32(int at) const {
-        int32_t v;
-        std::memcpy(&v, b + at, 4);
-        return v;
-    }
-};
+using Snapshot = UnitStatusSnapshotZW;
 
 uint32_t Level() { return theApp.m_dwCapability & 0xFFFFFFu; }
 
@@ -162,8 +149,7 @@ void CPageMainteZW::OnShowWindow(BOOL bShow, UINT /*nStatus*/) {
 }
 
 bool CPageMainteZW::SendMainte(uint16_t wCode, uint16_t wParameter) {
-    CUsbIf usb(theApp.m_nCurDevice);
-    return usb.ExecMaintenanceZW(wCode, wParameter);
+    return SendMainteRequest(MainteRequest::ZW, wCode, wParameter);
 }
 
 bool CPageMainteZW::SendSpecialPrint(uint16_t wCode, uint8_t /*nParameter*/) {
@@ -175,31 +161,13 @@ bool CPageMainteZW::SendSpecialPrint(uint16_t wCode, uint8_t /*nParameter*/) {
 }
 
 bool CPageMainteZW::AskHeads(bool /*bInk*/, int& nParameter) {
-    int mask = 0;
-    bool ok;
-    if (m_bAllHeadsLock) {
-        CDlgColorAllGrpZW dlg;
-        ok = AskColors(dlg, IDS_HEAD_SELECTION, IDS_SELECT_ALL_HEADS_ONCE_A, mask);
-    } else {
-        CDlgColorSelectGrpZW dlg;
-        ok = AskColors(dlg, IDS_HEAD_SELECTION, IDS_SELECT_THE_HEADS_TO_RUN, mask);
-    }
-    if (ok) nParameter = ConvertColorGroupMaskZW(mask);
-    return ok;
+    return AskHeadChoice(m_bAllHeadsLock ? heads::kCleanAllGroupZW : heads::kCleanGroupZW, nParameter);
 }
 
 void CPageMainteZW::OnBnClickedBtnAutoNozzleMap() {
-    CDlgColorSelectAutoNozzleMapZW dlg;
     int mask = 0;
-    if (!AskColors(dlg, IDS_HEAD_SELECTION, IDS_SELECT_THE_HEADS_TO_RUN, mask)) return;
-    m_offlinePrintZW.Clear();
-    m_offlinePrintZW.SetUInt16(0, 101);
-    m_offlinePrintZW.SetUInt32(2, 3);
-    m_offlinePrintZW.SetUInt8(6, static_cast<uint8_t>(mask));
-    m_offlinePrintZW.SetUInt16(7, 1);
-    m_offlinePrintZW.SetUInt8(9, 1);
-    m_offlinePrintZW.SetUInt32(10, 400);
-    m_offlinePrintZW.SetUInt16(14, 1);
+    if (!AskHeadChoice(heads::kAutoNozzleMapZW, mask)) return;
+    m_offlinePrintZW.SetAutoNozzleMap(static_cast<uint8_t>(mask));
     CUsbIf usb(theApp.m_nCurDevice);
     ReportRequest(usb.ExecOfflinePrintZW(m_offlinePrintZW), "CPageMainteZW::OnBnClickedBtnAutoNozzleMap",
                   Request::Print, m_offlinePrintZW.GetUInt16(0));
@@ -207,8 +175,8 @@ void CPageMainteZW::OnBnClickedBtnAutoNozzleMap() {
 
 void CPageMainteZW::EnableControls(BOOL bEnable) {
     Snapshot snap;
-    m_bCleanLock = snap.b[kSnapCleanLock] != 0;
-    m_bAllHeadsLock = snap.b[kSnapAllHeads] != 0;
+    m_bCleanLock = snap.b[Snapshot::kCleanLock] != 0;
+    m_bAllHeadsLock = snap.b[Snapshot::kAllHeads] != 0;
     for (UINT id :
          {10517u, 13623u, 13613u, 13205u, 13759u, 13754u, 13764u, 13634u, 13637u, 13640u, 13713u, 13774u})
         if (CWnd* p = GetDlgItem(static_cast<int>(id))) p->EnableWindow(bEnable);
@@ -276,7 +244,7 @@ bool CPageMainteZW::UpdatePage() {
     ReportRead(r, "CPageMainteZW::UpdatePage", IDS_MECHA_READ_FAILED);
     if (r == 0) m_bAttention = false;
     Snapshot snap;
-    const bool recommended = (snap.Int32(kSnapFlags) & 0x8000) != 0;
+    const bool recommended = (snap.Int32(Snapshot::kFlags) & 0x8000) != 0;
     int elapsed[7];
     for (int i = 0; i < 7; ++i) elapsed[i] = m_pAdjust->GetInt32(kTasks[i].nOffset);
     const uint32_t now = static_cast<uint32_t>(GetUnixTime());
@@ -321,7 +289,7 @@ bool CPageMainteZW::RefreshState() { return UpdatePage(); }
 
 void CPageMainteZW::DisplayDiagnosisScore() {
     Snapshot snap;
-    const int rate = snap.Int32(kSnapRate);
+    const int rate = snap.Int32(Snapshot::kRate);
     if (auto* face = Control<CBmpStatic>(13740)) face->SetBitmap(ScoreFace(rate > 89 ? 90 : rate));
     const int shown = static_cast<int8_t>(rate);
     SetDlgItemText(IDC_MAINTE_SCORE, std::to_string(shown == -1 ? 100 : shown));

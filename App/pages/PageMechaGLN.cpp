@@ -58,12 +58,6 @@ constexpr UINT kHelp[6] = {12444, 12450, 12448, 12489, 12491, 12493};
 constexpr int kHelpPages[6][2] = {{23011, 23012}, {23021, 23022}, {21000, 21000},
                                   {21000, 21000}, {21000, 21000}, {21000, 21000}};
 
-CUsbIf Usb() {
-    CUsbIf usb(theApp.m_nCurDevice);
-    usb.m_nSizeUnit = theApp.m_nSizeUnit;
-    usb.m_nTempUnit = theApp.m_nTempUnit;
-    return usb;
-}
 }  // namespace
 
 BOOL CPageMechaGLN::OnInitDialog() {
@@ -126,7 +120,7 @@ void CPageMechaGLN::OnShowWindow(BOOL bShow, UINT nStatus) {
 
 int CPageMechaGLN::ReadPageData() {
     CInfoAdjustGLN read;
-    CUsbIf usb = Usb();
+    CUsbIf usb = CurrentUsb();
     const int r = usb.GetReviseParameter(read);
     if (r != -1) m_adjustPrinter = read;
     return r;
@@ -167,7 +161,7 @@ bool CPageMechaGLN::BuildSetRecord(CInfoData& record) {
 }
 
 bool CPageMechaGLN::SendSetRecord(CInfoData& record) {
-    CUsbIf usb = Usb();
+    CUsbIf usb = CurrentUsb();
     return usb.SetReviseParameter(static_cast<CInfoAdjust&>(record));
 }
 
@@ -177,7 +171,7 @@ void CPageMechaGLN::OnBnClickedBtnSet() {
 }
 
 bool CPageMechaGLN::ExecMainte(uint16_t wCode) {
-    CUsbIf usb = Usb();
+    CUsbIf usb = CurrentUsb();
     return usb.ExecMaintenance(wCode);
 }
 
@@ -185,6 +179,6 @@ bool CPageMechaGLN::ExecSpecial(uint16_t wKind, uint8_t nParameter) {
     CInfoSpecialPrintGLN print;
     print.SetUInt16(0, wKind);
     print.SetUInt8(2, nParameter);
-    CUsbIf usb = Usb();
+    CUsbIf usb = CurrentUsb();
     return usb.ExecSpecialPrint(print);
 }

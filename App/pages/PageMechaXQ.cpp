@@ -60,12 +60,6 @@ constexpr UINT kHelp[6] = {12444, 12450, 12489, 12491, 12529, 12533};
 constexpr int kHelpPages[6][2] = {{23023, 23024}, {23025, 23025}, {21000, 21000},
                                   {21000, 21000}, {21000, 21000}, {21000, 21000}};
 
-CUsbIf Usb() {
-    CUsbIf usb(theApp.m_nCurDevice);
-    usb.m_nSizeUnit = theApp.m_nSizeUnit;
-    usb.m_nTempUnit = theApp.m_nTempUnit;
-    return usb;
-}
 }  // namespace
 
 bool CPageMechaXQ::IsXQ3() { return theApp.Kind().IsXQ3(); }
@@ -159,7 +153,7 @@ int CPageMechaXQ::GetMechaValue() {
 
 int CPageMechaXQ::ReadPageData() {
     CInfoAdjustXQ read;
-    CUsbIf usb = Usb();
+    CUsbIf usb = CurrentUsb();
     const int r = usb.GetReviseParameter(read);
     if (r != -1) m_adjustPrinter = read;
     return r;
@@ -201,7 +195,7 @@ bool CPageMechaXQ::BuildSetRecord(CInfoData& record) {
 }
 
 bool CPageMechaXQ::SendSetRecord(CInfoData& record) {
-    CUsbIf usb = Usb();
+    CUsbIf usb = CurrentUsb();
     return usb.SetReviseParameter(static_cast<CInfoAdjust&>(record));
 }
 
@@ -212,7 +206,7 @@ void CPageMechaXQ::OnBnClickedBtnSet() {
 }
 
 bool CPageMechaXQ::ExecMainte(uint16_t wCode) {
-    CUsbIf usb = Usb();
+    CUsbIf usb = CurrentUsb();
     return usb.ExecMaintenanceXQ(wCode, 0);
 }
 
@@ -220,6 +214,6 @@ bool CPageMechaXQ::ExecSpecial(uint16_t wKind, uint8_t nParameter) {
     CInfoSpecialPrintXQ print;
     print.SetUInt16(0, wKind);
     print.SetUInt8(2, nParameter);
-    CUsbIf usb = Usb();
+    CUsbIf usb = CurrentUsb();
     return usb.ExecSpecialPrint(print);
 }

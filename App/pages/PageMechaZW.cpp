@@ -55,12 +55,6 @@ constexpr CommandSpec kCommands[4] = {
 };
 constexpr UINT kHelp[6] = {12444, 12448, 12450, 12489, 12491, 12558};
 
-CUsbIf Usb() {
-    CUsbIf usb(theApp.m_nCurDevice);
-    usb.m_nSizeUnit = theApp.m_nSizeUnit;
-    usb.m_nTempUnit = theApp.m_nTempUnit;
-    return usb;
-}
 }  // namespace
 
 int CPageMechaZW::Colours() const { return theApp.m_nInkColors == 6 ? 6 : 7; }
@@ -144,7 +138,7 @@ int CPageMechaZW::GetMechaValue() {
 
 int CPageMechaZW::ReadPageData() {
     CInfoAdjustZW read;
-    CUsbIf usb = Usb();
+    CUsbIf usb = CurrentUsb();
     const int r = usb.GetReviseParameter(read);
     if (r != -1) m_adjustPrinter = read;
     return r;
@@ -189,7 +183,7 @@ bool CPageMechaZW::BuildSetRecord(CInfoData& record) {
 }
 
 bool CPageMechaZW::SendSetRecord(CInfoData& record) {
-    CUsbIf usb = Usb();
+    CUsbIf usb = CurrentUsb();
     return usb.SetReviseParameter(static_cast<CInfoAdjust&>(record));
 }
 
@@ -245,7 +239,7 @@ void CPageMechaZW::OnBnClickedBtnAdjReplacedRemainderSensor() {
 }
 
 bool CPageMechaZW::ExecMainte(uint16_t wCode) {
-    CUsbIf usb = Usb();
+    CUsbIf usb = CurrentUsb();
     return usb.ExecMaintenanceZW(wCode, 0);
 }
 
@@ -253,6 +247,6 @@ bool CPageMechaZW::ExecSpecial(uint16_t wKind, uint8_t nParameter) {
     CInfoSpecialPrintZW print;
     print.SetUInt16(0, wKind);
     print.SetUInt8(2, nParameter);
-    CUsbIf usb = Usb();
+    CUsbIf usb = CurrentUsb();
     return usb.ExecSpecialPrint(print);
 }

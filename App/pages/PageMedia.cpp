@@ -34,12 +34,6 @@ constexpr const char* kIniFilter = "INI Files(*.ini)|*.ini|ALL(*.*)|*.*||";
 
 bool Celsius() { return theApp.m_nTempUnit != 0; }
 
-CUsbIf CurrentUsb() {
-    CUsbIf usb(theApp.m_nCurDevice);
-    usb.m_nSizeUnit = theApp.m_nSizeUnit;
-    usb.m_nTempUnit = theApp.m_nTempUnit;
-    return usb;
-}
 }  // namespace
 
 std::string CPageMedia::Trace(const char* pszMethod) const {

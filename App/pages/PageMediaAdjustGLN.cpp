@@ -20,13 +20,6 @@ constexpr UINT kPrintIds[6] = {12233, 12234, 12217, 12218, 12219, 12239};
 constexpr UINT kValueIds[4] = {12223, 12224, 12225, 12240};
 constexpr UINT kLabels[7] = {12236, 12237, 12238, 12259, 12260, 12261, 12262};
 
-CUsbIf Usb() {
-    CUsbIf usb(theApp.m_nCurDevice);
-    usb.m_nSizeUnit = theApp.m_nSizeUnit;
-    usb.m_nTempUnit = theApp.m_nTempUnit;
-    return usb;
-}
-
 std::wstring SelectedText(CComboBox& combo) { return orvn::FromUtf8(combo.GetWindowText()); }
 }  // namespace
 
@@ -101,7 +94,7 @@ int CPageMediaAdjustGLN::GetMediaAdjustValue() {
 int CPageMediaAdjustGLN::ReadPageData() {
     // A failed read keeps the values shown; the page then refuses to send them.
     CInfoMediaAdjGLN read;
-    CUsbIf usb = Usb();
+    CUsbIf usb = CurrentUsb();
     const int r = usb.GetMediaRegAdjParameter(read);
     if (r != -1) m_MediaAdj = read;
     return r;
@@ -183,7 +176,7 @@ void CPageMediaAdjustGLN::PrintFeed(uint16_t wPattern, const char* pszTrace) {
         9, static_cast<uint8_t>(m_offlinePrint.LevelFromText(SelectedText(m_comboSmartPass))));
     m_offlinePrint.SetUInt32(10, 0x100);
     m_offlinePrint.SetUInt16(14, 1);
-    CUsbIf usb = Usb();
+    CUsbIf usb = CurrentUsb();
     ReportRequest(usb.ExecOfflinePrint(m_offlinePrint), pszTrace, Request::Print, wPattern);
 }
 
@@ -191,7 +184,7 @@ void CPageMediaAdjustGLN::PrintBiDir(uint8_t nParameter, const char* pszTrace) {
     m_specialPrint.Clear();
     m_specialPrint.SetUInt16(0, 13);
     m_specialPrint.SetUInt8(2, nParameter);
-    CUsbIf usb = Usb();
+    CUsbIf usb = CurrentUsb();
     ReportRequest(usb.ExecSpecialPrint(m_specialPrint), pszTrace, Request::SpecialPrint, 13);
 }
 
@@ -204,7 +197,7 @@ void CPageMediaAdjustGLN::OnBnClickedBtnSet() {
         return;
     }
     GetAdjustValueFromCtrl(m_MediaAdj);
-    CUsbIf usb = Usb();
+    CUsbIf usb = CurrentUsb();
     if (!usb.SetMediaRegAdjParameter(m_MediaAdj)) {
         theApp.m_TraceLog.Add("CPageMediaAdjustGLN::OnBnClickedBtnSet", -1, 0);
         PageErrorBox(IDS_MEDIA_ADJUST_SET_FAILED);

@@ -23,13 +23,6 @@ constexpr uint8_t kRowParamXQ[4] = {11, 12, 13, 14};
 constexpr uint8_t kRowParam[4] = {1, 2, 4, 5};
 constexpr UINT kLabels[9] = {12236, 12237, 12238, 12257, 12258, 12259, 12260, 12261, 12262};
 
-CUsbIf Usb() {
-    CUsbIf usb(theApp.m_nCurDevice);
-    usb.m_nSizeUnit = theApp.m_nSizeUnit;
-    usb.m_nTempUnit = theApp.m_nTempUnit;
-    return usb;
-}
-
 std::wstring TextOf(CComboBox& combo) { return orvn::FromUtf8(combo.GetWindowText()); }
 }  // namespace
 
@@ -192,7 +185,7 @@ int CPageMediaAdjustXQ::GetMediaAdjustValue() {
 
 int CPageMediaAdjustXQ::ReadPageData() {
     CInfoMediaAdjXQ read;
-    CUsbIf usb = Usb();
+    CUsbIf usb = CurrentUsb();
     const int r = usb.GetMediaRegAdjParameter(read);
     if (r == -1) return r;
     m_MediaAdj = read;
@@ -313,7 +306,7 @@ void CPageMediaAdjustXQ::PrintPattern(uint16_t wPattern, const std::wstring& str
     m_offlinePrint.SetUInt8(9, static_cast<uint8_t>(nLevel));
     m_offlinePrint.SetUInt32(10, 0x100);
     m_offlinePrint.SetUInt16(14, 1);
-    CUsbIf usb = Usb();
+    CUsbIf usb = CurrentUsb();
     if (ReportRequest(usb.ExecOfflinePrint(m_offlinePrint), pszTrace, Request::Print, wPattern) &&
         bRefreshAfter)
         m_bNeedRefresh = true;
@@ -324,7 +317,7 @@ void CPageMediaAdjustXQ::PrintBiDir(uint16_t wCode, uint8_t nParameter, const ch
     m_specialPrint.Clear();
     m_specialPrint.SetUInt16(0, wCode);
     m_specialPrint.SetUInt8(2, nParameter);
-    CUsbIf usb = Usb();
+    CUsbIf usb = CurrentUsb();
     if (ReportRequest(usb.ExecSpecialPrint(m_specialPrint), pszTrace, Request::SpecialPrint, wCode) &&
         bRefreshAfter)
         m_bNeedRefresh = true;
@@ -350,7 +343,7 @@ void CPageMediaAdjustXQ::OnBnClickedBtnSet() {
         return;
     }
     GetAdjustValueFromCtrl(m_MediaAdj);
-    CUsbIf usb = Usb();
+    CUsbIf usb = CurrentUsb();
     if (!usb.SetMediaRegAdjParameter(m_MediaAdj)) {
         theApp.m_TraceLog.Add("CPageMediaAdjustXQ::OnBnClickedBtnSet", -1, 0);
         PageErrorBox(IDS_MEDIA_ADJUST_SET_FAILED);

@@ -25,13 +25,6 @@ constexpr UINT kLabels[10] = {12236, 12237, 12238, 12257, 12314, 12315, 12258, 1
 constexpr UINT kCommands[8] = {12233, 12234, 12317, 12217, 12218, 12219, 12255, 12239};
 constexpr UINT kValueIds[4] = {12223, 12224, 12225, 12256};
 
-CUsbIf Usb() {
-    CUsbIf usb(theApp.m_nCurDevice);
-    usb.m_nSizeUnit = theApp.m_nSizeUnit;
-    usb.m_nTempUnit = theApp.m_nTempUnit;
-    return usb;
-}
-
 std::wstring TextOf(CComboBox& combo) { return orvn::FromUtf8(combo.GetWindowText()); }
 std::string Str(int id) { return res::Resources::LoadString(id); }
 }  // namespace
@@ -121,7 +114,7 @@ void CPageMediaAdjustZW::OnShowWindow(BOOL bShow, UINT nStatus) {
     ShowPageState();
     GetMediaAdjustValue();
     CInfoCurrentZW current;
-    CUsbIf usb = Usb();
+    CUsbIf usb = CurrentUsb();
     if (usb.GetCurrentInfo(current) != 0) return;
     CInfoMediaZW media;
     const int slot = current.GetUInt8(10);
@@ -147,7 +140,7 @@ void CPageMediaAdjustZW::RefreshPage() {
 
 bool CPageMediaAdjustZW::RefreshState() {
     CInfoMediaAdjZW record;
-    CUsbIf usb = Usb();
+    CUsbIf usb = CurrentUsb();
     if (usb.GetMediaRegAdjParameter(record) < 0) return false;
     m_bFeedAdjustDue = usb.HasCapability2000();
     m_bRndAdjustDue = usb.HasCapability4000();
@@ -160,7 +153,7 @@ int CPageMediaAdjustZW::GetMediaAdjustValue() {
 
 int CPageMediaAdjustZW::ReadPageData() {
     CInfoMediaAdjZW read;
-    CUsbIf usb = Usb();
+    CUsbIf usb = CurrentUsb();
     const int r = usb.GetMediaRegAdjParameter(read);
     if (r == -1) return r;
     m_MediaAdj = read;
@@ -241,7 +234,7 @@ void CPageMediaAdjustZW::PrintFeed(uint16_t wPattern, CMyCombo& combo, const cha
     m_offlinePrint.SetUInt8(7, 1);
     m_offlinePrint.SetUInt32(10, 0x100);
     m_offlinePrint.SetUInt16(14, 1);
-    CUsbIf usb = Usb();
+    CUsbIf usb = CurrentUsb();
     if (ReportRequest(usb.ExecOfflinePrintZW(m_offlinePrint), pszTrace, Request::Print, wPattern) &&
         bRefreshAfter)
         m_bNeedRefresh = true;
@@ -250,7 +243,7 @@ void CPageMediaAdjustZW::PrintFeed(uint16_t wPattern, CMyCombo& combo, const cha
 void CPageMediaAdjustZW::PrintBiDir(uint16_t wCode, const char* pszTrace, bool bRefreshAfter) {
     m_specialPrint.Clear();
     m_specialPrint.SetUInt16(0, wCode);
-    CUsbIf usb = Usb();
+    CUsbIf usb = CurrentUsb();
     if (ReportRequest(usb.ExecSpecialPrint(m_specialPrint), pszTrace, Request::SpecialPrint, wCode) &&
         bRefreshAfter)
         m_bNeedRefresh = true;
@@ -264,7 +257,7 @@ void CPageMediaAdjustZW::OnBnClickedBtnSet() {
         return;
     }
     GetAdjustValueFromCtrl(m_MediaAdj);
-    CUsbIf usb = Usb();
+    CUsbIf usb = CurrentUsb();
     if (!usb.SetMediaRegAdjParameter(m_MediaAdj)) {
         theApp.m_TraceLog.Add("CPageMediaAdjustZW::OnBnClickedBtnSet", -1, 0);
         PageErrorBox(IDS_MEDIA_ADJUST_SET_FAILED);

@@ -18,12 +18,6 @@ constexpr int kSmartPass = 104, kCleaning = 105;
 bool HighSmartPass() { return theApp.Kind().HasModelVariant(); }
 bool TwoCleaningModes() { return theApp.Kind().FeatureLevel() == 0 || HighSmartPass(); }
 
-CUsbIf Usb() {
-    CUsbIf usb(theApp.m_nCurDevice);
-    usb.m_nSizeUnit = theApp.m_nSizeUnit;
-    usb.m_nTempUnit = theApp.m_nTempUnit;
-    return usb;
-}
 }  // namespace
 
 const int* CPageMediaGLN::HeaterOffsets() const { return kHeaters; }
@@ -85,14 +79,14 @@ void CPageMediaGLN::SetDefaultMediaData() {
 std::unique_ptr<CStructIniCnv> CPageMediaGLN::MakeConverter() { return std::make_unique<CStructIniCnvGLN>(); }
 
 int CPageMediaGLN::ReadPrinterInfo() {
-    CUsbIf usb = Usb();
+    CUsbIf usb = CurrentUsb();
     return usb.GetPrinterInfo(m_printer);
 }
 
 bool CPageMediaGLN::UpdateRestLength(int nSlot) {
     uint8_t* p = Slot(m_working, nSlot);
     CInfoCurrentGLN current;
-    CUsbIf usb = Usb();
+    CUsbIf usb = CurrentUsb();
     if (!p || usb.GetCurrentInfo(current) < 0) return false;
     const uint32_t rest = current.GetUInt32(20);
     std::memcpy(p + RestLengthOffset(), &rest, 4);

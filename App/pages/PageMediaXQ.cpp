@@ -19,13 +19,6 @@ constexpr int kBackFeed = 184, kHeadHeight = 190, kRollEnd = 224, kFeedMode = 24
 // XQ3 cleaning items and the value each stands for.
 constexpr UINT kCleaningXQ3[5][2] = {{11787, 0}, {11788, 1}, {11789, 2}, {11790, 4}, {11762, 3}};
 
-CUsbIf Usb() {
-    CUsbIf usb(theApp.m_nCurDevice);
-    usb.m_nSizeUnit = theApp.m_nSizeUnit;
-    usb.m_nTempUnit = theApp.m_nTempUnit;
-    return usb;
-}
-
 int16_t Get16(const uint8_t* p) {
     int16_t v = 0;
     std::memcpy(&v, p, 2);
@@ -164,14 +157,14 @@ std::unique_ptr<CStructIniCnv> CPageMediaXQ::MakeConverter() { return std::make_
 
 int CPageMediaXQ::ReadPrinterInfo() {
     m_printer.Clear();
-    CUsbIf usb = Usb();
+    CUsbIf usb = CurrentUsb();
     return usb.GetPrinterInfo(m_printer);
 }
 
 bool CPageMediaXQ::UpdateRestLength(int nSlot) {
     uint8_t* p = Slot(m_working, nSlot);
     CInfoCurrentXQ current;
-    CUsbIf usb = Usb();
+    CUsbIf usb = CurrentUsb();
     if (!p || usb.GetCurrentInfo(current) < 0) return false;
     const uint32_t rest = current.GetUInt32(20);
     std::memcpy(p + RestLengthOffset(), &rest, 4);

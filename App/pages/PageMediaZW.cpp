@@ -71,13 +71,6 @@ constexpr UINT kFunctionLevel4Ids[] = {
 
 unsigned Level() { return theApp.Kind().FeatureLevel(); }
 
-CUsbIf Usb() {
-    CUsbIf usb(theApp.m_nCurDevice);
-    usb.m_nSizeUnit = theApp.m_nSizeUnit;
-    usb.m_nTempUnit = theApp.m_nTempUnit;
-    return usb;
-}
-
 int16_t Get16(const uint8_t* p) {
     int16_t v = 0;
     std::memcpy(&v, p, 2);
@@ -202,14 +195,14 @@ std::unique_ptr<CStructIniCnv> CPageMediaZW::MakeConverter() { return std::make_
 
 int CPageMediaZW::ReadPrinterInfo() {
     m_printer.Clear();
-    CUsbIf usb = Usb();
+    CUsbIf usb = CurrentUsb();
     return usb.GetPrinterInfo(m_printer);
 }
 
 bool CPageMediaZW::UpdateRestLength(int nSlot) {
     uint8_t* p = Slot(m_working, nSlot);
     CInfoCurrentZW current;
-    CUsbIf usb = Usb();
+    CUsbIf usb = CurrentUsb();
     if (!p || usb.GetCurrentInfo(current) < 0) return false;
     const uint32_t rest = current.GetUInt32(20);
     std::memcpy(p + RestLengthOffset(), &rest, 4);
@@ -434,7 +427,7 @@ void CPageMediaZW::OnBnClickedBtnPrintMediaAmount() {
     // Only the request code is the printer's; its parameter byte stays as cleared.
     m_specialPrint.Clear();
     m_specialPrint.SetUInt16(0, kPrintMediaAmount);
-    CUsbIf usb = Usb();
+    CUsbIf usb = CurrentUsb();
     ReportRequest(usb.ExecSpecialPrint(m_specialPrint), "CPageMediaZW::OnBnClickedBtnPrintMediaAmount",
                   Request::SpecialPrint, kPrintMediaAmount);
 }

@@ -145,6 +145,24 @@ void CPageTestPrint::OnShowWindow(BOOL bShow, UINT nStatus) {
     if (bShow) EnableControls(theApp.m_bOperationLock ? TRUE : FALSE);
 }
 
+void CPageTestPrint::AttachPatternButtons(std::span<const PatternButton> patterns, CBmpButton* pButtons) {
+    for (size_t i = 0; i < patterns.size(); ++i) {
+        const PatternButton& p = patterns[i];
+        if (!GetDlgItem(static_cast<int>(p.nId))) continue;
+        if (p.nBitmap)
+            pButtons[i].Attach(this, p.nId, p.nBitmap, 0, 0);
+        else
+            pButtons[i].CMyButton::Attach(this, p.nId);
+    }
+}
+
+void CPageTestPrint::AttachPatternColors(std::span<const PatternColor> colors, CColorStatic* pLabels) {
+    for (size_t i = 0; i < colors.size(); ++i) {
+        AttachInkLabel(pLabels[i], colors[i].nLabel, colors[i].nBit);
+        SetChecked(colors[i].nBox, colors[i].nBit == 0x01);
+    }
+}
+
 void CPageTestPrint::MapPatternButton(UINT nId, int nPattern) {
     MapCommand(static_cast<int>(nId), BN_CLICKED, [this, nPattern] { execOfflinePrint(nPattern); });
 }

@@ -8,9 +8,11 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "controls/BmpButton.h"
 #include "controls/ColorStatic.h"
 #include "controls/DecimalEdit.h"
 #include "controls/DecimalSpin.h"
@@ -19,6 +21,8 @@
 #include "controls/MyCombo.h"
 #include "pages/Page.h"
 #include "print/PrintModeBlock.h"
+#include "res/named_ids.h"
+#include "res/print_ids.h"
 
 class CDlgPrintImage;
 class CTiffReader;
@@ -38,6 +42,42 @@ struct ImageColorRow {
 };
 // K, C, M, Y, Lc, Lm, Gy, Lg: the order of the file slots and mask bits.
 extern const ImageColorRow kImageColorRows[8];
+
+// A button of a pattern face: its print pattern and picture (0: a plain button).
+struct PatternButton {
+    UINT nId;
+    int nPattern;
+    int nBitmap;
+};
+// Patterns 0 to 12, the start of the GLN and XQ pattern faces.
+inline constexpr PatternButton kCommonPatterns[13] = {
+    {IDC_TP_PAT_0, 0, IDB_PATTERN_VZEBRA},     {IDC_TP_PAT_1, 1, IDB_PATTERN_HZEBRA},
+    {IDC_TP_PAT_2, 2, IDB_PATTERN_CHECKER},    {IDC_TP_PAT_3, 3, IDB_PATTERN_GRID1},
+    {IDC_TP_PAT_4, 4, IDB_PATTERN_GRID2},      {IDC_TP_PAT_5, 5, IDB_PATTERN_SOLID},
+    {IDC_TP_PAT_6, 6, IDB_PATTERN_CHEQUER1},   {IDC_TP_PAT_7, 7, IDB_PATTERN_CHEQUER2},
+    {IDC_TP_PAT_8, 8, IDB_PATTERN_CHEQUER4},   {IDC_TP_PAT_9, 9, IDB_PATTERN_GRADATION},
+    {IDC_TP_PAT_10, 10, IDB_PATTERN_DIAGONAL}, {IDC_TP_PAT_11, 11, 0},
+    {IDC_TP_PAT_12, 12, IDB_PATTERN_GRID4}};
+// The common patterns followed by a family's own.
+template <size_t N>
+constexpr std::array<PatternButton, 13 + N> WithCommonPatterns(const PatternButton (&own)[N]) {
+    std::array<PatternButton, 13 + N> all{};
+    for (size_t i = 0; i < 13; ++i) all[i] = kCommonPatterns[i];
+    for (size_t i = 0; i < N; ++i) all[13 + i] = own[i];
+    return all;
+}
+// A check print: its button, trace handler, special-print code and parameter.
+struct CheckPrint {
+    UINT nId;
+    const char* pszHandler;
+    uint16_t wCode;
+    uint8_t nParam;
+};
+// A colour box of a pattern face with its label and mask bit.
+struct PatternColor {
+    UINT nBox, nLabel;
+    uint8_t nBit;
+};
 
 // The colours of an ink label (COLORREF 0x00BBGGRR) and its frame (width 0: none).
 struct InkLabelColors {
@@ -120,6 +160,11 @@ protected:
     int SendOfflinePrint(CInfoOfflinePrint& record, bool bZW, int nPattern);
     void SendSpecialPrint(CInfoSpecialPrint& record, uint16_t wCode, uint8_t nParam, const char* pszHandler);
     void MapPatternButton(UINT nId, int nPattern);
+    // The pattern buttons of the template (a button it lacks is passed over), each with its
+    // picture or plain.
+    void AttachPatternButtons(std::span<const PatternButton> patterns, CBmpButton* pButtons);
+    // The colour labels of the pattern face; only K's box ticked.
+    void AttachPatternColors(std::span<const PatternColor> colors, CColorStatic* pLabels);
     bool IsChecked(UINT nId) const { return IsDlgButtonChecked(static_cast<int>(nId)) == BST_CHECKED; }
     void SetChecked(UINT nId, bool bCheck) {
         CheckDlgButton(static_cast<int>(nId), bCheck ? BST_CHECKED : BST_UNCHECKED);

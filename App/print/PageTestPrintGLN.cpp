@@ -13,43 +13,15 @@
 
 namespace {
 
-struct PatternButton {
-    UINT nId;
-    int nPattern;
-    int nBitmap;  // 0: a plain button
-};
-constexpr PatternButton kPatterns[15] = {{IDC_TP_PAT_0, 0, IDB_PATTERN_VZEBRA},
-                                         {IDC_TP_PAT_1, 1, IDB_PATTERN_HZEBRA},
-                                         {IDC_TP_PAT_2, 2, IDB_PATTERN_CHECKER},
-                                         {IDC_TP_PAT_3, 3, IDB_PATTERN_GRID1},
-                                         {IDC_TP_PAT_4, 4, IDB_PATTERN_GRID2},
-                                         {IDC_TP_PAT_5, 5, IDB_PATTERN_SOLID},
-                                         {IDC_TP_PAT_6, 6, IDB_PATTERN_CHEQUER1},
-                                         {IDC_TP_PAT_7, 7, IDB_PATTERN_CHEQUER2},
-                                         {IDC_TP_PAT_8, 8, IDB_PATTERN_CHEQUER4},
-                                         {IDC_TP_PAT_9, 9, IDB_PATTERN_GRADATION},
-                                         {IDC_TP_PAT_10, 10, IDB_PATTERN_DIAGONAL},
-                                         {IDC_TP_PAT_11, 11, 0},
-                                         {IDC_TP_PAT_12, 12, IDB_PATTERN_GRID4},
-                                         {IDC_TP_PAT_20, 20, 0},
-                                         {IDC_TP_PAT_21, 21, 0}};
+constexpr PatternButton kOwnPatterns[] = {{IDC_TP_PAT_20, 20, 0}, {IDC_TP_PAT_21, 21, 0}};
+constexpr auto kPatterns = WithCommonPatterns(kOwnPatterns);
 
-struct CheckPrint {
-    UINT nId;
-    const char* pszHandler;
-    uint16_t wCode;
-    uint8_t nParam;
-};
 constexpr CheckPrint kChecks[6] = {
     {IDC_TP_CHK_NOZ, "OnBnClickedBtnChkNoz", 0, 1},   {IDC_TP_CHK_ADJ, "OnBnClickedBtnChkAdj", 6, 4},
     {IDC_TP_CHK_SLP, "OnBnClickedBtnChkSlp", 1, 4},   {IDC_TP_CHK_RND1, "OnBnClickedBtnChkRnd1", 5, 4},
     {IDC_TP_CHK_RND2, "OnBnClickedBtnChkRnd2", 5, 5}, {IDC_TP_CHK_RND3, "OnBnClickedBtnChkRnd3", 5, 6}};
 
 // Pattern-face colour boxes with their labels and bits, in the order of the template.
-struct PatternColor {
-    UINT nBox, nLabel;
-    uint8_t nBit;
-};
 constexpr PatternColor kColors[6] = {
     {IDC_TP_BOX_Y, IDC_TP_LBL_Y, 0x08},   {IDC_TP_BOX_M, IDC_TP_LBL_M, 0x04},
     {IDC_TP_BOX_C, IDC_TP_LBL_C, 0x02},   {IDC_TP_BOX_K, IDC_TP_LBL_K, 0x01},
@@ -95,10 +67,7 @@ BOOL CPageTestPrintGLN::OnInitDialog() {
     m_comboImageSmartPass.Attach(this, IDC_TI_SMART_PASS, IDS_LOW, 3, 0);
     for (int i = 0; i < 6; ++i) SetChecked(kImageColorRows[i].nBox, true);
 
-    for (int i = 0; i < 6; ++i) {
-        AttachInkLabel(m_labelPattern[i], kColors[i].nLabel, kColors[i].nBit);
-        SetChecked(kColors[i].nBox, kColors[i].nBit == 0x01);
-    }
+    AttachPatternColors(kColors, m_labelPattern);
     m_comboMode.Attach(this, IDC_TP_PRINT_MODE, IDS_FAST, 4, 1);
     m_comboDirection.Attach(this, IDC_TP_DIRECTION, IDS_BIDIRECTIONAL_2, 2, 0);
     m_comboDensity.Attach(this, IDC_TP_DENSITY, IDS_NORMAL, 2, 0);
@@ -110,12 +79,7 @@ BOOL CPageTestPrintGLN::OnInitDialog() {
     m_spinLength.Attach(this, IDC_TP_LENGTH_SPIN, 1, 99999, 400, TRUE);
     m_editCopies.Attach(this, IDC_TP_COPIES);
     m_spinCopies.Attach(this, IDC_TP_COPIES_SPIN, 1, 99, 1, TRUE);
-    for (int i = 0; i < 15; ++i) {
-        if (kPatterns[i].nBitmap)
-            m_btnPattern[i].Attach(this, kPatterns[i].nId, kPatterns[i].nBitmap, 0, 0);
-        else
-            m_btnPattern[i].CMyButton::Attach(this, kPatterns[i].nId);
-    }
+    AttachPatternButtons(kPatterns, m_btnPattern);
     LoadCaption(IDS_TESTPRINT_CAPTION);
     OnCbnSelchangeSmartPass();
     OnBnClickedChkExtData();

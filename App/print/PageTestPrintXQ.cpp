@@ -13,48 +13,18 @@
 
 namespace {
 
-struct PatternButton {
-    UINT nId;
-    int nPattern;
-    int nBitmap;  // 0: a plain button
-};
 // Patterns 0 to 12 and 22 on every model; 25 to 27 on XQ; 20 and 21 on XQ2 and XQ3.
-constexpr PatternButton kPatterns[19] = {{IDC_TP_PAT_0, 0, IDB_PATTERN_VZEBRA},
-                                         {IDC_TP_PAT_1, 1, IDB_PATTERN_HZEBRA},
-                                         {IDC_TP_PAT_2, 2, IDB_PATTERN_CHECKER},
-                                         {IDC_TP_PAT_3, 3, IDB_PATTERN_GRID1},
-                                         {IDC_TP_PAT_4, 4, IDB_PATTERN_GRID2},
-                                         {IDC_TP_PAT_5, 5, IDB_PATTERN_SOLID},
-                                         {IDC_TP_PAT_6, 6, IDB_PATTERN_CHEQUER1},
-                                         {IDC_TP_PAT_7, 7, IDB_PATTERN_CHEQUER2},
-                                         {IDC_TP_PAT_8, 8, IDB_PATTERN_CHEQUER4},
-                                         {IDC_TP_PAT_9, 9, IDB_PATTERN_GRADATION},
-                                         {IDC_TP_PAT_10, 10, IDB_PATTERN_DIAGONAL},
-                                         {IDC_TP_PAT_11, 11, 0},
-                                         {IDC_TP_PAT_12, 12, IDB_PATTERN_GRID4},
-                                         {IDC_TP_PAT_22, 22, 0},
-                                         {IDC_TP_PAT_25, 25, 0},
-                                         {IDC_TP_PAT_26, 26, 0},
-                                         {IDC_TP_PAT_27, 27, 0},
-                                         {IDC_TP_PAT_20, 20, 0},
-                                         {IDC_TP_PAT_21, 21, 0}};
+constexpr PatternButton kOwnPatterns[] = {{IDC_TP_PAT_22, 22, 0}, {IDC_TP_PAT_25, 25, 0},
+                                          {IDC_TP_PAT_26, 26, 0}, {IDC_TP_PAT_27, 27, 0},
+                                          {IDC_TP_PAT_20, 20, 0}, {IDC_TP_PAT_21, 21, 0}};
+constexpr auto kPatterns = WithCommonPatterns(kOwnPatterns);
 
-struct CheckPrint {
-    UINT nId;
-    const char* pszHandler;
-    uint16_t wCode;
-    uint8_t nParam;
-};
 constexpr CheckPrint kChecks[5] = {{IDC_TP_CHK_HEADPOS, "OnBnClickedBtnChkHeadPos", 8, 3},
                                    {IDC_TP_CHK_NOZ, "OnBnClickedBtnChkNoz", 0, 4},
                                    {IDC_TP_CHK_ADJ, "OnBnClickedBtnChkAdj", 6, 3},
                                    {IDC_TP_CHK_SLP, "OnBnClickedBtnChkMecha", 1, 4},
                                    {IDC_TP_CHK_MECHA_S, "OnBnClickedBtnChkMecha_S", 2, 4}};
 
-struct PatternColor {
-    UINT nBox, nLabel;
-    uint8_t nBit;
-};
 constexpr PatternColor kColors[8] = {
     {IDC_TP_BOX_Y, IDC_TP_LBL_Y, 0x08},   {IDC_TP_BOX_M, IDC_TP_LBL_M, 0x04},
     {IDC_TP_BOX_C, IDC_TP_LBL_C, 0x02},   {IDC_TP_BOX_K, IDC_TP_LBL_K, 0x01},
@@ -185,19 +155,11 @@ BOOL CPageTestPrintXQ::OnInitDialog() {
     m_spinLength.Attach(this, IDC_TP_LENGTH_SPIN, 1, 99999, 400, TRUE);
     m_editCopies.Attach(this, IDC_TP_COPIES, 2);
     m_spinCopies.Attach(this, IDC_TP_COPIES_SPIN, 1, 99, 1, TRUE);
-    for (int i = 0; i < 19; ++i) {
-        if (!GetDlgItem(static_cast<int>(kPatterns[i].nId))) continue;
-        if (kPatterns[i].nBitmap)
-            m_btnPattern[i].Attach(this, kPatterns[i].nId, kPatterns[i].nBitmap, 0, 0);
-        else
-            m_btnPattern[i].CMyButton::Attach(this, kPatterns[i].nId);
-    }
-    for (int i = 0; i < 8; ++i) {
-        AttachInkLabel(m_labelPattern[i], kColors[i].nLabel, kColors[i].nBit);
-        SetChecked(kColors[i].nBox, kColors[i].nBit == 0x01);
-        if (FourColours() && kColors[i].nBit >= 0x10)
-            if (CWnd* p = GetDlgItem(static_cast<int>(kColors[i].nBox))) p->EnableWindow(FALSE);
-    }
+    AttachPatternButtons(kPatterns, m_btnPattern);
+    AttachPatternColors(kColors, m_labelPattern);
+    for (const PatternColor& c : kColors)
+        if (FourColours() && c.nBit >= 0x10)
+            if (CWnd* p = GetDlgItem(static_cast<int>(c.nBox))) p->EnableWindow(FALSE);
     if (!(theApp.m_dwCapability & 0x00FFFFFFu)) ShowDlgItem(IDC_TP_CHK_MECHA_S, false);
     LoadCaption(IDS_TESTPRINT_CAPTION);
     OnBnClickedChkExtData();

@@ -15,11 +15,6 @@
 
 namespace {
 
-struct PatternButton {
-    UINT nId;
-    int nPattern;
-    int nBitmap;
-};
 constexpr PatternButton kPatterns[8] = {
     {IDC_TP_PAT_0, 0, IDB_PATTERN_VZEBRA},  {IDC_TP_PAT_1, 1, IDB_PATTERN_HZEBRA},
     {IDC_TP_PAT_2, 2, IDB_PATTERN_CHECKER}, {IDC_TP_PAT_3, 3, IDB_PATTERN_GRID1},
@@ -27,10 +22,6 @@ constexpr PatternButton kPatterns[8] = {
     {IDC_TP_PAT_11, 11, IDB_PATTERN_FEED},  {IDC_TP_PAT_12, 12, IDB_PATTERN_GRID4}};
 
 // Pattern colour boxes in head order (Lc, Lm, C, Y, K, M, Gy).
-struct PatternColor {
-    UINT nBox, nLabel;
-    uint8_t nBit;
-};
 constexpr PatternColor kColors[7] = {
     {IDC_TP_BOX_LC, IDC_TP_LBL_LC, 0x10}, {IDC_TP_BOX_LM, IDC_TP_LBL_LM, 0x20},
     {IDC_TP_BOX_C, IDC_TP_LBL_C, 0x02},   {IDC_TP_BOX_Y, IDC_TP_LBL_Y, 0x08},
@@ -124,11 +115,8 @@ BOOL CPageTestPrintZW::OnInitDialog() {
     m_spinLength.Attach(this, IDC_TP_LENGTH_SPIN, 1, 99999, 400, TRUE);
     m_editCopies.Attach(this, IDC_TP_COPIES, 2);
     m_spinCopies.Attach(this, IDC_TP_COPIES_SPIN, 1, 99, 1, TRUE);
-    for (int i = 0; i < 8; ++i) m_btnPattern[i].Attach(this, kPatterns[i].nId, kPatterns[i].nBitmap, 0, 0);
-    for (int i = 0; i < 7; ++i) {
-        AttachInkLabel(m_labelPattern[i], kColors[i].nLabel, kColors[i].nBit);
-        SetChecked(kColors[i].nBox, kColors[i].nBit == 0x01);
-    }
+    AttachPatternButtons(kPatterns, m_btnPattern);
+    AttachPatternColors(kColors, m_labelPattern);
     // Six-colour printers have no Gy head.
     if (InkColors() == 6) {
         ShowDlgItem(IDC_TP_BOX_GY, false);

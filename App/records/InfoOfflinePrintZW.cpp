@@ -21,3 +21,14 @@ bool CInfoOfflinePrintZW::DensityFromText(const std::wstring& strText) {
     }
     return false;
 }
+
+void CInfoOfflinePrintZW::SetAutoNozzleMap(uint8_t nHeadMask) {
+    Clear();
+    SetUInt16(0, kAutoNozzleMap);
+    SetUInt32(2, 3);
+    SetUInt8(6, nHeadMask);
+    SetUInt16(7, 1);
+    SetUInt8(9, 1);
+    SetUInt32(10, 400);
+    SetUInt16(14, 1);
+}

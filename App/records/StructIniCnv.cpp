@@ -116,6 +116,16 @@ bool CStructIniCnv::Fits(const IniFieldDef& row, int nWidth) const {
     return row.nPosition >= 0 && nWidth >= 0 && row.nPosition + nWidth <= GetBufferSize();
 }
 
+void CStructIniCnv::ClearBuffer() { std::memset(GetBuffer(), 0, static_cast<size_t>(GetBufferSize())); }
+
+void CStructIniCnv::CopyToRecord(uint8_t* pDest) {
+    if (pDest) std::memcpy(pDest, GetBuffer(), static_cast<size_t>(GetBufferSize()));
+}
+
+void CStructIniCnv::CopyFromRecord(const uint8_t* pSource) {
+    if (pSource) std::memcpy(GetBuffer(), pSource, static_cast<size_t>(GetBufferSize()));
+}
+
 bool CStructIniCnv::WriteValue(const IniFieldDef& row, const std::wstring& strValue, const char* pszWriter,
                                int nTraced) {
     if (m_pIniFile->WriteString(m_strSection, std::wstring_view(row.pszKey), std::wstring_view(strValue))) {

@@ -40,9 +40,10 @@ public:
     CStructIniCnv(const CStructIniCnv&) = delete;
     CStructIniCnv& operator=(const CStructIniCnv&) = delete;
 
-    virtual void ClearBuffer() = 0;
-    virtual void CopyToRecord(uint8_t* pDest) = 0;
-    virtual void CopyFromRecord(const uint8_t* pSource) = 0;
+    // The family's conversion buffer cleared, copied into a record slot, filled from one.
+    void ClearBuffer();
+    void CopyToRecord(uint8_t* pDest);
+    void CopyFromRecord(const uint8_t* pSource);
     virtual std::wstring GetSection() = 0;
 
     // Results: 0 every key written; 1 a key could not be written (the pass stopped there; keys already

@@ -1,6 +1,5 @@
 #include "records/StructIniCnvGLN.h"
 
-#include <cstring>
 #include <string>
 
 #include "records/StructIniFieldTable.h"
@@ -63,12 +62,5 @@ const CIniFieldTable& Table() {
 
 CStructIniCnvGLN::CStructIniCnvGLN() : CStructIniCnv(Table().Rows(), Table().Count()) {}
 
-void CStructIniCnvGLN::ClearBuffer() { std::memset(g_aBuffer, 0, sizeof g_aBuffer); }
-void CStructIniCnvGLN::CopyToRecord(uint8_t* pDest) {
-    if (pDest) std::memcpy(pDest, g_aBuffer, sizeof g_aBuffer);
-}
-void CStructIniCnvGLN::CopyFromRecord(const uint8_t* pSource) {
-    if (pSource) std::memcpy(g_aBuffer, pSource, sizeof g_aBuffer);
-}
 std::wstring CStructIniCnvGLN::GetSection() { return L"USB_IO_PaperInfo"; }
 uint8_t* CStructIniCnvGLN::GetBuffer() { return g_aBuffer; }

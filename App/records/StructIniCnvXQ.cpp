@@ -1,7 +1,5 @@
 #include "records/StructIniCnvXQ.h"
 
-#include <cstring>
-
 #include "records/StructIniFieldTable.h"
 
 namespace {
@@ -50,12 +48,5 @@ const CIniFieldTable& Table() {
 
 CStructIniCnvXQ::CStructIniCnvXQ() : CStructIniCnv(Table().Rows(), Table().Count()) {}
 
-void CStructIniCnvXQ::ClearBuffer() { std::memset(g_aBuffer, 0, sizeof g_aBuffer); }
-void CStructIniCnvXQ::CopyToRecord(uint8_t* pDest) {
-    if (pDest) std::memcpy(pDest, g_aBuffer, sizeof g_aBuffer);
-}
-void CStructIniCnvXQ::CopyFromRecord(const uint8_t* pSource) {
-    if (pSource) std::memcpy(g_aBuffer, pSource, sizeof g_aBuffer);
-}
 std::wstring CStructIniCnvXQ::GetSection() { return L"USB_IO_PaperInfoXQ"; }
 uint8_t* CStructIniCnvXQ::GetBuffer() { return g_aBuffer; }

@@ -8,9 +8,6 @@ public:
     static constexpr int kSlotSize = 256;
     CStructIniCnvXQ();
 
-    void ClearBuffer() override;
-    void CopyToRecord(uint8_t* pDest) override;
-    void CopyFromRecord(const uint8_t* pSource) override;
     std::wstring GetSection() override;
 
 protected:

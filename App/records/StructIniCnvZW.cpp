@@ -1,7 +1,5 @@
 #include "records/StructIniCnvZW.h"
 
-#include <cstring>
-
 #include "records/StructIniFieldTable.h"
 
 namespace {
@@ -51,12 +49,5 @@ const CIniFieldTable& Table() {
 
 CStructIniCnvZW::CStructIniCnvZW() : CStructIniCnv(Table().Rows(), Table().Count()) {}
 
-void CStructIniCnvZW::ClearBuffer() { std::memset(g_aBuffer, 0, sizeof g_aBuffer); }
-void CStructIniCnvZW::CopyToRecord(uint8_t* pDest) {
-    if (pDest) std::memcpy(pDest, g_aBuffer, sizeof g_aBuffer);
-}
-void CStructIniCnvZW::CopyFromRecord(const uint8_t* pSource) {
-    if (pSource) std::memcpy(g_aBuffer, pSource, sizeof g_aBuffer);
-}
 std::wstring CStructIniCnvZW::GetSection() { return L"USB_IO_PaperInfoZK"; }
 uint8_t* CStructIniCnvZW::GetBuffer() { return g_aBuffer; }

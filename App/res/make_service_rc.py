@@ -132,6 +132,11 @@ for k, (ja, en) in enumerate([("なし", "None"), ("30分", "30 min"), ("60分",
 s(11907, "印刷中のみ", "Only while printing"); s(11908, "常時", "Always")
 
 
+def updown(spin, x, y):
+    """The up-down control beside the edit before it."""
+    return f'    CONTROL "", {spin}, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, {x}, {y}, 8, 12'
+
+
 def heater_rows(lang, y0=36):
     names = [("アフター", "After"), ("プリント", "Print"), ("プレ", "Pre")]
     ids = [(11803, 11804, 11805, 11824), (11806, 11807, 11808, 11825), (11809, 11810, 11811, 11823)]
@@ -140,8 +145,7 @@ def heater_rows(lang, y0=36):
         y = y0 + n * 18
         out.append(f'    AUTOCHECKBOX "{(ja, en)[lang]}", {chk}, 12, {y}, 60, 12')
         out.append(f"    EDITTEXT {edit}, 76, {y}, 30, 12, ES_RIGHT | WS_TABSTOP")
-        out.append(f'    CONTROL "", {spin}, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, '
-                   f"106, {y}, 8, 12")
+        out.append(updown(spin, 106, y))
         out.append(f'    LTEXT "", {unit}, 118, {y + 2}, 20, 9')
     return out
 
@@ -161,8 +165,7 @@ def heater_template(tid, family, lang, mainte):
     if family in ("GLN", "ZW"):
         out.append(f'    LTEXT "{t("ディレイ時間(分)", "Delay time (min)")}", IDC_STATIC, 208, 38, 80, 9')
         out.append("    EDITTEXT 11814, 300, 36, 30, 12, ES_RIGHT | WS_TABSTOP")
-        out.append('    CONTROL "", 11815, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, '
-                   "330, 36, 8, 12")
+        out.append(updown(11815, 330, 36))
     if family == "GLN":
         out.append(f'    LTEXT "{t("ヒーター動作", "Heater operation")}", IDC_STATIC, 208, 56, 80, 9')
         out.append("    COMBOBOX 11817, 300, 54, 90, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
@@ -175,14 +178,12 @@ def heater_template(tid, family, lang, mainte):
         out.append(f'    GROUPBOX "{t("スタンバイ温度", "Standby temperature")}", IDC_STATIC, 5, 110, 190, 50')
         out.append(f'    LTEXT "{t("スタンバイ", "Standby")}", IDC_STATIC, 12, 126, 60, 9')
         out.append("    EDITTEXT 11829, 76, 124, 30, 12, ES_RIGHT | WS_TABSTOP")
-        out.append('    CONTROL "", 11830, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, '
-                   "106, 124, 8, 12")
+        out.append(updown(11830, 106, 124))
         out.append('    LTEXT "", 11833, 118, 126, 20, 9')
         if family == "XQ":
             out.append(f'    LTEXT "{t("アフター", "After")}", IDC_STATIC, 12, 144, 60, 9')
             out.append("    EDITTEXT 11831, 76, 142, 30, 12, ES_RIGHT | WS_TABSTOP")
-            out.append('    CONTROL "", 11832, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, '
-                       "106, 142, 8, 12")
+            out.append(updown(11832, 106, 142))
             out.append('    LTEXT "", 11834, 118, 144, 20, 9')
     if family == "ZW":
         out.append(f'    GROUPBOX "{t("外部乾燥システム", "External drying system")}", 11840, 200, 110, 205, 50')
@@ -252,6 +253,20 @@ MEDIA_XQ_COMMON = [
 ]
 
 
+def media_heaters(t, x):
+    """The heater group of the media pages: after, print and pre heater, each an edit with its spin."""
+    out = [f'    GROUPBOX "{t("ヒーター", "Heaters")}", IDC_STATIC, {x}, 3, 110, 62']
+    for n, (ja, en, e, sp, u) in enumerate([("アフター", "After", 11616, 11617, 11648),
+                                            ("プリント", "Print", 11618, 11619, 11649),
+                                            ("プレ", "Pre", 11620, 11621, 11650)]):
+        y = 14 + n * 16
+        out.append(f'    LTEXT "{t(ja, en)}", IDC_STATIC, {x + 5}, {y + 2}, 40, 9')
+        out.append(f"    EDITTEXT {e}, {x + 48}, {y}, 28, 12, ES_RIGHT | WS_TABSTOP")
+        out.append(updown(sp, x + 76, y))
+        out.append(f'    LTEXT "", {u}, {x + 88}, {y + 2}, 18, 9')
+    return out
+
+
 def media_template(tid, family, lang):
     t = lambda ja, en: (ja, en)[lang]
     out = [f"{tid} DIALOGEX 0, 0, 410, 300", "STYLE WS_CHILD", 'FONT 9, "MS UI Gothic"', "BEGIN"]
@@ -274,16 +289,7 @@ def media_template(tid, family, lang):
         out.append(f'    LTEXT "", 11641, 5, 290, 10, 9, NOT WS_VISIBLE')
     # Right column: heaters, scans, feed, corrections, length, files, copy, Set.
     x = 170
-    out.append(f'    GROUPBOX "{t("ヒーター", "Heaters")}", IDC_STATIC, {x}, 3, 110, 62')
-    for n, (ja, en, e, sp, u) in enumerate([("アフター", "After", 11616, 11617, 11648),
-                                            ("プリント", "Print", 11618, 11619, 11649),
-                                            ("プレ", "Pre", 11620, 11621, 11650)]):
-        y = 14 + n * 16
-        out.append(f'    LTEXT "{t(ja, en)}", IDC_STATIC, {x + 5}, {y + 2}, 40, 9')
-        out.append(f"    EDITTEXT {e}, {x + 48}, {y}, 28, 12, ES_RIGHT | WS_TABSTOP")
-        out.append(f'    CONTROL "", {sp}, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, '
-                   f"{x + 76}, {y}, 8, 12")
-        out.append(f'    LTEXT "", {u}, {x + 88}, {y + 2}, 18, 9')
+    out += media_heaters(t, x)
     y = 70
     singles = [("スキャン間隔", "Scan interval", 11629, 11630), ("待ち時間(秒)", "Wait (s)", 11631, 11632),
                ("送り補正(%)", "Feed (%)", 11633, 11634)]
@@ -292,8 +298,7 @@ def media_template(tid, family, lang):
     for ja, en, e, sp in singles:
         out.append(f'    LTEXT "{t(ja, en)}", IDC_STATIC, {x}, {y + 2}, 72, 9')
         out.append(f"    EDITTEXT {e}, {x + 74}, {y}, 36, 12, ES_RIGHT | WS_TABSTOP")
-        out.append(f'    CONTROL "", {sp}, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, '
-                   f"{x + 110}, {y}, 8, 12")
+        out.append(updown(sp, x + 110, y))
         y += 15
     bidir = [11635, 11636, 11637] + ([] if family == "GLN" else [11667])
     for n, b in enumerate(bidir):
@@ -371,24 +376,14 @@ def media_zw_template(lang):
     out.append(f'    LTEXT "{t("反射シートモード", "Reflective-sheet mode")}", 11686, 18, {y + 2}, 100, 9')
     # Right column: heaters, scans, feed, corrections, the remaining media.
     x = 170
-    out.append(f'    GROUPBOX "{t("ヒーター", "Heaters")}", IDC_STATIC, {x}, 3, 110, 62')
-    for n, (ja, en, e, sp, u) in enumerate([("アフター", "After", 11616, 11617, 11648),
-                                            ("プリント", "Print", 11618, 11619, 11649),
-                                            ("プレ", "Pre", 11620, 11621, 11650)]):
-        y = 14 + n * 16
-        out.append(f'    LTEXT "{t(ja, en)}", IDC_STATIC, {x + 5}, {y + 2}, 40, 9')
-        out.append(f"    EDITTEXT {e}, {x + 48}, {y}, 28, 12, ES_RIGHT | WS_TABSTOP")
-        out.append(f'    CONTROL "", {sp}, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, '
-                   f"{x + 76}, {y}, 8, 12")
-        out.append(f'    LTEXT "", {u}, {x + 88}, {y + 2}, 18, 9')
+    out += media_heaters(t, x)
     y = 70
     for ja, en, e, sp, unit in [("スキャン間隔", "Scan interval", 11629, 11630, "Scan"),
                                 ("待ち時間", "Wait", 11631, 11632, "Sec"),
                                 ("送り補正", "Feed correction", 11633, 11634, "%")]:
         out.append(f'    LTEXT "{t(ja, en)}", IDC_STATIC, {x}, {y + 2}, 60, 9')
         out.append(f"    EDITTEXT {e}, {x + 62}, {y}, 28, 12, ES_RIGHT | WS_TABSTOP")
-        out.append(f'    CONTROL "", {sp}, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, '
-                   f"{x + 90}, {y}, 8, 12")
+        out.append(updown(sp, x + 90, y))
         out.append(f'    LTEXT "{unit}", IDC_STATIC, {x + 99}, {y + 2}, 20, 9')
         y += 15
     y += 3
@@ -423,8 +418,7 @@ def mecha_gln_template(tid, lang, mainte):
             x = 62 + c * 40
             out.append(f'    CONTROL "", {lab - c}, "Static", SS_OWNERDRAW, {x}, {y - 10}, 30, 9')
             out.append(f"    EDITTEXT {edit + c}, {x}, {y}, 22, 12, ES_RIGHT | WS_TABSTOP")
-            out.append(f'    CONTROL "", {spin + c}, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, '
-                       f"{x + 22}, {y}, 8, 12")
+            out.append(updown(spin + c, x + 22, y))
     out.append(f'    PUSHBUTTON "{t("ヘッド調整印刷", "Head pattern")}", 12500, 310, 8, 70, 24')
     out.append('    PUSHBUTTON "?", 12444, 381, 8, 25, 24')
     out.append(f'    PUSHBUTTON "{t("ノズル位置調整印刷", "Nozzle pattern")}", 12447, 310, 78, 70, 24')
@@ -434,8 +428,7 @@ def mecha_gln_template(tid, lang, mainte):
         x = 8 + n * 120
         out.append(f'    LTEXT "{t(ja, en)}", IDC_STATIC, {x}, 132, 30, 9')
         out.append(f"    EDITTEXT {e}, {x + 32}, 130, 34, 12, ES_RIGHT | WS_TABSTOP")
-        out.append(f'    CONTROL "", {sp}, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, '
-                   f"{x + 66}, 130, 8, 12")
+        out.append(updown(sp, x + 66, 130))
         out.append(f'    LTEXT "mm", {u}, {x + 78}, 132, 20, 9')
     out.append(f'    PUSHBUTTON "{t("センサー位置", "Sensor")}\\r\\n{t("調整印刷", "pattern")}", 12449, 310, 118, 70, 24')
     out.append('    PUSHBUTTON "?", 12450, 381, 118, 25, 24')
@@ -447,8 +440,7 @@ def mecha_gln_template(tid, lang, mainte):
             y = 156 + n * 34
             out.append(f'    GROUPBOX "{label}", {grp}, 3, {y}, 300, 32')
             out.append(f"    EDITTEXT {e}, 40, {y + 12}, 34, 12, ES_RIGHT | WS_TABSTOP")
-            out.append(f'    CONTROL "", {sp}, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, '
-                       f"74, {y + 12}, 8, 12")
+            out.append(updown(sp, 74, y + 12))
             out.append(f'    LTEXT "{unit}", {u}, 86, {y + 14}, 20, 9')
             out.append(f'    PUSHBUTTON "{t("調整", "Adjust")}", {btn}, 310, {y + 4}, 70, 24')
             out.append(f'    PUSHBUTTON "?", {helpb}, 381, {y + 4}, 25, 24, NOT WS_VISIBLE')
@@ -483,10 +475,10 @@ def mecha_xq_template(tid, lang, xq3, mainte, wiper_group):
         pe, ps, le, ls = rows[place]
         out.append(f'    CONTROL "", {11110 + place}, "Static", SS_OWNERDRAW, {x}, {y0 + 12}, 28, 9')
         out.append(f"    EDITTEXT {pe}, {x}, {y0 + 23}, 20, 12, ES_RIGHT | WS_TABSTOP")
-        out.append(f'    CONTROL "", {ps}, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, {x + 20}, {y0 + 23}, 8, 12')
+        out.append(updown(ps, x + 20, y0 + 23))
         out.append(f'    CONTROL "", {11118 + place}, "Static", SS_OWNERDRAW, {x}, {y0 + 38}, 28, 9')
         out.append(f"    EDITTEXT {le}, {x}, {y0 + 49}, 20, 12, ES_RIGHT | WS_TABSTOP")
-        out.append(f'    CONTROL "", {ls}, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, {x + 20}, {y0 + 49}, 8, 12')
+        out.append(updown(ls, x + 20, y0 + 49))
     wide = 94 if xq3 else 70
     out.append(f'    PUSHBUTTON "{t("ヘッド調整印刷", "Head pattern")}", 12500, 310, {y0 + 6}, 70, 24')
     out.append(f'    PUSHBUTTON "{t("ガイダンス", "Guidance") if xq3 else "?"}", 12444, {310 if xq3 else 381}, {y0 + (34 if xq3 else 6)}, {wide if xq3 else 25}, {16 if xq3 else 24}')
@@ -494,7 +486,7 @@ def mecha_xq_template(tid, lang, xq3, mainte, wiper_group):
     out.append(f'    GROUPBOX "{t("センサー位置補正", "Sensor position")}", 12503, 3, {y}, 300, 34')
     out.append(f'    LTEXT "{t("横", "Side")}", IDC_STATIC, 8, {y + 15}, 30, 9')
     out.append(f"    EDITTEXT 12422, 40, {y + 13}, 34, 12, ES_RIGHT | WS_TABSTOP")
-    out.append(f'    CONTROL "", 12442, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, 74, {y + 13}, 8, 12')
+    out.append(updown(12442, 74, y + 13))
     out.append(f'    LTEXT "mm", 12508, 86, {y + 15}, 20, 9')
     out.append(f'    PUSHBUTTON "{t("センサー位置", "Sensor")}\\r\\n{t("調整印刷", "pattern")}", 12449, 310, {y + 4}, 70, 24')
     out.append(f'    PUSHBUTTON "{t("ガイダンス", "Guidance") if xq3 else "?"}", 12450, {310 if xq3 else 381}, {y + (30 if xq3 else 4)}, {wide if xq3 else 25}, {16 if xq3 else 24}')
@@ -514,13 +506,13 @@ def mecha_xq_template(tid, lang, xq3, mainte, wiper_group):
         y += 38
         out.append(f'    GROUPBOX "{t("キャップ位置補正", "Cap position")}", IDC_STATIC, 3, {y}, 148, 34')
         out.append(f"    EDITTEXT 12494, 8, {y + 13}, 34, 12, ES_RIGHT | WS_TABSTOP")
-        out.append(f'    CONTROL "", 12496, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, 42, {y + 13}, 8, 12')
+        out.append(updown(12496, 42, y + 13))
         out.append(f'    LTEXT "mm", 12509, 54, {y + 15}, 20, 9')
         out.append(f'    PUSHBUTTON "?", 12489, 130, {y + 10}, 16, 20, NOT WS_VISIBLE')
         out.append(f'    GROUPBOX "{t("ワイパー位置補正", "Wiper position")}", IDC_STATIC, 155, {y}, 148, 34')
         if not xq3:
             out.append(f"    EDITTEXT 12495, 160, {y + 13}, 34, 12, ES_RIGHT | WS_TABSTOP")
-            out.append(f'    CONTROL "", 12497, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, 194, {y + 13}, 8, 12')
+            out.append(updown(12497, 194, y + 13))
             out.append(f'    LTEXT "mm", 12510, 206, {y + 15}, 20, 9')
         if wiper_group:
             out.append(f'    PUSHBUTTON "{t("調整", "Adjust")}", 12490, 246, {y + 10}, 52, 20')
@@ -550,7 +542,7 @@ def mecha_zw_template(tid, lang, mainte):
             e, sp = ids[d][2 * r], ids[d][2 * r + 1]
             out.append(f'    CONTROL "", {labels[r][d]}, "Static", SS_OWNERDRAW, {x}, {y - 11}, 30, 9')
             out.append(f"    EDITTEXT {e}, {x}, {y}, {24 if decimal else 22}, 12, ES_RIGHT | WS_TABSTOP")
-            out.append(f'    CONTROL "", {sp}, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, {x + (24 if decimal else 22)}, {y}, 8, 12')
+            out.append(updown(sp, x + (24 if decimal else 22), y))
 
     out.append(f'    GROUPBOX "{t("ヘッド位置調整", "Head position adjustment")}", 12501, 3, {y0}, 300, 62')
     out.append(f'    LTEXT "{t("ヘッド位置", "Position")}", IDC_STATIC, 8, {y0 + 22}, 46, 9')
@@ -568,7 +560,7 @@ def mecha_zw_template(tid, lang, mainte):
     y += 38
     out.append(f'    GROUPBOX "{t("エッジセンサー位置調整", "Edge sensor position")}", 12503, 3, {y}, 300, 30')
     out.append(f"    EDITTEXT 12422, 40, {y + 12}, 34, 12, ES_RIGHT | WS_TABSTOP")
-    out.append(f'    CONTROL "", 12442, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, 74, {y + 12}, 8, 12')
+    out.append(updown(12442, 74, y + 12))
     out.append(f'    LTEXT "mm", 12508, 86, {y + 14}, 20, 9')
     out.append(f'    PUSHBUTTON "{t("エッジセンサー", "Edge sensor")}\\r\\n{t("調整印刷", "pattern")}", 12449, 310, {y + 3}, 70, 24')
     out.append(f'    PUSHBUTTON "?", 12450, 381, {y + 3}, 25, 24, NOT WS_VISIBLE')
@@ -584,7 +576,7 @@ def mecha_zw_template(tid, lang, mainte):
         y += 38
         out.append(f'    GROUPBOX "{t("キャップ位置調整", "Cap position adjustment")}", 12504, 3, {y}, 148, 30')
         out.append(f"    EDITTEXT 12494, 8, {y + 12}, 34, 12, ES_RIGHT | WS_TABSTOP")
-        out.append(f'    CONTROL "", 12496, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, 42, {y + 12}, 8, 12')
+        out.append(updown(12496, 42, y + 12))
         out.append(f'    LTEXT "mm", IDC_STATIC, 54, {y + 14}, 20, 9')
         out.append(f'    GROUPBOX "{t("残量センサー調整", "Remainder sensors")}", 12506, 155, {y}, 148, 30')
         out.append(f'    PUSHBUTTON "{t("初期調整", "Initial")}", 12559, 160, {y + 10}, 64, 16')
@@ -613,7 +605,7 @@ def media_adjust_gln_template(lang):
     out.append(f'    GROUPBOX "{t("補正値入力", "Value entry")}", 12242, 208, 3, 198, 82')
     out.append(f'    LTEXT "{t("送り補正値", "Feed correction")}", IDC_STATIC, 214, 22, 60, 9')
     out.append("    EDITTEXT 12229, 280, 20, 44, 12, ES_RIGHT | WS_TABSTOP")
-    out.append('    CONTROL "", 12227, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, 324, 20, 8, 12')
+    out.append(updown(12227, 324, 20))
     out.append('    LTEXT "%", IDC_STATIC, 336, 22, 10, 9')
     out.append('    PUSHBUTTON "", 12221, 370, 16, 30, 24')
     out.append(f'    GROUPBOX "{t("往復調整", "Bidirectional adjustment")}", 12243, 3, 90, 403, 130')
@@ -802,7 +794,7 @@ def media_adjust_xq_template(tid, group, lang):
     out.append(f'    GROUPBOX "{t("補正値入力", "Value entry")}", {12353 if c else 12242}, 208, 3, 198, 40')
     out.append(f'    LTEXT "{t("送り補正値", "Feed correction")}", {12351 if c else "IDC_STATIC"}, 214, 20, 60, 9')
     out.append("    EDITTEXT 12229, 280, 18, 44, 12, ES_RIGHT | WS_TABSTOP")
-    out.append('    CONTROL "", 12227, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, 324, 18, 8, 12')
+    out.append(updown(12227, 324, 18))
     out.append(f'    LTEXT "%", {12352 if c else "IDC_STATIC"}, 336, 20, 10, 9')
     out.append(f'    PUSHBUTTON "{t("ガイダンス", "Guidance") if c else ""}", 12221, 350, 14, 52, 22')
     out.append(f'    GROUPBOX "{t("戻し調整", "Print-back adjustment")}", 12266, 208, 46, 198, 50')
@@ -813,7 +805,7 @@ def media_adjust_xq_template(tid, group, lang):
     out.append(f'    GROUPBOX "{t("補正値入力", "Value entry")}", 12267, 212, 72, 130, 22')
     out.append(f'    LTEXT "{t("戻し補正値", "Back value")}", 12268, 216, 81, 44, 9')
     out.append("    EDITTEXT 12264, 262, 79, 40, 12, ES_RIGHT | WS_TABSTOP")
-    out.append('    CONTROL "", 12265, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, 302, 79, 8, 12')
+    out.append(updown(12265, 302, 79))
     out.append(f'    LTEXT "{t("パルス", "pulses")}", 12269, 314, 81, 26, 9')
     out.append(f'    PUSHBUTTON "{t("ガイダンス", "Guidance") if c else ""}", 12222, 350, 74, 52, 20')
     out.append(f'    GROUPBOX "{t("往復調整", "Bidirectional adjustment")}", 12243, 3, 100, 403, 150')
@@ -862,7 +854,7 @@ def media_adjust_zw_template(lang):
     out.append(f'    GROUPBOX "{t("調整値入力", "Value entry")}", 12313, 208, 20, 198, 40')
     out.append(f'    LTEXT "{t("送り調整値", "Feed value")}", 12314, 214, 38, 60, 9')
     out.append("    EDITTEXT 12229, 280, 36, 44, 12, ES_RIGHT | WS_TABSTOP")
-    out.append('    CONTROL "", 12227, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, 324, 36, 8, 12')
+    out.append(updown(12227, 324, 36))
     out.append('    LTEXT "%", 12315, 336, 38, 10, 9')
     out.append('    PUSHBUTTON "", 12221, 370, 30, 30, 20, NOT WS_VISIBLE')
     out.append(f'    GROUPBOX "{t("往復調整", "Bidirectional adjustment")}", 12243, 3, 116, 403, 136')

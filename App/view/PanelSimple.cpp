@@ -8,14 +8,16 @@
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
 #include "core/ViewHost.h"
-#include "dialogs/DlgColorSelect.h"
+#include "dialogs/HeadChoice.h"
 #include "logs/LogStringPlotter.h"
 #include "logs/SaveAllLogs.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/Time.h"
 #include "platform/ui/MessageBox.h"
+#include "records/InfoCurrent.h"
 #include "records/InfoHeater.h"
 #include "res/named_ids.h"
+#include "view/HeaterRows.h"
 #include "view/PanelInfo.h"
 
 CPanelSimple::CPanelSimple(UINT nIDTemplate) : CPanel(nIDTemplate) {
@@ -101,6 +103,16 @@ int CPanelSimple::ShowError(int nStringId) {
     return PanelMessageBox(res::Resources::LoadString(nStringId), MB_OK | MB_ICONERROR);
 }
 
+int CPanelSimple::ReadSetPoints(CInfoCurrent& current, simple::HeaterRows& rows, const int (&setPoints)[3],
+                                bool bZeroWhenOff, const char* pszTrace) {
+    current.Clear();
+    CUsbIf usb(theApp.m_nCurDevice);
+    const int r = usb.GetCurrentInfo(current);
+    if (r != 0 && ReportReadError(r, pszTrace, IDS_THE_CURRENT_INFORMATION_COULD_NOT) == -1) return -1;
+    rows.Fill(current, setPoints, theApp.m_nTempUnit != 0, bZeroWhenOff);
+    return r;
+}
+
 int CPanelSimple::ReportReadError(int r, const char* pszTrace, int nStringId) {
     theApp.m_TraceLog.Add(pszTrace, -1, r);
     ShowReadError(r == -1 ? nStringId : IDS_SOME_OF_THE_VALUES_RECEIVED);
@@ -138,19 +150,19 @@ bool CPanelSimple::HandOverToPrinter(bool bStarted, const char* pszTrace) {
     return bStarted;
 }
 
-bool CPanelSimple::AskHeads(CDlgColorSelect& dlg, int nCaptionId, int nMessageId, int& nMask) {
-    dlg.m_nColorCount = theApp.m_nInkColors;
-    dlg.m_nCaptionId = nCaptionId;
-    dlg.m_nMessageId = nMessageId;
-    if (dlg.DoModal() != IDOK) return false;
-    nMask = dlg.m_nSelectMask;
-    return true;
-}
-
 bool CPanelSimple::ConfirmCleaning() {
     if (g_bMessageBoxShowing) return false;
     return PanelMessageBox(res::Resources::LoadString(IDS_PLEASE_CHECK_THE_WASTE_INK),
                            MB_OKCANCEL | MB_ICONWARNING) == IDOK;
+}
+
+void CPanelSimple::RunCleaning(const CleaningFlow& flow, bool bAllHeads, const char* pszTrace) {
+    int mask = 0;
+    if (const HeadChoice* choice = flow.ChoiceFor(bAllHeads); choice && !AskHeadChoice(*choice, mask)) return;
+    if (flow.bConfirm && !ConfirmCleaning()) return;
+    if (!HandOverToPrinter(SendMainteRequest(flow.request, heads::kCleaningCode, static_cast<uint16_t>(mask)),
+                           pszTrace))
+        ShowMainteError(heads::kCleaningCode);
 }
 
 void CPanelSimple::ShowManual(int nStringId, const char* pszTrace) {

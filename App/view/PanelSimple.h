@@ -17,11 +17,21 @@ inline constexpr int kStrNotRead = 11499;
 }  // namespace simple
 
 class CBmpButton;
-class CDlgColorSelect;
+struct CleaningFlow;
+class CInfoCurrent;
 class CInfoHeater;
 class CLogStringPlotter;
 
+namespace simple {
+class AdjustGroup;
+class AutoAdjustGroup;
+class HeaterRows;
+}  // namespace simple
+
 class CPanelSimple : public CPanel {
+    friend class simple::AdjustGroup;  // the panel's groups report through its boxes and lock
+    friend class simple::AutoAdjustGroup;
+
 public:
     explicit CPanelSimple(UINT nIDTemplate);
 
@@ -63,6 +73,10 @@ protected:
     // follows. Returns whether the set-points were read.
     bool ReadHeaterBaseline(CInfoHeater& base, CInfoHeater& scratch, const std::function<void()>& build);
     int ShowError(int nStringId);
+    // Reads the status record and fills the heater rows from its set-points (at setPoints). A
+    // failed read is traced and told (ReportReadError); returns the read's result.
+    int ReadSetPoints(CInfoCurrent& current, simple::HeaterRows& rows, const int (&setPoints)[3],
+                      bool bZeroWhenOff, const char* pszTrace);
     // A failed read: traced, and the error shown (nStringId when nothing came back, else the
     // general one). Returns r.
     int ReportReadError(int r, const char* pszTrace, int nStringId);
@@ -76,11 +90,11 @@ protected:
     // A request that starts something on the printer: started, operations are locked; refused,
     // it is traced for the caller to show its error. Returns bStarted.
     bool HandOverToPrinter(bool bStarted, const char* pszTrace);
-    // The head choice of a cleaning or print: the dialog asked for the printer's inks; OK gives its
-    // mask in nMask.
-    static bool AskHeads(CDlgColorSelect& dlg, int nCaptionId, int nMessageId, int& nMask);
     // The warning before a head cleaning, OK to go on; never over a box that is already open.
     bool ConfirmCleaning();
+    // The family's head cleaning: its head choice (the all-heads one when bAllHeads), the warning,
+    // then the request; started, operations are locked, refused, traced and told.
+    void RunCleaning(const CleaningFlow& flow, bool bAllHeads, const char* pszTrace);
     // Opens manual nStringId; a manual that does not open is traced and reported.
     void ShowManual(int nStringId, const char* pszTrace);
     // The pattern list of an adjustment group was changed away from nPatternIndex. Unsent values

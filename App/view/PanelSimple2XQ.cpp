@@ -6,16 +6,17 @@
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
 #include "core/UsbIf.h"
-#include "dialogs/ColorMask.h"
-#include "dialogs/DlgColorAllXQ.h"
-#include "dialogs/DlgColorSelectXQ.h"
 #include "dialogs/DlgGidWmpPhase.h"
 #include "dialogs/DlgPrinterManual.h"
 #include "dialogs/DlgPrinterManualTab.h"
+#include "dialogs/HeadChoice.h"
 #include "logs/LogStringPlotterXQ.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WaitCursor.h"
+#include "records/InfoMediaAdjXQ.h"
+#include "records/InfoOfflinePrintXQ.h"
+#include "records/InfoOfflinePrintZW.h"
 #include "res/named_ids.h"
 #include "view/PanelSimpleXQ.h"
 
@@ -27,12 +28,26 @@ constexpr UINT kLabelIds[9] = {11489, 11491, 11490, 11492, 10493, 10494, 10510, 
 
 }  // namespace
 
-CPanelSimple2XQ::CPanelSimple2XQ(UINT nIDTemplate) : CPanelSimple(nIDTemplate) {
-    m_bXQ = theApp.IsModelXQ();
-    m_bXQ2 = theApp.IsModelXQ2();
-    m_bXQ3 = theApp.IsModelXQ3();
-    m_strBlank = res::Resources::LoadString(IDS_BLANK);
-    m_strAuto = res::Resources::LoadString(IDS_AUTOMATIC_BIDIRECTIONAL_ADJUSTMENT);
+CPanelSimple2XQ::CPanelSimple2XQ(UINT nIDTemplate) : CPanelSimple2XQ(nIDTemplate, false) {}
+
+CPanelSimple2XQ::CPanelSimple2XQ(UINT nIDTemplate, bool bZWPanel) : CPanelSimple(nIDTemplate) {
+    m_bXQ = !bZWPanel && theApp.IsModelXQ();
+    m_bXQ2 = !bZWPanel && theApp.IsModelXQ2();
+    m_bXQ3 = !bZWPanel && theApp.IsModelXQ3();
+    using namespace simple;
+    if (m_bXQ || m_bXQ2)
+        m_pAdjust = std::make_unique<
+            AdjustGroupOf<CInfoMediaAdjXQ, CInfoOfflinePrintXQ, CInfoSpecialPrintXQ, CDlgAdjValAutoXQ,
+                          CDlgAdjVal1XQ, CDlgAdjVal2XQ, CDlgAdjVal3XQ, CDlgAdjVal4XQ>>(m_bXQ ? kAdjustXQ
+                                                                                             : kAdjustXQ2);
+    else if (m_bXQ3)
+        m_pAutoAdjust =
+            std::make_unique<AutoAdjustGroupOf<CInfoOfflinePrintXQ, CInfoSpecialPrintXQ>>(kAutoAdjustXQ3);
+    else if (bZWPanel)
+        m_pAutoAdjust =
+            std::make_unique<AutoAdjustGroupOf<CInfoOfflinePrintZW, CInfoSpecialPrintZW>>(kAutoAdjustZW);
+    if (m_pAdjust) m_pAdjust->MapCommands(*this);
+    if (m_pAutoAdjust) m_pAutoAdjust->MapCommands(*this);
     MapCommand(IDC_BTN_JOB_START_XQ, BN_CLICKED, [this] { OnBnClickedBtnJobStart(); });
     MapCommand(IDC_BTN_JOB_END, BN_CLICKED, [this] { OnBnClickedBtnJobEnd(); });
     MapCommand(IDC_BTN_CLEAN, BN_CLICKED, [this] { OnBnClickedBtnPrtHedCln(); });
@@ -54,13 +69,6 @@ CPanelSimple2XQ::CPanelSimple2XQ(UINT nIDTemplate) : CPanelSimple(nIDTemplate) {
     for (int h = 0; h < 3; ++h)
         MapCommand(static_cast<int>(simple::kHeaterCheck[h]), BN_CLICKED, [this, h] { OnHeaterCheck(h); });
     MapCommand(IDC_BTN_SET, BN_CLICKED, [this] { OnBnClickedBtnSet(); });
-    MapCommand(IDC_BTN_FEED_SIMPLE, BN_CLICKED, [this] { OnBnClickedBtnPrtSndSimple(); });
-    MapCommand(IDC_BTN_PRT_SND_SINGLE, BN_CLICKED, [this] { OnBnClickedBtnPrtSndSingle(); });
-    MapCommand(IDC_BTN_AUTO_FEED, BN_CLICKED, [this] { OnBnClickedBtnAutoFeedAdj(); });
-    MapCommand(IDC_BTN_PATTERN_PRINT, BN_CLICKED, [this] { OnBnClickedBtnRndAdj(); });
-    MapCommand(IDC_BTN_AUTO_BI_DIR, BN_CLICKED, [this] { OnBnClickedBtnAutoBiDirAdj(); });
-    MapCommand(IDC_BTN_ADJ_VAL, BN_CLICKED, [this] { OnBnClickedBtnAdjVal(); });
-    MapCommand(IDC_COMBO_PATTERN, CBN_SELCHANGE, [this] { OnSelChangePattern(); });
 }
 
 BOOL CPanelSimple2XQ::CreateContents() {
@@ -115,45 +123,8 @@ BOOL CPanelSimple2XQ::CreateContents() {
         if (CWnd* p = GetDlgItem(IDC_BTN_USAGE_BMP)) p->EnableWindow(FALSE);
     }
 
-    // The adjustment group of the model.
-    if (m_bXQ) {
-        m_comboPrintMode.Attach(this, IDC_COMBO_PRINT_MODE, IDS_DRAFT_1, 5, 0);
-        m_comboQuality.Attach(this, IDC_COMBO_QUALITY, IDS_OFF_3, 5, 0);
-        m_comboQuality.ShowWindow(SW_SHOW);
-        if (CWnd* p = GetDlgItem(IDC_SIMPLE_QUALITY_MODE)) p->ShowWindow(SW_SHOW);
-        m_btnFeedSimple.Attach(this, IDC_BTN_FEED_SIMPLE, IDB_BTN_PRINT, 0, 4);
-        m_btnFeedSimple.ShowWindow(SW_SHOW);
-    } else if (m_bXQ2) {
-        m_comboPrintMode.Attach(this, IDC_COMBO_PRINT_MODE, IDS_FASTEST, 5, 2);
-        if (theApp.Kind().HasModelVariant())
-            m_comboSmartPass.Attach(this, IDC_COMBO_SMART_PASS, IDS_MEDIUM, 2, 0);
-        else
-            m_comboSmartPass.Attach(this, IDC_COMBO_SMART_PASS, IDS_LOW, 3, 1);
-        m_comboSmartPass.ShowWindow(SW_SHOW);
-        if (CWnd* p = GetDlgItem(IDC_SIMPLE_SMART_PASS)) p->ShowWindow(SW_SHOW);
-        m_btnFeedSingle.Attach(this, IDC_BTN_PRT_SND_SINGLE, IDB_BTN_PRINT, 0, 4);
-        m_btnFeedSingle.ShowWindow(SW_SHOW);
-    }
-    if (m_bXQ || m_bXQ2) {
-        m_spinFeed.Attach(this, IDC_SPIN_FEED, 2, 97.0, 106.0, 100.0);
-        m_editFeed.Attach(this, IDC_EDIT_FEED, 2, 100.0f);
-        m_comboPattern.Attach(this, IDC_COMBO_PATTERN, IDS_BLANK, m_bXQ2 ? 6 : 5, 0);
-        m_btnPatternPrint.Attach(this, IDC_BTN_PATTERN_PRINT, IDB_BTN_PRINT, 0, 4);
-        m_btnValueEntry.Attach(this, IDC_BTN_ADJ_VAL);
-        if (m_bXQ2) {
-            m_btnPatternPrint.EnableWindow(FALSE);
-            m_btnValueEntry.EnableWindow(FALSE);
-        }
-    }
-    if (m_bXQ3) {
-        m_comboAutoFeed.Attach(this, IDC_COMBO_AUTO_FEED);
-        for (int id : {16380, 16381, 16126, 16127, 16128, 16129})
-            m_comboAutoFeed.AddString(res::Resources::LoadString(id));
-        m_comboAutoFeed.SetCurSel(3);
-        m_btnAutoFeed.Attach(this, IDC_BTN_AUTO_FEED, IDB_BTN_PRINT, 0, 4);
-        m_comboAutoBiDir.Attach(this, IDC_COMBO_AUTO_BI_DIR, IDS_ALL_PRINT_MODES_3, 5, 0);
-        m_btnAutoBiDir.Attach(this, IDC_BTN_AUTO_BI_DIR, IDB_BTN_PRINT, 0, 4);
-    }
+    if (m_pAdjust) m_pAdjust->Attach(*this);
+    if (m_pAutoAdjust) m_pAutoAdjust->Attach(*this);
     m_btnLog.Attach(this, IDC_BTN_LOG, IDB_BTN_LOG_SAVE, 0, 4);
     m_btnSet.Attach(this, IDC_BTN_SET, IDB_BTN_SET, IDB_BTN_SET_PRESSED, 4);
     return TRUE;
@@ -166,7 +137,7 @@ void CPanelSimple2XQ::OnShowWindow(BOOL bShow, UINT nStatus) {
     ShowPageState();
     m_bHeaterRead =
         ReadHeaterBaseline(m_heaterBase, m_heaterScratch, [this] { BuildHeaterRecord(m_heaterBase); });
-    if (m_bXQ || m_bXQ2) LoadAdjustment();
+    if (m_pAdjust) m_bAdjustRead = m_pAdjust->Load();
 }
 
 void CPanelSimple2XQ::OnChangeStateToUpdate(int bReady) {
@@ -195,33 +166,23 @@ bool CPanelSimple2XQ::RefreshTabAttention() {
 }
 
 void CPanelSimple2XQ::EnablePage(int bEnable) {
-    CWnd* feed = m_bXQ    ? static_cast<CWnd*>(&m_btnFeedSimple)
-                 : m_bXQ2 ? static_cast<CWnd*>(&m_btnFeedSingle)
-                          : static_cast<CWnd*>(&m_btnAutoFeed);
-    for (CWnd* p : {feed, static_cast<CWnd*>(&m_btnClean), static_cast<CWnd*>(&m_btnNozzle),
+    for (CWnd* p : {static_cast<CWnd*>(&m_btnClean), static_cast<CWnd*>(&m_btnNozzle),
                     static_cast<CWnd*>(&m_btnLog), static_cast<CWnd*>(&m_btnSet)})
         p->EnableWindow(bEnable);
+    if (m_pAdjust) m_pAdjust->Enable(bEnable);
+    if (m_pAutoAdjust) m_pAutoAdjust->Enable(bEnable);
     if (m_bXQ3) {
-        m_btnAutoBiDir.EnableWindow(bEnable);
         m_dlgJobStart.m_bControlsEnabled = bEnable;
         m_dlgJobEnd.m_bControlsEnabled = bEnable;
         m_bAllHeads = theApp.m_PrinterInfoCache.bytes[93];
         m_dlgJobStart.m_bSelectHeads = m_bAllHeads == 0 ? 1 : 0;
-    } else if (orvn::ToUtf8(PatternText()) != m_strBlank) {
-        m_btnPatternPrint.EnableWindow(bEnable);
-        m_btnValueEntry.EnableWindow(bEnable);
     }
-    m_nEnabled = bEnable;
 }
 
 int CPanelSimple2XQ::OutputHeaterData() {
-    m_current.Clear();
-    CUsbIf usb(theApp.m_nCurDevice);
-    const int r = usb.GetCurrentInfo(m_current);
-    if (r != 0 &&
-        ReportReadError(r, "CPanelSimple2XQ::OutputHeaterData", IDS_THE_CURRENT_INFORMATION_COULD_NOT) == -1)
-        return -1;
-    m_heaterRows.Fill(m_current, simple::kStatusSetPointXQ, theApp.m_nTempUnit != 0, false);
+    const int r = ReadSetPoints(m_current, m_heaterRows, simple::kStatusSetPointXQ, false,
+                                "CPanelSimple2XQ::OutputHeaterData");
+    if (r == -1) return -1;
     m_preheat.ShowFromStatus(m_current);
     return r;
 }
@@ -233,7 +194,7 @@ void CPanelSimple2XQ::BuildHeaterRecord(CInfoHeaterXQ& image) {
 bool CPanelSimple2XQ::IsModified() {
     BuildHeaterRecord(m_heaterScratch);
     if (simple::HeaterRows::Differs(m_heaterScratch, m_heaterBase, true)) return true;
-    return m_bXQ3 ? false : IsAdjustModified();
+    return m_pAdjust && m_pAdjust->IsModified();
 }
 
 void CPanelSimple2XQ::UpdateSetButton() { UpdateSetFace(m_btnSet, m_nSetFace); }
@@ -300,20 +261,7 @@ void CPanelSimple2XQ::OnBnClickedBtnJobEnd() {
 }
 
 void CPanelSimple2XQ::OnBnClickedBtnPrtHedCln() {
-    int mask = 0;
-    if (m_bXQ3 && m_bAllHeads) {
-        CDlgColorAllXQ dlg;
-        if (!AskHeads(dlg, IDS_HEAD_SELECTION, IDS_SELECT_THE_HEADS_TO_RUN, mask)) return;
-    } else {
-        CDlgColorSelectXQ dlg;
-        if (!AskHeads(dlg, IDS_HEAD_SELECTION, IDS_SELECT_THE_HEADS_TO_RUN, mask)) return;
-    }
-    mask = ConvertColorMaskXQ(mask);
-    if (!ConfirmCleaning()) return;
-    CUsbIf usb(theApp.m_nCurDevice);
-    if (!HandOverToPrinter(usb.ExecMaintenanceXQ(20, static_cast<uint16_t>(mask)),
-                           "CPanelSimple2XQ::OnBnClickedBtnPrtHedCln"))
-        ShowMainteError(20);
+    RunCleaning(heads::kCleaning2XQ, m_bXQ3 && m_bAllHeads, "CPanelSimple2XQ::OnBnClickedBtnPrtHedCln");
 }
 
 void CPanelSimple2XQ::OnBnClickedBtnExcNozPrt() {
@@ -338,13 +286,13 @@ void CPanelSimple2XQ::OnPreheatCheck() { m_preheat.OnCheck(); }
 
 void CPanelSimple2XQ::OnBnClickedBtnSet() {
     CWaitCursor wait;
-    if (!CanSetValues(m_bHeaterRead && (m_bXQ3 || m_bAdjustRead), "CPanelSimple2XQ::OnBnClickedBtnSet"))
+    if (!CanSetValues(m_bHeaterRead && (!m_pAdjust || m_bAdjustRead), "CPanelSimple2XQ::OnBnClickedBtnSet"))
         return;
     BuildHeaterRecord(m_heaterBase);
     if (!SendHeaterRecord(m_heaterBase, m_heaterScratch, m_heaterBase.GetUInt16(0) | 0x0E,
                           "CPanelSimple2XQ::OnBnClickedBtnSet"))
         return;
-    if (!m_bXQ3) SaveAdjustment();
+    if (m_pAdjust) m_pAdjust->Save();
 }
 
 bool CPanelSimple2XQ::SendSpecialPrint(uint16_t wKind, uint8_t nParameter, const char* pszTrace) {

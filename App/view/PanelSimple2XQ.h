@@ -1,17 +1,17 @@
 // The simple panel of the XQ printers of the second record revision (XQ, XQ2 and XQ3 model groups):
 // job-start and job-end maintenance, the diagnosis score, head cleaning with head choice, nozzle
 // print, manuals, the heater set-points with the preheat mode, and the feed and bidirectional
-// adjustment group (PanelSimple2XQ_Adjust.cpp). The ZW simple panel derives from it.
+// adjustment group of the model group (view/AdjustGroup, view/AutoAdjustGroup). The ZW simple
+// panel derives from it.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "controls/BlinkStatic.h"
 #include "controls/BmpButton.h"
 #include "controls/BmpStatic.h"
 #include "controls/ColorStatic.h"
-#include "controls/DecimalEdit.h"
-#include "controls/DecimalSpin.h"
 #include "controls/IntegerEditAllowInvalidVal.h"
 #include "controls/IntegerSpinAllowInvalidVal.h"
 #include "controls/MyButton.h"
@@ -22,9 +22,9 @@
 #include "dialogs/DlgJobStartMainte.h"
 #include "records/InfoCurrentXQ.h"
 #include "records/InfoHeater.h"
-#include "records/InfoMediaAdjXQ.h"
-#include "records/InfoOfflinePrintXQ.h"
 #include "records/InfoPrintArea.h"
+#include "view/AdjustGroup.h"
+#include "view/AutoAdjustGroup.h"
 #include "view/HeaterRows.h"
 #include "view/PanelSimple.h"
 #include "view/PreheatSwitch.h"
@@ -47,21 +47,11 @@ public:
     int OutputHeaterData() override;
     int SaveLogs(CLogStringPlotter* pPlotter) override;
     void MakeLogPlotter(CLogStringPlotter*& pPlotter) override;
-    virtual void ReadAdjustControls(CInfoMediaAdjXQ& image);
-    virtual int GetMediaAdjustValue();
     virtual void BuildHeaterRecord(CInfoHeaterXQ& image);
 
-    // The adjustment group.
-    bool IsAdjustModified();
-    void LoadAdjustment();
-    bool SaveAdjustment();
-    void OnBnClickedBtnPrtSndSimple();
-    void OnBnClickedBtnPrtSndSingle();
-    void OnBnClickedBtnAutoFeedAdj();
-    void OnBnClickedBtnRndAdj();
-    void OnBnClickedBtnAutoBiDirAdj();
-    void OnBnClickedBtnAdjVal();
-    void OnSelChangePattern();
+    // The manual adjustment group (XQ, XQ2).
+    bool IsAdjustModified() { return m_pAdjust && m_pAdjust->IsAdjustModified(); }
+    int GetMediaAdjustValue() { return m_pAdjust ? m_pAdjust->GetMediaAdjustValue() : -1; }
 
     void OnBnClickedBtnJobStart();
     void OnBnClickedBtnJobEnd();
@@ -74,15 +64,16 @@ public:
     void OnPreheatCheck();
 
     const CInfoHeaterXQ& GetBaseline() const { return m_heaterBase; }
-    const CInfoMediaAdjXQ& GetRecordA() const { return m_adjA; }
-    CDlgAdjValXQ* GetPatternDialog(int nIndex);  // 0 automatic, 1..4 the patterns
+    // 0 automatic, 1..4 the patterns; none without the manual group
+    CDlgAdjValXQ* GetPatternDialog(int nIndex) {
+        return m_pAdjust ? static_cast<CDlgAdjValXQ*>(m_pAdjust->GetPatternDialog(nIndex)) : nullptr;
+    }
 
 protected:
+    // bZWPanel: the ZW panel, with the ZW group whatever the model group.
+    CPanelSimple2XQ(UINT nIDTemplate, bool bZWPanel);
     void OnShowWindow(BOOL bShow, UINT nStatus) override;
     void ShowNotice(CColorStatic& notice, bool bDue);
-    std::wstring PatternText() const;
-    void LoadDialogsFromRecordA();
-    bool SendOfflinePrint(uint16_t wKind, const std::wstring& strMode, int nLevel, const char* pszTrace);
     bool SendSpecialPrint(uint16_t wKind, uint8_t nParameter, const char* pszTrace);
 
     bool m_bXQ = false;
@@ -117,42 +108,17 @@ protected:
     simple::HeaterRows m_heaterRows{m_chkHeater, m_editHeater, m_spinHeater, m_staticUnit};
     CBmpButton m_btnSet;
 
-    // The adjustment group.
-    CMyCombo m_comboPrintMode;   // 10501
-    CMyCombo m_comboQuality;     // 10509 (XQ)
-    CMyCombo m_comboSmartPass;   // 10502 (XQ2)
-    CBmpButton m_btnFeedSimple;  // 10508 (XQ)
-    CBmpButton m_btnFeedSingle;  // 10500 (XQ2)
-    CDecimalEdit m_editFeed;
-    CDecimalSpin m_spinFeed;
-    CMyCombo m_comboPattern;  // 10505
-    CBmpButton m_btnPatternPrint;
-    CMyButton m_btnValueEntry;
-    CMyCombo m_comboAutoFeed;   // 10522 (XQ3)
-    CBmpButton m_btnAutoFeed;   // 10520 (XQ3)
-    CMyCombo m_comboAutoBiDir;  // 10523 (XQ3)
-    CBmpButton m_btnAutoBiDir;  // 10521 (XQ3)
-
-    CDlgAdjValAutoXQ m_dlgAuto;
-    CDlgAdjVal1XQ m_dlg1;
-    CDlgAdjVal2XQ m_dlg2;
-    CDlgAdjVal3XQ m_dlg3;
-    CDlgAdjVal4XQ m_dlg4;
-    std::string m_strBlank;
-    std::string m_strAuto;
-    int m_nPatternIndex = 0;
+    // The adjustment group of the model group: manual (XQ, XQ2) or automatic (XQ3, ZW).
+    std::unique_ptr<simple::AdjustGroup> m_pAdjust;
+    std::unique_ptr<simple::AutoAdjustGroup> m_pAutoAdjust;
 
     CInfoCurrentXQ m_current;
     CInfoHeaterXQ m_heaterBase;
     CInfoHeaterXQ m_heaterScratch;
     CInfoSpecialPrintXQ m_specialPrint;
-    CInfoOfflinePrintXQ m_offlinePrint;
-    CInfoMediaAdjXQ m_adjA;
-    CInfoMediaAdjXQ m_adjB;
     CDlgJobStartMainte m_dlgJobStart;
     CDlgJobEndMainte m_dlgJobEnd;
     int m_bAllHeads = 0;
-    int m_nEnabled = 1;
     bool m_bHeaterRead = false;
     bool m_bAdjustRead = false;
     int m_nSetFace = 17033;

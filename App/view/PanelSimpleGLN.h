@@ -8,11 +8,8 @@
 #include "controls/BmpButton.h"
 #include "controls/BmpStatic.h"
 #include "controls/ColorStatic.h"
-#include "controls/DecimalEdit.h"
-#include "controls/DecimalSpin.h"
 #include "controls/IntegerEditAllowInvalidVal.h"
 #include "controls/IntegerSpinAllowInvalidVal.h"
-#include "controls/MyButton.h"
 #include "controls/MyCheck.h"
 #include "controls/MyCombo.h"
 #include "dialogs/DlgAdjValGLN.h"
@@ -22,6 +19,7 @@
 #include "records/InfoMediaAdjGLN.h"
 #include "records/InfoOfflinePrintGLN.h"
 #include "records/InfoPrintArea.h"
+#include "view/AdjustGroup.h"
 #include "view/HeaterRows.h"
 #include "view/PanelSimple.h"
 
@@ -40,29 +38,25 @@ public:
     int DisplayLimitCapCleaning() override;
     int SaveLogs(CLogStringPlotter* pPlotter) override;
     void MakeLogPlotter(CLogStringPlotter*& pPlotter) override;
-    virtual bool IsAdjustModified();
-    virtual void ReadAdjustControls(CInfoMediaAdjGLN& image);
-    virtual int GetMediaAdjustValue();
+    bool IsAdjustModified() { return m_adjustGroup.IsAdjustModified(); }
+    int GetMediaAdjustValue() { return m_adjustGroup.GetMediaAdjustValue(); }
 
     void OnBnClickedBtnClnCapUnt();
     void OnBnClickedBtnPrtHedCln();
     void OnBnClickedBtnExcNozPrt();
     void OnBnClickedBtnUsrGud();
     void OnBnClickedBtnSet();
-    void OnBnClickedBtnPrtSndSingle();
-    void OnBnClickedBtnRndAdj();
-    void OnBnClickedBtnAdjVal();
-    void OnSelChangePattern();
     void OnHeaterCheck(int nHeater);
 
     const CInfoHeaterGLN& GetBaseline() const { return m_heaterBase; }
-    const CInfoMediaAdjGLN& GetRecordA() const { return m_adjA; }
-    CDlgAdjValGLN* GetPatternDialog(int nIndex);  // 0 automatic, 1..3 the patterns
+    const CInfoMediaAdj& GetRecordA() const { return m_adjustGroup.GetRecordA(); }
+    // 0 automatic, 1..3 the patterns
+    CDlgAdjValGLN* GetPatternDialog(int nIndex) {
+        return static_cast<CDlgAdjValGLN*>(m_adjustGroup.GetPatternDialog(nIndex));
+    }
 
 protected:
     void OnShowWindow(BOOL bShow, UINT nStatus) override;
-    std::wstring PatternText() const;
-    void LoadDialogsFromRecordA();
 
     CBmpButton m_btnGuide[5];
     CBmpButton m_btnCapClean;
@@ -72,9 +66,6 @@ protected:
     CBmpButton m_btnManual;
     CBmpButton m_btnLog;
     CBmpButton m_btnSet;
-    CBmpButton m_btnFeedPrint;
-    CBmpButton m_btnPatternPrint;
-    CMyButton m_btnValueEntry;
     CColorStatic m_staticCapClean;
     CBmpStatic m_picture[5];
     CMyCheck m_chkHeater[3];
@@ -82,28 +73,15 @@ protected:
     CIntegerSpinAllowInvalidVal m_spinHeater[3];
     CMyStatic m_staticUnit[3];
     simple::HeaterRows m_heaterRows{m_chkHeater, m_editHeater, m_spinHeater, m_staticUnit};
-    CMyCombo m_comboPrintMode;
-    CMyCombo m_comboSmartPass;
-    CMyCombo m_comboPattern;
-    CDecimalEdit m_editFeed;
-    CDecimalSpin m_spinFeed;
 
     CInfoCurrentGLN m_current;
     CInfoHeaterGLN m_heaterBase;
     CInfoHeaterGLN m_heaterScratch;
     CInfoAdjustGLN m_adjust;
-    CInfoMediaAdjGLN m_adjA;
-    CInfoMediaAdjGLN m_adjB;
-    CInfoOfflinePrintGLN m_offlinePrint;
     CInfoSpecialPrintGLN m_specialPrint;
-    CDlgAdjValAutoGLN m_dlgAuto;
-    CDlgAdjVal1GLN m_dlg1;
-    CDlgAdjVal2GLN m_dlg2;
-    CDlgAdjVal3GLN m_dlg3;
-    std::string m_strBlank;
-    std::string m_strAuto;
-    int m_nPatternIndex = 0;
-    int m_nEnabled = 1;
+    simple::AdjustGroupOf<CInfoMediaAdjGLN, CInfoOfflinePrintGLN, CInfoSpecialPrintGLN, CDlgAdjValAutoGLN,
+                          CDlgAdjVal1GLN, CDlgAdjVal2GLN, CDlgAdjVal3GLN>
+        m_adjustGroup{simple::kAdjustGLN};
     bool m_bHeaterRead = false;
     bool m_bAdjustRead = false;
     int m_nSetFace = 17033;

@@ -6,9 +6,8 @@
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
 #include "core/UsbIf.h"
-#include "dialogs/ColorMask.h"
-#include "dialogs/DlgColorSelectXQ.h"
 #include "dialogs/DlgGidBmp.h"
+#include "dialogs/HeadChoice.h"
 #include "logs/LogStringPlotterXQ.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/MessageBox.h"
@@ -122,13 +121,9 @@ void CPanelSimpleXQ::EnablePage(int bEnable) {
 }
 
 int CPanelSimpleXQ::OutputHeaterData() {
-    m_current.Clear();
-    CUsbIf usb(theApp.m_nCurDevice);
-    const int r = usb.GetCurrentInfo(m_current);
-    if (r != 0 &&
-        ReportReadError(r, "CPanelSimpleXQ::OutputHeaterData", IDS_THE_CURRENT_INFORMATION_COULD_NOT) == -1)
-        return -1;
-    m_heaterRows.Fill(m_current, simple::kStatusSetPointXQ, theApp.m_nTempUnit != 0, true);
+    const int r = ReadSetPoints(m_current, m_heaterRows, simple::kStatusSetPointXQ, true,
+                                "CPanelSimpleXQ::OutputHeaterData");
+    if (r == -1) return -1;
     m_preheat.ShowFromStatus(m_current);
     return r;
 }
@@ -177,15 +172,7 @@ void CPanelSimpleXQ::OnBnClickedBtnClnCapUnt() {
 }
 
 void CPanelSimpleXQ::OnBnClickedBtnPrtHedCln() {
-    CDlgColorSelectXQ dlg;
-    int mask = 0;
-    if (!AskHeads(dlg, IDS_HEAD_TUBE_SELECTION, IDS_SELECT_THE_HEADS_TUBES_TO, mask)) return;
-    mask = ConvertColorMaskXQ(mask);
-    if (!ConfirmCleaning()) return;
-    CUsbIf usb(theApp.m_nCurDevice);
-    if (!HandOverToPrinter(usb.ExecMaintenanceXQ(20, static_cast<uint16_t>(mask)),
-                           "CPanelSimpleXQ::OnBnClickedBtnPrtHedCln"))
-        ShowMainteError(20);
+    RunCleaning(heads::kCleaningXQ, false, "CPanelSimpleXQ::OnBnClickedBtnPrtHedCln");
 }
 
 void CPanelSimpleXQ::OnBnClickedBtnExcNozPrt() {

@@ -4,46 +4,30 @@
 
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
+#include "core/UnitStatusSnapshotZW.h"
 #include "core/UsbIf.h"
 #include "core/ViewHost.h"
-#include "dialogs/ColorMask.h"
-#include "dialogs/DlgColorAllGrpZW.h"
-#include "dialogs/DlgColorSelectBaseZW.h"
-#include "dialogs/DlgColorSelectGrpZW.h"
 #include "dialogs/DlgPrinterManualTab.h"
+#include "dialogs/HeadChoice.h"
 #include "logs/DlgLogSave.h"
 #include "logs/LogStringPlotterZW.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WaitCursor.h"
-#include "records/PrintPatternCodes.h"
 #include "res/named_ids.h"
 #include "view/PanelInfo.h"
 #include "view/PanelSimpleXQ.h"
-
-using simple::SelectedText;
 
 namespace {
 
 constexpr COLORREF kNormalBack = 0xFFFFFF;
 constexpr COLORREF kRecommendedBack = 0x00FFFF;
 constexpr UINT kLabelIdsZW[5] = {10493, 10494, 10510, 11489, 11490};
-// Snapshot bytes of the ZW status (see COrvnApp::UpdateUnitStatusZW).
-constexpr int kSnapRate = 4, kSnapFlags = 8, kSnapAllHeads = 13, kSnapBusy = 14;
-
-struct Snapshot {
-    uint8_t b[16];
-    Snapshot() { theApp.GetUnitStatusZW(b); }
-    int32_t Int32(int at) const {
-        int32_t v;
-        std::memcpy(&v, b + at, 4);
-        return v;
-    }
-};
+using Snapshot = UnitStatusSnapshotZW;
 
 }  // namespace
 
-CPanelSimpleZW::CPanelSimpleZW(UINT nIDTemplate) : CPanelSimple2XQ(nIDTemplate) {
+CPanelSimpleZW::CPanelSimpleZW(UINT nIDTemplate) : CPanelSimple2XQ(nIDTemplate, true) {
     // The ZW panel has its own handlers on the shared ids.
     MapCommand(IDC_BTN_JOB_START, BN_CLICKED, [this] { OnBnClickedBtnJobStart(); });
     MapCommand(IDC_BTN_JOB_START_XQ, BN_CLICKED, [this] { OnBnClickedBtnGuidance(); });
@@ -56,9 +40,6 @@ CPanelSimpleZW::CPanelSimpleZW(UINT nIDTemplate) : CPanelSimple2XQ(nIDTemplate) 
     MapCommand(IDC_BTN_AUTO_NOZZLE_MAP, BN_CLICKED, [this] { OnBnClickedBtnAutoNozzleMap(); });
     MapCommand(IDC_BTN_USR_GUD, BN_CLICKED, [this] { OnBnClickedBtnUsrGud(); });
     MapCommand(IDC_BTN_USAGE_LOG, BN_CLICKED, [this] { OnBnClickedBtnUsageLog(); });
-    MapCommand(IDC_BTN_AUTO_FEED_ZW, BN_CLICKED, [this] { OnBnClickedBtnAutoPrtSnd(); });
-    MapCommand(IDC_BTN_PATTERN_PRINT, BN_CLICKED, [this] { OnBnClickedBtnAutoRndAdj(); });
-    MapCommand(IDC_COMBO_PATTERN, CBN_SELCHANGE, [] {});
     for (int h = 0; h < 3; ++h)
         MapCommand(static_cast<int>(simple::kHeaterCheck[h]), BN_CLICKED, [this, h] { OnHeaterCheckZW(h); });
     MapCommand(IDC_ALL_CHECK, BN_CLICKED, [this] { OnAllCheck(); });
@@ -66,7 +47,6 @@ CPanelSimpleZW::CPanelSimpleZW(UINT nIDTemplate) : CPanelSimple2XQ(nIDTemplate) 
     MapCommand(IDC_MODE_RADIO_ZW, BN_CLICKED, [this] { OnModeRadio(); });
     MapCommand(IDC_BTN_SET, BN_CLICKED, [this] { OnBnClickedBtnSet(); });
     MapCommand(IDC_CHK_TRAFFIC_SIGN, BN_CLICKED, [this] { OnTrafficSignCheck(); });
-    m_bXQ = m_bXQ2 = m_bXQ3 = false;
 }
 
 int CPanelSimpleZW::CapabilityLevel() const { return static_cast<int>(theApp.Kind().FeatureLevel()); }
@@ -96,19 +76,7 @@ BOOL CPanelSimpleZW::CreateContents() {
     m_btnLog.Attach(this, IDC_BTN_LOG, IDB_BTN_LOG_SAVE, 0, 4);
     m_btnUsageLog.Attach(this, IDC_BTN_USAGE_LOG, IDB_BTN_USAGE_LOG, 0, 4);
 
-    const bool variant = theApp.Kind().HasModelVariant();
-    if (variant)
-        m_comboFeedMode.Attach(this, IDC_COMBO_PRINT_MODE, IDS_FAST_2, 6, 2);
-    else
-        m_comboFeedMode.Attach(this, IDC_COMBO_PRINT_MODE, IDS_FASTEST_3, 7, 3);
-    m_btnAutoFeedZW.Attach(this, IDC_BTN_AUTO_FEED_ZW, IDB_BTN_PRINT, 0, 4);
-    m_btnAutoFeedZW.EnableWindow(FALSE);
-    if (variant)
-        m_comboBiDirMode.Attach(this, IDC_COMBO_BI_DIR_MODE, IDS_ALL_PRINT_MODES_2, 5, 0);
-    else
-        m_comboBiDirMode.Attach(this, IDC_COMBO_BI_DIR_MODE, IDS_ALL_PRINT_MODES, 5, 0);
-    m_btnAutoBiDirZW.Attach(this, IDC_BTN_PATTERN_PRINT, IDB_BTN_PRINT, 0, 4);
-    m_btnAutoBiDirZW.EnableWindow(FALSE);
+    m_pAutoAdjust->Attach(*this);
 
     simple::AttachPngPicture(*this, m_pictureHeater, IDC_PICTURE_HEATER, IDP_HEATER_ZW);
     if (simple::AttachPngPicture(*this, m_picturePreheat, IDC_PICTURE, IDP_PREHEAT))
@@ -175,7 +143,7 @@ void CPanelSimpleZW::OnChangeStateToUpdate(int bReady) {
                               : IDS_SOME_OF_THE_VALUES_RECEIVED);
     }
     const Snapshot snap;
-    m_bCleaningRecommended = (snap.Int32(kSnapFlags) & 0x8000) != 0 ? 1 : 0;
+    m_bCleaningRecommended = (snap.Int32(Snapshot::kFlags) & 0x8000) != 0 ? 1 : 0;
     if (r == 0 && m_adjustZW.GetInt32(384) > 72000) {
         m_staticJobStartZW.SetWindowText(res::Resources::LoadString(IDS_PLEASE_CARRY_IT_OUT_2));
         m_staticJobStartZW.SetBlinkColors(RGB(0, 0, 0), kNormalBack, RGB(0, 0, 0), simple::kNoticeDue);
@@ -212,21 +180,20 @@ bool CPanelSimpleZW::RefreshTabAttention() {
 void CPanelSimpleZW::EnablePage(int bEnable) {
     {
         const Snapshot snap;
-        m_bAllHeads = snap.b[kSnapAllHeads];
+        m_bAllHeads = snap.b[Snapshot::kAllHeads];
     }
-    for (CWnd* p : {static_cast<CWnd*>(&m_btnJobStartZW), static_cast<CWnd*>(&m_btnAutoFeedZW),
-                    static_cast<CWnd*>(&m_btnClean), static_cast<CWnd*>(&m_btnNozzle),
-                    static_cast<CWnd*>(&m_btnNozzleMap), static_cast<CWnd*>(&m_btnUsageLog),
-                    static_cast<CWnd*>(&m_btnSet), static_cast<CWnd*>(&m_btnAutoBiDirZW)})
+    for (CWnd* p : {static_cast<CWnd*>(&m_btnJobStartZW), static_cast<CWnd*>(&m_btnClean),
+                    static_cast<CWnd*>(&m_btnNozzle), static_cast<CWnd*>(&m_btnNozzleMap),
+                    static_cast<CWnd*>(&m_btnUsageLog), static_cast<CWnd*>(&m_btnSet)})
         p->EnableWindow(bEnable);
+    m_pAutoAdjust->Enable(bEnable);
     if (CapabilityLevel() < 3) m_btnLog.EnableWindow(bEnable);
-    m_nEnabled = bEnable;
 }
 
 void CPanelSimpleZW::OnBusyStateChanged() {
     if (CapabilityLevel() >= 3) {
         const Snapshot snap;
-        m_btnLog.EnableWindow(snap.b[kSnapBusy] == 0);
+        m_btnLog.EnableWindow(snap.b[Snapshot::kBusy] == 0);
     }
 }
 
@@ -236,7 +203,7 @@ void CPanelSimpleZW::FocusDefaultButton() {
 
 void CPanelSimpleZW::OnStatusChangeA() {
     const Snapshot snap;
-    const int32_t r = snap.Int32(kSnapRate);
+    const int32_t r = snap.Int32(Snapshot::kRate);
     const int face = (r >= 90 || r == -1) ? 11554 : r >= 80 ? 11555 : r >= 60 ? 11556 : 11557;
     m_pictureFace.SetBitmap(face);
     SetDlgItemText(IDC_MAINTE_SCORE,
@@ -244,13 +211,9 @@ void CPanelSimpleZW::OnStatusChangeA() {
 }
 
 int CPanelSimpleZW::OutputHeaterData() {
-    m_currentZW.Clear();
-    CUsbIf usb(theApp.m_nCurDevice);
-    const int r = usb.GetCurrentInfo(m_currentZW);
-    if (r != 0 &&
-        ReportReadError(r, "CPanelSimpleZW::OutputHeaterData", IDS_THE_CURRENT_INFORMATION_COULD_NOT) == -1)
-        return -1;
-    m_heaterRows.Fill(m_currentZW, simple::kStatusSetPointXQ, theApp.m_nTempUnit != 0, false);
+    const int r = ReadSetPoints(m_currentZW, m_heaterRows, simple::kStatusSetPointXQ, false,
+                                "CPanelSimpleZW::OutputHeaterData");
+    if (r == -1) return -1;
     UpdateAllCheck();
     const bool always = m_currentZW.GetUInt8(45) == 1;
     m_radioAlways.SetCheck(always ? BST_CHECKED : BST_UNCHECKED);
@@ -310,20 +273,7 @@ void CPanelSimpleZW::OnBnClickedBtnGuidance() {
 }
 
 void CPanelSimpleZW::OnBnClickedBtnPrtHedCln() {
-    int mask = 0;
-    if (m_bAllHeads) {
-        CDlgColorAllGrpZW dlg;
-        if (!AskHeads(dlg, IDS_HEAD_SELECTION, IDS_SELECT_ALL_HEADS_ONCE_A, mask)) return;
-    } else {
-        CDlgColorSelectGrpZW dlg;
-        if (!AskHeads(dlg, IDS_HEAD_SELECTION, IDS_SELECT_THE_HEADS_TO_RUN, mask)) return;
-    }
-    mask = ConvertColorGroupMaskZW(mask);
-    if (!ConfirmCleaning()) return;
-    CUsbIf usb(theApp.m_nCurDevice);
-    if (!HandOverToPrinter(usb.ExecMaintenanceZW(20, static_cast<uint16_t>(mask)),
-                           "CPanelSimpleZW::OnBnClickedBtnPrtHedCln"))
-        ShowMainteError(20);
+    RunCleaning(heads::kCleaningZW, m_bAllHeads != 0, "CPanelSimpleZW::OnBnClickedBtnPrtHedCln");
 }
 
 void CPanelSimpleZW::OnBnClickedBtnExcNozPrt() {
@@ -334,61 +284,16 @@ void CPanelSimpleZW::OnBnClickedBtnExcNozPrt() {
 }
 
 void CPanelSimpleZW::OnBnClickedBtnAutoNozzleMap() {
-    CDlgColorSelectAutoNozzleMapZW dlg;
     int mask = 0;
-    if (!AskHeads(dlg, IDS_HEAD_SELECTION, IDS_SELECT_THE_HEADS_TO_RUN, mask)) return;
-    m_offlinePrintZW.Clear();
-    m_offlinePrintZW.SetUInt16(0, 101);
-    m_offlinePrintZW.SetUInt32(2, 3);
-    m_offlinePrintZW.SetUInt8(6, static_cast<uint8_t>(mask));
-    m_offlinePrintZW.SetUInt16(7, 1);
-    m_offlinePrintZW.SetUInt8(9, 1);
-    m_offlinePrintZW.SetUInt32(10, 400);
-    m_offlinePrintZW.SetUInt16(14, 1);
+    if (!AskHeadChoice(heads::kAutoNozzleMapZW, mask)) return;
+    m_offlinePrintZW.SetAutoNozzleMap(static_cast<uint8_t>(mask));
     CUsbIf usb(theApp.m_nCurDevice);
     if (!HandOverToPrinter(usb.ExecOfflinePrintZW(m_offlinePrintZW),
                            "CPanelSimpleZW::OnBnClickedBtnAutoNozzleMap"))
-        ShowPrintError(101);
+        ShowPrintError(CInfoOfflinePrintZW::kAutoNozzleMap);
 }
 
 void CPanelSimpleZW::OnBnClickedBtnUsrGud() { ShowManual(16078, "CPanelSimpleZW::OnBnClickedBtnUsrGud"); }
-
-void CPanelSimpleZW::OnBnClickedBtnAutoPrtSnd() {
-    // The print-mode codes are the entry's place in the full list of seven.
-    struct ModeText {
-        int id;
-        uint32_t code;
-    };
-    static constexpr ModeText kModes[] = {{16204, 0}, {16205, 1}, {16206, 2}, {16207, 3},
-                                          {16208, 4}, {16209, 5}, {16210, 6}};
-    const std::string text = orvn::ToUtf8(SelectedText(m_comboFeedMode));
-    uint32_t mode = 0;
-    for (const ModeText& m : kModes) {
-        if (res::Resources::LoadString(m.id) == text) mode = m.code;
-    }
-    m_offlinePrintZW.Clear();
-    m_offlinePrintZW.SetUInt16(0, 53);
-    m_offlinePrintZW.SetUInt32(2, mode);
-    m_offlinePrintZW.SetUInt8(6, theApp.m_nInkColors == 7 ? 0x7F : 0x3F);
-    m_offlinePrintZW.SetUInt16(7, 1);
-    m_offlinePrintZW.SetUInt8(9, 0);
-    m_offlinePrintZW.SetUInt32(10, 0x100);
-    m_offlinePrintZW.SetUInt16(14, 1);
-    CUsbIf usb(theApp.m_nCurDevice);
-    if (!HandOverToPrinter(usb.ExecOfflinePrintZW(m_offlinePrintZW),
-                           "CPanelSimpleZW::OnBnClickedBtnAutoPrtSnd"))
-        ShowPrintError(53);
-}
-
-void CPanelSimpleZW::OnBnClickedBtnAutoRndAdj() {
-    const uint16_t kind = static_cast<uint16_t>(AutoBiDirModeFromTextZW(SelectedText(m_comboBiDirMode)));
-    m_specialPrintZW.Clear();
-    m_specialPrintZW.SetUInt16(0, kind);
-    CUsbIf usb(theApp.m_nCurDevice);
-    if (!HandOverToPrinter(usb.ExecSpecialPrint(m_specialPrintZW),
-                           "CPanelSimpleZW::OnBnClickedBtnAutoRndAdj"))
-        ShowSpecialPrintError(kind);
-}
 
 void CPanelSimpleZW::OnBnClickedBtnUsageLog() {
     CWaitCursor wait;

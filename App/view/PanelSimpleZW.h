@@ -38,8 +38,6 @@ public:
     void OnBnClickedBtnAutoNozzleMap();
     void OnBnClickedBtnUsrGud();
     void OnBnClickedBtnUsageLog();
-    void OnBnClickedBtnAutoPrtSnd();
-    void OnBnClickedBtnAutoRndAdj();
     void OnBnClickedBtnSet();
     void OnHeaterCheckZW(int nHeater);
     void OnAllCheck();
@@ -60,10 +58,6 @@ protected:
     CBmpButton m_btnNozzleMap;
     CBmpButton m_btnManualZW;
     CBmpButton m_btnUsageLog;
-    CBmpButton m_btnAutoFeedZW;
-    CBmpButton m_btnAutoBiDirZW;
-    CMyCombo m_comboFeedMode;
-    CMyCombo m_comboBiDirMode;
     CMyRadio m_radioAlways;
     CMyRadio m_radioPrinting;
     CMyCheck m_chkAll;

@@ -73,6 +73,8 @@ SimPrinters::SimPrinters(const fs::path& usbDir, const std::vector<SimPrinter>& 
         o.family = p.family;
         o.model = p.model;
         o.serial = p.serial;
+        o.capability = p.capability;
+        o.hasCapability = p.capability != 0;
         engines.push_back(printersim::makeEngine(o));
         engines.back()->control({"timing", "0", "0"});
     }

@@ -3,6 +3,7 @@
 // store, and simulated printers served in the test process.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -54,6 +55,7 @@ struct SimPrinter {
     const char* serial;
     const char* family;
     const char* model;
+    uint32_t capability = 0;  // 0: the family's default
 };
 
 // Simulated printers answering at once, served in this process; this process's USB layer is pointed

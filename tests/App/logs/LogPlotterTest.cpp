@@ -13,6 +13,7 @@
 #include "logs/LogStringPlotterGLN.h"
 #include "logs/LogStringPlotterXQ.h"
 #include "logs/LogStringPlotterZW.h"
+#include "records/InfoHead.h"
 
 namespace {
 
@@ -187,6 +188,39 @@ TEST(LogPlotter, PrinterTimesShiftByTheTimeZoneBeforeTheBreakdown) {
     EXPECT_EQ(t.GetSubTitle(), L"Slot1");
     EXPECT_EQ(t.GetCell(1, 0), L"-");
     EXPECT_EQ(t.GetCell(4, 0), L"0");
+}
+
+// The rows the XQ and ZW tables share, filled the same for both: the head's use count, the SNM values
+// (a mark shows on ZW only) and a used ink-exchange entry with its amount in thousandths rounded.
+template <class P>
+void ExpectSharedRows(const wchar_t* model, uint32_t capability, const wchar_t* marked) {
+    SetPrinter(model, capability);
+    Plotter<P> p;
+    p.m_nSlots = 8;
+    const int e = CInfoHead::EntryOffset(1);
+    p.m_Head.SetUInt16(e + 44, 1234);
+    p.m_Head.SetUInt16(e + 60, 12);
+    p.m_Head.SetUInt16(e + 82, 1);
+    const int x = 256 + 640 * 2 + 32 * 3;  // slot 3, entry 4
+    p.m_InkHis.SetUInt32(x + 24, 2500);
+    CLogString t;
+    p.PlotHeadInfo(t);
+    EXPECT_EQ(t.GetCell(0, 1), L"2");
+    EXPECT_EQ(t.GetCell(3, 1), L"1,234");
+    p.PlotSnm(t);
+    EXPECT_EQ(t.GetCell(2, 1), marked);
+    EXPECT_EQ(t.GetCell(3, 1), L"");
+    p.PlotInkExchange(t, 2);
+    EXPECT_EQ(t.GetSubTitle(), L"Slot3");
+    EXPECT_EQ(t.GetCell(5, 3), L"3");
+    EXPECT_EQ(t.GetCell(5, 2), L"0") << "an unused entry";
+    p.PlotExpansionChips(t);
+    EXPECT_EQ(t.GetCell(5, 43), L"2,500") << "a chip's amount as it is";
+}
+
+TEST(LogPlotter, HeadAndInkRowsOfTheXQAndZWTables) {
+    ExpectSharedRows<CLogStringPlotterXQ>(L"VRQKT-4100-2x", 1, L"12");
+    ExpectSharedRows<CLogStringPlotterZW>(L"VRQKT-2200", 4, L"*12");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "SimWorld.h"
 #include "TextFit.h"
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
@@ -65,11 +66,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Printer {
-    const char* serial;
-    const char* family;
-    const char* model;
-};
+using Printer = testsupport::SimPrinter;
 constexpr Printer kPrinters[] = {
     {"GLN00021", "GLN", "VRQKT-1600"},
     {"XQ000021", "XQ", "VRQKT-4100"},
@@ -77,77 +74,23 @@ constexpr Printer kPrinters[] = {
     {"ZW000021", "ZW", "VRQKT-2200"},
 };
 
-class SimEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "service-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        s_dir = tmpl;
-        setenv("ORVANT_REGISTRY", (s_dir / "registry.db").c_str(), 1);
-        setenv("ORVANT_PROTECT_KEY", (s_dir / "machine.key").c_str(), 1);
-        setenv("ORVANT_RUNTIME_DIR", (s_dir / "run").c_str(), 1);
-        setenv("ORVANT_MSGBOX_LOG", (s_dir / "boxes.log").c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        std::vector<std::unique_ptr<printersim::Engine>> engines;
-        for (const Printer& p : kPrinters) {
-            printersim::DeviceOptions o;
-            o.family = p.family;
-            o.model = p.model;
-            o.serial = p.serial;
-            engines.push_back(printersim::makeEngine(o));
-            engines.back()->control({"timing", "0", "0"});
-        }
-        s_server = std::make_unique<printersim::SimServer>(s_dir / "usb", std::move(engines));
-        setenv("ORVANT_USB_SIM", (s_dir / "usb").c_str(), 1);
-        setenv("ORVANT_USB_BACKEND", "sim", 1);
-        setenv("ORVANT_USB_TIMEOUT_MS", "300", 1);
-        theApp.m_TraceLog.Init(1000);
-        UiEnsureApplication();
-        SharedPrinterEntry entries[16] = {};
-        CUsbIf usb;
-        const int n = usb.GetConnectPrinterList(entries);
-        for (int i = 0; i < n; ++i) s_devices[entries[i].serial] = entries[i];
-    }
-    void TearDown() override {
-        s_server.reset();
-        fs::remove_all(s_dir);
-    }
+using SimEnvironment = testsupport::SimWorld;
+using testsupport::Be16;
+using testsupport::Be32;
 
-    static inline fs::path s_dir;
-    static inline std::unique_ptr<printersim::SimServer> s_server;
-    static inline std::map<std::string, SharedPrinterEntry> s_devices;
-};
-
-const ::testing::Environment* const kEnv = ::testing::AddGlobalTestEnvironment(new SimEnvironment);
+const ::testing::Environment* const kEnv =
+    ::testing::AddGlobalTestEnvironment(new SimEnvironment("service", kPrinters));
 
 template <class T>
 struct tag {
     using type = T;
 };
 
-uint16_t Be16(const std::vector<uint8_t>& b, size_t at) {
-    return b.size() >= at + 2 ? static_cast<uint16_t>(b[at] << 8 | b[at + 1]) : 0;
-}
-uint32_t Be32(const std::vector<uint8_t>& b, size_t at) {
-    return b.size() >= at + 4 ? static_cast<uint32_t>(Be16(b, at)) << 16 | Be16(b, at + 2) : 0;
-}
-
-class ServicePages : public ::testing::Test {
+class ServicePages : public testsupport::SimTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(SimEnvironment::s_server);
-        for (const Printer& p : kPrinters) {
-            Sim(p.serial, {"status", "auto"});
-            Sim(p.serial, {"field-clear"});
-            Sim(p.serial, {"refuse", "0"});
-            SimEnvironment::s_server->clearLog(p.serial);
-        }
-        theApp.m_bDemo = 0;
-        theApp.m_bPrinterBusy = 0;
-        theApp.m_bOperationLock = 1;
-        theApp.m_nViewMode = 2;
-        theApp.m_nTempUnit = 1;
-        theApp.m_nSizeUnit = 1;
+        ResetWorld(2);
         theApp.TrafficSignModeUnlocked = 0;
         theApp.TrafficSignModeOn = 0;
         ASSERT_TRUE(m_host.Create(15922, nullptr));
@@ -162,18 +105,6 @@ protected:
         UiPumpEvents();
     }
 
-    static void Sim(const std::string& serial, std::vector<std::string> args) {
-        SimEnvironment::s_server->control(serial, args);
-    }
-    void UsePrinter(const char* serial) {
-        const SharedPrinterEntry& e = SimEnvironment::s_devices.at(serial);
-        m_serial = serial;
-        theApp.m_nCurDevice = e.deviceIndex;
-        theApp.m_strCurDevice = orvn::FromUtf8(e.model);
-        theApp.m_dwCapability = e.capability;
-        theApp.m_nInkColors = e.inkColors;
-        theApp.m_nColorVariant = e.colorVariant;
-    }
     template <class Page>
     Page* Show(UINT nTemplate) {
         auto p = std::make_unique<Page>();
@@ -185,13 +116,6 @@ protected:
         UiPumpEvents();
         SimEnvironment::s_server->clearLog(m_serial);
         return raw;
-    }
-    // The requests of one command code the printer received, in order.
-    std::vector<std::vector<uint8_t>> Requests(uint16_t code) const {
-        std::vector<std::vector<uint8_t>> out;
-        for (auto& e : SimEnvironment::s_server->byteLog(m_serial))
-            if (e.toPrinter && e.pipe == 1 && Be16(e.bytes, 0) == code) out.push_back(e.bytes);
-        return out;
     }
     std::vector<uint16_t> MainteCodes() const {
         std::vector<uint16_t> out;
@@ -205,22 +129,10 @@ protected:
         CWnd* p = m_page->GetDlgItem(nID);
         return p && p->IsWindowVisible();
     }
-    // Saves the page's picture; every text it shows, the ones the page set included, must fit.
-    void Shot(const std::string& name) {
-        UiPumpEvents();
-        testsupport::ExpectTextsFit(m_page->GetSafeHwnd(), name);
-#ifdef ORVANT_SCREENSHOT_DIR
-        fs::create_directories(ORVANT_SCREENSHOT_DIR);
-        uitest::Render(m_page->GetSafeHwnd())
-            .SaveToPng(std::string(ORVANT_SCREENSHOT_DIR) + "/" + name + ".png");
-#else
-        (void)name;
-#endif
-    }
+    void Shot(const std::string& name) { testsupport::SaveShot(*m_page, name); }
 
     CDialog m_host;
     std::unique_ptr<CPage> m_page;
-    std::string m_serial;
 };
 
 TEST(ServiceUnits, TemperaturesAndLengths) {

@@ -237,6 +237,21 @@ protected:
         std::ifstream f(p, std::ios::binary);
         return {std::istreambuf_iterator<char>(f), {}};
     }
+    // A one-colour image of 128 pixels by nRows for the reader.
+    static void MonoImage(CImageReader& reader, int nRows) {
+        reader.m_nWidth = 128;
+        reader.m_nHeight = nRows;
+        reader.m_nColorMask = 0x01;
+        reader.m_nColorCount = 1;
+    }
+    // The GLN dialog printing the reader at one bit a pixel, without an interval.
+    template <class Dlg>
+    static void MonoGlnPrint(Dlg& dlg, CImageReader& reader) {
+        dlg.m_PrintMode = GlnStandard();
+        dlg.m_PrintMode.bitsPerPixel = 1;
+        dlg.m_nInterval = 0;
+        dlg.m_pReader = &reader;
+    }
     static PrintModeBlock GlnStandard() {
         PrintModeBlock m;
         m.xDpi = 540;
@@ -354,10 +369,7 @@ TEST_F(PrintJobTest, RepeatsShareOneJobAndCopiesCountDownBetweenJobs) {
     {
         CBinReader reader;
         reader.m_strFile = orvn::FromUtf8(bin.string());
-        reader.m_nWidth = 128;
-        reader.m_nHeight = 100;
-        reader.m_nColorMask = 0x01;
-        reader.m_nColorCount = 1;
+        MonoImage(reader, 100);
         WatchedDialog<CDlgPrintImageGLN> dlg(&m_page);
         dlg.m_PrintMode = GlnStandard();
         dlg.m_PrintMode.bitsPerPixel = 1;
@@ -379,10 +391,7 @@ TEST_F(PrintJobTest, RepeatsShareOneJobAndCopiesCountDownBetweenJobs) {
     {
         CBinReader reader;
         reader.m_strFile = orvn::FromUtf8(bin.string());
-        reader.m_nWidth = 128;
-        reader.m_nHeight = 100;
-        reader.m_nColorMask = 0x01;
-        reader.m_nColorCount = 1;
+        MonoImage(reader, 100);
         WatchedDialog<CDlgPrintImageGLN> dlg(&m_page);
         dlg.m_PrintMode = GlnStandard();
         dlg.m_PrintMode.bitsPerPixel = 1;
@@ -408,15 +417,9 @@ TEST_F(PrintJobTest, AbortWhileSendingAbortsTheJobOnTheWire) {
     CBinReader inner;
     inner.m_strFile = orvn::FromUtf8(bin.string());
     HookedReader reader(inner);
-    reader.m_nWidth = 128;
-    reader.m_nHeight = 600;
-    reader.m_nColorMask = 0x01;
-    reader.m_nColorCount = 1;
+    MonoImage(reader, 600);
     CDlgPrintImageGLN dlg(&m_page);
-    dlg.m_PrintMode = GlnStandard();
-    dlg.m_PrintMode.bitsPerPixel = 1;
-    dlg.m_nInterval = 0;
-    dlg.m_pReader = &reader;
+    MonoGlnPrint(dlg, reader);
     reader.m_nAt = 300;  // during the second band
     reader.m_step = [&] { dlg.PostMessage(WM_CLOSE); };
     // The close request is served by the UI thread while the worker waits on its next sent message.
@@ -436,15 +439,9 @@ TEST_F(PrintJobTest, ABandRefusedWithAFatalCodeStopsTheJob) {
     CBinReader inner;
     inner.m_strFile = orvn::FromUtf8(bin.string());
     HookedReader reader(inner);
-    reader.m_nWidth = 128;
-    reader.m_nHeight = 600;
-    reader.m_nColorMask = 0x01;
-    reader.m_nColorCount = 1;
+    MonoImage(reader, 600);
     CDlgPrintImageGLN dlg(&m_page);
-    dlg.m_PrintMode = GlnStandard();
-    dlg.m_PrintMode.bitsPerPixel = 1;
-    dlg.m_nInterval = 0;
-    dlg.m_pReader = &reader;
+    MonoGlnPrint(dlg, reader);
     reader.m_nAt = 300;
     reader.m_step = [] { Server().control("GLN00001", {"status", "0x10", "0", "0x21", "0", "0", "0"}); };
     dlg.DoModal();
@@ -461,15 +458,9 @@ TEST_F(PrintJobTest, AbortWhileThePrinterStillPrintsEndsTheWait) {
     const auto bin = WriteBin("long.bin", 16 * 10);
     CBinReader reader;
     reader.m_strFile = orvn::FromUtf8(bin.string());
-    reader.m_nWidth = 128;
-    reader.m_nHeight = 10;
-    reader.m_nColorMask = 0x01;
-    reader.m_nColorCount = 1;
+    MonoImage(reader, 10);
     CDlgPrintImageGLN dlg(&m_page);
-    dlg.m_PrintMode = GlnStandard();
-    dlg.m_PrintMode.bitsPerPixel = 1;
-    dlg.m_nInterval = 0;
-    dlg.m_pReader = &reader;
+    MonoGlnPrint(dlg, reader);
     // Abort at the tenth half-second poll of the end wait.
     std::atomic<int> nPolls{0};
     SimEnvironment::s_clock.OnSleep([&](uint32_t ms) {
@@ -553,15 +544,9 @@ TEST_F(PrintJobTest, APrintUnderAPrinterFaultIsNeverReportedDoneWhenItWasNot) {
         m_page.m_lines.clear();
         CBinReader reader;
         reader.m_strFile = orvn::FromUtf8(bin.string());
-        reader.m_nWidth = 128;
-        reader.m_nHeight = 300;
-        reader.m_nColorMask = 0x01;
-        reader.m_nColorCount = 1;
+        MonoImage(reader, 300);
         CDlgPrintImageGLN dlg(&m_page);
-        dlg.m_PrintMode = GlnStandard();
-        dlg.m_PrintMode.bitsPerPixel = 1;
-        dlg.m_nInterval = 0;
-        dlg.m_pReader = &reader;
+        MonoGlnPrint(dlg, reader);
         const size_t before = Jobs("GLN00001").size();
         dlg.DoModal();
         const auto jobs = Jobs("GLN00001");

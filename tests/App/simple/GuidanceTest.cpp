@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "SimWorld.h"
 #include "TextFit.h"
 #include "controls/ColorStatic.h"
 #include "core/OrvnApp.h"
@@ -45,53 +46,14 @@ constexpr const char* kXQ = "XQ000021";
 constexpr const char* kXQ2 = "XQ200021";
 constexpr const char* kZW = "ZW000021";
 
-class SimEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "guidance-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        s_dir = tmpl;
-        setenv("ORVANT_REGISTRY", (s_dir / "registry.db").c_str(), 1);
-        setenv("ORVANT_PROTECT_KEY", (s_dir / "machine.key").c_str(), 1);
-        setenv("ORVANT_RUNTIME_DIR", (s_dir / "run").c_str(), 1);
-        setenv("ORVANT_MSGBOX_LOG", (s_dir / "boxes.log").c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        std::vector<std::unique_ptr<printersim::Engine>> engines;
-        for (auto [serial, family, model] : {std::tuple{kXQ, "XQ", "VRQKT-4100"},
-                                             {kXQ2, "XQ2", "VRQKT-4100-2x"},
-                                             {kZW, "ZW", "VRQKT-2200"}}) {
-            printersim::DeviceOptions o;
-            o.family = family;
-            o.model = model;
-            o.serial = serial;
-            engines.push_back(printersim::makeEngine(o));
-        }
-        s_server = std::make_unique<printersim::SimServer>(s_dir / "usb", std::move(engines));
-        setenv("ORVANT_USB_SIM", (s_dir / "usb").c_str(), 1);
-        setenv("ORVANT_USB_BACKEND", "sim", 1);
-        setenv("ORVANT_USB_TIMEOUT_MS", "300", 1);
-        theApp.m_TraceLog.Init(1000);
-        UiEnsureApplication();
-        SharedPrinterEntry entries[16] = {};
-        CUsbIf usb;
-        const int n = usb.GetConnectPrinterList(entries);
-        for (int i = 0; i < n; ++i) s_devices[entries[i].serial] = entries[i];
-    }
-    void TearDown() override {
-        s_server.reset();
-        fs::remove_all(s_dir);
-    }
+constexpr testsupport::SimPrinter kPrinters[] = {
+    {kXQ, "XQ", "VRQKT-4100"}, {kXQ2, "XQ2", "VRQKT-4100-2x"}, {kZW, "ZW", "VRQKT-2200"}};
 
-    static inline fs::path s_dir;
-    static inline std::unique_ptr<printersim::SimServer> s_server;
-    static inline std::map<std::string, SharedPrinterEntry> s_devices;
-};
+using SimEnvironment = testsupport::SimWorld;
+using testsupport::Be16;
 
-const ::testing::Environment* const kEnv = ::testing::AddGlobalTestEnvironment(new SimEnvironment);
-
-uint16_t Be16(const std::vector<uint8_t>& b, size_t at) {
-    return b.size() >= at + 2 ? static_cast<uint16_t>(b[at] << 8 | b[at + 1]) : 0;
-}
+const ::testing::Environment* const kEnv =
+    ::testing::AddGlobalTestEnvironment(new SimEnvironment("guidance", kPrinters));
 
 bool Enabled(CWnd& dlg, int nID);
 
@@ -128,7 +90,7 @@ void Shot(CWnd& dlg, const std::string& name) {
 
 using Request = std::pair<int, int>;  // maintenance code, parameter
 
-class Guidance : public ::testing::Test {
+class Guidance : public testsupport::SimTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(SimEnvironment::s_server);
@@ -151,17 +113,6 @@ protected:
         UiPumpEvents();
     }
 
-    static void Sim(const char* serial, std::vector<std::string> args) {
-        SimEnvironment::s_server->control(serial, args);
-    }
-    void UsePrinter(const char* serial) {
-        const SharedPrinterEntry& e = SimEnvironment::s_devices.at(serial);
-        m_serial = serial;
-        theApp.m_nCurDevice = e.deviceIndex;
-        theApp.m_strCurDevice = orvn::FromUtf8(e.model);
-        theApp.m_dwCapability = e.capability;
-        theApp.m_nInkColors = e.inkColors;
-    }
     // What the main window's status poll does: the printer's current status into the cache.
     void Poll() {
         CUsbIf usb(theApp.m_nCurDevice);
@@ -176,7 +127,6 @@ protected:
                 out.emplace_back(Be16(e.bytes, 4), Be16(e.bytes, 6));
         return out;
     }
-    std::string m_serial;
 };
 
 TEST(GuidanceContent, EveryStepHasItsTextAndAPlainMovieName) {

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "SimWorld.h"
 #include "TextFit.h"
 #include "controls/ShowMessageBox.h"
 #include "core/OrvnApp.h"
@@ -34,49 +35,13 @@ namespace fs = std::filesystem;
 constexpr const char* kZW = "ZW000031";
 constexpr uint32_t kFullService = 0x40000000u;
 
-class SimEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "headsvc-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        s_dir = tmpl;
-        setenv("ORVANT_REGISTRY", (s_dir / "registry.db").c_str(), 1);
-        setenv("ORVANT_PROTECT_KEY", (s_dir / "machine.key").c_str(), 1);
-        setenv("ORVANT_RUNTIME_DIR", (s_dir / "run").c_str(), 1);
-        setenv("ORVANT_MSGBOX_LOG", (s_dir / "boxes.log").c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        printersim::DeviceOptions o;
-        o.family = "ZW";
-        o.model = "VRQKT-2200";
-        o.serial = kZW;
-        std::vector<std::unique_ptr<printersim::Engine>> engines;
-        engines.push_back(printersim::makeEngine(o));
-        s_server = std::make_unique<printersim::SimServer>(s_dir / "usb", std::move(engines));
-        setenv("ORVANT_USB_SIM", (s_dir / "usb").c_str(), 1);
-        setenv("ORVANT_USB_BACKEND", "sim", 1);
-        setenv("ORVANT_USB_TIMEOUT_MS", "300", 1);
-        theApp.m_TraceLog.Init(1000);
-        UiEnsureApplication();
-        SharedPrinterEntry entries[16] = {};
-        CUsbIf usb;
-        ASSERT_EQ(usb.GetConnectPrinterList(entries), 1);
-        s_entry = entries[0];
-    }
-    void TearDown() override {
-        s_server.reset();
-        fs::remove_all(s_dir);
-    }
+constexpr testsupport::SimPrinter kPrinters[] = {{kZW, "ZW", "VRQKT-2200"}};
 
-    static inline fs::path s_dir;
-    static inline std::unique_ptr<printersim::SimServer> s_server;
-    static inline SharedPrinterEntry s_entry{};
-};
+using SimEnvironment = testsupport::SimWorld;
+using testsupport::Be16;
 
-const ::testing::Environment* const kEnv = ::testing::AddGlobalTestEnvironment(new SimEnvironment);
-
-uint16_t Be16(const std::vector<uint8_t>& b, size_t at) {
-    return b.size() >= at + 2 ? static_cast<uint16_t>(b[at] << 8 | b[at + 1]) : 0;
-}
+const ::testing::Environment* const kEnv =
+    ::testing::AddGlobalTestEnvironment(new SimEnvironment("headsvc", kPrinters));
 
 bool Visible(CWnd& dlg, int nID) {
     CWnd* p = dlg.GetDlgItem(nID);
@@ -112,7 +77,7 @@ protected:
         ASSERT_TRUE(SimEnvironment::s_server);
         Sim({"status", "auto"});
         Sim({"timing", "0", "0"});
-        const SharedPrinterEntry& e = SimEnvironment::s_entry;
+        const SharedPrinterEntry& e = SimEnvironment::s_devices.at(kZW);
         theApp.m_nCurDevice = e.deviceIndex;
         theApp.m_strCurDevice = orvn::FromUtf8(e.model);
         theApp.m_nInkColors = 7;

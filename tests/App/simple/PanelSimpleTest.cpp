@@ -9,14 +9,18 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "SimWorld.h"
 #include "TestSupport.h"
 #include "TextFit.h"
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
 #include "core/UsbIf.h"
+#include "dialogs/DlgAdjValGLN.h"
+#include "dialogs/DlgAdjValXQ.h"
 #include "dialogs/DlgColorSelect.h"
 #include "dialogs/DlgColorSelectGrpZW.h"
 #include "platform/registry/RegKey.h"
@@ -27,6 +31,8 @@
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/WinApp.h"
 #include "printersim/SimServer.h"
+#include "records/InfoMediaAdjGLN.h"
+#include "records/InfoMediaAdjXQ.h"
 #include "view/PanelSimple2XQ.h"
 #include "view/PanelSimpleGLN.h"
 #include "view/PanelSimpleXQ.h"
@@ -43,58 +49,18 @@ constexpr Printer kPrinters[] = {
     {"XQ300011", "XQ3", "VRQKT-4100-2x"},
 };
 
-class SimEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        s_sandbox = std::make_unique<testsupport::Sandbox>("simple");
-        s_dir = s_sandbox->Dir();
-        s_sandbox->UseInThisProcess();
-        s_printers = std::make_unique<testsupport::SimPrinters>(s_dir / "usb", kPrinters);
-        s_server = &s_printers->Server();
-        theApp.m_TraceLog.Init(1000);
-        UiEnsureApplication();
-        SharedPrinterEntry entries[16] = {};
-        CUsbIf usb;
-        const int n = usb.GetConnectPrinterList(entries);
-        for (int i = 0; i < n; ++i) s_devices[entries[i].serial] = entries[i];
-    }
-    void TearDown() override {
-        s_server = nullptr;
-        s_printers.reset();
-        s_sandbox.reset();
-    }
+using testsupport::Be16;
+using testsupport::Be32;
+using SimEnvironment = testsupport::SimWorld;
 
-    static inline std::unique_ptr<testsupport::Sandbox> s_sandbox;
-    static inline fs::path s_dir;
-    static inline std::unique_ptr<testsupport::SimPrinters> s_printers;
-    static inline printersim::SimServer* s_server = nullptr;
-    static inline std::map<std::string, SharedPrinterEntry> s_devices;
-};
+const ::testing::Environment* const kEnv =
+    ::testing::AddGlobalTestEnvironment(new SimEnvironment("simple", kPrinters));
 
-const ::testing::Environment* const kEnv = ::testing::AddGlobalTestEnvironment(new SimEnvironment);
-
-uint16_t Be16(const std::vector<uint8_t>& b, size_t at) {
-    return b.size() >= at + 2 ? static_cast<uint16_t>(b[at] << 8 | b[at + 1]) : 0;
-}
-uint32_t Be32(const std::vector<uint8_t>& b, size_t at) {
-    return b.size() >= at + 4 ? static_cast<uint32_t>(Be16(b, at)) << 16 | Be16(b, at + 2) : 0;
-}
-
-class SimplePanels : public ::testing::Test {
+class SimplePanels : public testsupport::SimTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(SimEnvironment::s_server);
-        for (const Printer& p : kPrinters) {
-            Sim(p.serial, {"status", "auto"});
-            Sim(p.serial, {"field-clear"});
-            SimEnvironment::s_server->clearLog(p.serial);
-        }
-        theApp.m_bDemo = 0;
-        theApp.m_bPrinterBusy = 0;
-        theApp.m_bOperationLock = 1;
-        theApp.m_nViewMode = 0;
-        theApp.m_nTempUnit = 1;
-        theApp.m_nSizeUnit = 1;
+        ResetWorld(0);
         ASSERT_TRUE(m_host.Create(15922, nullptr));
     }
     void TearDown() override {
@@ -106,18 +72,6 @@ protected:
         UiPumpEvents();
     }
 
-    static void Sim(const char* serial, std::vector<std::string> args) {
-        SimEnvironment::s_server->control(serial, args);
-    }
-    void UsePrinter(const char* serial) {
-        const SharedPrinterEntry& e = SimEnvironment::s_devices.at(serial);
-        m_serial = serial;
-        theApp.m_nCurDevice = e.deviceIndex;
-        theApp.m_strCurDevice = orvn::FromUtf8(e.model);
-        theApp.m_dwCapability = e.capability;
-        theApp.m_nInkColors = e.inkColors;
-        theApp.m_nColorVariant = e.colorVariant;
-    }
     template <class Panel>
     Panel* Show(UINT nTemplate) {
         auto p = std::make_unique<Panel>(nTemplate);
@@ -129,37 +83,12 @@ protected:
         SimEnvironment::s_server->clearLog(m_serial);
         return raw;
     }
-    // The requests of one command code the printer received, in order.
-    std::vector<std::vector<uint8_t>> Requests(uint16_t code) const {
-        std::vector<std::vector<uint8_t>> out;
-        for (auto& e : SimEnvironment::s_server->byteLog(m_serial))
-            if (e.toPrinter && e.pipe == 1 && Be16(e.bytes, 0) == code) out.push_back(e.bytes);
-        return out;
-    }
     void Click(int nID) { uitest::Click(m_panel->GetDlgItemHwnd(nID)); }
     void Select(int nID, int nIndex) { uitest::SelectItem(m_panel->GetDlgItemHwnd(nID), nIndex); }
-    // Runs fn on the next head-selection dialog once it is up.
-    static void InNextDialog(std::function<void(CWnd&)> fn) {
-        CDlgColorSelect::s_onShown = [fn](CDlgColorSelect& dlg) {
-            CDlgColorSelect::s_onShown = nullptr;
-            fn(dlg);
-        };
-    }
-    void Shot(const std::string& name) {
-#ifdef ORVANT_SCREENSHOT_DIR
-        fs::create_directories(ORVANT_SCREENSHOT_DIR);
-        UiPumpEvents();
-        testsupport::ExpectTextsFit(m_panel->GetSafeHwnd(), name);
-        uitest::Render(m_panel->GetSafeHwnd())
-            .SaveToPng(std::string(ORVANT_SCREENSHOT_DIR) + "/" + name + ".png");
-#else
-        (void)name;
-#endif
-    }
+    void Shot(const std::string& name) { testsupport::SaveShot(*m_panel, name); }
 
     CDialog m_host;
     std::unique_ptr<CPanelSimple> m_panel;
-    std::string m_serial;
 };
 
 TEST(SimpleRules, TemperaturesBothWays) {
@@ -435,6 +364,150 @@ TEST_F(SimplePanels, ZWAutomaticFeedMaskFollowsTheInkCount) {
         ASSERT_EQ(sent.size(), 1u) << inks;
         EXPECT_EQ(Be16(sent[0], 8), 53);
         EXPECT_EQ(sent[0][14], mask) << inks;
+    }
+}
+
+// Every family's adjustment group pressed through its controls: each print it starts arrives with its
+// kind and its mode or level byte; where values are entered, Set leaves them in the printer's
+// media-adjustment record (eighths, the pattern mode) and keeps the feed correction it read.
+TEST_F(SimplePanels, EveryFamilysAdjustmentGroupStartsItsPrintsAndStoresItsValues) {
+    struct Print {
+        int list;  // 0: the print takes no list entry
+        int entry;
+        int button;
+        uint16_t kind;
+        size_t at;  // a byte of the request that the entry or the family decides
+        uint8_t value;
+    };
+    struct Stored {
+        std::unique_ptr<CInfoMediaAdj> (*record)();
+        int patternOneLeft;  // offset of pattern 1's first left value
+        uint16_t mode;
+    };
+    struct Case {
+        const char* serial;
+        std::function<CPanelSimple*()> show;
+        std::vector<Print> prints;
+        std::optional<Stored> stored;
+    };
+    auto gln = [] { return std::unique_ptr<CInfoMediaAdj>(new CInfoMediaAdjGLN); };
+    auto xq = [] { return std::unique_ptr<CInfoMediaAdj>(new CInfoMediaAdjXQ); };
+    const Case cases[] = {
+        {"GLN00011",
+         [this] { return Show<CPanelSimpleGLN>(11403); },
+         {{0, 0, 10500, 20, 17, 2}, {10505, 2, 10498, 13, 10, 5}, {10505, 4, 10498, 13, 10, 4}},
+         Stored{gln, 32, 29}},
+        {"XQ000011",
+         [this] { return Show<CPanelSimple2XQ>(11460); },
+         {{0, 0, 10508, 25, 17, 10}, {10505, 3, 10498, 13, 10, 13}},
+         Stored{xq, 40, 61}},
+        {"XQ200011",
+         [this] { return Show<CPanelSimple2XQ>(11460); },
+         {{0, 0, 10500, 20, 17, 2}, {10505, 3, 10498, 13, 10, 4}, {10505, 5, 10498, 4, 10, 2}},
+         Stored{xq, 40, 61}},
+        {"XQ300011",
+         [this] { return Show<CPanelSimple2XQ>(10519); },
+         {{10522, 3, 10520, 28, 17, 2}, {10523, 2, 10521, 18, 10, 0}, {10523, 0, 10521, 21, 10, 0}},
+         std::nullopt},
+        {"ZW000011",
+         [this] { return Show<CPanelSimpleZW>(10511); },
+         {{10501, 2, 10512, 53, 13, 2}, {10515, 2, 10498, 8, 10, 0}, {10515, 0, 10498, 11, 10, 0}},
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.serial);
+        UsePrinter(c.serial);
+        CPanelSimple* panel = c.show();
+        if (std::string(c.serial) == "XQ000011") {
+            ASSERT_TRUE(theApp.IsModelXQ());
+        }
+        for (const Print& p : c.prints) {
+            SimEnvironment::s_server->clearLog(m_serial);
+            if (p.list) Select(p.list, p.entry);
+            ASSERT_TRUE(panel->GetDlgItem(p.button)->IsWindowEnabled()) << p.button;
+            Click(p.button);
+            const auto sent = Requests(0x9105);
+            ASSERT_EQ(sent.size(), 1u) << p.button << " entry " << p.entry;
+            EXPECT_EQ(Be16(sent[0], 8), p.kind) << p.button << " entry " << p.entry;
+            ASSERT_GT(sent[0].size(), p.at);
+            EXPECT_EQ(sent[0][p.at], p.value) << p.button << " entry " << p.entry;
+        }
+        if (!c.stored) continue;
+        const std::unique_ptr<CInfoMediaAdj> before = c.stored->record();
+        CUsbIf usb(theApp.m_nCurDevice);
+        ASSERT_EQ(usb.GetMediaRegAdjParameter(*before), 0);
+        Select(10505, 1);
+        CDlgAdjustValue* dlg =
+            std::string(c.serial) == "GLN00011"
+                ? static_cast<CDlgAdjustValue*>(static_cast<CPanelSimpleGLN*>(panel)->GetPatternDialog(1))
+                : static_cast<CPanelSimple2XQ*>(panel)->GetPatternDialog(1);
+        ASSERT_NE(dlg, nullptr);
+        // The first left value of pattern 1, as its dialog holds it.
+        int& shown = std::string(c.serial) == "GLN00011" ? static_cast<CDlgAdjValGLN*>(dlg)->m_nValueL[0]
+                                                         : static_cast<CDlgAdjValXQ*>(dlg)->m_nValueL[0];
+        shown = 3;
+        ASSERT_TRUE(panel->IsModified());
+        Click(11429);
+        const std::unique_ptr<CInfoMediaAdj> after = c.stored->record();
+        ASSERT_EQ(usb.GetMediaRegAdjParameter(*after), 0);
+        EXPECT_EQ(after->GetInt16(c.stored->patternOneLeft), 24);
+        EXPECT_EQ(after->GetUInt16(4), c.stored->mode);
+        EXPECT_EQ(after->GetInt16(6), before->GetInt16(6));
+        EXPECT_FALSE(panel->IsModified()) << "what was sent is the new baseline";
+        m_panel->DestroyWindow();
+        m_panel.reset();
+    }
+}
+
+// Every family's cleaning button: the head choice with the family's caption, the waste-ink question
+// where the family asks it, and the cleaning request with the chosen heads in the printer's order.
+TEST_F(SimplePanels, EveryFamilysCleaningAsksItsHeadsAndSendsThem) {
+    struct Case {
+        const char* serial;
+        std::function<CPanelSimple*()> show;
+        int caption;              // 0: no head choice, no question
+        std::vector<int> clicks;  // in the head choice, before OK
+        size_t size;
+        uint16_t parameter;
+    };
+    const std::vector<int> allButKAndY = {11153, 11154, 11156, 11157, 11158, 11159};
+    const Case cases[] = {
+        {"GLN00011", [this] { return Show<CPanelSimpleGLN>(11403); }, 0, {}, 6, 0},
+        {"XQ000011", [this] { return Show<CPanelSimpleXQ>(11452); }, 16150, allButKAndY, 8, 0x0011},
+        {"XQ200011", [this] { return Show<CPanelSimple2XQ>(11460); }, 16152, allButKAndY, 8, 0x0011},
+        {"XQ300011", [this] { return Show<CPanelSimple2XQ>(10519); }, 16152, allButKAndY, 8, 0x0011},
+        {"ZW000011",
+         [this] { return Show<CPanelSimpleZW>(10511); },
+         16152,
+         {colorsel::kGroupLight, colorsel::kGroupM},
+         8,
+         0x1C},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.serial);
+        UsePrinter(c.serial);
+        c.show();
+        CScriptedMessageBoxes boxes;
+        boxes.Answer(IDOK);
+        std::string caption;
+        InNextDialog([&](CWnd& dlg) {
+            caption = dlg.GetWindowText();
+            for (int id : c.clicks) uitest::Click(dlg.GetDlgItemHwnd(id));
+            uitest::Click(dlg.GetDlgItemHwnd(IDOK));
+        });
+        Click(11415);
+        CDlgColorSelect::s_onShown = nullptr;
+        EXPECT_EQ(caption, c.caption ? res::Resources::LoadString(c.caption) : "");
+        EXPECT_EQ(boxes.Shown().size(), c.caption ? 1u : 0u);
+        const auto sent = Requests(0x9205);
+        ASSERT_EQ(sent.size(), 1u);
+        ASSERT_EQ(sent[0].size(), c.size);
+        EXPECT_EQ(Be16(sent[0], 4), 20);
+        if (c.size == 8) {
+            EXPECT_EQ(Be16(sent[0], 6), c.parameter);
+        }
+        m_panel->DestroyWindow();
+        m_panel.reset();
     }
 }
 
