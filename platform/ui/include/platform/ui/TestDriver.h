@@ -3,6 +3,7 @@
 // the same path as real input, rendering a window into a picture, and what the accessibility stack
 // sees. UI thread only.
 #include <string>
+#include <vector>
 
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/WinTypes.h"
@@ -41,5 +42,7 @@ std::string AccessibleRole(HWND hWnd);
 bool AccessibleAction(HWND hWnd, const std::string& action);
 // The window's handle found by its accessible name below a parent (nullptr when none).
 HWND FindByAccessibleName(HWND parent, const std::string& name);
+// The program's top-level windows that exist now, shown or hidden.
+std::vector<HWND> TopLevelWindows();
 
 }  // namespace uitest
