@@ -799,6 +799,38 @@ TEST_F(ViewPanels, LargePanelMirrorsTheDisplayAndHidesItWhenThePrinterIsSilent) 
     EXPECT_EQ(LargePanelInstance, nullptr);
 }
 
+TEST_F(ViewPanels, ANewWarningHandsTheFrontToTheDesktopSoTheLargePanelFlashes) {
+    struct Case {
+        bool foregroundOnError;
+        const char* warning;  // the WARNING word of the next poll
+        bool released;        // none of the program's windows is in front afterwards
+    };
+    const Case cases[] = {{false, "0", false}, {false, "0x0004", true}, {true, "0x0004", true}};
+    UsePrinter("GLN00001");
+    SimEnvironment::s_clock.FreeRun(false);
+    for (const Case& c : cases) {
+        Sim("GLN00001", {"status", "0x0001", "0", "0", "0", "0", "0"});
+        Open();
+        theApp.m_pMainWnd = m_frame.get();
+        ASSERT_TRUE(NextPoll());
+        CDlgLargePanel::ShowLargePanel();
+        ASSERT_NE(LargePanelInstance, nullptr);
+        LargePanelInstance->m_bForegroundOnError = c.foregroundOnError;
+        m_frame->SetForegroundWindow();
+        UiPumpEvents();
+        ASSERT_EQ(CWnd::GetForegroundWindow(), m_frame.get()) << "the main window in front";
+        Sim("GLN00001", {"status", "0x0001", "0", "0", "0", "0", c.warning});
+        ASSERT_TRUE(NextPoll());
+        UiPumpEvents();
+        EXPECT_EQ(CWnd::GetForegroundWindow() == nullptr, c.released) << c.warning << c.foregroundOnError;
+        LargePanelInstance->SendMessage(WM_COMMAND, IDCANCEL, 0);
+        UiPumpEvents();
+        EXPECT_EQ(LargePanelInstance, nullptr);
+        theApp.m_pMainWnd = nullptr;
+        Close();
+    }
+}
+
 TEST_F(ViewPanels, PagesComeFromTheTemplatesOfModelGroupAndFeatureLevel) {
     struct Case {
         const wchar_t* model;
