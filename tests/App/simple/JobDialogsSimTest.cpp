@@ -22,7 +22,11 @@
 #include "dialogs/DlgColorSelectXQ.h"
 #include "dialogs/DlgJobEndMainte.h"
 #include "dialogs/DlgJobStartMainte.h"
+#include "dialogs/DlgNotAccept.h"
+#include "dialogs/DlgPassword.h"
+#include "dialogs/DlgPrintTimeEstimate.h"
 #include "platform/res/Resources.h"
+#include "platform/sys/Module.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "platform/ui/TestDriver.h"
@@ -295,6 +299,53 @@ TEST_F(JobDialogs, StartWindowDrawsThePrinterMenuAndFollowsThePoll) {
     theApp.m_PrinterInfoCache.bytes[18] = 1;
     ASSERT_TRUE(UiPumpUntil([&] { return !Enabled(dlg, IDC_BTN_START_MAINTE); }, 3000));
     dlg.DestroyWindow();
+}
+
+TEST_F(JobDialogs, EnglishWindowsDrawThePrintersEnglishMenu) {
+    const fs::path pack = GetModuleFileName().parent_path() / "DLL" / "Orvant_ENG.DLL";
+    ASSERT_TRUE(res::Resources::LoadLanguagePack(pack.string()));
+    theApp.m_nLaguage = 0;  // the printer's panel in its western code page
+    theApp.m_PrinterInfoCache.bytes[4] = 1;
+    theApp.m_PrinterInfoCache.bytes[9] = 1;
+    {
+        CDlgJobStartMainte dlg;
+        dlg.m_bControlsEnabled = 1;
+        ASSERT_TRUE(Open(dlg));
+        auto* exterior = dynamic_cast<CPanelStatic*>(dlg.GetDlgItem(38319));
+        ASSERT_NE(exterior, nullptr);
+        EXPECT_TRUE(exterior->IsDisplayOn());
+        EXPECT_EQ(exterior->GetCellCount(), 38);
+        EXPECT_EQ(dlg.GetWindowText(), "Maintenance before the job");
+        Shot(dlg, "job_start_mainte_xq3_en");
+        dlg.DestroyWindow();
+    }
+    {
+        CDlgJobEndMainte dlg;
+        dlg.m_bControlsEnabled = 1;
+        ASSERT_TRUE(Open(dlg));
+        Shot(dlg, "job_end_mainte_xq3_en");
+        dlg.DestroyWindow();
+    }
+    {
+        CDlgPrintTimeEstimate dlg;
+        ASSERT_TRUE(Open(dlg));
+        Shot(dlg, "print_time_estimate_zw_en");
+        dlg.DestroyWindow();
+    }
+    {
+        CDlgPassword dlg;
+        ASSERT_TRUE(Open(dlg));
+        Shot(dlg, "password_prompt_en");
+        dlg.DestroyWindow();
+    }
+    {
+        CDlgNotAccept dlg;
+        dlg.m_nMessageId = IDS_MODEL_LIMITED;
+        ASSERT_TRUE(Open(dlg));
+        Shot(dlg, "first_start_notice_en");
+        dlg.DestroyWindow();
+    }
+    res::Resources::UnloadLanguagePack();
 }
 
 }  // namespace
