@@ -29,6 +29,7 @@
 #include "platform/sys/Module.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
+#include "platform/ui/Shell.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/WinApp.h"
 #include "printersim/SimServer.h"
@@ -299,6 +300,58 @@ TEST_F(JobDialogs, StartWindowDrawsThePrinterMenuAndFollowsThePoll) {
     theApp.m_PrinterInfoCache.bytes[18] = 1;
     ASSERT_TRUE(UiPumpUntil([&] { return !Enabled(dlg, IDC_BTN_START_MAINTE); }, 3000));
     dlg.DestroyWindow();
+}
+
+TEST_F(JobDialogs, GuidanceButtonsOpenTheirManualPagesOnlyWithTheFamilyComponent) {
+    // Each guidance button and the manual page it opens, in both windows.
+    const std::vector<std::pair<int, std::string>> start = {
+        {38260, "SM1"},  {38261, "SM2"},  {38262, "SM3"},  {38263, "SM4"},  {38264, "SM5"},  {38265, "SM6"},
+        {38266, "SM7"},  {38267, "SM8"},  {38268, "SM9"},  {38269, "SM11"}, {38270, "SM10"}, {38271, "SM12"},
+        {38272, "SM13"}, {38273, "SM14"}, {38274, "SM15"}, {38275, "SM16"}};
+    const std::vector<std::pair<int, std::string>> end = {{38258, "EM1"}, {38259, "EM2"}};
+    const int accept = theApp.m_nAcceptXQ3;
+    const std::wstring version = theApp.m_strXQ3Version;
+    const std::wstring pdfFolder = theApp.m_strPdfFolder;
+    // The manuals the build makes beside the program.
+    theApp.m_strPdfFolder = orvn::FromUtf8((GetModuleFileName().parent_path() / "PDF").string() + "/");
+    std::vector<std::string> opened;
+    SetShellOpenHook([&](const std::string& path, bool) {
+        opened.push_back(path);
+        return TRUE;
+    });
+    for (bool installed : {false, true}) {
+        theApp.m_nAcceptXQ3 = installed ? 1 : 0;
+        theApp.m_strXQ3Version = L"4.2.0.0";
+        CDlgJobStartMainte startDlg;
+        startDlg.m_bControlsEnabled = 1;
+        CDlgJobEndMainte endDlg;
+        endDlg.m_bControlsEnabled = 1;
+        theApp.m_PrinterInfoCache.bytes[4] = 1;
+        ASSERT_TRUE(Open(startDlg));
+        ASSERT_TRUE(Open(endDlg));
+        for (auto [dlg, buttons] :
+             {std::pair<CDialog*, const std::vector<std::pair<int, std::string>>*>{&startDlg, &start},
+              {&endDlg, &end}}) {
+            for (const auto& [button, page] : *buttons) {
+                EXPECT_EQ(Enabled(*dlg, button), installed) << button;
+                if (!installed) continue;
+                opened.clear();
+                uitest::Click(dlg->GetDlgItemHwnd(button));
+                ASSERT_EQ(opened.size(), 1u) << button;
+                EXPECT_EQ(fs::path(opened[0]).filename().string(), "KT-4100_" + page + "_J_01.pdf") << button;
+                EXPECT_EQ(fs::path(opened[0]).parent_path().filename().string(), "PDF") << button;
+            }
+        }
+        // The commands do not depend on the component.
+        EXPECT_TRUE(Enabled(startDlg, IDC_BTN_CLEANING));
+        EXPECT_TRUE(Enabled(endDlg, IDC_BTN_CLEANING_2));
+        startDlg.DestroyWindow();
+        endDlg.DestroyWindow();
+    }
+    SetShellOpenHook({});
+    theApp.m_nAcceptXQ3 = accept;
+    theApp.m_strXQ3Version = version;
+    theApp.m_strPdfFolder = pdfFolder;
 }
 
 TEST_F(JobDialogs, EnglishWindowsDrawThePrintersEnglishMenu) {
