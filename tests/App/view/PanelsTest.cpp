@@ -639,6 +639,9 @@ TEST_F(ViewPanels, OnePrintingWindowPerPrintItsFramesOnBlackAndNoKeyClosesIt) {
         ASSERT_EQ(open.size(), 1u) << c.serial << ": one window over three printing polls";
         CDialog* dlg = open[0];
         EXPECT_TRUE(dlg->IsWindowVisible()) << c.serial;
+        if (auto* gln = dynamic_cast<CDlgPrinting_Rev0*>(dlg)) {
+            EXPECT_TRUE(gln->Picture().IsBlinking());
+        }
         if (c.xqState >= 0) {
             EXPECT_EQ(static_cast<CPanelInfoXQ*>(Info())->GetPrintingDialogState(), c.xqState) << c.shot;
         }
@@ -661,6 +664,14 @@ TEST_F(ViewPanels, OnePrintingWindowPerPrintItsFramesOnBlackAndNoKeyClosesIt) {
         Close();
         if (c.score) Sim(c.serial, {"field-clear"});
     }
+    // The main window closes while the printer prints: the printing window goes with its panel.
+    UsePrinter("XQ200001");
+    Sim("XQ200001", {"status", "0x0003", "0", "0", "0", "0", "0"});
+    Open();
+    ASSERT_TRUE(Handled(1));
+    ASSERT_EQ(PrintingWindows().size(), 1u);
+    Close();
+    EXPECT_TRUE(PrintingWindows().empty());
 }
 
 TEST(PrintingWindowFrames, TheJobMenuModelsPointAtTheirJobStartWindow) {
@@ -790,6 +801,12 @@ TEST_F(ViewPanels, LargePanelMirrorsTheDisplayAndHidesItWhenThePrinterIsSilent) 
     ASSERT_TRUE(NextPoll());
     EXPECT_TRUE(large->m_panel.IsDisplayOn());
     EXPECT_EQ(large->m_panel.GetCellCount(), 10);
+#ifdef ORVANT_SCREENSHOT_DIR
+    fs::create_directories(ORVANT_SCREENSHOT_DIR);
+    UiPumpEvents();
+    uitest::Render(large->GetSafeHwnd())
+        .SaveToPng(std::string(ORVANT_SCREENSHOT_DIR) + "/large_panel_gln.png");
+#endif
     EXPECT_EQ(large->m_panel.GetCursorPos(), 3);
     Sim("GLN00001", {"silent", "2"});
     ASSERT_TRUE(NextPoll());
