@@ -290,6 +290,9 @@ TEST_F(JobDialogs, StartWindowDrawsThePrinterMenuAndFollowsThePoll) {
     EXPECT_EQ(cells(38316), -1);
     EXPECT_EQ(cells(38326), 38);  // the waste bottle is always due
     EXPECT_EQ(cells(38327), 20);  // the fixed entries are always drawn
+    // The lines are painted in the display's colour.
+    const CBitmap line = uitest::Render(dlg.GetDlgItemHwnd(38315));
+    EXPECT_EQ(line.GetPixel(1, 1), RGB(180, 215, 0));
     Shot(dlg, "job_start_mainte_xq3");
     // The owner's controls go off while a request runs: cleaning and nozzle print follow within a tick.
     dlg.m_bControlsEnabled = 0;
