@@ -303,6 +303,13 @@ TEST_F(JobDialogs, StartWindowDrawsThePrinterMenuAndFollowsThePoll) {
     theApp.m_PrinterInfoCache.bytes[18] = 1;
     ASSERT_TRUE(UiPumpUntil([&] { return !Enabled(dlg, IDC_BTN_START_MAINTE); }, 3000));
     dlg.DestroyWindow();
+    // The owner keeps the object: the next opening draws the menu again and keeps the flags.
+    theApp.m_PrinterInfoCache.bytes[18] = 0;
+    ASSERT_TRUE(Open(dlg));
+    EXPECT_EQ(cells(38315), 38);
+    EXPECT_FALSE(Enabled(dlg, IDC_BTN_CLEANING));
+    EXPECT_TRUE(Enabled(dlg, IDC_BTN_START_MAINTE));
+    dlg.DestroyWindow();
 }
 
 TEST_F(JobDialogs, GuidanceButtonsOpenTheirManualPagesOnlyWithTheFamilyComponent) {
