@@ -379,6 +379,13 @@ TEST_F(JobDialogs, EnglishWindowsDrawThePrintersEnglishMenu) {
         EXPECT_TRUE(exterior->IsDisplayOn());
         EXPECT_EQ(exterior->GetCellCount(), 38);
         EXPECT_EQ(dlg.GetWindowText(), "Maintenance before the job");
+        // Every dot column of the 8-dot cells keeps at least one pixel: a narrower line would lose
+        // the stems and diagonals of letters such as T and N.
+        for (int id : {38296, 38314, 38315, 38320, 38321, 38326, 38327, 38328}) {
+            CRect rc;
+            dlg.GetDlgItem(id)->GetClientRect(&rc);
+            EXPECT_GE(rc.Width() - 2 * 2, 20 * 8) << id;
+        }
         Shot(dlg, "job_start_mainte_xq3_en");
         dlg.DestroyWindow();
     }
