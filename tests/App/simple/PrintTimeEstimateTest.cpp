@@ -40,6 +40,16 @@ TEST(PrintTimeEstimate, EdgesOfTheInput) {
     const auto empty = EstimatePrintTime(1.0, 0.0, true, 5, true, 7);
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty->passes, 12);
+    // Below 609.6 mm the carriage still travels that far: the same time, less area.
+    const auto none = EstimatePrintTime(0.0, 10.0, true, 3, true, 6);
+    const auto narrow = EstimatePrintTime(0.3, 10.0, true, 3, true, 6);
+    const auto least = EstimatePrintTime(0.6096, 10.0, true, 3, true, 6);
+    const auto wide = EstimatePrintTime(0.7, 10.0, true, 3, true, 6);
+    ASSERT_TRUE(none && narrow && least && wide);
+    EXPECT_DOUBLE_EQ(none->hours, least->hours);
+    EXPECT_DOUBLE_EQ(narrow->timePerPass, least->timePerPass);
+    EXPECT_GT(wide->timePerPass, least->timePerPass);
+    EXPECT_NEAR(narrow->productivity * 0.6096 / 0.3, least->productivity, 1e-9);
     // Imperial: 100 inch is 2540 mm, the result in square feet per hour.
     const auto inch = EstimatePrintTime(100.0, 10.0, false, 3, true, 6);
     const auto mm = EstimatePrintTime(2.54, 3.048, true, 3, true, 6);
