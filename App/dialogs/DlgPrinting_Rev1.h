@@ -18,7 +18,7 @@ public:
     // The frame lists' pictures for the current model: 2 plain frames, 7 advising ones.
     static void FrameLists(int (&aPlain)[2], int (&aAdvice)[7]);
 
-    // 1 runs the advising frames, 0 the plain ones.
+    // The animation: state 1 runs the advising frames, state 0 the plain ones.
     CBmpToggleStatic m_picture;
 
 protected:
