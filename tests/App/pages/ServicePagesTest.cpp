@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "TextFit.h"
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
 #include "core/UsbIf.h"
@@ -204,10 +205,12 @@ protected:
         CWnd* p = m_page->GetDlgItem(nID);
         return p && p->IsWindowVisible();
     }
+    // Saves the page's picture; every text it shows, the ones the page set included, must fit.
     void Shot(const std::string& name) {
+        UiPumpEvents();
+        testsupport::ExpectTextsFit(m_page->GetSafeHwnd(), name);
 #ifdef ORVANT_SCREENSHOT_DIR
         fs::create_directories(ORVANT_SCREENSHOT_DIR);
-        UiPumpEvents();
         uitest::Render(m_page->GetSafeHwnd())
             .SaveToPng(std::string(ORVANT_SCREENSHOT_DIR) + "/" + name + ".png");
 #else
