@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "TextFit.h"
 #include "controls/PanelStatic.h"
 #include "controls/ShowMessageBox.h"
 #include "core/OrvnApp.h"
@@ -88,10 +89,12 @@ bool Enabled(CWnd& dlg, int nID) {
     CWnd* p = dlg.GetDlgItem(nID);
     return p && p->IsWindowEnabled();
 }
+// Saves the window's picture; every text it shows, the ones set at run time included, must fit.
 void Shot(CWnd& dlg, const std::string& name) {
+    UiPumpEvents();
+    testsupport::ExpectTextsFit(dlg.GetSafeHwnd(), name);
 #ifdef ORVANT_SCREENSHOT_DIR
     fs::create_directories(ORVANT_SCREENSHOT_DIR);
-    UiPumpEvents();
     uitest::Render(dlg.GetSafeHwnd()).SaveToPng(std::string(ORVANT_SCREENSHOT_DIR) + "/" + name + ".png");
 #else
     (void)dlg;
