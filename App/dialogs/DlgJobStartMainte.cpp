@@ -134,15 +134,15 @@ void CDlgJobStartMainte::OnBnClickedBtnCleaning() {
     if (m_bSelectHeads != 0) {
         CDlgColorSelectXQ dlg;
         dlg.m_nColorCount = theApp.m_nInkColors;
-        dlg.m_nCaptionId = 16152;
-        dlg.m_nMessageId = 16153;
+        dlg.m_nCaptionId = IDS_HEAD_SELECTION;
+        dlg.m_nMessageId = IDS_SELECT_THE_HEADS_TO_RUN;
         if (dlg.DoModal() != IDOK) return;
         mask = dlg.m_nSelectMask;
     } else {
         CDlgColorAllXQ dlg;
         dlg.m_nColorCount = theApp.m_nInkColors;
-        dlg.m_nCaptionId = 16152;
-        dlg.m_nMessageId = 16153;
+        dlg.m_nCaptionId = IDS_HEAD_SELECTION;
+        dlg.m_nMessageId = IDS_SELECT_THE_HEADS_TO_RUN;
         if (dlg.DoModal() != IDOK) return;
         mask = dlg.m_nSelectMask;
     }

@@ -30,7 +30,6 @@ public:
     int m_bControlsEnabled = 0;
     int m_bSelectHeads = 1;
     int m_bStartMainteEnabled = 1;
-    int m_bOnline = 0;  // written by the simple panel from the status poll
     UINT_PTR m_nTimerId = 0;
 
 protected:

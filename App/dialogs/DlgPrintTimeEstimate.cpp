@@ -1,10 +1,8 @@
 #include "dialogs/DlgPrintTimeEstimate.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 #include "core/OrvnApp.h"
 #include "platform/res/Resources.h"
@@ -96,89 +94,48 @@ std::optional<PrintTimeResult> EstimatePrintTime(double dWidth, double dLength, 
 
 CDlgPrintTimeEstimate::CDlgPrintTimeEstimate() : CDialog(IDD_PRINT_TIME_ESTIMATE) {
     MapCommand(kCalc, BN_CLICKED, [this] { OnBnClickedBtnCalc(); });
-    MapNotify(kWidthSpin, UDN_DELTAPOS,
-              [this](NMHDR* p, LRESULT* r) { OnDeltaPos(m_editWidth, m_spinWidth, p, r); });
-    MapNotify(kLengthSpin, UDN_DELTAPOS,
-              [this](NMHDR* p, LRESULT* r) { OnDeltaPos(m_editLength, m_spinLength, p, r); });
 }
 
 BOOL CDlgPrintTimeEstimate::OnInitDialog() {
     CDialog::OnInitDialog();
     const bool metric = theApp.m_nSizeUnit != 0;
-    m_editWidth.SubclassDlgItem(kWidthEdit, this);
-    m_editLength.SubclassDlgItem(kLengthEdit, this);
-    m_spinWidth.SubclassDlgItem(kWidthSpin, this);
-    m_spinLength.SubclassDlgItem(kLengthSpin, this);
-    // The spins count hundredths; the edits show them with two decimals.
-    m_spinWidth.SetRange32(0, metric ? 200 : 10000);
-    m_spinLength.SetRange32(0, metric ? 100000 : 400000);
-    m_spinWidth.SetPos32(0);
-    m_spinLength.SetPos32(0);
-    m_editWidth.SetWindowText("0.00");
-    m_editLength.SetWindowText("0.00");
+    m_editWidth.Attach(this, kWidthEdit, 2, 0.0f);
+    m_editLength.Attach(this, kLengthEdit, 2, 0.0f);
+    m_spinWidth.Attach(this, kWidthSpin, 2, 0.0, metric ? 2.0 : 100.0, 0.0);
+    m_spinLength.Attach(this, kLengthSpin, 2, 0.0, metric ? 1000.0 : 4000.0, 0.0);
 
-    m_staticWidthUnit.SubclassDlgItem(kWidthUnit, this);
-    m_staticLengthUnit.SubclassDlgItem(kLengthUnit, this);
-    m_staticProductivityUnit.SubclassDlgItem(kProductivityUnit, this);
-    m_staticWidthUnit.SetWindowText(res::Resources::LoadString(metric ? IDS_M : IDS_INCH));
-    m_staticLengthUnit.SetWindowText(res::Resources::LoadString(metric ? IDS_M : IDS_FT));
-    m_staticProductivityUnit.SetWindowText(res::Resources::LoadString(metric ? IDS_H : IDS_SFPH));
+    m_staticWidthUnit.Attach(this, kWidthUnit);
+    m_staticLengthUnit.Attach(this, kLengthUnit);
+    m_staticProductivityUnit.Attach(this, kProductivityUnit);
+    m_staticWidthUnit.SetText(res::Resources::LoadString(metric ? IDS_M : IDS_INCH));
+    m_staticLengthUnit.SetText(res::Resources::LoadString(metric ? IDS_M : IDS_FT));
+    m_staticProductivityUnit.SetText(res::Resources::LoadString(metric ? IDS_H : IDS_SFPH));
 
-    m_comboMode.SubclassDlgItem(kModeCombo, this);
-    const bool noFastest = theApp.Kind().HasModelVariant();
-    for (int mode = noFastest ? 1 : 0; mode <= 6; ++mode) {
-        const int item = m_comboMode.AddString(res::Resources::LoadString(IDS_FASTEST_3 + mode));
-        m_comboMode.SetItemData(item, static_cast<DWORD_PTR>(mode));
-    }
-    m_comboMode.SetCurSel(noFastest ? 2 : 3);  // the standard mode in both lists
-    m_comboDirection.SubclassDlgItem(kDirectionCombo, this);
-    m_comboDirection.AddString(res::Resources::LoadString(IDS_BIDIRECTIONAL));
-    m_comboDirection.AddString(res::Resources::LoadString(IDS_UNIDIRECTIONAL));
-    m_comboDirection.SetCurSel(0);
+    // Printers with the fast-mode lock have no fastest mode; the standard mode is chosen in both lists.
+    m_comboMode.Attach(this, kModeCombo);
+    const bool noFastest = (theApp.m_dwCapability & 0x40000000u) != 0;
+    for (int mode = noFastest ? 1 : 0; mode <= 6; ++mode)
+        m_comboMode.SetItemWithParam(static_cast<UINT>(IDS_FASTEST_3 + mode), mode, -1, -1);
+    m_comboMode.SetCurSel(noFastest ? 2 : 3);
+    m_comboDirection.Attach(this, kDirectionCombo);
+    m_comboDirection.SetItemWithParam(IDS_BIDIRECTIONAL, 0, -1, -1);
+    m_comboDirection.SetItemWithParam(IDS_UNIDIRECTIONAL, 1, -1, 0);
 
-    m_staticProductivity.SubclassDlgItem(kProductivity, this);
-    m_staticPrintTime.SubclassDlgItem(kPrintTime, this);
-    m_fontResult.CreateFont(18, 600);
-    m_staticProductivity.SetFont(&m_fontResult);
-    m_staticPrintTime.SetFont(&m_fontResult);
-    m_btnCalc.SubclassDlgItem(kCalc, this);
+    m_staticProductivity.Attach(this, kProductivity, RGB(0, 0, 0), 18, 600);
+    m_staticPrintTime.Attach(this, kPrintTime, RGB(0, 0, 0), 18, 600);
+    m_btnCalc.Attach(this, kCalc);
     return TRUE;
 }
 
-double CDlgPrintTimeEstimate::ReadValue(CEdit& edit, CSpinButtonCtrl& spin) {
-    const std::string text = edit.GetWindowText();
-    errno = 0;
-    char* end = nullptr;
-    double v = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() || errno == ERANGE || !std::isfinite(v)) v = 0.0;
-    int lo = 0, hi = 0;
-    spin.GetRange32(lo, hi);
-    const int hundredths =
-        std::clamp(static_cast<int>(std::lround(std::clamp(v * 100.0, -1e9, 1e9))), lo, hi);
-    spin.SetPos32(hundredths);
-    edit.SetWindowText(Format2(hundredths / 100.0));
-    return hundredths / 100.0;
-}
-
-void CDlgPrintTimeEstimate::OnDeltaPos(CEdit& edit, CSpinButtonCtrl& spin, NMHDR* pNMHDR, LRESULT* pResult) {
-    auto* pUD = reinterpret_cast<NMUPDOWN*>(pNMHDR);
-    int lo = 0, hi = 0;
-    spin.GetRange32(lo, hi);
-    const int pos =
-        std::clamp(static_cast<int>(std::lround(ReadValue(edit, spin) * 100.0)) + pUD->iDelta, lo, hi);
-    spin.SetPos32(pos);
-    edit.SetWindowText(Format2(pos / 100.0));
-    *pResult = 1;  // the position is set here
-}
-
 void CDlgPrintTimeEstimate::OnBnClickedBtnCalc() {
-    const double w = ReadValue(m_editWidth, m_spinWidth);
-    const double l = ReadValue(m_editLength, m_spinLength);
-    const int sel = m_comboMode.GetCurSel();
-    const int mode = sel == CB_ERR ? 3 : static_cast<int>(m_comboMode.GetItemData(sel));
+    // The up-down controls hold the values on their grid of hundredths and within their ranges.
+    const double w = m_spinWidth.GetRawPos() / 100.0;
+    const double l = m_spinLength.GetRawPos() / 100.0;
+    const int data = m_comboMode.GetSelectedData();
+    const int mode = data == CB_ERR ? 3 : data;
     const bool bidirectional = m_comboDirection.GetCurSel() == 0;
     const auto r = EstimatePrintTime(w, l, theApp.m_nSizeUnit != 0, mode, bidirectional, theApp.m_nInkColors);
     // No table for this ink count: the results stay empty rather than showing made-up figures.
-    m_staticProductivity.SetWindowText(r ? Format2(r->productivity) : std::string());
-    m_staticPrintTime.SetWindowText(r ? Format2(r->hours) : std::string());
+    m_staticProductivity.SetText(r ? Format2(r->productivity) : std::string());
+    m_staticPrintTime.SetText(r ? Format2(r->hours) : std::string());
 }

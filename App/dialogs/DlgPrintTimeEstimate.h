@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/ui/Button.h"
-#include "platform/ui/ComboBox.h"
+#include "controls/DecimalEdit.h"
+#include "controls/DecimalSpin.h"
+#include "controls/FontStatic.h"
+#include "controls/MyButton.h"
+#include "controls/MyCombo.h"
+#include "controls/MyStatic.h"
 #include "platform/ui/Dialog.h"
-#include "platform/ui/Edit.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/SpinButtonCtrl.h"
-#include "platform/ui/Static.h"
 
 struct PrintTimeModeParams {
     double speed;                                           // carriage speed, mm/s
@@ -67,21 +67,16 @@ protected:
     BOOL OnInitDialog() override;
 
 private:
-    // The value of an edit as hundredths within its spin's range; the edit is rewritten with it.
-    double ReadValue(CEdit& edit, CSpinButtonCtrl& spin);
-    void OnDeltaPos(CEdit& edit, CSpinButtonCtrl& spin, NMHDR* pNMHDR, LRESULT* pResult);
-
-    CEdit m_editWidth;
-    CEdit m_editLength;
-    CSpinButtonCtrl m_spinWidth;
-    CSpinButtonCtrl m_spinLength;
-    CComboBox m_comboMode;
-    CComboBox m_comboDirection;
-    CStatic m_staticProductivity;
-    CStatic m_staticPrintTime;
-    CStatic m_staticWidthUnit;
-    CStatic m_staticLengthUnit;
-    CStatic m_staticProductivityUnit;
-    CButton m_btnCalc;
-    CFont m_fontResult;
+    CDecimalEdit m_editWidth;
+    CDecimalEdit m_editLength;
+    CDecimalSpin m_spinWidth;
+    CDecimalSpin m_spinLength;
+    CMyCombo m_comboMode;
+    CMyCombo m_comboDirection;
+    CFontStatic m_staticProductivity;
+    CFontStatic m_staticPrintTime;
+    CMyStatic m_staticWidthUnit;
+    CMyStatic m_staticLengthUnit;
+    CMyStatic m_staticProductivityUnit;
+    CMyButton m_btnCalc;
 };

@@ -7,6 +7,7 @@
 #include "firststart_ids.h"
 #include "headsvc_ids.h"
 #include "heatertimer_ids.h"
+#include "indicators_ids.h"
 #include "license_ids.h"
 #include "logs_ids.h"
 #include "mail_ids.h"

@@ -1,12 +1,12 @@
 #include "view/PanelDetail.h"
 
 #include "core/OrvnApp.h"
+#include "dialogs/DlgLargePanel.h"
 #include "pages/Page.h"
 #include "pages/PagePrinterInfo.h"
 #include "pages/PageSetting.h"
 #include "platform/ui/Button.h"
 #include "res/named_ids.h"
-#include "view/DlgLargePanel.h"
 #include "view/PanelInfo.h"
 #include "view/PanelPageTable.h"
 

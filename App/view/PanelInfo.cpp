@@ -10,7 +10,9 @@
 #include "core/OrvnApp.h"
 #include "core/PanelGlyphs.h"
 #include "core/ViewHost.h"
+#include "dialogs/DlgLargePanel.h"
 #include "dialogs/DlgNotAccept.h"
+#include "dialogs/DlgPassword.h"
 #include "logs/SaveAllLogs.h"
 #include "mail/RemoteMessage.h"
 #include "platform/res/Resources.h"
@@ -22,8 +24,6 @@
 #include "platform/ui/Shell.h"
 #include "records/InfoCurrent.h"
 #include "res/named_ids.h"
-#include "view/DlgLargePanel.h"
-#include "view/DlgPassword.h"
 #include "view/ViewMessages.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "view/PanelInfoGLN.h"
 
 #include "core/OrvnApp.h"
+#include "dialogs/DlgPrinting_Rev0.h"
 #include "platform/ui/Shell.h"
 #include "res/named_ids.h"
-#include "view/DlgPrinting_Rev0.h"
 #include "view/StatusText.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include "core/OrvnApp.h"
 #include "core/ViewHost.h"
 #include "dialogs/DlgPrinterManualTab.h"
+#include "dialogs/DlgPrinting_Rev1.h"
 #include "platform/ui/Shell.h"
 #include "res/named_ids.h"
-#include "view/DlgPrinting_Rev1.h"
 #include "view/StatusText.h"
 #include "view/ViewMessages.h"
 
@@ -189,10 +189,10 @@ void CPanelInfoXQ::ShowPrintingDialog() {
         return;
     }
     if (theApp.m_bDemo) {
-        if (GetLampState(IDC_INFO_PANEL_SWITCH) == 1) m_pPrintingDlg->SetState(1);
+        if (GetLampState(IDC_INFO_PANEL_SWITCH) == 1) m_pPrintingDlg->m_picture.SetState(1);
     } else if (theApp.Kind().FeatureLevel() != 0) {
         const int a2 = static_cast<int8_t>(static_cast<uint8_t>(m_nLastA2));
-        m_pPrintingDlg->SetState(a2 < 60 && a2 != -1 ? 1 : 0);
+        m_pPrintingDlg->m_picture.SetState(a2 < 60 && a2 != -1 ? 1 : 0);
     }
     m_pPrintingDlg->ShowWindow(SW_SHOW);
 }
@@ -202,4 +202,6 @@ void CPanelInfoXQ::ClosePrintingDialog() {
     m_pPrintingDlg = nullptr;
 }
 
-int CPanelInfoXQ::GetPrintingDialogState() const { return m_pPrintingDlg ? m_pPrintingDlg->GetState() : -1; }
+int CPanelInfoXQ::GetPrintingDialogState() const {
+    return m_pPrintingDlg ? m_pPrintingDlg->m_picture.GetState() : -1;
+}

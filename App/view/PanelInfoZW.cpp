@@ -8,8 +8,10 @@
 #include "core/PasswordHash.h"
 #include "core/PathText.h"
 #include "core/ViewHost.h"
+#include "dialogs/DlgPassword.h"
 #include "dialogs/DlgPrintTimeEstimate.h"
 #include "dialogs/DlgPrinterManualTab.h"
+#include "dialogs/DlgPrintingZK.h"
 #include "logs/LogSaveTask.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/AtomicFile.h"
@@ -18,8 +20,6 @@
 #include "platform/ui/Shell.h"
 #include "records/InfoPrinterZW.h"
 #include "res/named_ids.h"
-#include "view/DlgPassword.h"
-#include "view/DlgPrintingZK.h"
 #include "view/StatusText.h"
 
 namespace {
@@ -405,7 +405,7 @@ void CPanelInfoZW::ShowPrintingDialog() {
         m_pPrintingDlg = nullptr;
         return;
     }
-    m_pPrintingDlg->SetImages(pictures.data(), static_cast<int>(pictures.size()));
+    m_pPrintingDlg->SetAnimation(pictures.data(), static_cast<int>(pictures.size()));
     m_pPrintingDlg->ShowWindow(SW_SHOW);
 }
 
@@ -416,7 +416,7 @@ void CPanelInfoZW::ClosePrintingDialog() {
 
 const std::vector<int>& CPanelInfoZW::GetPrintingImages() const {
     static const std::vector<int> kNone;
-    return m_pPrintingDlg ? m_pPrintingDlg->GetImages() : kNone;
+    return m_pPrintingDlg ? m_pPrintingDlg->GetAnimation() : kNone;
 }
 
 void CPanelInfoZW::OnPrintTimeEstimate() {

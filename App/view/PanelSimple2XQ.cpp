@@ -205,7 +205,7 @@ void CPanelSimple2XQ::FocusDefaultButton() {
 
 void CPanelSimple2XQ::OnOnlineStateChanged(int bOnline) {
     if (m_bXQ3) {
-        m_dlgJobStart.m_bOnline = bOnline;
+        m_dlgJobStart.m_bStartMainteEnabled = bOnline;
         return;
     }
     if (theApp.IsAddInInstalled(theApp.m_strCurDevice, theApp.m_dwCapability)) {

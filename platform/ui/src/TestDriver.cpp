@@ -218,4 +218,13 @@ HWND FindByAccessibleName(HWND parent, const std::string& name) {
     return nullptr;
 }
 
+std::vector<HWND> TopLevelWindows() {
+    std::vector<HWND> out;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        WndImpl* i = WndFramework::FromWidget(w);
+        if (i && !i->destroying) out.push_back(i->Handle());
+    }
+    return out;
+}
+
 }  // namespace uitest

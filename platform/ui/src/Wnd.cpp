@@ -305,6 +305,10 @@ BOOL CWnd::SetForegroundWindow() {
     return TRUE;
 }
 
+void CWnd::ReleaseForeground() {
+    if (QApplication::activeWindow()) QApplication::setActiveWindow(nullptr);
+}
+
 BOOL CWnd::FlashWindow(BOOL) {
     WndImpl* i = Me(this);
     if (!i || !i->widget) return FALSE;

@@ -23,6 +23,8 @@
 #include "dialogs/DlgAdjValXQ.h"
 #include "dialogs/DlgColorSelect.h"
 #include "dialogs/DlgColorSelectGrpZW.h"
+#include "dialogs/DlgJobEndMainte.h"
+#include "dialogs/DlgJobStartMainte.h"
 #include "platform/registry/RegKey.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/ComboBox.h"
@@ -33,6 +35,7 @@
 #include "printersim/SimServer.h"
 #include "records/InfoMediaAdjGLN.h"
 #include "records/InfoMediaAdjXQ.h"
+#include "res/named_ids.h"
 #include "view/PanelSimple2XQ.h"
 #include "view/PanelSimpleGLN.h"
 #include "view/PanelSimpleXQ.h"
@@ -351,6 +354,51 @@ TEST_F(SimplePanels, XQ3AutomaticFeedTakesModeAndLevelFromOneList) {
     EXPECT_EQ(sent[0][17], 1);
     EXPECT_EQ(sent[1][17], 2);
     Shot("simple_xq3");
+}
+
+// Once a window of that class is up (the modal loop runs), fn sees it and the window is closed.
+template <class Dlg>
+void WhenOpen(std::function<void(Dlg&)> fn, int attempt = 0) {
+    UiPost([fn, attempt] {
+        for (HWND h : uitest::TopLevelWindows()) {
+            if (auto* dlg = dynamic_cast<Dlg*>(CWnd::FromHandle(h)); dlg && dlg->IsWindowVisible()) {
+                fn(*dlg);
+                dlg->EndDialog(IDCANCEL);
+                return;
+            }
+        }
+        if (attempt < 5000) WhenOpen<Dlg>(fn, attempt + 1);
+    });
+}
+
+TEST_F(SimplePanels, XQ3JobButtonsOpenTheMemberWindowsWithThePanelsState) {
+    UsePrinter("XQ300011");
+    auto* panel = Show<CPanelSimple2XQ>(10519);
+    struct Case {
+        int enabled;   // the panel's enable state
+        int online;    // the online state the status poll reported
+        int allHeads;  // the printer demands that all heads be cleaned
+    };
+    for (const Case& c : {Case{1, 1, 0}, Case{0, 0, 1}}) {
+        theApp.m_PrinterInfoCache.bytes[93] = static_cast<uint8_t>(c.allHeads);
+        panel->EnablePage(c.enabled);
+        panel->OnOnlineStateChanged(c.online);
+        int seen[3] = {-1, -1, -1};
+        WhenOpen<CDlgJobStartMainte>([&](CDlgJobStartMainte& dlg) {
+            seen[0] = dlg.m_bControlsEnabled;
+            seen[1] = dlg.m_bStartMainteEnabled;
+            seen[2] = dlg.m_bSelectHeads;
+        });
+        Click(IDC_BTN_JOB_START_XQ);
+        EXPECT_EQ(seen[0], c.enabled);
+        EXPECT_EQ(seen[1], c.online);
+        EXPECT_EQ(seen[2], c.allHeads ? 0 : 1);
+        int endEnabled = -1;
+        WhenOpen<CDlgJobEndMainte>([&](CDlgJobEndMainte& dlg) { endEnabled = dlg.m_bControlsEnabled; });
+        Click(IDC_BTN_JOB_END);
+        EXPECT_EQ(endEnabled, c.enabled);
+    }
+    theApp.m_PrinterInfoCache.bytes[93] = 0;
 }
 
 TEST_F(SimplePanels, ZWAutomaticFeedMaskFollowsTheInkCount) {

@@ -1,5 +1,6 @@
 // The print-time estimate: the figures of the parameter tables, and the dialog's lists and units.
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "SimpleTestEnv.h"
@@ -39,6 +40,16 @@ TEST(PrintTimeEstimate, EdgesOfTheInput) {
     const auto empty = EstimatePrintTime(1.0, 0.0, true, 5, true, 7);
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty->passes, 12);
+    // Below 609.6 mm the carriage still travels that far: the same time, less area.
+    const auto none = EstimatePrintTime(0.0, 10.0, true, 3, true, 6);
+    const auto narrow = EstimatePrintTime(0.3, 10.0, true, 3, true, 6);
+    const auto least = EstimatePrintTime(0.6096, 10.0, true, 3, true, 6);
+    const auto wide = EstimatePrintTime(0.7, 10.0, true, 3, true, 6);
+    ASSERT_TRUE(none && narrow && least && wide);
+    EXPECT_DOUBLE_EQ(none->hours, least->hours);
+    EXPECT_DOUBLE_EQ(narrow->timePerPass, least->timePerPass);
+    EXPECT_GT(wide->timePerPass, least->timePerPass);
+    EXPECT_NEAR(narrow->productivity * 0.6096 / 0.3, least->productivity, 1e-9);
     // Imperial: 100 inch is 2540 mm, the result in square feet per hour.
     const auto inch = EstimatePrintTime(100.0, 10.0, false, 3, true, 6);
     const auto mm = EstimatePrintTime(2.54, 3.048, true, 3, true, 6);
@@ -52,6 +63,12 @@ TEST(PrintTimeEstimate, EdgesOfTheInput) {
 
 class PrintTimeDialogTest : public SimpleUiTest {};
 
+// Types into an edit as a user would: the field is emptied first, then the characters are typed.
+void TypeInto(CDialog& dlg, int nID, const std::string& text) {
+    dlg.SetDlgItemText(nID, "");
+    uitest::Type(dlg.GetDlgItemHwnd(nID), text);
+}
+
 TEST_F(PrintTimeDialogTest, ModesUnitsAndCalculation) {
     theApp.m_nInkColors = 6;
     theApp.m_nSizeUnit = 1;
@@ -60,20 +77,44 @@ TEST_F(PrintTimeDialogTest, ModesUnitsAndCalculation) {
         CDlgPrintTimeEstimate dlg;
         ASSERT_TRUE(dlg.Create());
         auto* mode = static_cast<CComboBox*>(dlg.GetDlgItem(CDlgPrintTimeEstimate::kModeCombo));
+        auto* direction = static_cast<CComboBox*>(dlg.GetDlgItem(CDlgPrintTimeEstimate::kDirectionCombo));
         ASSERT_NE(mode, nullptr);
+        ASSERT_NE(direction, nullptr);
         EXPECT_EQ(mode->GetCount(), 7);
         EXPECT_EQ(mode->GetItemData(mode->GetCurSel()), 3u);
+        EXPECT_EQ(direction->GetCurSel(), 0);
+        EXPECT_EQ(dlg.GetDlgItemText(CDlgPrintTimeEstimate::kWidthEdit), "0.00");
+        EXPECT_EQ(dlg.GetDlgItemText(CDlgPrintTimeEstimate::kWidthUnit), "m");
+        EXPECT_EQ(dlg.GetDlgItemText(CDlgPrintTimeEstimate::kLengthUnit), "m");
         EXPECT_EQ(dlg.GetDlgItemText(CDlgPrintTimeEstimate::kProductivityUnit), "㎡/h");
-        dlg.SetDlgItemText(CDlgPrintTimeEstimate::kWidthEdit, "1.6");
-        dlg.SetDlgItemText(CDlgPrintTimeEstimate::kLengthEdit, "10");
-        Click(dlg, CDlgPrintTimeEstimate::kCalc);
-        EXPECT_EQ(dlg.GetDlgItemText(CDlgPrintTimeEstimate::kProductivity), "23.87");
-        EXPECT_EQ(dlg.GetDlgItemText(CDlgPrintTimeEstimate::kPrintTime), "0.67");
-        EXPECT_EQ(dlg.GetDlgItemText(CDlgPrintTimeEstimate::kWidthEdit), "1.60");
+        // The figures of the standard mode, both directions, and an empty width.
+        struct Case {
+            const char* width;
+            const char* length;
+            int direction;
+            const char* productivity;
+            const char* hours;
+        };
+        for (const Case& c : {Case{"1.6", "10", 0, "23.87", "0.67"},
+                              Case{"1.60", "10.00", 1, "13.85", "1.16"}, Case{"0", "0", 0, "0.00", "0.00"}}) {
+            TypeInto(dlg, CDlgPrintTimeEstimate::kWidthEdit, c.width);
+            TypeInto(dlg, CDlgPrintTimeEstimate::kLengthEdit, c.length);
+            direction->SetCurSel(c.direction);
+            Click(dlg, CDlgPrintTimeEstimate::kCalc);
+            EXPECT_EQ(dlg.GetDlgItemText(CDlgPrintTimeEstimate::kProductivity), c.productivity) << c.width;
+            EXPECT_EQ(dlg.GetDlgItemText(CDlgPrintTimeEstimate::kPrintTime), c.hours) << c.width;
+        }
         // A width past the range is taken at its limit.
-        dlg.SetDlgItemText(CDlgPrintTimeEstimate::kWidthEdit, "7");
+        TypeInto(dlg, CDlgPrintTimeEstimate::kWidthEdit, "7");
+        TypeInto(dlg, CDlgPrintTimeEstimate::kLengthEdit, "10");
+        direction->SetCurSel(0);
         Click(dlg, CDlgPrintTimeEstimate::kCalc);
-        EXPECT_EQ(dlg.GetDlgItemText(CDlgPrintTimeEstimate::kWidthEdit), "2.00");
+        const auto limit = EstimatePrintTime(2.0, 10.0, true, 3, true, 6);
+        ASSERT_TRUE(limit);
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "%.2f", limit->productivity);
+        EXPECT_EQ(dlg.GetDlgItemText(CDlgPrintTimeEstimate::kProductivity), expected);
+        Shot(dlg, "print_time_estimate_zw");
         dlg.DestroyWindow();
     }
     theApp.m_dwCapability = 0x40000000;
@@ -89,6 +130,15 @@ TEST_F(PrintTimeDialogTest, ModesUnitsAndCalculation) {
         EXPECT_EQ(dlg.GetDlgItemText(CDlgPrintTimeEstimate::kWidthUnit), "inch");
         EXPECT_EQ(dlg.GetDlgItemText(CDlgPrintTimeEstimate::kLengthUnit), "ft");
         EXPECT_EQ(dlg.GetDlgItemText(CDlgPrintTimeEstimate::kProductivityUnit), "sfph");
+        // Imperial input: 100 inch by 32.81 ft is the metric 2.54 m by 10.00 m, in square feet per hour.
+        TypeInto(dlg, CDlgPrintTimeEstimate::kWidthEdit, "100");
+        TypeInto(dlg, CDlgPrintTimeEstimate::kLengthEdit, "32.81");
+        Click(dlg, CDlgPrintTimeEstimate::kCalc);
+        const auto inch = EstimatePrintTime(100.0, 32.81, false, 3, true, 6);
+        ASSERT_TRUE(inch);
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "%.2f", inch->productivity);
+        EXPECT_EQ(dlg.GetDlgItemText(CDlgPrintTimeEstimate::kProductivity), expected);
         dlg.DestroyWindow();
     }
 }

@@ -26,7 +26,12 @@
 #include "core/OrvnApp.h"
 #include "core/PasswordHash.h"
 #include "core/PathText.h"
+#include "dialogs/DlgLargePanel.h"
+#include "dialogs/DlgPassword.h"
 #include "dialogs/DlgPrinterManualTab.h"
+#include "dialogs/DlgPrintingZK.h"
+#include "dialogs/DlgPrinting_Rev0.h"
+#include "dialogs/DlgPrinting_Rev1.h"
 #include "pages/Page.h"
 #include "pages/PageFactory.h"
 #include "platform/registry/RegKey.h"
@@ -39,8 +44,6 @@
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/WinApp.h"
 #include "printersim/SimServer.h"
-#include "view/DlgLargePanel.h"
-#include "view/DlgPassword.h"
 #include "view/HeaterTimer.h"
 #include "view/MainFrame.h"
 #include "view/OrvnDoc.h"
@@ -716,6 +719,103 @@ TEST_F(ViewPanels, ZwPrintingWindowShowsThePicturesOfTheWarningsThatOpenedIt) {
               (std::vector<int>{11390, second, 17045, 17047}));
 }
 
+// The printing windows open: at most one, whatever the number of polls.
+std::vector<CDialog*> PrintingWindows() {
+    std::vector<CDialog*> out;
+    for (HWND h : uitest::TopLevelWindows()) {
+        CWnd* w = CWnd::FromHandle(h);
+        if (dynamic_cast<CDlgPrinting_Rev0*>(w) || dynamic_cast<CDlgPrinting_Rev1*>(w) ||
+            dynamic_cast<CDlgPrintingZK*>(w))
+            out.push_back(static_cast<CDialog*>(w));
+    }
+    return out;
+}
+
+TEST_F(ViewPanels, OnePrintingWindowPerPrintItsFramesOnBlackAndNoKeyClosesIt) {
+    struct Case {
+        const char* serial;
+        const char* status;  // DEVICE_STATUS while printing
+        const char* score;   // record byte 225, the maintenance score (XQ family)
+        int xqState;         // the XQ window's frame list, -1 other families
+        const char* shot;
+    };
+    const Case cases[] = {
+        {"GLN00001", "0x0003", nullptr, -1, "printing_window_gln"},
+        {"XQ200001", "0x0003", "5A", 0, "printing_window_xq2"},
+        {"XQ200001", "0x0003", "32", 1, "printing_window_xq2_advice"},
+        {"ZW000001", "0x0083", nullptr, -1, "printing_window_zw"},
+    };
+    for (const Case& c : cases) {
+        UsePrinter(c.serial);
+        if (c.score) Sim(c.serial, {"field", "current", "225", c.score});
+        Sim(c.serial, {"status", c.status, "0", "0", "0", "0", "0"});
+        Open();
+        ASSERT_TRUE(Handled(3)) << c.serial;
+        const auto open = PrintingWindows();
+        ASSERT_EQ(open.size(), 1u) << c.serial << ": one window over three printing polls";
+        CDialog* dlg = open[0];
+        EXPECT_TRUE(dlg->IsWindowVisible()) << c.serial;
+        if (auto* gln = dynamic_cast<CDlgPrinting_Rev0*>(dlg)) {
+            EXPECT_TRUE(gln->Picture().IsBlinking());
+        }
+        if (c.xqState >= 0) {
+            EXPECT_EQ(static_cast<CPanelInfoXQ*>(Info())->GetPrintingDialogState(), c.xqState) << c.shot;
+        }
+        // Nothing on the window answers the keys that close a dialog.
+        for (const char* key : {"Enter", "Escape"}) uitest::Key(dlg->GetSafeHwnd(), key);
+        UiPumpEvents();
+        ASSERT_EQ(PrintingWindows().size(), 1u) << c.serial;
+        const CBitmap image = uitest::Render(dlg->GetSafeHwnd());
+        EXPECT_EQ(image.GetPixel(1, 1), RGB(0, 0, 0)) << c.serial;
+#ifdef ORVANT_SCREENSHOT_DIR
+        fs::create_directories(ORVANT_SCREENSHOT_DIR);
+        image.SaveToPng(std::string(ORVANT_SCREENSHOT_DIR) + "/" + c.shot + ".png");
+#endif
+        // Printing ends: the window goes, and the panel no longer counts it.
+        Sim(c.serial, {"status", "0x0001", "0", "0", "0", "0", "0"});
+        const int n = Info()->GetStatusUpdateCount();
+        ASSERT_TRUE(Handled(n + 2)) << c.serial;
+        EXPECT_FALSE(Info()->IsPrintingDialogShown()) << c.serial;
+        EXPECT_TRUE(PrintingWindows().empty()) << c.serial;
+        Close();
+        if (c.score) Sim(c.serial, {"field-clear"});
+    }
+    // The main window closes while the printer prints: the printing window goes with its panel.
+    UsePrinter("XQ200001");
+    Sim("XQ200001", {"status", "0x0003", "0", "0", "0", "0", "0"});
+    Open();
+    ASSERT_TRUE(Handled(1));
+    ASSERT_EQ(PrintingWindows().size(), 1u);
+    Close();
+    EXPECT_TRUE(PrintingWindows().empty());
+}
+
+TEST(PrintingWindowFrames, TheJobMenuModelsPointAtTheirJobStartWindow) {
+    UiEnsureApplication();
+    const std::wstring model = theApp.m_strCurDevice;
+    const uint32_t capability = theApp.m_dwCapability;
+    struct Case {
+        const wchar_t* model;
+        uint32_t capability;
+        int sixth;
+    };
+    for (const Case& c :
+         {Case{L"VRQKT-4100-2x", 0x20000001u, 11399}, Case{L"VRQKT-4300-2x", 0x20000000u, 11399},
+          Case{L"VRQKT-4100-2x", 0x00000001u, 11397}, Case{L"VRQKT-4100", 0x20000000u, 11397}}) {
+        theApp.m_strCurDevice = c.model;
+        theApp.m_dwCapability = c.capability;
+        int plain[2];
+        int advice[7];
+        CDlgPrinting_Rev1::FrameLists(plain, advice);
+        EXPECT_EQ(std::vector<int>(plain, plain + 2), (std::vector<int>{11390, 11391}));
+        EXPECT_EQ(std::vector<int>(advice, advice + 7),
+                  (std::vector<int>{11392, 11393, 11394, 11395, 11396, c.sixth, 11398}))
+            << orvn::ToUtf8(c.model);
+    }
+    theApp.m_strCurDevice = model;
+    theApp.m_dwCapability = capability;
+}
+
 TEST_F(ViewPanels, FirstPollAnnouncesNothingANewWarningBitOnce) {
     theApp.SetSettingInt(L"WaringMailOn", 1);
     theApp.SetSettingInt(L"WarningOn", 1);
@@ -817,6 +917,12 @@ TEST_F(ViewPanels, LargePanelMirrorsTheDisplayAndHidesItWhenThePrinterIsSilent) 
     ASSERT_TRUE(NextPoll());
     EXPECT_TRUE(large->m_panel.IsDisplayOn());
     EXPECT_EQ(large->m_panel.GetCellCount(), 10);
+#ifdef ORVANT_SCREENSHOT_DIR
+    fs::create_directories(ORVANT_SCREENSHOT_DIR);
+    UiPumpEvents();
+    uitest::Render(large->GetSafeHwnd())
+        .SaveToPng(std::string(ORVANT_SCREENSHOT_DIR) + "/large_panel_gln.png");
+#endif
     EXPECT_EQ(large->m_panel.GetCursorPos(), 3);
     Sim("GLN00001", {"silent", "2"});
     ASSERT_TRUE(NextPoll());
@@ -824,6 +930,38 @@ TEST_F(ViewPanels, LargePanelMirrorsTheDisplayAndHidesItWhenThePrinterIsSilent) 
     large->SendMessage(WM_COMMAND, IDCANCEL, 0);
     UiPumpEvents();
     EXPECT_EQ(LargePanelInstance, nullptr);
+}
+
+TEST_F(ViewPanels, ANewWarningHandsTheFrontToTheDesktopSoTheLargePanelFlashes) {
+    struct Case {
+        bool foregroundOnError;
+        const char* warning;  // the WARNING word of the next poll
+        bool released;        // none of the program's windows is in front afterwards
+    };
+    const Case cases[] = {{false, "0", false}, {false, "0x0004", true}, {true, "0x0004", true}};
+    UsePrinter("GLN00001");
+    SimEnvironment::s_clock.FreeRun(false);
+    for (const Case& c : cases) {
+        Sim("GLN00001", {"status", "0x0001", "0", "0", "0", "0", "0"});
+        Open();
+        theApp.m_pMainWnd = m_frame.get();
+        ASSERT_TRUE(NextPoll());
+        CDlgLargePanel::ShowLargePanel();
+        ASSERT_NE(LargePanelInstance, nullptr);
+        LargePanelInstance->m_bForegroundOnError = c.foregroundOnError;
+        m_frame->SetForegroundWindow();
+        UiPumpEvents();
+        ASSERT_EQ(CWnd::GetForegroundWindow(), m_frame.get()) << "the main window in front";
+        Sim("GLN00001", {"status", "0x0001", "0", "0", "0", "0", c.warning});
+        ASSERT_TRUE(NextPoll());
+        UiPumpEvents();
+        EXPECT_EQ(CWnd::GetForegroundWindow() == nullptr, c.released) << c.warning << c.foregroundOnError;
+        LargePanelInstance->SendMessage(WM_COMMAND, IDCANCEL, 0);
+        UiPumpEvents();
+        EXPECT_EQ(LargePanelInstance, nullptr);
+        theApp.m_pMainWnd = nullptr;
+        Close();
+    }
 }
 
 TEST_F(ViewPanels, PagesComeFromTheTemplatesOfModelGroupAndFeatureLevel) {

@@ -42,6 +42,8 @@ std::string AccessibleRole(HWND hWnd);
 bool AccessibleAction(HWND hWnd, const std::string& action);
 // The window's handle found by its accessible name below a parent (nullptr when none).
 HWND FindByAccessibleName(HWND parent, const std::string& name);
+// The program's top-level windows that exist now, shown or hidden.
+std::vector<HWND> TopLevelWindows();
 
 // A text that does not fit its control: what it needs and what the control gives it, in pixels.
 struct TextMisfit {

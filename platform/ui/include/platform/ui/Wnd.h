@@ -94,6 +94,9 @@ public:
     static CWnd* GetForegroundWindow();
     BOOL SetForegroundWindow();      // raises and activates the top-level window
     BOOL FlashWindow(BOOL bInvert);  // asks the desktop to draw attention to the top-level window
+    // The desktop comes to the front: none of the program's windows stays active, so a flash that
+    // lasts until its window is activated keeps drawing attention.
+    static void ReleaseForeground();
 
     // Geometry: client coordinates are the window's own, window rectangles are in screen coordinates.
     void GetClientRect(CRect* rect) const;

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "controls/PanelStatic.h"
-#include "view/DlgModeless.h"
+#include "dialogs/DlgModeless.h"
 
 class CDlgLargePanel : public CDlgModeless {
 public:

@@ -1,5 +1,8 @@
-#include "view/DlgLargePanel.h"
+// The large panel: one window per program, opened or brought to the front by ShowLargePanel, closed
+// by its close box or Escape; the window's end deletes the object.
+#include "dialogs/DlgLargePanel.h"
 
+#include "core/OrvnApp.h"
 #include "res/named_ids.h"
 
 CDlgLargePanel* LargePanelInstance = nullptr;
@@ -13,7 +16,6 @@ BOOL CDlgLargePanel::OnInitDialog() {
 void CDlgLargePanel::OnCancel() {
     CDlgLargePanel* pPanel = LargePanelInstance;
     LargePanelInstance = nullptr;
-    // The window's end deletes the object.
     if (pPanel) pPanel->DestroyWindow();
 }
 
@@ -31,9 +33,10 @@ void CDlgLargePanel::ShowLargePanel() {
 
 void CDlgLargePanel::FlashLargePanel() {
     if (!LargePanelInstance) return;
-    // The flash asks for attention until the panel is in front: when it already is, there is
-    // nothing to ask for. With the main window in front the desktop flashes the panel's entry.
-    if (CWnd::GetForegroundWindow() == LargePanelInstance) return;
+    // A flash ends when its window is activated: with the panel or the main window in front the
+    // desktop takes the front first, so the flash runs until the user turns to the panel.
+    CWnd* pFront = CWnd::GetForegroundWindow();
+    if (pFront && (pFront == LargePanelInstance || pFront == theApp.m_pMainWnd)) CWnd::ReleaseForeground();
     LargePanelInstance->FlashWindow(TRUE);
 }
 

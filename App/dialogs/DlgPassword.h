@@ -1,9 +1,10 @@
 // The service-mode password prompt (template 11021): a masked edit; after OK m_strPassword holds
-// exactly what was typed. It compares nothing itself.
+// exactly what was typed. It compares nothing itself: the caller does.
 #pragma once
 
 #include <string>
 
+#include "controls/MyButton.h"
 #include "platform/ui/Dialog.h"
 
 class CDlgPassword : public CDialog {
@@ -14,5 +15,11 @@ public:
     std::wstring m_strPassword;
 
 protected:
+    // The text goes into the edit when the dialog opens and comes back on OK only.
+    BOOL OnInitDialog() override;
     void OnOK() override;
+
+private:
+    CMyButton m_btnOK;
+    CMyButton m_btnCancel;
 };

@@ -1,0 +1,11 @@
+// Ids of the printing windows' frames. Written by images/indicators/make_indicators.py.
+#define IDB_PRINTING_GLN 63001
+#define IDB_PRINTING_XQ_2 11391
+#define IDB_PRINTING_ADVICE_1 11392
+#define IDB_PRINTING_ADVICE_2 11393
+#define IDB_PRINTING_ADVICE_3 11394
+#define IDB_PRINTING_ADVICE_4 11395
+#define IDB_PRINTING_ADVICE_5 11396
+#define IDB_PRINTING_ADVICE_6 11397
+#define IDB_PRINTING_ADVICE_JOB_MENU 11399
+#define IDB_PRINTING_ADVICE_7 11398
