@@ -8,12 +8,12 @@
 #include <span>
 #include <string>
 
-#include "dialogs/ColorSwatch.h"
-#include "platform/ui/Button.h"
+#include "controls/ColorStatic.h"
+#include "controls/IntegerEdit.h"
+#include "controls/IntegerSpin.h"
+#include "controls/MyButton.h"
+#include "controls/MyStatic.h"
 #include "platform/ui/Dialog.h"
-#include "platform/ui/Edit.h"
-#include "platform/ui/SpinButtonCtrl.h"
-#include "platform/ui/Static.h"
 
 // One row of a family's row table: the value index it edits and its four controls.
 struct AdjValRow {
@@ -54,16 +54,18 @@ protected:
                    const int* pR);
     void HideRow(size_t nRow);
     // Reads every row back; a value outside the pattern's range is set to the nearer limit, so what
-    // goes to the printer always lies within it.
+    // goes to the printer always lies within it (a value typed and confirmed with Enter never
+    // passed the edit's own check on leaving it).
     void ReadRows(std::span<const AdjValRow> rows, int* pL, int* pR);
-    int ReadEdit(CEdit& edit);
+    int ReadEdit(CIntegerEdit& edit);
 
-    std::array<CEdit, kMaxRows> m_editL;
-    std::array<CEdit, kMaxRows> m_editR;
-    std::array<CSpinButtonCtrl, kMaxRows> m_spinL;
-    std::array<CSpinButtonCtrl, kMaxRows> m_spinR;
-    std::array<CColorSwatch, kMaxRows> m_swatch;
-    CStatic m_staticCaption;
-    CButton m_btnOK;
-    CButton m_btnCancel;
+    // Row i's controls, in the place of the row in the family's table.
+    std::array<CIntegerEdit, kMaxRows> m_editL;
+    std::array<CIntegerEdit, kMaxRows> m_editR;
+    std::array<CIntegerSpin, kMaxRows> m_spinL;
+    std::array<CIntegerSpin, kMaxRows> m_spinR;
+    std::array<CColorStatic, kMaxRows> m_swatch;
+    CMyStatic m_staticCaption;
+    CMyButton m_btnOK;
+    CMyButton m_btnCancel;
 };
