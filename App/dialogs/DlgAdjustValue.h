@@ -8,11 +8,11 @@
 #include <span>
 #include <string>
 
-#include "controls/ColorStatic.h"
 #include "controls/IntegerEdit.h"
 #include "controls/IntegerSpin.h"
 #include "controls/MyButton.h"
 #include "controls/MyStatic.h"
+#include "dialogs/ColorSwatch.h"
 #include "platform/ui/Dialog.h"
 
 // One row of a family's row table: the value index it edits and its four controls.
@@ -64,7 +64,7 @@ protected:
     std::array<CIntegerEdit, kMaxRows> m_editR;
     std::array<CIntegerSpin, kMaxRows> m_spinL;
     std::array<CIntegerSpin, kMaxRows> m_spinR;
-    std::array<CColorStatic, kMaxRows> m_swatch;
+    std::array<CColorSwatch, kMaxRows> m_swatch;
     CMyStatic m_staticCaption;
     CMyButton m_btnOK;
     CMyButton m_btnCancel;

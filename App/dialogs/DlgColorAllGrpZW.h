@@ -12,5 +12,5 @@ protected:
     void OnOK() override;
 
     std::array<CMyCheck, 3> m_chkGroup;
-    std::array<CColorStatic, 7> m_swatch;
+    std::array<CColorSwatch, 7> m_swatch;
 };

@@ -13,5 +13,5 @@ protected:
     void OnOK() override;
 
     std::array<CMyCheck, 8> m_chkColor;
-    std::array<CColorStatic, 8> m_swatch;
+    std::array<CColorSwatch, 8> m_swatch;
 };

@@ -32,7 +32,7 @@ void CDlgColorSelect::SetTexts(int nInstructionId) {
         m_staticMessage.SetText(res::Resources::LoadString(m_nMessageId));
 }
 
-void CDlgColorSelect::SetupSwatch(CColorStatic& swatch, UINT nID, int nLabelId, COLORREF clrText,
+void CDlgColorSelect::SetupSwatch(CColorSwatch& swatch, UINT nID, int nLabelId, COLORREF clrText,
                                   COLORREF clrBack) {
     if (!swatch.Attach(this, nID, clrText, clrBack)) return;
     swatch.SetText(res::Resources::LoadString(nLabelId));
@@ -72,13 +72,13 @@ constexpr SwatchRow kSwatchZW[7] = {
 
 }  // namespace
 
-void CDlgColorSelect::SetupSwatchesXQ(std::array<CColorStatic, 8>& swatches) {
+void CDlgColorSelect::SetupSwatchesXQ(std::array<CColorSwatch, 8>& swatches) {
     const SwatchRow* rows = theApp.m_nInkColors == 4 ? kSwatchXQ4 : kSwatchXQ;
     for (size_t i = 0; i < swatches.size(); ++i)
         SetupSwatch(swatches[i], rows[i].nID, rows[i].nLabel, rows[i].clrText, rows[i].clrBack);
 }
 
-void CDlgColorSelect::SetupSwatchesZW(std::array<CColorStatic, 7>& swatches) {
+void CDlgColorSelect::SetupSwatchesZW(std::array<CColorSwatch, 7>& swatches) {
     for (size_t i = 0; i < swatches.size(); ++i)
         SetupSwatch(swatches[i], kSwatchZW[i].nID, kSwatchZW[i].nLabel, kSwatchZW[i].clrText,
                     kSwatchZW[i].clrBack);

@@ -5,10 +5,10 @@
 #include <array>
 #include <functional>
 
-#include "controls/ColorStatic.h"
 #include "controls/MyButton.h"
 #include "controls/MyCheck.h"
 #include "controls/MyStatic.h"
+#include "dialogs/ColorSwatch.h"
 #include "platform/ui/Dialog.h"
 
 // Bits of ColorSelectMask, one per ink colour whatever the family.
@@ -39,11 +39,11 @@ protected:
     // Hands the dialog to s_onShown, when one is set; the families call it at the end of their set-up.
     void NotifyShown();
     // A swatch: label string, text and back colour (COLORREF); Lg's grey gets a black frame.
-    void SetupSwatch(CColorStatic& swatch, UINT nID, int nLabelId, COLORREF clrText, COLORREF clrBack);
+    void SetupSwatch(CColorSwatch& swatch, UINT nID, int nLabelId, COLORREF clrText, COLORREF clrBack);
     // The eight XQ swatches 11110..11117, labelled by the printer's ink count (4: Y1 .. Y8).
-    void SetupSwatchesXQ(std::array<CColorStatic, 8>& swatches);
+    void SetupSwatchesXQ(std::array<CColorSwatch, 8>& swatches);
     // The seven ZW swatches in head order (Lc, Lm, C, Y, K, M, Gy).
-    void SetupSwatchesZW(std::array<CColorStatic, 7>& swatches);
+    void SetupSwatchesZW(std::array<CColorSwatch, 7>& swatches);
     // Attaches the boxes of the given ids and ticks them; bDisable locks them as well.
     template <size_t N>
     void AttachTicked(std::array<CMyCheck, N>& boxes, const UINT (&ids)[N], bool bDisable = false) {

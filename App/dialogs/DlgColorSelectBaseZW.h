@@ -24,7 +24,7 @@ protected:
 
     CMyCheck m_chkAll;
     std::array<CMyCheck, 7> m_chkColor;  // in head order
-    std::array<CColorStatic, 7> m_swatch;
+    std::array<CColorSwatch, 7> m_swatch;
     CMyStatic m_staticAll;  // the ALL label
 };
 

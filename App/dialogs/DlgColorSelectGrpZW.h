@@ -25,5 +25,5 @@ protected:
 
     CMyCheck m_chkAll;
     std::array<CMyCheck, 3> m_chkGroup;
-    std::array<CColorStatic, 7> m_swatch;
+    std::array<CColorSwatch, 7> m_swatch;
 };

@@ -17,5 +17,5 @@ protected:
 
     CMyCheck m_chkAll;
     std::array<CMyCheck, 8> m_chkColor;  // in bit order K, C, M, Y, Lc, Lm, Gy, Lg
-    std::array<CColorStatic, 8> m_swatch;
+    std::array<CColorSwatch, 8> m_swatch;
 };
