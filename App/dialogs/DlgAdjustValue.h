@@ -48,6 +48,10 @@ public:
 protected:
     explicit CDlgAdjustValue(UINT nIDTemplate);
 
+    // OK (button 1, and Enter): each family reads its rows back and closes with IDOK.
+    void OnOK() override { OnBnClickedOk(); }
+    virtual void OnBnClickedOk() = 0;
+
     // Sets up the rows (edits limited to three characters, spins over the pattern's range at the
     // values), the swatches row by row, the caption static and the buttons.
     void SetupRows(std::span<const AdjValRow> rows, std::span<const AdjValSwatch> swatches, const int* pL,
