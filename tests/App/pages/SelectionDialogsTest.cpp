@@ -353,6 +353,11 @@ TEST_F(SelectionDialogs, SheetOfEveryDialogInBothLanguages) {
         {"ZW groups, six inks", 6, [] { return Select<CDlgColorSelectGrpZW>(16152, 16153); }},
         {"ZW all groups 11029", 7, [] { return Select<CDlgColorAllGrpZW>(16152, 16154); }},
         {"GLN correction 14200", 6, [] { return Adjust<CDlgAdjValAutoGLN>(); }},
+        {"GLN correction, Np and Ny inks", 6,
+         [] {
+             theApp.m_nColorVariant = 2;
+             return Adjust<CDlgAdjVal3GLN>();
+         }},
         {"XQ correction 14239", 8, [] { return Adjust<CDlgAdjVal4XQ>(); }},
         {"XQ correction, four inks", 4, [] { return Adjust<CDlgAdjVal1XQ>(); }},
         {"ZW adjustment 14240", 7, [] { return std::unique_ptr<CDialog>(new CDlgAdjValZW(14241)); }},
@@ -375,6 +380,7 @@ TEST_F(SelectionDialogs, SheetOfEveryDialogInBothLanguages) {
         }
         for (size_t i = 0; i < entries.size(); ++i) {
             theApp.m_nInkColors = entries[i].inks;
+            theApp.m_nColorVariant = 0;
             std::unique_ptr<CDialog> dlg = entries[i].make();
             ASSERT_TRUE(dlg->Create()) << entries[i].caption;
             dlg->ShowWindow(SW_SHOW);
