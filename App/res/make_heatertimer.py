@@ -10,7 +10,7 @@ TEXTS = {
     "ja": ("ヒータータイマー設定", "常時ON", "印刷中のみ", "OK", "キャンセル"),
     "en": ("Heater timer setting", "Always on", "Only while printing", "OK", "Cancel"),
 }
-LABEL_W, COL_W = 72, 30
+LABEL_W, COL_W = 76, 30
 
 
 def write(lang, name):

@@ -184,7 +184,7 @@ def mainte_xq(rid, mainte, layout):
         p.label(10510, ("スコア", "Score"), 420, 18, 40, 9)
         p.value(11490, 462, 18, 30, 9, True)
         p.label(13730, ("点", "pts"), 494, 18, 20, 9)
-        p.label(13733, ("今月", "This month"), 420, 34, 40, 9)
+        p.label(13733, ("今月", "This month"), 420, 34, 41, 9)
         p.value(11492, 462, 34, 30, 9, True)
         p.label(13732, ("点", "pts"), 494, 34, 20, 9)
         p.label(10493, ("スコアが低いほど点検が必要です", "A low score asks for care"), 374, 58, 178, 16)
@@ -440,7 +440,7 @@ def help_zw():
 def info_top(p, zw=False):
     p.picture(14161, 420, 6, 16, 16)
     p.combo(14017, 440, 6, 112)
-    p.check(12796, ("解析済みメンテナンスログを表示", "Show the analysed maintenance log"), 420, 24, 136)
+    p.check(12796, ("解析済みメンテナンスログを表示", "Show analysed maintenance log"), 420, 24, 136)
     p.check(14179, ("保存後にフォルダーを開く", "Open the folder after saving"), 420, 36, 136)
     p.button(14018, ("ログ保存", "Save logs"), 420, 48, 64 if zw else 132, 20)
     if zw:
@@ -458,9 +458,9 @@ def status_rows(p, rows, x=3, y=3, w=412, per_col=8):
         lid, colon = -1, -1
         if len(t) == 3:
             lid, colon, t = t
-        p.label(lid, t, cx, cy, 70, 9)
-        p.label(colon, (":", ":"), cx + 70, cy, 6, 9)
-        p.value(cid, cx + 78, cy, w // 2 - 86, 9)
+        p.label(lid, t, cx, cy, 88, 9)
+        p.label(colon, (":", ":"), cx + 88, cy, 6, 9)
+        p.value(cid, cx + 96, cy, w // 2 - 104, 9)
     return y + 14 + 10 * n
 
 
@@ -474,8 +474,8 @@ def grid(p, row_labels, col_ids, x0, y, cw, rh=9, label_ids=None):
     for r, t in enumerate(row_labels):
         if len(t) == 3:
             lid, cid, tt = t
-            p.label(lid, tt, 8, y + rh * r, 66, 9)
-            p.label(cid, (":", ":"), 74, y + rh * r, 6, 9)
+            p.label(lid, tt, 8, y + rh * r, 74, 9)
+            p.label(cid, (":", ":"), 82, y + rh * r, 6, 9)
         else:
             p.label(-1, t, 8, y + rh * r, 72, 9)
     for c, ids in enumerate(col_ids):
@@ -621,7 +621,7 @@ def info_zw(rid, mainte):
     if mainte:
         p.group(("インク情報", "Ink information"), 3, y, 554, 40)
         columns(p, [c[18] + 8 for c in ZW_COLS], x0, y + 10, 554, cw, names)
-        grid(p, [("総インク使用量", "Total ink used"), (12902, -1, ("供給ポンプ回転数", "Supply pump rotations"))],
+        grid(p, [("総インク使用量", "Total ink used"), (12902, -1, ("供給ポンプ回転数", "Supply pump turns"))],
              [[c[4], c[5]] for c in ZW_COLS], x0, y + 22, cw, 8)
         y += 42
         p.group(("ヘッド情報", "Head information"), 3, y, 554, 376 - y, 12886)

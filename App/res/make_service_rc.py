@@ -3,8 +3,11 @@
 English): the page templates laid out from the row tables below and their string tables.
 Run it from anywhere; it writes beside itself."""
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from textwidth import dlu  # noqa: E402
 
 # Strings: id -> (Japanese, English).
 S = {}
@@ -92,7 +95,7 @@ ACT_ZW = [
     ("キャップモーター", "Cap motor", 0, 14612, 14604),
     ("巻取りユニットモーター", "Take-up unit motor", 0, 14619, 14621),
     ("インク供給モーター", "Ink supply motor", 14663, 14664, 14651),
-    ("巻取り電磁クラッチ", "Take-up electromagnetic clutch", 0, 14786, 14785),
+    ("巻取り電磁クラッチ", "Take-up magnetic clutch", 0, 14786, 14785),
     ("大気開放電磁弁", "Air release solenoid", 14660, 14661, 14649),
     ("イオナイザー", "Ionizer", 14782, 14769, 14775),
     ("外部乾燥システム", "External drying system", 0, 14672, 14673),
@@ -252,9 +255,9 @@ MEDIA_XQ_COMMON = [
 def media_template(tid, family, lang):
     t = lambda ja, en: (ja, en)[lang]
     out = [f"{tid} DIALOGEX 0, 0, 410, 300", "STYLE WS_CHILD", 'FONT 9, "MS UI Gothic"', "BEGIN"]
-    out.append(f'    LTEXT "{t("メディア番号", "Media number")}", IDC_STATIC, 5, 7, 50, 9')
-    out.append("    COMBOBOX 11603, 58, 5, 80, 200, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
-    out.append(f'    AUTOCHECKBOX "{t("登録", "Registered")}", 11661, 115, 22, 50, 12')
+    out.append(f'    LTEXT "{t("メディア番号", "Media number")}", IDC_STATIC, 5, 7, 55, 9')
+    out.append("    COMBOBOX 11603, 62, 5, 80, 200, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
+    out.append(f'    AUTOCHECKBOX "{t("登録", "Registered")}", 11661, 114, 22, 55, 12')
     out.append(f'    LTEXT "{t("名称", "Name")}", IDC_STATIC, 5, 24, 50, 9')
     out.append("    EDITTEXT 11604, 58, 22, 52, 12, ES_AUTOHSCROLL | WS_TABSTOP")
     rows = MEDIA_GLN_LEFT if family == "GLN" else MEDIA_XQ_LEFT[family] + MEDIA_XQ_COMMON
@@ -287,10 +290,10 @@ def media_template(tid, family, lang):
     if family != "GLN":
         singles += [("バックフィード補正", "Back feed", 11665, 11666), ("ヘッド高さ(mm)", "Head height (mm)", 11663, 11664)]
     for ja, en, e, sp in singles:
-        out.append(f'    LTEXT "{t(ja, en)}", IDC_STATIC, {x}, {y + 2}, 58, 9')
-        out.append(f"    EDITTEXT {e}, {x + 60}, {y}, 36, 12, ES_RIGHT | WS_TABSTOP")
+        out.append(f'    LTEXT "{t(ja, en)}", IDC_STATIC, {x}, {y + 2}, 72, 9')
+        out.append(f"    EDITTEXT {e}, {x + 74}, {y}, 36, 12, ES_RIGHT | WS_TABSTOP")
         out.append(f'    CONTROL "", {sp}, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, '
-                   f"{x + 96}, {y}, 8, 12")
+                   f"{x + 110}, {y}, 8, 12")
         y += 15
     bidir = [11635, 11636, 11637] + ([] if family == "GLN" else [11667])
     for n, b in enumerate(bidir):
@@ -352,7 +355,7 @@ MEDIA_ZW_LEFT = [
 def media_zw_template(lang):
     t = lambda ja, en: (ja, en)[lang]
     out = ["11682 DIALOGEX 0, 0, 410, 300", "STYLE WS_CHILD", 'FONT 9, "MS UI Gothic"', "BEGIN"]
-    out.append(f'    LTEXT "{t("メディア番号", "Media number")}", IDC_STATIC, 5, 7, 50, 9')
+    out.append(f'    LTEXT "{t("メディア番号", "Media number")}", IDC_STATIC, 5, 7, 80, 9')
     out.append("    COMBOBOX 11603, 86, 5, 80, 200, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
     out.append(f'    LTEXT "{t("メディア登録名", "Registration name")}", IDC_STATIC, 5, 24, 80, 9')
     out.append("    EDITTEXT 11604, 86, 22, 52, 12, ES_AUTOHSCROLL | WS_TABSTOP")
@@ -360,8 +363,8 @@ def media_zw_template(lang):
     out.append(f'    AUTOCHECKBOX "{t("このメディア登録に変更する", "Change to this registration")}", 11785, 5, 51, 160, 12')
     for n, (ja, en, cid, label) in enumerate(MEDIA_ZW_LEFT):
         y = 66 + n * 14
-        out.append(f'    LTEXT "{t(ja, en)}", {label}, 5, {y + 2}, 80, 9')
-        out.append(f"    COMBOBOX {cid}, 86, {y}, 80, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
+        out.append(f'    LTEXT "{t(ja, en)}", {label}, 5, {y + 2}, 86, 9')
+        out.append(f"    COMBOBOX {cid}, 92, {y}, 76, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
     y = 66 + len(MEDIA_ZW_LEFT) * 14 + 2
     out.append(f'    AUTOCHECKBOX "", 11687, 5, {y}, 10, 12')
     out.append(f'    LTEXT "{t("反射シートモード", "Reflective-sheet mode")}", 11686, 18, {y + 2}, 100, 9')
@@ -381,11 +384,11 @@ def media_zw_template(lang):
     for ja, en, e, sp, unit in [("スキャン間隔", "Scan interval", 11629, 11630, "Scan"),
                                 ("待ち時間", "Wait", 11631, 11632, "Sec"),
                                 ("送り補正", "Feed correction", 11633, 11634, "%")]:
-        out.append(f'    LTEXT "{t(ja, en)}", IDC_STATIC, {x}, {y + 2}, 50, 9')
-        out.append(f"    EDITTEXT {e}, {x + 52}, {y}, 36, 12, ES_RIGHT | WS_TABSTOP")
+        out.append(f'    LTEXT "{t(ja, en)}", IDC_STATIC, {x}, {y + 2}, 60, 9')
+        out.append(f"    EDITTEXT {e}, {x + 62}, {y}, 28, 12, ES_RIGHT | WS_TABSTOP")
         out.append(f'    CONTROL "", {sp}, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, '
-                   f"{x + 88}, {y}, 8, 12")
-        out.append(f'    LTEXT "{unit}", IDC_STATIC, {x + 98}, {y + 2}, 20, 9')
+                   f"{x + 90}, {y}, 8, 12")
+        out.append(f'    LTEXT "{unit}", IDC_STATIC, {x + 99}, {y + 2}, 20, 9')
         y += 15
     y += 3
     for n, b in enumerate([11635, 11636, 11637, 11667]):
@@ -393,8 +396,8 @@ def media_zw_template(lang):
         out.append(f'    PUSHBUTTON "{t("表示/入力", "Show/enter")}", {b}, {x + 64}, {y}, 50, 14')
         y += 16
     y += 4
-    out.append(f'    LTEXT "{t("メディア残量", "Remaining media")}", IDC_STATIC, {x}, {y}, 58, 9')
-    out.append(f'    RTEXT "", 11651, {x + 60}, {y}, 36, 9')
+    out.append(f'    LTEXT "{t("メディア残量", "Remaining media")}", IDC_STATIC, {x}, {y}, 65, 9')
+    out.append(f'    RTEXT "", 11651, {x + 66}, {y}, 32, 9')
     out.append(f'    LTEXT "", 11652, {x + 100}, {y}, 16, 9')
     out.append(f'    PUSHBUTTON "{t("メディア残量印刷", "Print remaining media")}", 38143, {x}, {y + 14}, 110, 18')
     media_files_copy_set(out, t)
@@ -433,7 +436,7 @@ def mecha_gln_template(tid, lang, mainte):
         out.append(f'    CONTROL "", {sp}, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, '
                    f"{x + 66}, 130, 8, 12")
         out.append(f'    LTEXT "mm", {u}, {x + 78}, 132, 20, 9')
-    out.append(f'    PUSHBUTTON "{t("センサー位置調整印刷", "Sensor pattern")}", 12449, 310, 118, 70, 24')
+    out.append(f'    PUSHBUTTON "{t("センサー位置", "Sensor")}\\r\\n{t("調整印刷", "pattern")}", 12449, 310, 118, 70, 24')
     out.append('    PUSHBUTTON "?", 12450, 382, 118, 22, 24')
     if mainte:
         items = [(12504, t("キャップ位置補正", "Cap position"), 12494, 12496, 12509, 12488, 12489, "mm"),
@@ -492,7 +495,7 @@ def mecha_xq_template(tid, lang, xq3, mainte, wiper_group):
     out.append(f"    EDITTEXT 12422, 40, {y + 13}, 34, 12, ES_RIGHT | WS_TABSTOP")
     out.append(f'    CONTROL "", 12442, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, 74, {y + 13}, 8, 12')
     out.append(f'    LTEXT "mm", 12508, 86, {y + 15}, 20, 9')
-    out.append(f'    PUSHBUTTON "{t("センサー位置調整印刷", "Sensor pattern")}", 12449, 310, {y + 4}, 70, 24')
+    out.append(f'    PUSHBUTTON "{t("センサー位置", "Sensor")}\\r\\n{t("調整印刷", "pattern")}", 12449, 310, {y + 4}, 70, 24')
     out.append(f'    PUSHBUTTON "{t("ガイダンス", "Guidance") if xq3 else "?"}", 12450, {310 if xq3 else 382}, {y + (30 if xq3 else 4)}, {wide if xq3 else 22}, {16 if xq3 else 24}')
     if mainte:
         y += 52 if xq3 else 38
@@ -566,14 +569,14 @@ def mecha_zw_template(tid, lang, mainte):
     out.append(f"    EDITTEXT 12422, 40, {y + 12}, 34, 12, ES_RIGHT | WS_TABSTOP")
     out.append(f'    CONTROL "", 12442, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, 74, {y + 12}, 8, 12')
     out.append(f'    LTEXT "mm", 12508, 86, {y + 14}, 20, 9')
-    out.append(f'    PUSHBUTTON "{t("エッジセンサー調整印刷", "Edge sensor pattern")}", 12449, 310, {y + 3}, 70, 24')
+    out.append(f'    PUSHBUTTON "{t("エッジセンサー", "Edge sensor")}\\r\\n{t("調整印刷", "pattern")}", 12449, 310, {y + 3}, 70, 24')
     out.append(f'    PUSHBUTTON "?", 12450, 382, {y + 3}, 22, 24, NOT WS_VISIBLE')
     if mainte:
         y += 32
         out.append(f'    GROUPBOX "{t("ワイプ位置調整", "Wipe position adjustment")}", 12505, 3, {y}, 300, 36')
         out.append(f'    LTEXT "{t("ワイプ位置", "Wipe")}", IDC_STATIC, 8, {y + 22}, 46, 9')
         row(3, y + 20, True)
-        out.append(f'    PUSHBUTTON "{t("ワイパーユニット調整", "Wiper unit")}", 12490, 310, {y + 2}, 70, 16')
+        out.append(f'    PUSHBUTTON "{t("ワイパーユニット調整", "Wiper unit")}", 12490, 310, {y + 2}, 72, 16')
         out.append(f'    PUSHBUTTON "{t("単色調整", "One colour")}", 12556, 310, {y + 19}, 70, 16')
         out.append(f'    PUSHBUTTON "?", 12489, 382, {y + 2}, 22, 16, NOT WS_VISIBLE')
         out.append(f'    PUSHBUTTON "?", 12491, 382, {y + 19}, 22, 16, NOT WS_VISIBLE')
@@ -722,19 +725,32 @@ SENSOR_ZW = (
 
 
 def sensor_template(tid, table, lang):
+    # Columns as wide as their longest label, so every label stays on its one row; a column of states
+    # (0-255) has a narrower value field, a column without units no unit field.
     out = [f"{tid} DIALOGEX 0, 0, 410, 300", "STYLE WS_CHILD", 'FONT 9, "MS UI Gothic"', "BEGIN"]
-    per_col = 27
+    per_col = 29
     cols = (len(table) + per_col - 1) // per_col
-    col_w = 406 // cols
-    for n, (o, fmt, vid, uid, ja, en, cond) in enumerate(table):
-        x, y = 3 + (n // per_col) * col_w, 3 + (n % per_col) * 11
-        label = (ja, en)[lang]
-        lw = col_w - 38
-        lid = label_id(n, vid, cond) or "IDC_STATIC"
-        out.append(f'    LTEXT "{label}", {lid}, {x}, {y}, {lw}, 9')
-        out.append(f'    RTEXT "", {vid}, {x + lw}, {y}, 24, 9, SS_SUNKEN')
-        if uid:
-            out.append(f'    LTEXT "", {uid}, {x + lw + 26}, {y}, 10, 9')
+    per_col = (len(table) + cols - 1) // cols
+    pitch = 11 if per_col <= 27 else 10
+    columns = []
+    for c in range(cols):
+        rows_ = table[c * per_col:(c + 1) * per_col]
+        columns.append((rows_, max(dlu((r[4], r[5])[lang], 1) for r in rows_),
+                        24 if any(r[1] != STATE for r in rows_) else 18, 12 if any(r[3] for r in rows_) else 0))
+    spare = (406 - sum(lw + vw + uw + 3 for _, lw, vw, uw in columns)) // cols
+    assert spare >= 0, f"sensor page {tid}: the labels need {-spare * cols} more dialog units"
+    x = 3
+    for c, (rows_, lw, vw, uw) in enumerate(columns):
+        lw += spare
+        for k, (o, fmt, vid, uid, ja, en, cond) in enumerate(rows_):
+            n = c * per_col + k
+            y = 3 + k * pitch
+            lid = label_id(n, vid, cond) or "IDC_STATIC"
+            out.append(f'    LTEXT "{(ja, en)[lang]}", {lid}, {x}, {y}, {lw}, 9')
+            out.append(f'    RTEXT "", {vid}, {x + lw}, {y}, {vw}, 9, SS_SUNKEN')
+            if uid:
+                out.append(f'    LTEXT "", {uid}, {x + lw + vw + 2}, {y}, {uw - 2}, 9')
+        x += lw + vw + uw + 3
     out.append("END")
     return out
 

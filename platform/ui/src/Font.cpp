@@ -9,10 +9,13 @@
 
 namespace {
 
+// The proportional IPA Gothic first: at the dialog font's 12 pixels its line is 13 pixels high, one row of
+// 8 dialog units, as the templates were laid out for; Noto Sans CJK's line is 17 pixels and cuts the
+// bottom off every such label.
 QString DefaultFamily() {
     static const QString family = [] {
         const QStringList families = QFontDatabase::families();
-        for (const char* f : {"Noto Sans CJK JP", "IPAGothic", "IPAPGothic", "Noto Sans", "DejaVu Sans"}) {
+        for (const char* f : {"IPAPGothic", "IPAGothic", "Noto Sans CJK JP", "Noto Sans", "DejaVu Sans"}) {
             if (families.contains(QLatin1String(f))) return QString::fromLatin1(f);
         }
         return QString::fromLatin1("Sans Serif");

@@ -33,11 +33,14 @@ protected:
 // Marks that a click changes the state, so the change is reported once, by the click.
 void MarkClicking(QWidget* w);
 
+// A check box or radio takes a click anywhere in its window, as the system's do, not only on its
+// circle or box and the width of its label.
 class RadioWidget : public Hooked<QRadioButton> {
 public:
     using Hooked<QRadioButton>::Hooked;
 
 protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
     void nextCheckState() override {
         MarkClicking(this);
         QRadioButton::nextCheckState();
@@ -50,6 +53,7 @@ public:
     using Hooked<QCheckBox>::Hooked;
 
 protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
     void nextCheckState() override {
         MarkClicking(this);
         if (!isTristate()) return QCheckBox::nextCheckState();

@@ -3,6 +3,7 @@
 // the same path as real input, rendering a window into a picture, and what the accessibility stack
 // sees. UI thread only.
 #include <string>
+#include <vector>
 
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/WinTypes.h"
@@ -41,5 +42,22 @@ std::string AccessibleRole(HWND hWnd);
 bool AccessibleAction(HWND hWnd, const std::string& action);
 // The window's handle found by its accessible name below a parent (nullptr when none).
 HWND FindByAccessibleName(HWND parent, const std::string& name);
+
+// A text that does not fit its control: what it needs and what the control gives it, in pixels.
+struct TextMisfit {
+    HWND hWnd = nullptr;
+    int id = 0;
+    std::string className;
+    std::string text;
+    CSize needed;
+    CSize given;
+};
+// Every static text (native or owner-drawn), check box, radio, push button and group box label below
+// root (root included) whose text, measured with the control's font, is wider or taller than the room
+// the control gives it: multi-line statics word-wrapped at their width, every other label on one line.
+// With visibleOnly only windows shown now (with all their parents) are looked at.
+std::vector<TextMisfit> TextMisfits(HWND root, bool visibleOnly);
+// One line per misfit: "<id> <class> \"text\" needs WxH, has WxH".
+std::string DescribeMisfits(const std::vector<TextMisfit>& misfits);
 
 }  // namespace uitest

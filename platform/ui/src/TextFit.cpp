@@ -1,0 +1,140 @@
+// The text-fit measure of the test driver: a label's text against the room its control gives it, with the
+// control's own font and the same wrapping rules the painting uses, so a cut-off label fails a test
+// instead of waiting for someone to spot it on a screenshot.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <algorithm>
+#include <sstream>
+
+#include "DCImpl.h"
+#include "WndImpl.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/TestDriver.h"
+
+namespace uitest {
+namespace {
+
+bool ShownWithParents(const WndImpl* impl) {
+    for (const WndImpl* i = impl; i; i = i->IsChild() ? i->parent : nullptr) {
+        if (!i->widget || i->widget->isHidden()) return false;
+    }
+    return true;
+}
+
+// A static shows its text unless it is a picture, a frame or a filled rectangle.
+bool StaticShowsText(const WndImpl* impl) {
+    const DWORD type = impl->style & SS_TYPEMASK;
+    if (type == SS_BITMAP || type == SS_ICON || type == SS_BLACKRECT || type == SS_WHITERECT ||
+        type == SS_BLACKFRAME || type == SS_ETCHEDFRAME)
+        return false;
+    if (impl->hasBitmap) return false;
+    return !impl->text.empty() && impl->text[0] != '#';
+}
+
+// The flags a static's text is drawn with (as the native painting and the owner-drawn kit use them).
+UINT StaticFlags(const WndImpl* impl, int lineHeight, int height) {
+    const DWORD type = impl->style & SS_TYPEMASK;
+    UINT flags = DT_LEFT;
+    if (type == SS_OWNERDRAW) {
+        // the program draws it: one line unless the control is tall enough for two
+        flags |= height >= 2 * lineHeight ? DT_WORDBREAK : DT_SINGLELINE;
+    } else if (type == SS_LEFTNOWORDWRAP || (impl->style & SS_CENTERIMAGE)) {
+        flags |= DT_SINGLELINE;
+    } else {
+        flags |= DT_WORDBREAK;
+    }
+    if (impl->style & 0x80) flags |= DT_NOPREFIX;  // SS_NOPREFIX
+    return flags;
+}
+
+void Check(const WndImpl* impl, bool visibleOnly, std::vector<TextMisfit>* out) {
+    QWidget* w = impl->widget;
+    if (!w || (visibleOnly && !ShownWithParents(impl))) return;
+    const QFont font = FontAccess::Font(WndFramework::FontOf(impl));
+    const QFontMetrics fm(font);
+    CSize needed, given;
+    bool measured = false;
+    if (impl->className == "Static" && StaticShowsText(impl)) {
+        const UINT flags = StaticFlags(impl, fm.height(), w->height());
+        auto dc = WndFramework::MakeLazyDC(nullptr, impl);
+        CRect r(0, 0, w->width(), w->height());
+        dc->DrawText(impl->text, &r, flags | DT_CALCRECT);
+        needed = CSize(r.Width(), r.Height());
+        given = CSize(w->width(), w->height());
+        measured = true;
+    } else if (impl->className == "Button" && !impl->text.empty()) {
+        const DWORD type = impl->style & BS_TYPEMASK;
+        const QString text = Q(StripPrefix(impl->text));
+        QStyleOptionButton o;
+        o.initFrom(w);
+        o.rect = w->rect();
+        o.text = text;
+        QRect room = w->rect();
+        if (qobject_cast<QCheckBox*>(w)) {
+            room = w->style()->subElementRect(QStyle::SE_CheckBoxContents, &o, w);
+        } else if (qobject_cast<QRadioButton*>(w)) {
+            room = w->style()->subElementRect(QStyle::SE_RadioButtonContents, &o, w);
+        } else if (qobject_cast<QGroupBox*>(w)) {
+            // the caption sits in the frame's top line, indented on both sides
+            room = QRect(0, 0, std::max(0, w->width() - 2 * fm.averageCharWidth()), fm.height());
+        } else if (type == BS_OWNERDRAW) {
+            // the kit's buttons draw their caption word-wrapped inside the border
+            room = w->rect().adjusted(2, 2, -2, -2);
+            if (room.height() >= 2 * fm.height()) {
+                auto dc = WndFramework::MakeLazyDC(nullptr, impl);
+                CRect r(0, 0, room.width(), room.height());
+                dc->DrawText(impl->text, &r, DT_WORDBREAK | DT_CALCRECT);
+                if (r.Width() > room.width() || r.Height() > room.height())
+                    out->push_back({impl->Handle(), impl->id, impl->className, impl->text,
+                                    CSize(r.Width(), r.Height()), CSize(room.width(), room.height())});
+                return;
+            }
+        } else {
+            room = w->style()->subElementRect(QStyle::SE_PushButtonContents, &o, w);
+        }
+        // a label's own line breaks are kept; it is never wrapped
+        int widest = 0, lines = 0;
+        for (const QString& line : QString(text).remove(QChar('\r')).split(QChar('\n'))) {
+            widest = std::max(widest, fm.horizontalAdvance(line));
+            ++lines;
+        }
+        needed = CSize(widest, lines * fm.height());
+        given = CSize(room.width(), room.height());
+        measured = true;
+    }
+    if (measured && (needed.cx > given.cx || needed.cy > given.cy))
+        out->push_back({impl->Handle(), impl->id, impl->className, impl->text, needed, given});
+}
+
+void Walk(const WndImpl* impl, bool visibleOnly, std::vector<TextMisfit>* out) {
+    Check(impl, visibleOnly, out);
+    for (const WndImpl* c : impl->children) Walk(c, visibleOnly, out);
+}
+
+}  // namespace
+
+std::vector<TextMisfit> TextMisfits(HWND root, bool visibleOnly) {
+    std::vector<TextMisfit> out;
+    if (const WndImpl* impl = WndFramework::Get(root)) Walk(impl, visibleOnly, &out);
+    return out;
+}
+
+std::string DescribeMisfits(const std::vector<TextMisfit>& misfits) {
+    std::ostringstream s;
+    for (const TextMisfit& m : misfits) {
+        std::string text = m.text;
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        std::replace(text.begin(), text.end(), '\r', ' ');
+        s << m.id << " " << m.className << " \"" << text << "\" needs " << m.needed.cx << "x" << m.needed.cy
+          << ", has " << m.given.cx << "x" << m.given.cy << "\n";
+    }
+    return s.str();
+}
+
+}  // namespace uitest
