@@ -1,6 +1,7 @@
 // The head selection, correction-value and demonstration dialogs as the pages open them, against
 // simulated printers: the boxes are clicked in the real dialog, the requests are read at the
-// printer's end, and a sheet of every dialog in both languages goes to the build tree.
+// printer's end, and a sheet of every dialog in both languages goes to the build tree (each text
+// set at run time checked to fit its control).
 #include <cctype>
 #include <functional>
 #include <memory>
@@ -385,6 +386,9 @@ TEST_F(SelectionDialogs, SheetOfEveryDialogInBothLanguages) {
             ASSERT_TRUE(dlg->Create()) << entries[i].caption;
             dlg->ShowWindow(SW_SHOW);
             UiPumpEvents();
+            // The texts set at run time (caption of the pattern, instruction, labels) fit as well.
+            EXPECT_EQ(uitest::DescribeMisfits(uitest::TextMisfits(dlg->GetSafeHwnd(), true)), "")
+                << entries[i].caption << (lang ? " (English)" : "");
             CBitmap shot = uitest::Render(dlg->GetSafeHwnd());
 #ifdef ORVANT_SCREENSHOT_DIR
             // Each dialog also on its own, named after its entry.
