@@ -1,5 +1,7 @@
 #include "controls/BmpButton.h"
 
+#include <algorithm>
+
 #include "controls/ButtonFace.h"
 #include "core/ControlContext.h"
 #include "platform/ui/DC.h"
@@ -69,6 +71,7 @@ void CBmpButton::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
         const std::string caption = GetWindowText();
         const bool leftStyle = (GetStyle() & BS_LEFT) != 0;
         int tx = 0;
+        int room = W;  // the caption's width beside the picture
         if (m_nNormalId > 0) {
             const CBitmap& bmp =
                 disabled && m_nDisabledId != 0 && !m_bmpDisabled.IsNull() ? m_bmpDisabled : m_bmpNormal;
@@ -77,6 +80,7 @@ void CBmpButton::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
                 const int bh = bmp.Height();
                 int x = 0;
                 Layout(W, bw, !caption.empty(), leftStyle, m_nPosition, &x, &tx);
+                room = x > tx ? x - tx : W - tx - 2;
                 dc.TransparentBlt(CRect(x + 1, (H - bh) / 2, x + 1 + bw, (H - bh) / 2 + bh), bmp,
                                   CRect(0, 0, bw, bh),
                                   static_cast<COLORREF>(IControlContext::Current().TransparentColor()));
@@ -84,7 +88,9 @@ void CBmpButton::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
         }
         if (!caption.empty()) {
             dc.SetBkMode(TRANSPARENT);
-            CRect rcText = rcItem;
+            // wrapped within its room, so a long caption takes a second line instead of running
+            // off the button's right edge
+            CRect rcText(0, 0, std::max(1, room), H);
             dc.DrawText(caption, &rcText, DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL);
             const int th = rcText.Height();
             const int tw = rcText.Width();
@@ -92,9 +98,9 @@ void CBmpButton::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
             if (tx > 0 && leftStyle)
                 rcText.OffsetRect(tx, 0);
             else if (tx > 0)
-                rcText.OffsetRect(tx + (W - tw - tx) / 2, 0);
-            else if (tw < W)
-                rcText.OffsetRect((W - tw) / 2, 0);
+                rcText.OffsetRect(tx + std::max(0, room - tw) / 2, 0);
+            else if (tw < room)
+                rcText.OffsetRect((room - tw) / 2, 0);
             dc.SetTextColor(disabled ? GetSysColor(COLOR_GRAYTEXT) : RGB(0, 0, 0));
             dc.DrawText(caption, &rcText, DT_WORDBREAK | DT_EDITCONTROL);
         }

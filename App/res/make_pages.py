@@ -481,7 +481,7 @@ def grid(p, row_labels, col_ids, x0, y, cw, rh=9, label_ids=None):
     for c, ids in enumerate(col_ids):
         for r, vid in enumerate(ids):
             if vid:
-                p.value(vid, x0 + cw * c, y + rh * r, cw - 4, 9, True)
+                p.value(vid, x0 + cw * c, y + rh * r, cw - 2, 9, True)  # a ten-character serial fits
 
 
 GLN_STATUS = [(14003, ("デバイスID", "Device ID")), (14004, ("シリアル番号", "Serial number")),

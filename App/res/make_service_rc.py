@@ -312,13 +312,14 @@ def media_files_copy_set(out, t):
     for n, (b, ja, en) in enumerate([(11642, "読込", "Read"), (11643, "保存", "Save"),
                                      (11644, "全読込", "Read all"), (11645, "全保存", "Save all")]):
         out.append(f'    PUSHBUTTON "{t(ja, en)}", {b}, {fx + (n % 2) * 58}, {5 + (n // 2) * 26}, 56, 24')
-    out.append(f'    GROUPBOX "{t("コピー", "Copy")}", IDC_STATIC, {fx}, 60, 115, 70')
+    # each label above its field, so a number and name ("01 : MEDIA01") has the group's width
+    out.append(f'    GROUPBOX "{t("コピー", "Copy")}", IDC_STATIC, {fx}, 60, 115, 82')
     out.append('    CONTROL "", 11672, "Static", SS_BITMAP, 295, 72, 24, 24')
-    out.append(f'    LTEXT "{t("コピー元", "From")}", IDC_STATIC, 322, 74, 34, 9')
-    out.append("    COMBOBOX 11670, 356, 72, 46, 200, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
-    out.append(f'    LTEXT "{t("コピー先", "To")}", IDC_STATIC, 322, 92, 34, 9')
-    out.append('    LTEXT "", 11671, 356, 90, 46, 14')
-    out.append(f'    PUSHBUTTON "{t("コピー", "Copy")}", 11669, 325, 108, 76, 18')
+    out.append(f'    LTEXT "{t("コピー元", "From")}", IDC_STATIC, 322, 70, 80, 9')
+    out.append("    COMBOBOX 11670, 322, 80, 80, 200, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
+    out.append(f'    LTEXT "{t("コピー先", "To")}", IDC_STATIC, 322, 95, 80, 9')
+    out.append('    LTEXT "", 11671, 322, 105, 80, 12')
+    out.append(f'    PUSHBUTTON "{t("コピー", "Copy")}", 11669, 322, 121, 80, 16')
     out.append(f'    PUSHBUTTON "{t("設定", "Set")}", 11646, 343, 240, 62, 48')
     out.append("END")
 
@@ -534,8 +535,8 @@ def mecha_zw_template(tid, lang, mainte):
     out = [f"{tid} DIALOGEX 0, 0, 410, 300", "STYLE WS_CHILD", 'FONT 9, "MS UI Gothic"', "BEGIN"]
     y0 = 3
     if not mainte:
-        out.append(f'    LTEXT "{t("これらの値はプリンター設置時に設定済みです。通常は変更の必要はありません。", "These values were set when the printer was installed; normally they need not be changed.")}", 12557, 3, 3, 300, 18')
-        y0 = 24
+        out.append(f'    LTEXT "{t("これらの値はプリンター設置時に設定済みです。通常は変更の必要はありません。", "These values were set when the printer was installed; normally they need not be changed.")}", 12557, 3, 3, 300, 27')
+        y0 = 32
     ids = [(12403, 12423, 12409, 12429, 12415, 12435, 12542, 12543), (12404, 12424, 12410, 12430, 12416, 12436, 12544, 12545),
            (12406, 12426, 12412, 12432, 12418, 12438, 12546, 12547), (12408, 12428, 12414, 12434, 12420, 12440, 12548, 12549),
            (12405, 12425, 12411, 12431, 12417, 12437, 12550, 12551), (12407, 12427, 12413, 12433, 12419, 12439, 12552, 12553),
@@ -576,7 +577,7 @@ def mecha_zw_template(tid, lang, mainte):
         out.append(f'    GROUPBOX "{t("ワイプ位置調整", "Wipe position adjustment")}", 12505, 3, {y}, 300, 36')
         out.append(f'    LTEXT "{t("ワイプ位置", "Wipe")}", IDC_STATIC, 8, {y + 22}, 46, 9')
         row(3, y + 20, True)
-        out.append(f'    PUSHBUTTON "{t("ワイパーユニット調整", "Wiper unit")}", 12490, 310, {y + 2}, 72, 16')
+        out.append(f'    PUSHBUTTON "{t("ワイパーユニット調整", "Wiper unit")}", 12490, 306, {y + 2}, 76, 16')
         out.append(f'    PUSHBUTTON "{t("単色調整", "One colour")}", 12556, 310, {y + 19}, 70, 16')
         out.append(f'    PUSHBUTTON "?", 12489, 382, {y + 2}, 22, 16, NOT WS_VISIBLE')
         out.append(f'    PUSHBUTTON "?", 12491, 382, {y + 19}, 22, 16, NOT WS_VISIBLE')

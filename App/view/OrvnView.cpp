@@ -1,8 +1,11 @@
 // The main view: choosing, creating and laying out the family's panels, and what it relays to them.
 #include "view/OrvnView.h"
 
+#include <algorithm>
+
 #include "core/OrvnApp.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/FrameWnd.h"
 #include "view/PanelDetailGLN.h"
 #include "view/PanelDetailXQ.h"
 #include "view/PanelDetailZW.h"
@@ -78,6 +81,21 @@ void COrvnView::CreatePanels() {
     }
 }
 
+void COrvnView::FitFrameTo(CWnd* pShown) {
+    // The window is as large as the status panel and the shown panel beside it: beyond them there
+    // would be only a band of back colour. The detail and maintenance panels are larger than the
+    // simple one, so the window follows the view mode.
+    auto* frame = dynamic_cast<CFrameWnd*>(GetParent());
+    if (!frame || !m_pPanelInfo || !pShown) return;
+    CRect info, shown;
+    m_pPanelInfo->GetWindowRect(&info);
+    pShown->GetWindowRect(&shown);
+    const int cx = info.Width() + shown.Width();
+    const int cy = std::max(info.Height(), 10 + shown.Height());
+    frame->SetMaxClientSize(cx, cy);
+    frame->SetClientSize(cx, cy);
+}
+
 PanelChoice COrvnView::ChoosePanels(const std::wstring& strModel, uint32_t dwCapability) {
     PanelChoice c{};
     const PrinterKind kind(strModel, dwCapability);
@@ -145,6 +163,7 @@ BOOL COrvnView::SwitchPanel(int nMode) {
         mainte->ActivateMainteTab();
         mainte->ShowWindow(SW_SHOW);
     }
+    FitFrameTo(nMode == 0 ? static_cast<CWnd*>(simple) : nMode == 1 ? detail : mainte);
     return TRUE;
 }
 

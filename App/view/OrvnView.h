@@ -58,6 +58,7 @@ protected:
     BOOL OnEraseBkgnd(CDC* pDC) override;
     // The four panels of the family, created as children of the view and laid out beside each other.
     void CreatePanels();
+    void FitFrameTo(CWnd* pShown);
     CPanel* VisibleRightPanel() const;
 
 private:

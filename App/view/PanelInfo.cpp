@@ -195,6 +195,11 @@ void CPanelInfo::SetThermo(int nId, int nValue) {
     if (CThermoStatic* t = GetThermo(nId)) t->SetValue(nValue);
 }
 
+void CPanelInfo::ShowThermoScale(bool bCelsius) {
+    const int wanted = bCelsius ? IDB_THERMO_SCALE : IDB_THERMO_SCALE_F;
+    if (GetPicture(IDC_INFO_THERMO_SCALE) != wanted) SetPicture(IDC_INFO_THERMO_SCALE, wanted);
+}
+
 void CPanelInfo::SetPicture(int nId, int nBitmapId) {
     if (!GetDlgItem(nId)) return;
     m_pictures[nId] = nBitmapId;

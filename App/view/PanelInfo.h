@@ -116,6 +116,8 @@ protected:
     // back colour; otherwise the control stays a plain static.
     void BindThermo(int nId, int nDirection, bool bTriangle);
     void SetThermo(int nId, int nValue);
+    // The room-temperature scale in the unit the temperature text is shown in.
+    void ShowThermoScale(bool bCelsius);
     void SetPicture(int nId, int nBitmapId);
     void SetText(int nId, const std::string& text);
     // The texts and lamps of a family's status table from the record.

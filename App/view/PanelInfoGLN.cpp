@@ -100,6 +100,7 @@ void CPanelInfoGLN::UpdateDisplay(const CInfoCurrentGLN& record, const CUsbIf& v
     ShowTexts(statuslayout::kRoomAndMedia, record, units);
     ShowTexts(statuslayout::HeaterTexts(30), record, units);
     SetThermo(IDC_INFO_THERMO_TOP, RoomTemperaturePointer(record.GetInt32(11)));
+    ShowThermoScale(units.bCelsius);
     SetThermo(IDC_INFO_THERMO_BOTTOM, RoomTemperaturePointer(record.GetInt32(11)));
     const int kind = record.GetUInt8(15);
     SetMediaPicture(kind == 2 ? 11365 : (kind == 1 ? 11364 : 11363));

@@ -141,6 +141,7 @@ void CPanelInfoXQ::UpdateDisplay(const CInfoCurrent& record, const CUsbIf& value
     ShowTexts(statuslayout::kRoomAndMedia, record, units);
     ShowTexts(statuslayout::HeaterTexts(32), record, units);
     SetThermo(IDC_INFO_THERMO_TOP, RoomTemperaturePointer(record.GetInt32(11)));
+    ShowThermoScale(units.bCelsius);
     SetThermo(IDC_INFO_THERMO_BOTTOM, RoomTemperaturePointer(record.GetInt32(11)));
     static const int kKinds[] = {11363, 11364, 11365, 11368, 11369};
     const int kind = record.GetUInt8(15);

@@ -42,7 +42,7 @@ constexpr InkSlot kInk[7] = {
 
 constexpr int kKeyPictures[] = {11315, 11316, 11317, 11267, 11268, 11269, 11270};
 constexpr int kStatusFields[] = {11210, 11211, 11212, 11214, 11213, 11215, 11347, 11348, 11327, 11328};
-constexpr int kTemperatures[] = {11235, 11238, 11234, 11237, 11233, 11236, 11246, 11331};
+constexpr int kTemperatures[] = {11235, 11238, 11234, 11237, 11233, 11236, 11246, 11331, IDC_ZW_HEATER_LABEL};
 
 bool Printing(uint16_t ds) { return (ds & 0x02) && !(ds & 0x04); }
 
@@ -249,6 +249,7 @@ void CPanelInfoZW::UpdateDisplay(const CInfoCurrent& record, const CUsbIf& value
     ShowTexts(statuslayout::kRoom, record, units);
     ShowTexts(statuslayout::HeaterTexts(32), record, units);
     SetThermo(IDC_INFO_THERMO_TOP, RoomTemperaturePointer(record.GetInt32(11)));
+    ShowThermoScale(units.bCelsius);
     const uint8_t waste = record.GetUInt8(99);
     SetBar(IDC_ZW_WASTE_BAR, WasteInkLevel(waste));
     SetPicture(IDC_ZW_BOTTLE, WasteInkPicture(waste));
@@ -342,7 +343,8 @@ void CPanelInfoZW::ShowVirtualPanel(bool bShow) {
             rc.OffsetRect(shift.x, shift.y);
         }
         w->MoveWindow(rc, TRUE);
-        w->ShowWindow(SW_SHOW);
+        // the keypad takes their place in the panel view
+        w->ShowWindow(bShow ? SW_HIDE : SW_SHOW);
     }
     for (int id : {11339, 11401, 11402}) ShowCtrl(id, traffic);
     if (m_bHaveShown) UpdateDisplay(m_ShownRecord, m_ShownUsbIf);

@@ -103,6 +103,10 @@ def status_pictures():
                     f'y2="6" stroke="#FFFFFF" stroke-width="0.8"/>' for i in range(0, 51, 5))
     nums = "".join(text(5 + i * 95 / 50, 13, str(i), 6, weight="normal") for i in range(0, 51, 10))
     add("IDB_THERMO_SCALE", 11386, "BITMAP", 105, 14, ticks + nums, BLACK, "room temperature scale 0 to 50")
+    # the same scale in Fahrenheit, for the panels that show the room temperature in degrees F
+    nums_f = "".join(text(5 + i * 95 / 50, 13, str(32 + i * 9 // 5), 6, weight="normal") for i in range(0, 51, 10))
+    add("IDB_THERMO_SCALE_F", 61000, "BITMAP", 105, 14, ticks + nums_f, BLACK,
+        "room temperature scale 32 to 122 degrees F")
 
     # heaters: pre, print and after heater under the media path
     def heater(w, labelled=True):

@@ -32,6 +32,10 @@ void CFrameWnd::SetClientSize(int cx, int cy) {
     if (WndImpl* i = WndFramework::Get(GetSafeHwnd()); i && i->widget) i->widget->resize(cx, cy);
 }
 
+void CFrameWnd::SetMaxClientSize(int cx, int cy) {
+    if (WndImpl* i = WndFramework::Get(GetSafeHwnd()); i && i->widget) i->widget->setMaximumSize(cx, cy);
+}
+
 void CFrameWnd::OnSize(UINT, int cx, int cy) {
     if (m_pView && m_pView->GetSafeHwnd()) m_pView->MoveWindow(0, 0, cx, cy, TRUE);
 }

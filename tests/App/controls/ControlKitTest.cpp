@@ -1,4 +1,5 @@
 // Binding, text setters, combo filling, message boxes, buttons and keys of the control kit.
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -220,6 +221,27 @@ TEST_F(KitTest, BmpButtonPicturesAndLayout) {
     ASSERT_TRUE(button.SetBitmaps(IDB_KIT_RED, 0, 0));
     shot = uitest::Render(button.GetSafeHwnd());
     EXPECT_EQ(shot.GetPixel(3 + 8, 12), RGB(255, 0, 0)) << "no disabled picture: the normal one";
+}
+
+// A caption longer than the room right of the picture takes a second line instead of running off
+// the button's right edge.
+TEST_F(KitTest, BmpButtonWrapsALongCaptionBesideItsPicture) {
+    CBmpButton button;
+    ASSERT_TRUE(button.Attach(Dlg(), IDC_KIT_BUTTON, IDB_KIT_RED, 0, 0));
+    Place(IDC_KIT_BUTTON, 0, 0, 100, 44);
+    button.SetText("Check the waste ink bottle");
+    const CBitmap shot = uitest::Render(button.GetSafeHwnd());
+    int top = 44, bottom = -1, right = -1;
+    for (int y = 3; y < 41; ++y)
+        for (int x = 22; x < 97; ++x)
+            if (shot.GetPixel(x, y) == RGB(0, 0, 0)) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                right = std::max(right, x);
+            }
+    ASSERT_GE(bottom, 0) << "the caption is drawn";
+    EXPECT_GT(bottom - top, 20) << "two lines, not one: rows " << top << " to " << bottom;
+    EXPECT_LT(right, 97) << "within the button";
 }
 
 TEST_F(KitTest, ColorStaticAlignsAsItsTemplateAndKeysOutMagenta) {

@@ -204,10 +204,13 @@ protected:
         CWnd* p = m_page->GetDlgItem(nID);
         return p && p->IsWindowVisible();
     }
+    // Saves the page's picture; every text it shows, the ones the page set included, must fit.
     void Shot(const std::string& name) {
+        UiPumpEvents();
+        const auto misfits = uitest::TextMisfits(m_page->GetSafeHwnd(), true);
+        EXPECT_TRUE(misfits.empty()) << name << ":\n" << uitest::DescribeMisfits(misfits);
 #ifdef ORVANT_SCREENSHOT_DIR
         fs::create_directories(ORVANT_SCREENSHOT_DIR);
-        UiPumpEvents();
         uitest::Render(m_page->GetSafeHwnd())
             .SaveToPng(std::string(ORVANT_SCREENSHOT_DIR) + "/" + name + ".png");
 #else

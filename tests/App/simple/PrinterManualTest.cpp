@@ -5,7 +5,9 @@
 #include "SimpleTestEnv.h"
 #include "dialogs/DlgPrinterManualTab.h"
 #include "platform/res/Resources.h"
+#include "platform/sys/Module.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/TestDriver.h"
 
 namespace {
 
@@ -85,6 +87,38 @@ TEST_F(PrinterManualTest, Xq3WindowUsesSixSlotsAndTheUnitTableOrder) {
     ASSERT_NE(dlg.FindVisibleItem(1), nullptr);
     EXPECT_EQ(dlg.FindVisibleItem(1)->nPdfId, 38682);
     dlg.DestroyWindow();
+}
+
+// Every chapter of both windows in both languages: the titles, chapter buttons and item captions the
+// window sets fit where they are shown.
+TEST_F(PrinterManualTest, EveryChapterTextFitsInBothLanguages) {
+    const std::string english = (GetModuleFileName().parent_path() / "DLL" / "Orvant_ENG.DLL").string();
+    theApp.m_dwCapability = 0x30000004u;  // every ZW chapter
+    for (bool inEnglish : {false, true}) {
+        if (inEnglish) {
+            ASSERT_TRUE(res::Resources::LoadLanguagePack(english));
+        }
+        CDlgPrinterManualZW zw;
+        CDlgPrinterManualXQ3 xq3;
+        for (CDlgPrinterManualTab* dlg :
+             {static_cast<CDlgPrinterManualTab*>(&zw), static_cast<CDlgPrinterManualTab*>(&xq3)}) {
+            ASSERT_TRUE(dlg->Create());
+            dlg->ShowWindow(SW_SHOW);
+            for (int c = 0; c < dlg->m_nChapterCount; ++c) {
+                dlg->SelectChapter(c);
+                UiPumpEvents();
+                const auto misfits = uitest::TextMisfits(dlg->GetSafeHwnd(), true);
+                EXPECT_TRUE(misfits.empty())
+                    << (inEnglish ? "English" : "Japanese") << " chapter " << c << ":\n"
+                    << uitest::DescribeMisfits(misfits);
+            }
+            dlg->SelectChapter(0);
+            Shot(*dlg, std::string(dlg == &zw ? "printer_usage_zw" : "printer_usage_xq3") +
+                           (inEnglish ? "_en" : ""));
+            dlg->DestroyWindow();
+        }
+    }
+    res::Resources::UnloadLanguagePack();
 }
 
 }  // namespace

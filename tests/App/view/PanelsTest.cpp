@@ -29,7 +29,9 @@
 #include "pages/Page.h"
 #include "pages/PageFactory.h"
 #include "platform/registry/RegKey.h"
+#include "platform/res/Resources.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/Module.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "platform/ui/Shell.h"
@@ -268,10 +270,13 @@ protected:
         return n;
     }
     std::string Text(int id) const { return Info()->GetDlgItemText(id); }
+    // Saves the window's picture; every text shown on it, the ones the program set included, must fit.
     void Shot(const std::string& name) {
+        UiPumpEvents();
+        const auto misfits = uitest::TextMisfits(m_frame->GetSafeHwnd(), true);
+        EXPECT_TRUE(misfits.empty()) << name << ":\n" << uitest::DescribeMisfits(misfits);
 #ifdef ORVANT_SCREENSHOT_DIR
         fs::create_directories(ORVANT_SCREENSHOT_DIR);
-        UiPumpEvents();
         uitest::Render(m_frame->GetSafeHwnd())
             .SaveToPng(std::string(ORVANT_SCREENSHOT_DIR) + "/" + name + ".png");
 #else
@@ -357,6 +362,117 @@ TEST_F(ViewPanels, GlnDemonstrationDisplayInBothUnitSystems) {
         EXPECT_EQ(Info()->GetLampState(11204), 1);
         EXPECT_EQ(Info()->GetLampState(11206), 0);
         EXPECT_EQ(Info()->GetLampState(11209), 0);
+        Close();
+    }
+}
+
+// The room temperature's scale is drawn in the unit its text is in, on every family.
+TEST_F(ViewPanels, TheThermometerScaleIsInTheUnitOfTheRoomTemperature) {
+    for (const wchar_t* model : {L"VRQKT-1600", L"VRQKT-4100", L"VRQKT-2200"}) {
+        for (int unit : {1, 0}) {
+            UseDemo(model, 4, 7);
+            theApp.m_nTempUnit = unit;
+            Open();
+            ASSERT_TRUE(Handled(1));
+            EXPECT_EQ(Text(11244).back(), unit ? 'C' : 'F');
+            EXPECT_EQ(Info()->GetPicture(11332), unit ? 11386 : 61000) << orvn::ToUtf8(model);
+            Close();
+        }
+    }
+}
+
+// The main window ends where its panels end: no band of back colour right of them or below them,
+// whatever size it is given, in every view mode.
+TEST_F(ViewPanels, TheWindowEndsWithItsPanels) {
+    for (const wchar_t* model : {L"VRQKT-1600", L"VRQKT-4100", L"VRQKT-2200"}) {
+        UseDemo(model, 4, 7);
+        Open();
+        for (int mode : {0, 1, 2, 0}) {
+            ASSERT_TRUE(m_view->SwitchPanel(mode));
+            CPanel* shown = mode == 0   ? m_view->m_pPanelSimple
+                            : mode == 1 ? m_view->m_pPanelDetail
+                                        : m_view->m_pPanelMainte;
+            CRect info, right;
+            Info()->GetWindowRect(&info);
+            shown->GetWindowRect(&right);
+            const CSize content(info.Width() + right.Width(), std::max(info.Height(), 10 + right.Height()));
+            // as the mode is chosen, and when the window is then asked to be larger
+            for (bool enlarged : {false, true}) {
+                if (enlarged) m_frame->MoveWindow(CRect(20, 20, 1620, 1220), TRUE);
+                UiPumpEvents();
+                CRect client;
+                m_frame->GetClientRect(&client);
+                EXPECT_EQ(client.Width(), content.cx) << orvn::ToUtf8(model) << " mode " << mode;
+                EXPECT_EQ(client.Height(), content.cy) << orvn::ToUtf8(model) << " mode " << mode;
+            }
+        }
+        Close();
+    }
+}
+
+// The ink bars of GLN and XQ stand below the strip of ink names, so no bar hides a name ("Lg").
+TEST_F(ViewPanels, InkBarsLeaveTheirNamesInView) {
+    struct Case {
+        const wchar_t* model;
+        int colours, labels;
+    };
+    for (const Case& c : {Case{L"VRQKT-1600", 6, 11247}, Case{L"VRQKT-4100", 8, 11301}}) {
+        UseDemo(c.model, 1, c.colours);
+        Open();
+        ASSERT_TRUE(Handled(1));
+        CWnd* labels = Info()->GetDlgItem(c.labels);
+        ASSERT_NE(labels, nullptr);
+        ASSERT_TRUE(labels->IsWindowVisible());
+        CRect strip;
+        labels->GetWindowRect(&strip);
+        int bars = 0;
+        for (int id = 11224; id <= 11231; ++id) {
+            CWnd* bar = Info()->GetDlgItem(id);
+            if (!bar || !bar->IsWindowVisible()) continue;
+            CRect r;
+            bar->GetWindowRect(&r);
+            EXPECT_GE(r.top, strip.bottom) << orvn::ToUtf8(c.model) << " bar " << id;
+            ++bars;
+        }
+        EXPECT_EQ(bars, c.colours) << orvn::ToUtf8(c.model);
+        Close();
+    }
+}
+
+// The ZW panel view: its keys and keypad pictures lie over nothing else the status panel shows (the
+// heater row, the bottle, the thermometer and the room temperature make way for them).
+TEST_F(ViewPanels, ZwPanelViewKeysCoverNothingElse) {
+    for (int unit : {0, 1}) {
+        UseDemo(L"VRQKT-2200", 4, 7);
+        theApp.m_nTempUnit = unit;
+        Open();
+        ASSERT_TRUE(Handled(1));
+        auto* zw = static_cast<CPanelInfoZW*>(Info());
+        uitest::Click(zw->GetDlgItemHwnd(11249));
+        UiPumpEvents();
+        ASSERT_EQ(zw->IsDlgButtonChecked(11249), BST_CHECKED);
+        const std::set<int> keypad = {11306, 11307, 11308, 11309, 11310, 11311, 11312,
+                                      11313, 11314, 11318, 11319, 11276, 11277, 11278,
+                                      11315, 11316, 11317, 11267, 11268, 11269, 11270};
+        std::vector<std::pair<int, CRect>> keys, others;
+        for (CWnd* c = zw->GetWindow(GW_CHILD); c; c = c->GetWindow(GW_HWNDNEXT)) {
+            CRect r;
+            c->GetWindowRect(&r);
+            zw->ScreenToClient(&r);
+            if (!c->IsWindowVisible() || r.IsRectEmpty()) continue;
+            (keypad.count(c->GetDlgCtrlID()) ? keys : others).emplace_back(c->GetDlgCtrlID(), r);
+        }
+        ASSERT_FALSE(keys.empty());
+        std::string overlaps;
+        for (const auto& [k, kr] : keys) {
+            for (const auto& [o, r] : others) {
+                if (std::max(kr.left, r.left) < std::min(kr.right, r.right) &&
+                    std::max(kr.top, r.top) < std::min(kr.bottom, r.bottom))
+                    overlaps += std::to_string(k) + " over " + std::to_string(o) + "\n";
+            }
+        }
+        EXPECT_EQ(overlaps, "") << "unit " << unit;
+        if (unit == 0) Shot("demo-ZW-panel");
         Close();
     }
 }
@@ -1091,6 +1207,24 @@ TEST_F(ViewPanels, ScreenshotsOfEveryFamily) {
         Shot(d.name);
         Close();
     }
+    // The English panels in inches and degrees F, their longer texts included.
+    ASSERT_TRUE(res::Resources::LoadLanguagePack(
+        (GetModuleFileName().parent_path() / "DLL" / "Orvant_ENG.DLL").string()));
+    for (const Demo& d :
+         {Demo{"demo-GLN-en", L"VRQKT-1600", 2, 6}, Demo{"demo-XQ-en", L"VRQKT-4100", 1, 8},
+          Demo{"demo-XQ3-en", L"VRQKT-4100", 0x20000000, 8}, Demo{"demo-ZW-en", L"VRQKT-2200", 4, 7}}) {
+        for (int mode : {0, 1, 2}) {
+            UseDemo(d.model, d.capability, d.colours);
+            theApp.m_nSizeUnit = 0;
+            theApp.m_nTempUnit = 0;
+            theApp.m_nViewMode = mode;
+            Open();
+            ASSERT_TRUE(Handled(1));
+            Shot(std::string(d.name) + (mode == 0 ? "" : mode == 1 ? "-detail" : "-mainte"));
+            Close();
+        }
+    }
+    res::Resources::UnloadLanguagePack();
     for (const Printer& p : kPrinters) {
         UsePrinter(p.serial);
         Sim(p.serial, {"status", "0x0081", "0", "0", "0", "0", "0x0004"});

@@ -20,6 +20,9 @@ public:
     void SetTitle(const std::string& title) { SetWindowText(title); }
     // Resizes the frame so that its client area has this size.
     void SetClientSize(int cx, int cy);
+    // The client area never grows past this size (the view's content), so no empty band is left to
+    // its right or below it; a larger frame shrinks at once, a later resize or maximise stops there.
+    void SetMaxClientSize(int cx, int cy);
 
 protected:
     void OnSize(UINT nType, int cx, int cy) override;
