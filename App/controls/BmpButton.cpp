@@ -91,6 +91,7 @@ void CBmpButton::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
             // wrapped within its room, so a long caption takes a second line instead of running
             // off the button's right edge
             CRect rcText(0, 0, std::max(1, room), H);
+            SetTextRoom(CRect(tx, 0, tx + std::max(1, room), H));
             dc.DrawText(caption, &rcText, DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL);
             const int th = rcText.Height();
             const int tw = rcText.Width();

@@ -50,6 +50,7 @@ void CColorRadio::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
             const std::string caption = GetWindowText();
             if (!caption.empty()) {
                 CRect rcText(rcItem.left + 20, rcItem.top, rcItem.right, rcItem.bottom);
+                SetTextRoom(rcText);
                 const int width = rcText.Width();
                 dc.DrawText(caption, &rcText, DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL);
                 if (rcText.Height() < rcItem.Height())

@@ -106,7 +106,7 @@ def head_info(lang, zw):
     t = 0 if lang == "ja" else 1
     captions = ZW_CAPTIONS if zw else XQ_CAPTIONS
     columns = ZW_COLUMNS if zw else XQ_COLUMNS
-    col_w = 60 if zw else 56
+    col_w = 64 if zw else 62  # a count of nine digits and its tenth fits
     top = 22
     nozzle_top = top + ROW_H * len(captions) + (16 if zw else 4)
     width = CAPTION_W + col_w * len(columns) + 8

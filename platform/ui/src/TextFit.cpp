@@ -20,8 +20,10 @@
 namespace uitest {
 namespace {
 
-bool ShownWithParents(const WndImpl* impl) {
-    for (const WndImpl* i = impl; i; i = i->IsChild() ? i->parent : nullptr) {
+// Shown itself and with every parent up to the root; the root may be hidden (a dialog rendered for a
+// picture without being shown).
+bool ShownWithParents(const WndImpl* impl, const WndImpl* root) {
+    for (const WndImpl* i = impl; i && i != root; i = i->IsChild() ? i->parent : nullptr) {
         if (!i->widget || i->widget->isHidden()) return false;
     }
     return true;
@@ -53,9 +55,9 @@ UINT StaticFlags(const WndImpl* impl, int lineHeight, int height) {
     return flags;
 }
 
-void Check(const WndImpl* impl, bool visibleOnly, std::vector<TextMisfit>* out) {
+void Check(const WndImpl* impl, const WndImpl* root, bool visibleOnly, std::vector<TextMisfit>* out) {
     QWidget* w = impl->widget;
-    if (!w || (visibleOnly && !ShownWithParents(impl))) return;
+    if (!w || (visibleOnly && !ShownWithParents(impl, root))) return;
     const QFont font = FontAccess::Font(WndFramework::FontOf(impl));
     const QFontMetrics fm(font);
     CSize needed, given;
@@ -76,16 +78,12 @@ void Check(const WndImpl* impl, bool visibleOnly, std::vector<TextMisfit>* out) 
         o.rect = w->rect();
         o.text = text;
         QRect room = w->rect();
-        if (qobject_cast<QCheckBox*>(w)) {
-            room = w->style()->subElementRect(QStyle::SE_CheckBoxContents, &o, w);
-        } else if (qobject_cast<QRadioButton*>(w)) {
-            room = w->style()->subElementRect(QStyle::SE_RadioButtonContents, &o, w);
-        } else if (qobject_cast<QGroupBox*>(w)) {
-            // the caption sits in the frame's top line, indented on both sides
-            room = QRect(0, 0, std::max(0, w->width() - 2 * fm.averageCharWidth()), fm.height());
-        } else if (type == BS_OWNERDRAW) {
-            // the kit's buttons draw their caption word-wrapped inside the border
-            room = w->rect().adjusted(2, 2, -2, -2);
+        if (type == BS_OWNERDRAW || impl->hasTextRoom) {
+            // the kit's buttons, radios and checks draw their caption word-wrapped inside the border,
+            // beside their picture or mark
+            room = impl->hasTextRoom ? QRect(impl->textRoom.left, impl->textRoom.top, impl->textRoom.Width(),
+                                             impl->textRoom.Height())
+                                     : w->rect().adjusted(2, 2, -2, -2);
             if (room.height() >= 2 * fm.height()) {
                 auto dc = WndFramework::MakeLazyDC(nullptr, impl);
                 CRect r(0, 0, room.width(), room.height());
@@ -95,6 +93,13 @@ void Check(const WndImpl* impl, bool visibleOnly, std::vector<TextMisfit>* out) 
                                     CSize(r.Width(), r.Height()), CSize(room.width(), room.height())});
                 return;
             }
+        } else if (qobject_cast<QCheckBox*>(w)) {
+            room = w->style()->subElementRect(QStyle::SE_CheckBoxContents, &o, w);
+        } else if (qobject_cast<QRadioButton*>(w)) {
+            room = w->style()->subElementRect(QStyle::SE_RadioButtonContents, &o, w);
+        } else if (qobject_cast<QGroupBox*>(w)) {
+            // the caption sits in the frame's top line, indented on both sides
+            room = QRect(0, 0, std::max(0, w->width() - 2 * fm.averageCharWidth()), fm.height());
         } else {
             room = w->style()->subElementRect(QStyle::SE_PushButtonContents, &o, w);
         }
@@ -112,16 +117,16 @@ void Check(const WndImpl* impl, bool visibleOnly, std::vector<TextMisfit>* out) 
         out->push_back({impl->Handle(), impl->id, impl->className, impl->text, needed, given});
 }
 
-void Walk(const WndImpl* impl, bool visibleOnly, std::vector<TextMisfit>* out) {
-    Check(impl, visibleOnly, out);
-    for (const WndImpl* c : impl->children) Walk(c, visibleOnly, out);
+void Walk(const WndImpl* impl, const WndImpl* root, bool visibleOnly, std::vector<TextMisfit>* out) {
+    Check(impl, root, visibleOnly, out);
+    for (const WndImpl* c : impl->children) Walk(c, root, visibleOnly, out);
 }
 
 }  // namespace
 
 std::vector<TextMisfit> TextMisfits(HWND root, bool visibleOnly) {
     std::vector<TextMisfit> out;
-    if (const WndImpl* impl = WndFramework::Get(root)) Walk(impl, visibleOnly, &out);
+    if (const WndImpl* impl = WndFramework::Get(root)) Walk(impl, impl, visibleOnly, &out);
     return out;
 }
 

@@ -455,6 +455,13 @@ void CWnd::SetRedraw(BOOL bRedraw) {
     }
 }
 
+void CWnd::SetTextRoom(const CRect& rect) {
+    if (WndImpl* i = Me(this)) {
+        i->textRoom = rect;
+        i->hasTextRoom = true;
+    }
+}
+
 void CWnd::SetFont(const CFont* pFont, BOOL bRedraw) {
     WndImpl* i = Me(this);
     if (!i || !i->widget) return;

@@ -43,6 +43,8 @@ struct WndImpl {
     std::map<UINT_PTR, int> timers;  // program id -> Qt timer id
     bool hasFont = false;
     CFont font;
+    CRect textRoom;  // where an owner-drawn control draws its text, once it said so
+    bool hasTextRoom = false;
     bool destroying = false;
     int cursor = 0;
 

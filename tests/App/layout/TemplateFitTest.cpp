@@ -11,6 +11,7 @@
 #include "platform/res/ResPack.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/WinApp.h"
 
@@ -27,7 +28,12 @@ void PrintTo(const Language& lang, std::ostream* os) { *os << lang.name; }
 
 class TemplateFit : public ::testing::TestWithParam<Language> {
 protected:
-    void SetUp() override { UiEnsureApplication(); }
+    void SetUp() override {
+        UiEnsureApplication();
+        // the layouts are made for this font's line of 13 pixels; another font fails every row
+        ASSERT_EQ(CFont::DialogFont().GetFaceName(), "IPAPGothic")
+            << "scripts/setup installs fonts-ipafont-gothic";
+    }
     void TearDown() override { res::Resources::UnloadLanguagePack(); }
 };
 

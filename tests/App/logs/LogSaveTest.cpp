@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "TextFit.h"
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
 #include "core/UsbIf.h"
@@ -536,6 +537,7 @@ TEST_F(LogSaveTest, MainteLogDialogShowsEveryTableOfTheReport) {
     const auto& s = dlg.GetScrollState();
     EXPECT_EQ(s.nMax, dlg.GetContentHeight() / 50);
     EXPECT_GT(s.nMax, s.nPage);
+    testsupport::ExpectTextsFit(dlg.GetSafeHwnd(), "mainte_log_zw");
     uitest::Render(dlg.GetSafeHwnd()).SaveToPng(std::string(ORVANT_SCREENSHOT_DIR) + "/mainte_log_zw.png");
     dlg.ScrollBy(-3);  // already at the top
     EXPECT_EQ(dlg.GetScrollState().nPos, 0);
@@ -631,6 +633,7 @@ public:
         if (m_bPressCancel) OnCancel();
         const int shown = m_nLastPercent;
         OnProgress(40);  // as the dialog shows it halfway
+        testsupport::ExpectTextsFit(GetSafeHwnd(), "log_save");
         uitest::Render(GetSafeHwnd()).SaveToPng(std::string(ORVANT_SCREENSHOT_DIR) + "/log_save.png");
         m_vShown.pop_back();
         m_nLastPercent = shown;

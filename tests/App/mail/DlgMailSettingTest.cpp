@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "MailTestSupport.h"
+#include "TextFit.h"
 #include "mail/DlgMailSetting.h"
 #include "mail/GmailApi.h"
 #include "platform/registry/RegKey.h"
@@ -33,6 +34,7 @@ protected:
 #ifdef ORVANT_SCREENSHOT_DIR
         std::filesystem::create_directories(ORVANT_SCREENSHOT_DIR);
         UiPumpEvents();
+        testsupport::ExpectTextsFit(dlg.GetSafeHwnd(), name);
         uitest::Render(dlg.GetSafeHwnd()).SaveToPng(std::string(ORVANT_SCREENSHOT_DIR) + "/" + name + ".png");
 #else
         (void)dlg, (void)name;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "TextFit.h"
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
 #include "core/UsbIf.h"
@@ -204,8 +205,7 @@ protected:
     // Saves the page's picture; every text it shows, the ones the page set included, must fit.
     void Shot(const std::string& name) {
         UiPumpEvents();
-        const auto misfits = uitest::TextMisfits(m_page->GetSafeHwnd(), true);
-        EXPECT_TRUE(misfits.empty()) << name << ":\n" << uitest::DescribeMisfits(misfits);
+        testsupport::ExpectTextsFit(m_page->GetSafeHwnd(), name);
 #ifdef ORVANT_SCREENSHOT_DIR
         fs::create_directories(ORVANT_SCREENSHOT_DIR);
         uitest::Render(m_page->GetSafeHwnd())

@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "PagesTestEnv.h"
+#include "TextFit.h"
 #include "dialogs/DlgGidWmpPhase.h"
 #include "dialogs/DlgHeaterTimerSetting.h"
 #include "dialogs/DlgJobEndMainte.h"
@@ -206,6 +207,7 @@ TEST_F(Wiring, SettingsButtonsOpenTheirDialogsAndSoundsAreStoredOnlyOnOK) {
         uitest::Click(dlg.GetDlgItemHwnd(IDC_HEATER_ALL_ALWAYS));
         uitest::Click(dlg.GetDlgItemHwnd(IDC_HEATER_PRINTING0 + 15));
         fs::create_directories(ORVANT_SCREENSHOT_DIR);
+        testsupport::ExpectTextsFit(dlg.GetSafeHwnd(), "heater_timer");
         uitest::Render(dlg.GetSafeHwnd()).SaveToPng(std::string(ORVANT_SCREENSHOT_DIR) + "/heater_timer.png");
         uitest::Click(dlg.GetDlgItemHwnd(IDOK));
     }));

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "TextFit.h"
 #include "controls/ColorStatic.h"
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
@@ -117,6 +118,7 @@ void Shot(CWnd& dlg, const std::string& name) {
 #ifdef ORVANT_SCREENSHOT_DIR
     fs::create_directories(ORVANT_SCREENSHOT_DIR);
     UiPumpEvents();
+    testsupport::ExpectTextsFit(dlg.GetSafeHwnd(), name);
     uitest::Render(dlg.GetSafeHwnd()).SaveToPng(std::string(ORVANT_SCREENSHOT_DIR) + "/" + name + ".png");
 #else
     (void)dlg;

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "TextFit.h"
 #include "controls/ShowMessageBox.h"
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
@@ -89,6 +90,7 @@ void Shot(CWnd& dlg, const std::string& name) {
 #ifdef ORVANT_SCREENSHOT_DIR
     fs::create_directories(ORVANT_SCREENSHOT_DIR);
     UiPumpEvents();
+    testsupport::ExpectTextsFit(dlg.GetSafeHwnd(), name);
     uitest::Render(dlg.GetSafeHwnd()).SaveToPng(std::string(ORVANT_SCREENSHOT_DIR) + "/" + name + ".png");
 #else
     (void)dlg;

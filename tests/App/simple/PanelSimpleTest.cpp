@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "TextFit.h"
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
 #include "core/UsbIf.h"
@@ -148,6 +149,7 @@ protected:
 #ifdef ORVANT_SCREENSHOT_DIR
         fs::create_directories(ORVANT_SCREENSHOT_DIR);
         UiPumpEvents();
+        testsupport::ExpectTextsFit(m_panel->GetSafeHwnd(), name);
         uitest::Render(m_panel->GetSafeHwnd())
             .SaveToPng(std::string(ORVANT_SCREENSHOT_DIR) + "/" + name + ".png");
 #else

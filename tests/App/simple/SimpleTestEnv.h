@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "TextFit.h"
 #include "core/OrvnApp.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/TestDriver.h"
@@ -46,6 +47,7 @@ protected:
         std::filesystem::create_directories(ORVANT_SCREENSHOT_DIR);
         dlg.ShowWindow(SW_SHOW);
         UiPumpEvents();
+        testsupport::ExpectTextsFit(dlg.GetSafeHwnd(), name);
         uitest::Render(dlg.GetSafeHwnd()).SaveToPng(std::string(ORVANT_SCREENSHOT_DIR) + "/" + name + ".png");
 #else
         (void)dlg;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "TextFit.h"
 #include "controls/FontStatic.h"
 #include "controls/TriangleThermoStatic.h"
 #include "core/OrvnApp.h"
@@ -273,8 +274,7 @@ protected:
     // Saves the window's picture; every text shown on it, the ones the program set included, must fit.
     void Shot(const std::string& name) {
         UiPumpEvents();
-        const auto misfits = uitest::TextMisfits(m_frame->GetSafeHwnd(), true);
-        EXPECT_TRUE(misfits.empty()) << name << ":\n" << uitest::DescribeMisfits(misfits);
+        testsupport::ExpectTextsFit(m_frame->GetSafeHwnd(), name);
 #ifdef ORVANT_SCREENSHOT_DIR
         fs::create_directories(ORVANT_SCREENSHOT_DIR);
         uitest::Render(m_frame->GetSafeHwnd())

@@ -206,6 +206,19 @@ TEST_F(NotifyTest, RadioGroupsAndThreeStateChecks) {
     EXPECT_EQ(check.GetCheck(), BST_INDETERMINATE);
 }
 
+// A check box or radio takes a click anywhere in its window, beyond the end of a short label too.
+TEST_F(NotifyTest, ChecksAndRadiosTakeAClickAnywhereInTheirWindow) {
+    for (int id : {IDC_CHECK3, IDC_RADIO_A}) {
+        CWnd* w = dlg.GetDlgItem(id);
+        ASSERT_NE(w, nullptr);
+        w->SetWindowText("Pre");
+        w->MoveWindow(0, 0, 240, 20);
+        dlg.CheckDlgButton(id, BST_UNCHECKED);
+        uitest::Click(w->GetSafeHwnd(), CPoint(230, 10));
+        EXPECT_EQ(dlg.IsDlgButtonChecked(id), BST_CHECKED) << id;
+    }
+}
+
 TEST_F(NotifyTest, ComboKeepsInsertionOrderDataAndFindsByPrefix) {
     CComboBox combo;
     ASSERT_TRUE(combo.SubclassDlgItem(IDC_COMBO, &dlg));  // the template asks for CBS_SORT: ignored

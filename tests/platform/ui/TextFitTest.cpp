@@ -65,6 +65,23 @@ TEST_F(TextFitTest, LabelsThatDoNotFitAreListedAndOnlyThose) {
     }
 }
 
+// An owner-drawn button is measured against the room it says it draws its text in (beside its picture).
+TEST_F(TextFitTest, AnOwnerDrawnButtonIsMeasuredInTheRoomItGivesItsText) {
+    CWnd parent;
+    ASSERT_TRUE(parent.Create("OrvantFrame", "", WS_OVERLAPPED, CRect(0, 0, 400, 200), nullptr, 0));
+    CWnd button;
+    ASSERT_TRUE(button.Create("Button", "Advanced", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(0, 0, 90, 30),
+                              &parent, 102));
+    EXPECT_TRUE(uitest::TextMisfits(parent.GetSafeHwnd(), false).empty())
+        << "the whole button is room enough";
+    button.SetTextRoom(CRect(40, 0, 88, 30));  // a picture takes the left 40 pixels
+    const auto misfits = uitest::TextMisfits(parent.GetSafeHwnd(), false);
+    ASSERT_EQ(misfits.size(), 1u);
+    EXPECT_EQ(misfits[0].given.cx, 48);
+    button.DestroyWindow();
+    parent.DestroyWindow();
+}
+
 TEST_F(TextFitTest, OnlyShownWindowsCountInALiveWindow) {
     CWnd parent;
     ASSERT_TRUE(parent.Create("OrvantFrame", "", WS_OVERLAPPED, CRect(0, 0, 400, 200), nullptr, 0));

@@ -55,7 +55,8 @@ struct TextMisfit {
 // Every static text (native or owner-drawn), check box, radio, push button and group box label below
 // root (root included) whose text, measured with the control's font, is wider or taller than the room
 // the control gives it: multi-line statics word-wrapped at their width, every other label on one line.
-// With visibleOnly only windows shown now (with all their parents) are looked at.
+// With visibleOnly only windows shown now (with all their parents below root; root itself may be
+// hidden) are looked at.
 std::vector<TextMisfit> TextMisfits(HWND root, bool visibleOnly);
 // One line per misfit: "<id> <class> \"text\" needs WxH, has WxH".
 std::string DescribeMisfits(const std::vector<TextMisfit>& misfits);

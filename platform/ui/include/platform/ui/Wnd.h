@@ -118,8 +118,11 @@ public:
     void SetRedraw(BOOL bRedraw = TRUE);  // FALSE holds back painting until it is TRUE again
     void SetFont(const CFont* pFont, BOOL bRedraw = TRUE);  // the window keeps a copy
     const CFont* GetFont() const;                           // the window's font (the dialog font unless set)
-    void SetCursorShape(int idc);                           // IDC_ARROW, IDC_HAND, IDC_WAIT over this window
-    BOOL TrackMouseEvent(DWORD flags, UINT hoverMs = 1);    // one OnMouseHover / OnMouseLeave
+    // An owner-drawn control tells where in its client area it draws its text (beside its picture);
+    // the text-fit check of the tests measures the text against that room.
+    void SetTextRoom(const CRect& rect);
+    void SetCursorShape(int idc);                         // IDC_ARROW, IDC_HAND, IDC_WAIT over this window
+    BOOL TrackMouseEvent(DWORD flags, UINT hoverMs = 1);  // one OnMouseHover / OnMouseLeave
 
     // Relations. Siblings keep the template's order.
     CWnd* GetParent() const;
