@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "PagesTestEnv.h"
+#include "TextFit.h"
 #include "dialogs/ColorMask.h"
 #include "dialogs/DlgAdjValGLN.h"
 #include "dialogs/DlgAdjValXQ.h"
@@ -387,8 +388,8 @@ TEST_F(SelectionDialogs, SheetOfEveryDialogInBothLanguages) {
             dlg->ShowWindow(SW_SHOW);
             UiPumpEvents();
             // The texts set at run time (caption of the pattern, instruction, labels) fit as well.
-            EXPECT_EQ(uitest::DescribeMisfits(uitest::TextMisfits(dlg->GetSafeHwnd(), true)), "")
-                << entries[i].caption << (lang ? " (English)" : "");
+            testsupport::ExpectTextsFit(dlg->GetSafeHwnd(),
+                                        std::string(entries[i].caption) + (lang ? " (English)" : ""));
             CBitmap shot = uitest::Render(dlg->GetSafeHwnd());
 #ifdef ORVANT_SCREENSHOT_DIR
             // Each dialog also on its own, named after its entry.
