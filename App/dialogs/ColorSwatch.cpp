@@ -1,19 +1,14 @@
+// The colour labels of the selection, correction-value and head dialogs and of the mechanical pages.
 #include "dialogs/ColorSwatch.h"
 
 #include "platform/ui/DC.h"
 
 BOOL CColorSwatch::Attach(UINT nID, CWnd* pParent, COLORREF clrText, COLORREF clrBack) {
-    m_clrText = clrText;
-    m_clrBack = clrBack;
-    if (GetSafeHwnd() == nullptr && !SubclassDlgItem(nID, pParent)) return FALSE;
-    Invalidate();
-    return TRUE;
-}
-
-void CColorSwatch::SetFrame(COLORREF clrFrame, int nWidth) {
-    m_clrFrame = clrFrame;
-    m_nFrameWidth = nWidth;
-    Invalidate();
+    if (GetSafeHwnd() != nullptr) {
+        SetColors(clrText, clrBack);
+        return TRUE;
+    }
+    return CColorStatic::Attach(pParent, nID, clrText, clrBack);
 }
 
 void CColorSwatch::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
@@ -24,6 +19,7 @@ void CColorSwatch::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
         CRect frame(rc.left + i, rc.top + i, rc.right - i, rc.bottom - i);
         pDC->FrameRect(frame, m_clrFrame);
     }
+    if (const CFont* font = GetFont()) pDC->SelectFont(*font);
     pDC->SetBkMode(TRANSPARENT);
     pDC->SetTextColor(m_clrText);
     pDC->DrawText(GetWindowText(), &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE);

@@ -36,7 +36,7 @@ BOOL CDlgAdjValGLN::OnInitDialog() {
     return TRUE;
 }
 
-void CDlgAdjValGLN::OnOK() {
+void CDlgAdjValGLN::OnBnClickedOk() {
     ReadRows(kRowsGLN, m_nValueL, m_nValueR);
     EndDialog(IDOK);
 }

@@ -17,7 +17,7 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
-    void OnOK() override;
+    void OnBnClickedOk() override;
 };
 
 class CDlgAdjValAutoGLN : public CDlgAdjValGLN {

@@ -38,7 +38,7 @@ BOOL CDlgAdjValXQ::OnInitDialog() {
     return TRUE;
 }
 
-void CDlgAdjValXQ::OnOK() {
+void CDlgAdjValXQ::OnBnClickedOk() {
     ReadRows(kRowsXQ, m_nValueL, m_nValueR);
     EndDialog(IDOK);
 }

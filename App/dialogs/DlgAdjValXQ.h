@@ -17,7 +17,7 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
-    void OnOK() override;
+    void OnBnClickedOk() override;
 };
 
 // The XQ range is -32 .. 31.

@@ -51,7 +51,7 @@ BOOL CDlgAdjValZW::OnInitDialog() {
     return TRUE;
 }
 
-void CDlgAdjValZW::OnOK() {
+void CDlgAdjValZW::OnBnClickedOk() {
     ReadRows(kRowsZW, m_nValueL, m_nValueR);
     EndDialog(IDOK);
 }

@@ -29,5 +29,5 @@ private:
 
 protected:
     BOOL OnInitDialog() override;
-    void OnOK() override;
+    void OnBnClickedOk() override;
 };

@@ -1,8 +1,7 @@
+// The shared set-up and read-back of the correction-value dialogs, driven by each family's tables.
 #include "dialogs/DlgAdjustValue.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
 
 #include "platform/res/Resources.h"
 
@@ -14,29 +13,24 @@ void CDlgAdjustValue::SetupRows(std::span<const AdjValRow> rows, std::span<const
     const int nMax = GetMaxValue();
     for (size_t i = 0; i < rows.size() && i < static_cast<size_t>(kMaxRows); ++i) {
         const AdjValRow& row = rows[i];
-        if (m_editL[i].SubclassDlgItem(row.nEditL, this)) m_editL[i].SetLimitText(3);
-        if (m_editR[i].SubclassDlgItem(row.nEditR, this)) m_editR[i].SetLimitText(3);
-        if (m_spinL[i].SubclassDlgItem(row.nSpinL, this)) {
-            m_spinL[i].SetRange32(nMin, nMax);
-            m_spinL[i].SetPos32(pL[row.nIndex]);
-            m_editL[i].SetWindowText(std::to_string(m_spinL[i].GetPos32()));
-        }
-        if (m_spinR[i].SubclassDlgItem(row.nSpinR, this)) {
-            m_spinR[i].SetRange32(nMin, nMax);
-            m_spinR[i].SetPos32(pR[row.nIndex]);
-            m_editR[i].SetWindowText(std::to_string(m_spinR[i].GetPos32()));
-        }
+        m_editL[i].Attach(this, row.nEditL, 3);
+        m_editR[i].Attach(this, row.nEditR, 3);
+        // The spin hands the range to its edit and shows its position there.
+        if (m_spinL[i].Attach(this, row.nSpinL, nMin, nMax, pL[row.nIndex], TRUE))
+            m_editL[i].SetInt(m_spinL[i].GetPos32());
+        if (m_spinR[i].Attach(this, row.nSpinR, nMin, nMax, pR[row.nIndex], TRUE))
+            m_editR[i].SetInt(m_spinR[i].GetPos32());
         if (i < swatches.size() &&
-            m_swatch[i].Attach(swatches[i].nID, this, swatches[i].clrText, swatches[i].clrBack))
-            m_swatch[i].SetWindowText(res::Resources::LoadString(swatches[i].nLabel));
+            m_swatch[i].Attach(this, swatches[i].nID, swatches[i].clrText, swatches[i].clrBack))
+            m_swatch[i].SetText(res::Resources::LoadString(swatches[i].nLabel));
     }
-    if (m_staticCaption.SubclassDlgItem(kCaptionStatic, this)) {
+    if (m_staticCaption.Attach(this, kCaptionStatic)) {
         std::string caption;
         GetPatternCaption(caption);
-        m_staticCaption.SetWindowText(caption);
+        m_staticCaption.SetText(caption);
     }
-    m_btnOK.SubclassDlgItem(IDOK, this);
-    m_btnCancel.SubclassDlgItem(IDCANCEL, this);
+    m_btnOK.Attach(this, IDOK);
+    m_btnCancel.Attach(this, IDCANCEL);
 }
 
 void CDlgAdjustValue::HideRow(size_t nRow) {
@@ -47,13 +41,8 @@ void CDlgAdjustValue::HideRow(size_t nRow) {
     m_swatch[nRow].ShowWindow(SW_HIDE);
 }
 
-int CDlgAdjustValue::ReadEdit(CEdit& edit) {
-    const std::string text = edit.GetWindowText();
-    errno = 0;
-    char* end = nullptr;
-    long v = std::strtol(text.c_str(), &end, 10);
-    if (end == text.c_str() || errno == ERANGE) v = 0;
-    return static_cast<int>(std::clamp<long>(v, GetMinValue(), GetMaxValue()));
+int CDlgAdjustValue::ReadEdit(CIntegerEdit& edit) {
+    return std::clamp(edit.GetInt(), GetMinValue(), GetMaxValue());
 }
 
 void CDlgAdjustValue::ReadRows(std::span<const AdjValRow> rows, int* pL, int* pR) {

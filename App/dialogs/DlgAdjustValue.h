@@ -8,12 +8,12 @@
 #include <span>
 #include <string>
 
+#include "controls/IntegerEdit.h"
+#include "controls/IntegerSpin.h"
+#include "controls/MyButton.h"
+#include "controls/MyStatic.h"
 #include "dialogs/ColorSwatch.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Dialog.h"
-#include "platform/ui/Edit.h"
-#include "platform/ui/SpinButtonCtrl.h"
-#include "platform/ui/Static.h"
 
 // One row of a family's row table: the value index it edits and its four controls.
 struct AdjValRow {
@@ -48,22 +48,28 @@ public:
 protected:
     explicit CDlgAdjustValue(UINT nIDTemplate);
 
+    // OK (button 1, and Enter): each family reads its rows back and closes with IDOK.
+    void OnOK() override { OnBnClickedOk(); }
+    virtual void OnBnClickedOk() = 0;
+
     // Sets up the rows (edits limited to three characters, spins over the pattern's range at the
     // values), the swatches row by row, the caption static and the buttons.
     void SetupRows(std::span<const AdjValRow> rows, std::span<const AdjValSwatch> swatches, const int* pL,
                    const int* pR);
     void HideRow(size_t nRow);
     // Reads every row back; a value outside the pattern's range is set to the nearer limit, so what
-    // goes to the printer always lies within it.
+    // goes to the printer always lies within it (a value typed and confirmed with Enter never
+    // passed the edit's own check on leaving it).
     void ReadRows(std::span<const AdjValRow> rows, int* pL, int* pR);
-    int ReadEdit(CEdit& edit);
+    int ReadEdit(CIntegerEdit& edit);
 
-    std::array<CEdit, kMaxRows> m_editL;
-    std::array<CEdit, kMaxRows> m_editR;
-    std::array<CSpinButtonCtrl, kMaxRows> m_spinL;
-    std::array<CSpinButtonCtrl, kMaxRows> m_spinR;
+    // Row i's controls, in the place of the row in the family's table.
+    std::array<CIntegerEdit, kMaxRows> m_editL;
+    std::array<CIntegerEdit, kMaxRows> m_editR;
+    std::array<CIntegerSpin, kMaxRows> m_spinL;
+    std::array<CIntegerSpin, kMaxRows> m_spinR;
     std::array<CColorSwatch, kMaxRows> m_swatch;
-    CStatic m_staticCaption;
-    CButton m_btnOK;
-    CButton m_btnCancel;
+    CMyStatic m_staticCaption;
+    CMyButton m_btnOK;
+    CMyButton m_btnCancel;
 };

@@ -1,3 +1,4 @@
+// The ZW all-groups confirmation: the three group boxes ticked, OK answers every head.
 #include "dialogs/DlgColorAllGrpZW.h"
 
 #include "dialogs/DlgColorSelectGrpZW.h"
@@ -10,11 +11,7 @@ BOOL CDlgColorAllGrpZW::OnInitDialog() {
     CDlgColorSelect::OnInitDialog();
     SetupSwatchesZW(m_swatch);
     if (m_nColorCount == 6) m_swatch[6].ShowWindow(SW_HIDE);
-    const int groups[3] = {colorsel::kGroupLight, colorsel::kGroupCYK, colorsel::kGroupM};
-    for (size_t i = 0; i < m_chkGroup.size(); ++i) {
-        if (m_chkGroup[i].SubclassDlgItem(static_cast<UINT>(groups[i]), this))
-            m_chkGroup[i].SetCheck(BST_CHECKED);
-    }
+    AttachTicked(m_chkGroup, colorsel::kGroupBoxes);
     SetTexts(colorsel::kFixedInstruction);
     return TRUE;
 }

@@ -11,6 +11,6 @@ protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
 
-    std::array<CButton, 3> m_chkGroup;
+    std::array<CMyCheck, 3> m_chkGroup;
     std::array<CColorSwatch, 7> m_swatch;
 };

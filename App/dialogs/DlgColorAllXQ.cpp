@@ -1,3 +1,4 @@
+// The XQ all-heads confirmation: every box ticked and locked, OK answers every head.
 #include "dialogs/DlgColorAllXQ.h"
 
 #include "res/named_ids.h"
@@ -12,12 +13,7 @@ CDlgColorAllXQ::CDlgColorAllXQ()
 BOOL CDlgColorAllXQ::OnInitDialog() {
     CDlgColorSelect::OnInitDialog();
     SetupSwatchesXQ(m_swatch);
-    for (size_t i = 0; i < m_chkColor.size(); ++i) {
-        if (m_chkColor[i].SubclassDlgItem(kBoxXQ[i], this)) {
-            m_chkColor[i].SetCheck(BST_CHECKED);
-            m_chkColor[i].EnableWindow(FALSE);
-        }
-    }
+    AttachTicked(m_chkColor, kBoxXQ, true);
     // The template's own explanation stays; only the caption is set.
     SetTexts(0);
     return TRUE;

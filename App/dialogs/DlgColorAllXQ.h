@@ -12,6 +12,6 @@ protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
 
-    std::array<CButton, 8> m_chkColor;
+    std::array<CMyCheck, 8> m_chkColor;
     std::array<CColorSwatch, 8> m_swatch;
 };

@@ -1,3 +1,4 @@
+// The shared set-up of the head selection dialogs: buttons, caption and instruction, swatches.
 #include "dialogs/DlgColorSelect.h"
 
 #include "core/OrvnApp.h"
@@ -9,8 +10,8 @@ CDlgColorSelect::CDlgColorSelect(UINT nIDTemplate, int nColorCount, int nCaption
 
 BOOL CDlgColorSelect::OnInitDialog() {
     CDialog::OnInitDialog();
-    m_btnOK.SubclassDlgItem(IDOK, this);
-    m_btnCancel.SubclassDlgItem(IDCANCEL, this);
+    m_btnOK.Attach(this, IDOK);
+    m_btnCancel.Attach(this, IDCANCEL);
     return TRUE;
 }
 
@@ -27,13 +28,14 @@ void CDlgColorSelect::NotifyShown() {
 void CDlgColorSelect::SetTexts(int nInstructionId) {
     NotifyShown();
     SetWindowText(res::Resources::LoadString(m_nCaptionId));
-    if (nInstructionId != 0) SetDlgItemText(nInstructionId, res::Resources::LoadString(m_nMessageId));
+    if (nInstructionId != 0 && m_staticMessage.Attach(this, static_cast<UINT>(nInstructionId)))
+        m_staticMessage.SetText(res::Resources::LoadString(m_nMessageId));
 }
 
 void CDlgColorSelect::SetupSwatch(CColorSwatch& swatch, UINT nID, int nLabelId, COLORREF clrText,
                                   COLORREF clrBack) {
-    if (!swatch.Attach(nID, this, clrText, clrBack)) return;
-    swatch.SetWindowText(res::Resources::LoadString(nLabelId));
+    if (!swatch.Attach(this, nID, clrText, clrBack)) return;
+    swatch.SetText(res::Resources::LoadString(nLabelId));
     if (clrBack == RGB(180, 180, 180)) swatch.SetFrame(RGB(0, 0, 0), 1);
 }
 

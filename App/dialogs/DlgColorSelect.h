@@ -5,8 +5,10 @@
 #include <array>
 #include <functional>
 
+#include "controls/MyButton.h"
+#include "controls/MyCheck.h"
+#include "controls/MyStatic.h"
 #include "dialogs/ColorSwatch.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Dialog.h"
 
 // Bits of ColorSelectMask, one per ink colour whatever the family.
@@ -31,7 +33,8 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
-    // The caption from m_nCaptionId and, when nInstructionId is not 0, that static from m_nMessageId.
+    // The caption from m_nCaptionId and, when nInstructionId is not 0, that static (attached to
+    // m_staticMessage) from m_nMessageId.
     void SetTexts(int nInstructionId);
     // Hands the dialog to s_onShown, when one is set; the families call it at the end of their set-up.
     void NotifyShown();
@@ -41,7 +44,17 @@ protected:
     void SetupSwatchesXQ(std::array<CColorSwatch, 8>& swatches);
     // The seven ZW swatches in head order (Lc, Lm, C, Y, K, M, Gy).
     void SetupSwatchesZW(std::array<CColorSwatch, 7>& swatches);
+    // Attaches the boxes of the given ids and ticks them; bDisable locks them as well.
+    template <size_t N>
+    void AttachTicked(std::array<CMyCheck, N>& boxes, const UINT (&ids)[N], bool bDisable = false) {
+        for (size_t i = 0; i < N; ++i) {
+            if (!boxes[i].Attach(this, ids[i])) continue;
+            boxes[i].SetCheck(BST_CHECKED);
+            if (bDisable) boxes[i].EnableCtrl(FALSE);
+        }
+    }
 
-    CButton m_btnOK;
-    CButton m_btnCancel;
+    CMyButton m_btnOK;
+    CMyButton m_btnCancel;
+    CMyStatic m_staticMessage;
 };

@@ -1,3 +1,4 @@
+// The ZW free choice and its five variants: the shared flow here, each variant's rule beside it.
 #include "dialogs/DlgColorSelectBaseZW.h"
 
 #include <algorithm>
@@ -31,9 +32,10 @@ CDlgColorSelectBaseZW::CDlgColorSelectBaseZW()
 BOOL CDlgColorSelectBaseZW::OnInitDialog() {
     CDlgColorSelect::OnInitDialog();
     SetupSwatchesZW(m_swatch);
-    if (m_chkAll.SubclassDlgItem(colorsel::kAllBox, this)) m_chkAll.SetCheck(BST_CHECKED);
+    m_staticAll.Attach(this, kAllLabel);
+    if (m_chkAll.Attach(this, colorsel::kAllBox)) m_chkAll.SetCheck(BST_CHECKED);
     for (size_t i = 0; i < m_chkColor.size(); ++i) {
-        if (m_chkColor[i].SubclassDlgItem(kHeadsZW[i].nID, this)) m_chkColor[i].SetCheck(BST_CHECKED);
+        if (m_chkColor[i].Attach(this, kHeadsZW[i].nID)) m_chkColor[i].SetCheck(BST_CHECKED);
     }
     if (m_nColorCount == 6) {
         m_swatch[kGyIndex].ShowWindow(SW_HIDE);
@@ -60,7 +62,7 @@ bool CDlgColorSelectBaseZW::IsTicked(int nBit) const {
 
 void CDlgColorSelectBaseZW::OnBnClickedChkAll() {
     const int state = m_chkAll.GetCheck() == BST_CHECKED ? BST_CHECKED : BST_UNCHECKED;
-    for (CButton& box : m_chkColor) box.SetCheck(state);
+    for (CMyCheck& box : m_chkColor) box.SetCheck(state);
     UpdateSelectionState();
 }
 
@@ -71,7 +73,7 @@ void CDlgColorSelectBaseZW::UpdateSelectionState() {
     const int count = CountTicked(m_nColorCount == 6 ? 6 : 7);
     const bool all = (m_nColorCount == 6 || m_nColorCount == 7) && count == m_nColorCount;
     m_chkAll.SetCheck(all ? BST_CHECKED : BST_UNCHECKED);
-    m_btnOK.EnableWindow(count != 0 && IsSelectionValid());
+    m_btnOK.EnableCtrl(count != 0 && IsSelectionValid());
 }
 
 void CDlgColorSelectBaseZW::OnOK() {
@@ -97,7 +99,7 @@ bool CDlgColorSelectHeadWipePosAdjZW::IsSelectionValid() {
 
 BOOL CDlgColorSelectHeadWipePosAdjZW::OnInitDialog() {
     CDlgColorSelectBaseZW::OnInitDialog();
-    if (CWnd* pLabel = GetDlgItem(static_cast<int>(kAllLabel))) pLabel->ShowWindow(SW_HIDE);
+    m_staticAll.ShowWindow(SW_HIDE);
     m_chkAll.ShowWindow(SW_HIDE);
     m_chkAll.SetCheck(BST_UNCHECKED);
     OnBnClickedChkAll();

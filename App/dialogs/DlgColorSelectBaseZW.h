@@ -22,9 +22,10 @@ protected:
     int CountTicked(int n) const;
     bool IsTicked(int nBit) const;
 
-    CButton m_chkAll;
-    std::array<CButton, 7> m_chkColor;  // in head order
+    CMyCheck m_chkAll;
+    std::array<CMyCheck, 7> m_chkColor;  // in head order
     std::array<CColorSwatch, 7> m_swatch;
+    CMyStatic m_staticAll;  // the ALL label
 };
 
 class CDlgColorSelectHeadChangeZW : public CDlgColorSelectBaseZW {

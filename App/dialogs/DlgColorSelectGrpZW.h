@@ -7,6 +7,7 @@ namespace colorsel {
 inline constexpr int kGroupLight = 11197;  // Lc, Lm
 inline constexpr int kGroupCYK = 11198;    // C, Y, K
 inline constexpr int kGroupM = 11199;      // M, and Gy with seven inks
+inline constexpr UINT kGroupBoxes[3] = {11197, 11198, 11199};
 // The mask of the ticked groups.
 int GroupMaskZW(bool bLight, bool bCYK, bool bM, int nColorCount);
 }  // namespace colorsel
@@ -22,7 +23,7 @@ protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
 
-    CButton m_chkAll;
-    std::array<CButton, 3> m_chkGroup;
+    CMyCheck m_chkAll;
+    std::array<CMyCheck, 3> m_chkGroup;
     std::array<CColorSwatch, 7> m_swatch;
 };

@@ -1,3 +1,4 @@
+// The XQ free choice: ALL ticks every box; a box unticked unticks ALL; OK waits for a choice.
 #include "dialogs/DlgColorSelectXQ.h"
 
 #include "res/named_ids.h"
@@ -18,10 +19,8 @@ CDlgColorSelectXQ::CDlgColorSelectXQ()
 BOOL CDlgColorSelectXQ::OnInitDialog() {
     CDlgColorSelect::OnInitDialog();
     SetupSwatchesXQ(m_swatch);
-    if (m_chkAll.SubclassDlgItem(colorsel::kAllBox, this)) m_chkAll.SetCheck(BST_CHECKED);
-    for (size_t i = 0; i < m_chkColor.size(); ++i) {
-        if (m_chkColor[i].SubclassDlgItem(kBoxXQ[i], this)) m_chkColor[i].SetCheck(BST_CHECKED);
-    }
+    if (m_chkAll.Attach(this, colorsel::kAllBox)) m_chkAll.SetCheck(BST_CHECKED);
+    AttachTicked(m_chkColor, kBoxXQ);
     SetTexts(colorsel::kInstruction);
     UpdateOkButton();
     return TRUE;
@@ -30,14 +29,14 @@ BOOL CDlgColorSelectXQ::OnInitDialog() {
 void CDlgColorSelectXQ::UpdateOkButton() {
     // Nothing ticked would send a cleaning of no head: OK waits for a choice, as in the ZW dialogs.
     bool any = false;
-    for (CButton& box : m_chkColor) any = any || box.GetCheck() == BST_CHECKED;
-    m_btnOK.EnableWindow(any);
+    for (CMyCheck& box : m_chkColor) any = any || box.GetCheck() == BST_CHECKED;
+    m_btnOK.EnableCtrl(any);
 }
 
 void CDlgColorSelectXQ::OnBnClickedChkAll() {
     // Unticking ALL leaves the colour boxes as they are.
     if (m_chkAll.GetCheck() != BST_CHECKED) return;
-    for (CButton& box : m_chkColor) box.SetCheck(BST_CHECKED);
+    for (CMyCheck& box : m_chkColor) box.SetCheck(BST_CHECKED);
     UpdateOkButton();
 }
 

@@ -15,7 +15,7 @@ protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
 
-    CButton m_chkAll;
-    std::array<CButton, 8> m_chkColor;  // in bit order K, C, M, Y, Lc, Lm, Gy, Lg
+    CMyCheck m_chkAll;
+    std::array<CMyCheck, 8> m_chkColor;  // in bit order K, C, M, Y, Lc, Lm, Gy, Lg
     std::array<CColorSwatch, 8> m_swatch;
 };

@@ -1,3 +1,4 @@
+// The demonstration start's first question: model and language, preselected from the last run.
 #include "dialogs/DlgDemo.h"
 
 #include "core/OrvnApp.h"
@@ -23,35 +24,26 @@ CDlgDemo::CDlgDemo(CWnd* pParent) : CDialog(IDD, pParent) {}
 
 BOOL CDlgDemo::OnInitDialog() {
     CDialog::OnInitDialog();
-    m_cmbLanguage.SubclassDlgItem(IDC_LANGUAGE, this);
-    m_cmbModel.SubclassDlgItem(IDC_MODEL, this);
+    m_cmbLanguage.Attach(this, IDC_LANGUAGE);
+    m_cmbModel.Attach(this, IDC_MODEL);
     for (const auto& l : kLanguages) {
         // a language without its pack would silently show another one: it is not offered
         if (!theApp.HasLanguagePack(l.nData)) continue;
-        int item = m_cmbLanguage.AddString(res::Resources::LoadString(l.nString));
-        if (item >= 0) m_cmbLanguage.SetItemData(item, static_cast<DWORD_PTR>(l.nData));
+        m_cmbLanguage.SetItemWithParam(static_cast<UINT>(l.nString), l.nData, -1, -1);
     }
     FillModelList();
     if (theApp.m_nLastDemoModel >= 0 && theApp.m_nLastDemoModel < m_cmbModel.GetCount())
         m_cmbModel.SetCurSel(theApp.m_nLastDemoModel);
     m_cmbLanguage.SetCurSel(0);
-    for (int i = 0; i < m_cmbLanguage.GetCount(); ++i) {
-        if (static_cast<int>(m_cmbLanguage.GetItemData(i)) == theApp.m_nLastDemoLang) {
-            m_cmbLanguage.SetCurSel(i);
-            break;
-        }
-    }
-    m_btnOK.SubclassDlgItem(IDOK, this);
-    m_btnCancel.SubclassDlgItem(IDCANCEL, this);
+    m_cmbLanguage.SelectByData(theApp.m_nLastDemoLang);
+    m_btnOK.Attach(this, IDOK);
+    m_btnCancel.Attach(this, IDCANCEL);
     return TRUE;
 }
 
 void CDlgDemo::FillModelList() {
     m_cmbModel.ResetContent();
-    for (int id : kModelIds) {
-        int item = m_cmbModel.AddString(res::Resources::LoadString(id));
-        if (item >= 0) m_cmbModel.SetItemData(item, static_cast<DWORD_PTR>(id));
-    }
+    for (int id : kModelIds) m_cmbModel.SetItemWithParam(static_cast<UINT>(id), id, -1, 0);
     m_cmbModel.SetCurSel(0);
 }
 

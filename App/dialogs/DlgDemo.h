@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/ui/Button.h"
-#include "platform/ui/ComboBox.h"
+#include "controls/MyButton.h"
+#include "controls/MyCombo.h"
 #include "platform/ui/Dialog.h"
 
 class CDlgDemo : public CDialog {
@@ -15,10 +15,10 @@ public:
 
     explicit CDlgDemo(CWnd* pParent = nullptr);
 
-    CComboBox m_cmbLanguage;
-    CComboBox m_cmbModel;
-    CButton m_btnOK;
-    CButton m_btnCancel;
+    CMyCombo m_cmbLanguage;
+    CMyCombo m_cmbModel;
+    CMyButton m_btnOK;
+    CMyButton m_btnCancel;  // the template has only OK
     int m_nLanguage = 0;
     std::string m_strModel;
     int m_nModelId = 0;
@@ -31,5 +31,6 @@ protected:
     void OnOK() override;
 
 private:
+    // Empties the model list, adds the ten models with their string ids as item data, selects the first.
     void FillModelList();
 };

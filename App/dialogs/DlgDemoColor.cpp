@@ -1,3 +1,4 @@
+// The demonstration start's second question: the ink type or colour set of the chosen model.
 #include "dialogs/DlgDemoColor.h"
 
 #include "platform/res/Resources.h"
@@ -17,17 +18,17 @@ CDlgDemoColor::CDlgDemoColor(CWnd* pParent) : CDialog(IDD, pParent) {}
 
 BOOL CDlgDemoColor::OnInitDialog() {
     CDialog::OnInitDialog();
-    m_lblList.SubclassDlgItem(IDC_LABEL, this);
-    m_cmbList.SubclassDlgItem(IDC_LIST, this);
+    m_lblList.Attach(this, IDC_LABEL);
+    m_cmbList.Attach(this, IDC_LIST);
     if (m_nMode >= 0 && m_nMode <= 2) {
         const ModeList& m = kModes[m_nMode];
-        m_lblList.SetWindowText(res::Resources::LoadString(m.nLabel));
+        m_lblList.SetText(res::Resources::LoadString(m.nLabel));
         m_nFirstId = m.nFirst;
-        for (int i = 0; i < m.nCount; ++i) m_cmbList.AddString(res::Resources::LoadString(m.nFirst + i));
+        m_cmbList.SetItems(static_cast<UINT>(m.nFirst), m.nCount, 0);
     }
     m_cmbList.SetCurSel(0);
-    m_btnOK.SubclassDlgItem(IDOK, this);
-    m_btnCancel.SubclassDlgItem(IDCANCEL, this);
+    m_btnOK.Attach(this, IDOK);
+    m_btnCancel.Attach(this, IDCANCEL);
     return TRUE;
 }
 

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "platform/ui/Button.h"
-#include "platform/ui/ComboBox.h"
+#include "controls/MyButton.h"
+#include "controls/MyCombo.h"
+#include "controls/MyStatic.h"
 #include "platform/ui/Dialog.h"
-#include "platform/ui/Static.h"
 
 class CDlgDemoColor : public CDialog {
 public:
@@ -16,14 +16,14 @@ public:
 
     explicit CDlgDemoColor(CWnd* pParent = nullptr);
 
-    CStatic m_lblList;
-    CComboBox m_cmbList;
+    CMyStatic m_lblList;
+    CMyCombo m_cmbList;
     int m_nMode = 3;  // 0 ink types (GLN), 1 colours (XQ), 2 colours (ZW), 3 unused
     std::string m_strResult;
     int m_nResultId = 0;
     int m_nFirstId = 0;
-    CButton m_btnOK;
-    CButton m_btnCancel;
+    CMyButton m_btnOK;
+    CMyButton m_btnCancel;
 
 protected:
     BOOL OnInitDialog() override;

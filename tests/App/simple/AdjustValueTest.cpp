@@ -65,6 +65,24 @@ TEST_F(AdjustValueTest, ValuesTypedPastTheRangeAreClampedOnOK) {
     }
 }
 
+TEST_F(AdjustValueTest, AMemberDialogOpensAgainWithWhatWasConfirmed) {
+    // The simple panels keep one dialog per pattern and open it again and again.
+    theApp.m_nColorVariant = 0;
+    CDlgAdjVal2GLN dlg;
+    ASSERT_TRUE(dlg.Create());
+    dlg.SetDlgItemText(14203, "-4");  // K, L
+    Click(dlg, IDOK);
+    dlg.DestroyWindow();
+    ASSERT_TRUE(dlg.Create());
+    EXPECT_EQ(dlg.GetDlgItemText(14203), "-4");
+    EXPECT_EQ(dlg.GetDlgItemText(11113), "K");
+    EXPECT_EQ(dlg.GetDlgItemText(14225), "往復補正値2");
+    dlg.SetDlgItemText(14203, "5");
+    Click(dlg, IDCANCEL);
+    dlg.DestroyWindow();
+    EXPECT_EQ(dlg.m_nValueL[3], -4);
+}
+
 TEST_F(AdjustValueTest, CancelKeepsTheValues) {
     CDlgAdjValAutoXQ dlg;
     dlg.m_nValueL[2] = 5;
