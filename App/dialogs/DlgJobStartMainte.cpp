@@ -8,9 +8,7 @@
 #include "core/PathText.h"
 #include "core/UsbIf.h"
 #include "core/ViewHost.h"
-#include "dialogs/ColorMask.h"
-#include "dialogs/DlgColorAllXQ.h"
-#include "dialogs/DlgColorSelectXQ.h"
+#include "dialogs/HeadChoice.h"
 #include "dialogs/PanelText.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/MessageBox.h"
@@ -130,33 +128,20 @@ void CDlgJobStartMainte::OnBnClickedBtnStartMainte() {
 }
 
 void CDlgJobStartMainte::OnBnClickedBtnCleaning() {
-    int mask = 0;
-    if (m_bSelectHeads != 0) {
-        CDlgColorSelectXQ dlg;
-        dlg.m_nColorCount = theApp.m_nInkColors;
-        dlg.m_nCaptionId = IDS_HEAD_SELECTION;
-        dlg.m_nMessageId = IDS_SELECT_THE_HEADS_TO_RUN;
-        if (dlg.DoModal() != IDOK) return;
-        mask = dlg.m_nSelectMask;
-    } else {
-        CDlgColorAllXQ dlg;
-        dlg.m_nColorCount = theApp.m_nInkColors;
-        dlg.m_nCaptionId = IDS_HEAD_SELECTION;
-        dlg.m_nMessageId = IDS_SELECT_THE_HEADS_TO_RUN;
-        if (dlg.DoModal() != IDOK) return;
-        mask = dlg.m_nSelectMask;
-    }
+    // The XQ3 cleaning of the simple panel: heads chosen, or all heads while the printer asks for them.
+    const CleaningFlow& flow = heads::kCleaning2XQ;
+    int parameter = 0;
+    if (!AskHeadChoice(*flow.ChoiceFor(m_bSelectHeads == 0), parameter)) return;
     if (g_bMessageBoxShowing) return;
     if (ShowWndMessageBox(this, res::Resources::LoadString(IDS_PLEASE_CHECK_THE_WASTE_INK), m_strTitle,
                           MB_OKCANCEL | MB_ICONWARNING) != IDOK)
         return;
-    CUsbIf usb(theApp.m_nCurDevice);
-    if (usb.ExecMaintenanceXQ(20, static_cast<uint16_t>(ConvertColorMaskXQ(mask)))) {
+    if (SendMainteRequest(flow.request, heads::kCleaningCode, static_cast<uint16_t>(parameter))) {
         if (theApp.m_pView) theApp.m_pView->SetOperationLock(0);
         return;
     }
     theApp.m_TraceLog.Add("CDlgJobStartMainte::OnBnClickedBtnCleaning", -1, 0);
-    ShowRequestError(this, m_strTitle, IDS_MAINTENANCE_FAILED_JOB_NUMBER, 20);
+    ShowRequestError(this, m_strTitle, IDS_MAINTENANCE_FAILED_JOB_NUMBER, heads::kCleaningCode);
 }
 
 void CDlgJobStartMainte::OnBnClickedBtnExcNozzlePrint() {
