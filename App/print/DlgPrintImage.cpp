@@ -4,11 +4,11 @@
 #include "print/DlgPrintImage.h"
 
 #include <algorithm>
-#include <cstdarg>
 #include <cstdio>
 #include <ctime>
 #include <new>
 
+#include "core/FormatText.h"
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
 #include "platform/sys/Clock.h"
@@ -30,15 +30,6 @@ std::string LocalTime(const char* pszPrefix) {
     std::strftime(buf, sizeof buf, "%y/%m/%d %H:%M:%S", &tm);
 #pragma GCC diagnostic pop
     return std::string(pszPrefix) + buf;
-}
-
-__attribute__((format(printf, 1, 2))) std::string Format(const char* pszFormat, ...) {
-    char buf[128];
-    va_list args;
-    va_start(args, pszFormat);
-    std::vsnprintf(buf, sizeof buf, pszFormat, args);
-    va_end(args);
-    return buf;
 }
 
 }  // namespace
@@ -218,7 +209,7 @@ void CDlgPrintImage::ImagePrintThread() {
         } else {
             bool bSent = true;
             for (int i = 0; i < m_nRepeat && bSent; ++i) {
-                SetItemText(IDC_PRINT_IMAGE_COUNT, Format("%d/%d", i + 1, m_nRepeat));
+                SetItemText(IDC_PRINT_IMAGE_COUNT, FormatCut(128, "%d/%d", i + 1, m_nRepeat));
                 if (!SendImagePass(job, i == m_nRepeat - 1)) {
                     ShowFailure();
                     AbortJob(job);
@@ -239,7 +230,7 @@ void CDlgPrintImage::ImagePrintThread() {
                 break;
             }
             SetProgress(0);
-            SetItemText(IDC_PRINT_IMAGE_COUNT, Format("%d/%d", e + 1, m_nCopies));
+            SetItemText(IDC_PRINT_IMAGE_COUNT, FormatCut(128, "%d/%d", e + 1, m_nCopies));
             CUsbIf job = MakeJobIf();
             if (!StartJob(job)) {
                 LogSendError(job, 0);
@@ -341,7 +332,7 @@ bool CDlgPrintImage::WaitPrintEnd(CUsbIf& job) {
 void CDlgPrintImage::WaitBetweenJobs() {
     SetItemText(IDC_PRINT_IMAGE_STATUS, "Waiting...");
     for (int r = m_nInterval; r >= 1; --r) {
-        SetItemText(IDC_PRINT_IMAGE_REMAIN, Format("Remain %d[s]", r));
+        SetItemText(IDC_PRINT_IMAGE_REMAIN, FormatCut(128, "Remain %d[s]", r));
         Sleep(1000);
         if (m_bCancel) return;
     }
@@ -350,12 +341,12 @@ void CDlgPrintImage::WaitBetweenJobs() {
 
 void CDlgPrintImage::LogSendError(CUsbIf& job, int nCode) {
     const UsbStatusRecord& s = job.m_Status;
-    LogLine(Format("Send Data Error.(%d)", nCode), true);
-    LogLine(Format("State(0x %x)", unsigned{s.DEVICE_STATUS}), true);
-    LogLine(Format("Fatal(0x %x)", unsigned{s.FATAL}), true);
-    LogLine(Format("Cor1 (0x %x)", unsigned{s.COR1}), true);
-    LogLine(Format("Cor2 (0x %x)", unsigned{s.COR2}), true);
-    LogLine(Format("Warning(0x %x)", unsigned{s.WARNING}), true);
-    LogLine(Format("width(%d)", static_cast<int>(m_pReader->m_nWidth)), true);
-    LogLine(Format("height(%d)", static_cast<int>(m_pReader->m_nHeight)), true);
+    LogLine(FormatCut(128, "Send Data Error.(%d)", nCode), true);
+    LogLine(FormatCut(128, "State(0x %x)", unsigned{s.DEVICE_STATUS}), true);
+    LogLine(FormatCut(128, "Fatal(0x %x)", unsigned{s.FATAL}), true);
+    LogLine(FormatCut(128, "Cor1 (0x %x)", unsigned{s.COR1}), true);
+    LogLine(FormatCut(128, "Cor2 (0x %x)", unsigned{s.COR2}), true);
+    LogLine(FormatCut(128, "Warning(0x %x)", unsigned{s.WARNING}), true);
+    LogLine(FormatCut(128, "width(%d)", static_cast<int>(m_pReader->m_nWidth)), true);
+    LogLine(FormatCut(128, "height(%d)", static_cast<int>(m_pReader->m_nHeight)), true);
 }

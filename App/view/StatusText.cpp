@@ -1,26 +1,11 @@
 #include "view/StatusText.h"
 
-#include <cstdarg>
-#include <cstdio>
 #include <cstring>
 
+#include "core/FormatText.h"
 #include "platform/sys/CodePage.h"
 
 namespace statustext {
-
-namespace {
-
-std::string Format(const char* pszFormat, ...) __attribute__((format(printf, 1, 2)));
-std::string Format(const char* pszFormat, ...) {
-    char buf[64];
-    va_list args;
-    va_start(args, pszFormat);
-    std::vsnprintf(buf, sizeof buf, pszFormat, args);
-    va_end(args);
-    return buf;
-}
-
-}  // namespace
 
 int LampState(int nValue) {
     if (nValue == 2) return 1;
@@ -31,14 +16,14 @@ int LampState(int nValue) {
 std::string RoomTemperature(int32_t nRaw, bool bCelsius) {
     float v = static_cast<float>(nRaw) / 10.0f;
     if (bCelsius)
-        return Format(
-            "%c%d \xC2\xB0"
-            "C",
-            ' ', static_cast<int>(v / 9));
-    return Format(
-        "%c%d \xC2\xB0"
-        "F",
-        ' ', static_cast<int>(v / 5 + 32 + 0.5));
+        return FormatCut(64,
+                         "%c%d \xC2\xB0"
+                         "C",
+                         ' ', static_cast<int>(v / 9));
+    return FormatCut(64,
+                     "%c%d \xC2\xB0"
+                     "F",
+                     ' ', static_cast<int>(v / 5 + 32 + 0.5));
 }
 
 int RoomTemperaturePointer(int32_t nRaw) {
@@ -49,32 +34,32 @@ int RoomTemperaturePointer(int32_t nRaw) {
 std::string HeaterSetTemperature(uint16_t nNinths, bool bCelsius) {
     if (nNinths == 0) return "OFF";
     if (bCelsius)
-        return Format(
-            "%c%d \xC2\xB0"
-            "C",
-            ' ', static_cast<int>(nNinths / 9.0));
-    return Format(
-        "%c%d \xC2\xB0"
-        "F",
-        ' ', static_cast<int>(nNinths / 5.0 + 32 + 0.5));
+        return FormatCut(64,
+                         "%c%d \xC2\xB0"
+                         "C",
+                         ' ', static_cast<int>(nNinths / 9.0));
+    return FormatCut(64,
+                     "%c%d \xC2\xB0"
+                     "F",
+                     ' ', static_cast<int>(nNinths / 5.0 + 32 + 0.5));
 }
 
 std::string HeaterTemperature(int16_t nNinths, bool bHeating, bool bCelsius) {
     char sign = bHeating ? '+' : ' ';
     if (bCelsius)
-        return Format(
-            "%c%d \xC2\xB0"
-            "C",
-            sign, nNinths / 9);
-    return Format(
-        "%c%d \xC2\xB0"
-        "F",
-        sign, nNinths / 5 + 32);
+        return FormatCut(64,
+                         "%c%d \xC2\xB0"
+                         "C",
+                         sign, nNinths / 9);
+    return FormatCut(64,
+                     "%c%d \xC2\xB0"
+                     "F",
+                     sign, nNinths / 5 + 32);
 }
 
 std::string MediaWidth(uint32_t nMillimetres, bool bMillimetres) {
-    if (bMillimetres) return Format("%d", static_cast<int>(nMillimetres));
-    return Format("%d", static_cast<int>(nMillimetres * 0.03937 + 0.5));
+    if (bMillimetres) return FormatCut(64, "%d", static_cast<int>(nMillimetres));
+    return FormatCut(64, "%d", static_cast<int>(nMillimetres * 0.03937 + 0.5));
 }
 
 std::string MediaWidthUnit(bool bMillimetres) { return bMillimetres ? "mm" : "inch"; }
@@ -82,9 +67,9 @@ std::string MediaWidthUnit(bool bMillimetres) { return bMillimetres ? "mm" : "in
 std::string RemainingLength(uint32_t nLength, bool bMillimetres) {
     if (nLength == 0xFFFFFFFFu) return "***";
     // Floating-point division: a whole-number division would cut 1500 mm to 1 m before rounding.
-    if (bMillimetres) return Format("%d", static_cast<int>(nLength / 1000.0 + 0.5));
+    if (bMillimetres) return FormatCut(64, "%d", static_cast<int>(nLength / 1000.0 + 0.5));
     float f = static_cast<float>(nLength * 0.03937 + 0.5);
-    return Format("%d", static_cast<int>(f / 12 + 0.5));
+    return FormatCut(64, "%d", static_cast<int>(f / 12 + 0.5));
 }
 
 std::string RemainingLengthUnit(bool bMillimetres) { return bMillimetres ? "m" : "ft"; }
@@ -94,7 +79,7 @@ std::string RemainingLengthZW(uint32_t nLength, bool bMillimetres, bool bHidden)
     // In floating point, so 12345 mm reads 12.3 m and not 12.0.
     int x = bMillimetres ? static_cast<int>(nLength / 1000.0 * 10 + 0.5)
                          : static_cast<int>(nLength / 304.8 * 10 + 0.5);
-    return Format("%d.%d", x / 10, x % 10);
+    return FormatCut(64, "%d.%d", x / 10, x % 10);
 }
 
 std::string MediaName(const uint8_t* pName) {
@@ -106,12 +91,12 @@ std::string MediaName(const uint8_t* pName) {
 }
 
 std::string MediaNameZW(int nSlotByte, const uint8_t* pName) {
-    return Format("%02d : ", nSlotByte + 1) + MediaName(pName);
+    return FormatCut(64, "%02d : ", nSlotByte + 1) + MediaName(pName);
 }
 
 std::string InkLevel(int nLevel) {
     if (nLevel == -1) return "Low";
-    return Format("%d", nLevel);
+    return FormatCut(64, "%d", nLevel);
 }
 
 int WasteInkLevel(uint8_t nValue) {
