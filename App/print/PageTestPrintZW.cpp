@@ -219,20 +219,6 @@ void CPageTestPrintZW::SetPrintParameter(CDlgPrintImage& dlg) {
     SetJobParameter(dlg);
 }
 
-void CPageTestPrintZW::FillTiffJob(CDlgPrintImage& dlg, CTiffReader& reader) {
-    SetPrintParameter(dlg);
-    FillImageFiles(reader);
-    FillImageSize(reader);
-    dlg.m_pReader = &reader;
-}
-
-void CPageTestPrintZW::FillBinJob(CDlgPrintImage& dlg, CBinReader& reader) {
-    SetPrintParameter(dlg);
-    reader.m_strFile = orvn::FromUtf8(GetDlgItemText(IDC_TI_BIN_FILE));
-    FillImageSize(reader);
-    dlg.m_pReader = &reader;
-}
-
 std::unique_ptr<CDlgPrintImage> CPageTestPrintZW::MakePrintDialog() {
     return std::make_unique<CDlgPrintImageZK>(this);
 }

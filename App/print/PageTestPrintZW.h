@@ -15,8 +15,6 @@ public:
     int execOfflinePrint(int nPattern) override;
     int GetImageColorCount() override;
     int GetImageColorMask() override;
-    void FillTiffJob(CDlgPrintImage& dlg, CTiffReader& reader) override;
-    void FillBinJob(CDlgPrintImage& dlg, CBinReader& reader) override;
     void SetPrintParameter(CDlgPrintImage& dlg) override;
     virtual void SetupImageControlsZW();
 
