@@ -200,6 +200,10 @@ void CDlgGidWmp::UpdateNavButtons() {
 
 void CDlgGidWmp::UpdateButtons() {
     UpdateNavButtons();
+    LockWaitingStep();
+}
+
+void CDlgGidWmp::LockWaitingStep() {
     if (CurStep().bWait != 1) return;
     if (m_nButtonMode == kModeChoice) {
         m_btnChoice1.EnableWindow(FALSE);
@@ -213,6 +217,17 @@ void CDlgGidWmp::UpdateButtons() {
         m_btnNext.EnableWindow(FALSE);
         m_btnNext.SetFocus();
     }
+}
+
+void CDlgGidWmp::AdvanceStep() {
+    if (m_nCurStep < m_nLastStep && m_nCurStep < m_nStopStep) {
+        m_nCurStep = (m_nNextJump >= 1 && m_nNextJump <= m_nStopStep) ? m_nNextJump : m_nCurStep + 1;
+        ShowPage();
+        return;
+    }
+    if (!EndPhase(m_nPendingCode, EndPhaseParameter(), false)) return EndWizard();
+    LoadRow(m_nFollowRow);
+    UpdateButtons();
 }
 
 void CDlgGidWmp::LockStepButtons(bool bLock) {
@@ -317,14 +332,7 @@ void CDlgGidWmp::OnBnClickedBtnNxt() {
         if (!ExeMaintenance(code)) return EndWizard();
         m_nFirstStep = m_nCurStep + 1;
     }
-    if (m_nCurStep < m_nLastStep && m_nCurStep < m_nStopStep) {
-        m_nCurStep = (m_nNextJump >= 1 && m_nNextJump <= m_nStopStep) ? m_nNextJump : m_nCurStep + 1;
-        ShowPage();
-        return;
-    }
-    if (!EndPhase(m_nPendingCode, EndPhaseParameter(), false)) return EndWizard();
-    LoadRow(m_nFollowRow);
-    UpdateButtons();
+    AdvanceStep();
 }
 
 void CDlgGidWmp::OnBnClickedBtnBack() {
@@ -339,14 +347,7 @@ void CDlgGidWmp::OnBnClickedBtnExec() {
         if (!ExeMaintenance(code)) return EndWizard();
         m_nFirstStep = m_nCurStep + 1;
     }
-    if (m_nCurStep < m_nLastStep && m_nCurStep < m_nStopStep) {
-        m_nCurStep = (m_nNextJump >= 1 && m_nNextJump <= m_nStopStep) ? m_nNextJump : m_nCurStep + 1;
-        ShowPage();
-        return;
-    }
-    if (!EndPhase(m_nPendingCode, EndPhaseParameter(), false)) return EndWizard();
-    LoadRow(m_nFollowRow);
-    UpdateButtons();
+    AdvanceStep();
 }
 
 void CDlgGidWmp::OnBnClickedBtnChoice1() {

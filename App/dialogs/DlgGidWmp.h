@@ -96,6 +96,10 @@ protected:
     void AskBoth(int nCaption1, int nCaption2);
     bool IsFrontCoverClosed(bool* pRead) const;
     void ShowStepContent();
+    // A step that waits for the printer locks the buttons of its mode until the wait ends.
+    void LockWaitingStep();
+    // After a step's request: the next step, or at the last one the end of the phase and its follow-up.
+    void AdvanceStep();
 
     CFontStatic m_staticTitle;
     CColorStatic m_staticDescription;

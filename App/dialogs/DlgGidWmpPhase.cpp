@@ -166,20 +166,7 @@ void CDlgGidWmpPhase::UpdateButtons() {
             m_btnBack.EnableWindow(FALSE);
         }
     }
-    if (CurStep().bWait == 1) {
-        if (m_nButtonMode == kModeChoice) {
-            m_btnChoice1.EnableWindow(FALSE);
-            m_btnChoice2.EnableWindow(FALSE);
-            m_btnChoice1.SetFocus();
-        } else if (m_nButtonMode == kModeExecute) {
-            m_btnExec.EnableWindow(FALSE);
-            m_btnNext.SetFocus();
-        } else {
-            m_btnBack.EnableWindow(FALSE);
-            m_btnNext.EnableWindow(FALSE);
-            m_btnNext.SetFocus();
-        }
-    }
+    LockWaitingStep();
     m_btnSkip.EnableWindow(HasNextPhase());
 }
 

@@ -175,19 +175,7 @@ void CPageHeadMainteZW::OnBnClickedBtnAutoNozzleMap() {
     dlg.m_nMessageId = 16153;
     if (dlg.DoModal() != IDOK) return;
     m_OfflinePrintZW.Clear();
-    m_OfflinePrintZW.SetUInt16(0, 101);
-    m_OfflinePrintZW.SetUInt32(2, 3);
-    m_OfflinePrintZW.SetUInt8(6, static_cast<uint8_t>(dlg.m_nSelectMask));
-    m_OfflinePrintZW.SetUInt8(7, 1);
-    m_OfflinePrintZW.SetUInt8(9, 1);
-    m_OfflinePrintZW.SetUInt32(10, 400);
-    m_OfflinePrintZW.SetUInt16(14, 1);
-    CUsbIf usb(theApp.m_nCurDevice);
-    if (!usb.ExecOfflinePrintZW(m_OfflinePrintZW)) {
-        theApp.m_TraceLog.Add("CPageHeadMainteZW::OnBnClickedBtnAutoNozzleMap", -1, 0);
-        ShowPrintError(101);
-        return;
-    }
+    if (!SendHeadPattern(101, dlg.m_nSelectMask, "CPageHeadMainteZW::OnBnClickedBtnAutoNozzleMap")) return;
     m_bRefreshPending = true;
     LockOperations();
 }
@@ -199,17 +187,21 @@ void CPageHeadMainteZW::OnBnClickedBtnChkHedChg() {
     dlg.m_nCaptionId = 16152;
     dlg.m_nMessageId = 16153;
     if (dlg.DoModal() != IDOK) return;
-    m_OfflinePrintZW.SetUInt16(0, 100);
+    SendHeadPattern(100, dlg.m_nSelectMask, "CPageHeadMainteZW::OnBnClickedBtnChkHedChg");
+    LockOperations();
+}
+
+bool CPageHeadMainteZW::SendHeadPattern(uint16_t wKind, int nMask, const char* pszTrace) {
+    m_OfflinePrintZW.SetUInt16(0, wKind);
     m_OfflinePrintZW.SetUInt32(2, 3);
-    m_OfflinePrintZW.SetUInt8(6, static_cast<uint8_t>(dlg.m_nSelectMask));
+    m_OfflinePrintZW.SetUInt8(6, static_cast<uint8_t>(nMask));
     m_OfflinePrintZW.SetUInt8(7, 1);
     m_OfflinePrintZW.SetUInt8(9, 1);
     m_OfflinePrintZW.SetUInt32(10, 400);
     m_OfflinePrintZW.SetUInt16(14, 1);
     CUsbIf usb(theApp.m_nCurDevice);
-    if (!usb.ExecOfflinePrintZW(m_OfflinePrintZW)) {
-        theApp.m_TraceLog.Add("CPageHeadMainteZW::OnBnClickedBtnChkHedChg", -1, 0);
-        ShowPrintError(100);
-    }
-    LockOperations();
+    if (usb.ExecOfflinePrintZW(m_OfflinePrintZW)) return true;
+    theApp.m_TraceLog.Add(pszTrace, -1, 0);
+    ShowPrintError(wKind);
+    return false;
 }

@@ -36,6 +36,9 @@ protected:
     void OnBnClickedBtnChkHedChg() override;
 
 private:
+    // Fills the head pattern print (kind, heads of nMask) into the cleared record and sends it; a
+    // refused request is traced under pszTrace and shown.
+    bool SendHeadPattern(uint16_t wKind, int nMask, const char* pszTrace);
     void OnBnClickedBtnAutoNozzleMap();
     void ApplyEntryRule();
     void ApplyLockBoxRule();

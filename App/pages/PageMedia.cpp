@@ -42,6 +42,23 @@ std::string CPageMedia::Trace(const char* pszMethod) const {
 
 uint8_t* CPageMedia::Slot(CInfoMedia& record, int nSlot) { return record.GetSlot(nSlot); }
 
+void CPageMedia::FillDefaultSlots() {
+    auto put16 = [](uint8_t* p, int v) {
+        const int16_t s = static_cast<int16_t>(v);
+        std::memcpy(p, &s, 2);
+    };
+    CInfoMedia& working = Working();
+    working.Clear();
+    const int* heaters = HeaterOffsets();
+    for (int i = 0; i < 20; ++i) {
+        uint8_t* p = Slot(working, i);
+        std::memcpy(p, "PAPER", 5);
+        put16(p + 188, 10);
+        put16(p + 16, 10000);
+        for (int h = 0; h < 3; ++h) put16(p + heaters[h], 135);
+    }
+}
+
 std::string CPageMedia::SlotName(CInfoMedia& record, int nSlot) {
     const uint8_t* p = Slot(record, nSlot);
     if (!p) return {};

@@ -115,6 +115,9 @@ protected:
     virtual std::vector<ComboField> PlainCombos() const = 0;
 
     uint8_t* Slot(CInfoMedia& record, int nSlot);
+    // The XQ and ZW defaults: the working record cleared, each of its 20 slots "PAPER" with its
+    // fields at 16 and 188 and the three heaters preset.
+    void FillDefaultSlots();
     std::string SlotName(CInfoMedia& record, int nSlot);
     bool IsSlotRegistered(int nSlot);
     std::string Trace(const char* pszMethod) const;

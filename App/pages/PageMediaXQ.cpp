@@ -142,16 +142,7 @@ void CPageMediaXQ::EnableFamilyControls(bool bEnable) {
         if (w->GetSafeHwnd()) w->EnableWindow(bEnable);
 }
 
-void CPageMediaXQ::SetDefaultMediaData() {
-    m_working.Clear();
-    for (int i = 0; i < 20; ++i) {
-        uint8_t* p = Slot(m_working, i);
-        std::memcpy(p, "PAPER", 5);
-        Put16(p + 188, 10);
-        Put16(p + 16, 10000);
-        for (int off : kHeaters) Put16(p + off, 135);
-    }
-}
+void CPageMediaXQ::SetDefaultMediaData() { FillDefaultSlots(); }
 
 std::unique_ptr<CStructIniCnv> CPageMediaXQ::MakeConverter() { return std::make_unique<CStructIniCnvXQ>(); }
 

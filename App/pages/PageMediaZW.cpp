@@ -180,16 +180,7 @@ void CPageMediaZW::OnShowWindow(BOOL bShow, UINT nStatus) {
     CPageMedia::OnShowWindow(bShow, nStatus);
 }
 
-void CPageMediaZW::SetDefaultMediaData() {
-    m_working.Clear();
-    for (int i = 0; i < 20; ++i) {
-        uint8_t* p = Slot(m_working, i);
-        std::memcpy(p, "PAPER", 5);
-        Put16(p + 188, 10);
-        Put16(p + 16, 10000);
-        for (int off : kHeaters) Put16(p + off, 135);
-    }
-}
+void CPageMediaZW::SetDefaultMediaData() { FillDefaultSlots(); }
 
 std::unique_ptr<CStructIniCnv> CPageMediaZW::MakeConverter() { return std::make_unique<CStructIniCnvZW>(); }
 

@@ -137,10 +137,7 @@ void CPagePrinterInfoXQ::OutputHeadData() {
     if (!ReadRecord(usb.GetHeadInfo(m_head), m_head, "CPagePrinterInfoXQ::OutputHeadData",
                     IDS_FAILED_TO_OBTAIN_THE_HEAD))
         return;
-    m_dlgHeadInfoXQ.m_HeadInfo = m_head;
-    m_dlgHeadInfoXQ.m_nDateOrder = m_nDateOrder;
-    m_dlgHeadInfoXQ.m_bHasData = 1;
-    m_dlgHeadInfoXQ.ShowHeadData();
+    FeedHeadDialog(m_dlgHeadInfoXQ, m_head);
     const bool mainte = theApp.m_nViewMode == 2;
     for (const Row& r : kRows) {
         const int b = 4 + 84 * r.nEntry;

@@ -36,6 +36,14 @@ protected:
     static bool IsPlainModel();
     // The see-more button: the family's head information window.
     virtual void OnBnClickedBtnHeadInfo();
+    // The head record read goes to the family's head window, which shows it at once.
+    template <class Dlg, class Head>
+    void FeedHeadDialog(Dlg& dlg, const Head& head) {
+        dlg.m_HeadInfo = head;
+        dlg.m_nDateOrder = m_nDateOrder;
+        dlg.m_bHasData = 1;
+        dlg.ShowHeadData();
+    }
 
 private:
     CInfoPrinterXQ m_printer;

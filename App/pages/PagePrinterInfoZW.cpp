@@ -244,10 +244,7 @@ void CPagePrinterInfoZW::OutputHeadData() {
     if (!ReadRecord(usb.GetHeadInfo(m_head), m_head, "CPagePrinterInfoZW::OutputHeadData",
                     IDS_FAILED_TO_OBTAIN_THE_HEAD))
         return;
-    m_dlgHeadInfoZW.m_HeadInfo = m_head;
-    m_dlgHeadInfoZW.m_nDateOrder = m_nDateOrder;
-    m_dlgHeadInfoZW.m_bHasData = 1;
-    m_dlgHeadInfoZW.ShowHeadData();
+    FeedHeadDialog(m_dlgHeadInfoZW, m_head);
     for (size_t i = 0; i < UsedRows(); ++i) {
         const Row& r = kRows[i];
         const int b = 4 + 84 * r.nEntry;

@@ -24,6 +24,7 @@
 #include "platform/ui/Shell.h"
 #include "records/InfoCurrent.h"
 #include "res/named_ids.h"
+#include "view/StatusText.h"
 #include "view/ViewMessages.h"
 
 namespace {
@@ -269,6 +270,59 @@ void CPanelInfo::MirrorStep(const CInfoCurrent& record, const CUsbIf& value, int
 void CPanelInfo::DimMirror() {
     m_mirror.HideCells();
     if (LargePanelInstance) LargePanelInstance->m_panel.HideCells();
+}
+
+void CPanelInfo::BindStatusArea() {
+    BindLamp(IDC_LAMP_ONLINE, IDB_LAMP_ONLINE_ON, IDB_LAMP_ONLINE_OFF, 500);
+    BindLamp(IDC_LAMP_DATA, IDB_LAMP_ON, IDB_LAMP_OFF, 500);
+    BindLamp(IDC_LAMP_WARNING, IDB_LAMP_WARNING_ON, IDB_LAMP_OFF, 500);
+    BindLamp(IDC_LAMP_INK, IDB_LAMP_ON, IDB_LAMP_OFF, 500);
+    BindLamp(IDC_LAMP_MEDIA, IDB_LAMP_ON, IDB_LAMP_OFF, 500);
+    BindLamp(IDC_INFO_MEDIA_PICTURE, IDB_MEDIA_NONE, IDB_MEDIA_ROLL, 500);
+    BindFontText(IDC_INFO_MEDIA_NAME, 0xFFFFFF, theApp.m_clrBackColor, 14, 600);
+    for (int id : {11212, 11214, 11213, 11215}) BindWhiteText(id);
+}
+
+void CPanelInfo::BindPanelSwitch(std::span<const int> virtualPictures) {
+    for (int id : virtualPictures) SetPicture(id, id == 11315 ? 11385 : (id == 11316 ? 11387 : 11388));
+    m_mirror.Attach(this, IDC_INFO_MIRROR, RGB(180, 215, 0));
+    BindLamp(IDC_INFO_PANEL_SWITCH, IDB_SWITCH_TO_DISPLAY, IDB_SWITCH_TO_KEYS, 500);
+    BindKeys();
+    ShowVirtualPanel(false);
+    SetLamp(IDC_INFO_PANEL_SWITCH, 0);
+}
+
+void CPanelInfo::BindHeaterArea() {
+    // The middle heater's texts stand on a dark grey field.
+    for (int id : {11234, 11237}) BindColorText(id, 0xFFFFFF, 0x323232);
+    BindLamp(IDC_INFO_HEATER_LAMP, IDB_LAMP_HEATER_ON, -1, 500);
+    BindThermo(IDC_INFO_THERMO_TOP, 1, false);
+    BindThermo(IDC_INFO_THERMO_BOTTOM, 0, false);
+}
+
+void CPanelInfo::ShowStatusBasics(const CInfoCurrent& record, const CUsbIf& value, int nMirrorBase,
+                                  std::span<const statuslayout::LampField> lamps, int nHeaterBase) {
+    MirrorStep(record, value, nMirrorBase);
+    ShowLamps(lamps, record);
+    const statuslayout::Units units{value.m_nTempUnit != 0, value.m_nSizeUnit != 0};
+    ShowTexts(statuslayout::kRoomAndMedia, record, units);
+    ShowTexts(statuslayout::HeaterTexts(nHeaterBase), record, units);
+    const int pointer = statustext::RoomTemperaturePointer(record.GetInt32(11));
+    SetThermo(IDC_INFO_THERMO_TOP, pointer);
+    ShowThermoScale(units.bCelsius);
+    SetThermo(IDC_INFO_THERMO_BOTTOM, pointer);
+}
+
+int CPanelInfo::SaveFamilyLogsDaily() {
+    std::wstring prefix;
+    theApp.GetTimeStamp(prefix);
+    return s_pfnSaveAllLogs(m_family, false, prefix) != 1;
+}
+
+void CPanelInfo::OnPanelToggle() {
+    int state = GetLampState(IDC_INFO_PANEL_SWITCH) == 1 ? 0 : 1;
+    SetLamp(IDC_INFO_PANEL_SWITCH, state);
+    ShowVirtualPanel(state == 1);
 }
 
 void CPanelInfo::FeedRemoteMessage() {

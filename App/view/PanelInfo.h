@@ -57,6 +57,8 @@ public:
     LRESULT OnStatusUpdate();
     void CheckNotifications(const CUsbIf& value);
     virtual void OnVersionClick();
+    // The panel switch flips between the status fields and the virtual keys.
+    void OnPanelToggle();
     void OnPrinterSelChange();
 
     // The polling thread and its hand-over (one result in flight, 500 ms after it was handled).
@@ -134,6 +136,17 @@ protected:
     void FeedRemoteMessage();
     // The common steps of a failed poll: the mirror goes dark.
     void DimMirror();
+    // Steps the GLN and XQ panels share: the lamp row with the media picture and name and the room
+    // and media texts; the mirror with the panel switch and the virtual keys (started hidden); the
+    // middle heater's texts, the heater lamp and the two room-temperature pointers.
+    void BindStatusArea();
+    void BindPanelSwitch(std::span<const int> virtualPictures);
+    void BindHeaterArea();
+    // The start of a GLN or XQ display update: mirror, lamps, room, media and heater texts, pointers.
+    void ShowStatusBasics(const CInfoCurrent& record, const CUsbIf& value, int nMirrorBase,
+                          std::span<const statuslayout::LampField> lamps, int nHeaterBase);
+    // The daily log save of the GLN and XQ families: 1 where it failed.
+    int SaveFamilyLogsDaily();
 
     vkeys::Family m_family = vkeys::Family::GLN;
     const char* m_pszDownName = "CPanelInfoGLN::DownRcv";

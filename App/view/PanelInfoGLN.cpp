@@ -31,35 +31,19 @@ void CPanelInfoGLN::InitFamily() {
 }
 
 BOOL CPanelInfoGLN::CreateContents() {
-    BindLamp(IDC_LAMP_ONLINE, IDB_LAMP_ONLINE_ON, IDB_LAMP_ONLINE_OFF, 500);
-    BindLamp(IDC_LAMP_DATA, IDB_LAMP_ON, IDB_LAMP_OFF, 500);
-    BindLamp(IDC_LAMP_WARNING, IDB_LAMP_WARNING_ON, IDB_LAMP_OFF, 500);
-    BindLamp(IDC_LAMP_INK, IDB_LAMP_ON, IDB_LAMP_OFF, 500);
-    BindLamp(IDC_LAMP_MEDIA, IDB_LAMP_ON, IDB_LAMP_OFF, 500);
-    BindLamp(IDC_INFO_MEDIA_PICTURE, IDB_MEDIA_NONE, IDB_MEDIA_ROLL, 500);
-    BindFontText(IDC_INFO_MEDIA_NAME, 0xFFFFFF, theApp.m_clrBackColor, 14, 600);
-    for (int id : {11212, 11214, 11213, 11215}) BindWhiteText(id);
+    BindStatusArea();
     for (const InkSlot& s : kInk) BindWhiteText(s.text);
     const bool v2 = theApp.m_nColorVariant == 2;
     for (int i = 0; i < 6; ++i)
         BindBar(kInk[i].bar, v2 ? kInk[i].colourVariant2 : kInk[i].colour, v2 && i >= 4);
     SetPicture(IDC_INFO_INK_LABELS, v2 ? IDB_INK_LABELS_GLN_NEON : IDB_INK_LABELS_GLN);
-    for (int id : kVirtualPictures) SetPicture(id, id == 11315 ? 11385 : (id == 11316 ? 11387 : 11388));
-    m_mirror.Attach(this, IDC_INFO_MIRROR, RGB(180, 215, 0));
-    BindLamp(IDC_INFO_PANEL_SWITCH, IDB_SWITCH_TO_DISPLAY, IDB_SWITCH_TO_KEYS, 500);
-    BindKeys();
-    ShowVirtualPanel(false);
-    SetLamp(IDC_INFO_PANEL_SWITCH, 0);
+    BindPanelSwitch(kVirtualPictures);
     if (theApp.Kind().FeatureLevel() < 2) {
         ShowCtrl(IDC_INFO_MIRROR, false);
         ShowCtrl(IDC_INFO_PANEL_SWITCH, false);
     }
     for (int id : {11235, 11233, 11238, 11236, 11244}) BindWhiteText(id);
-    // The middle heater's texts stand on a dark grey field.
-    for (int id : {11234, 11237}) BindColorText(id, 0xFFFFFF, 0x323232);
-    BindLamp(IDC_INFO_HEATER_LAMP, IDB_LAMP_HEATER_ON, -1, 500);
-    BindThermo(IDC_INFO_THERMO_TOP, 1, false);
-    BindThermo(IDC_INFO_THERMO_BOTTOM, 0, false);
+    BindHeaterArea();
     // A real printer shows nothing until its first answer; the demonstration starts from a zero
     // record after its check, as the first poll follows at once.
     if (theApp.m_bDemo) {
@@ -72,11 +56,7 @@ BOOL CPanelInfoGLN::CreateContents() {
     return 1;
 }
 
-int CPanelInfoGLN::SaveLogsDaily() {
-    std::wstring prefix;
-    theApp.GetTimeStamp(prefix);
-    return s_pfnSaveAllLogs(vkeys::Family::GLN, false, prefix) != 1;
-}
+int CPanelInfoGLN::SaveLogsDaily() { return SaveFamilyLogsDaily(); }
 
 BOOL CPanelInfoGLN::UpdateFromPoll(CUsbIf& value, bool) {
     if (theApp.m_bDemo && GetKeyState(VK_MENU) < 0) return FALSE;
@@ -94,14 +74,7 @@ BOOL CPanelInfoGLN::UpdateFromPoll(CUsbIf& value, bool) {
 
 void CPanelInfoGLN::UpdateDisplay(const CInfoCurrentGLN& record, const CUsbIf& value) {
     using namespace statustext;
-    MirrorStep(record, value, 50);
-    ShowLamps(statuslayout::kLampsGLN, record);
-    const statuslayout::Units units{value.m_nTempUnit != 0, value.m_nSizeUnit != 0};
-    ShowTexts(statuslayout::kRoomAndMedia, record, units);
-    ShowTexts(statuslayout::HeaterTexts(30), record, units);
-    SetThermo(IDC_INFO_THERMO_TOP, RoomTemperaturePointer(record.GetInt32(11)));
-    ShowThermoScale(units.bCelsius);
-    SetThermo(IDC_INFO_THERMO_BOTTOM, RoomTemperaturePointer(record.GetInt32(11)));
+    ShowStatusBasics(record, value, 50, statuslayout::kLampsGLN, 30);
     const int kind = record.GetUInt8(15);
     SetMediaPicture(kind == 2 ? 11365 : (kind == 1 ? 11364 : 11363));
     for (int i = 0; i < 6; ++i) {
@@ -115,12 +88,6 @@ void CPanelInfoGLN::ShowVirtualPanel(bool bShow) {
     for (int id : kVirtualPictures) ShowCtrl(id, bShow);
     for (auto& [id, key] : m_keys) key->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
     for (int id : kStatusArea) ShowCtrl(id, !bShow);
-}
-
-void CPanelInfoGLN::OnPanelToggle() {
-    int state = GetLampState(IDC_INFO_PANEL_SWITCH) == 1 ? 0 : 1;
-    SetLamp(IDC_INFO_PANEL_SWITCH, state);
-    ShowVirtualPanel(state == 1);
 }
 
 void CPanelInfoGLN::ShowPrintingDialog() {

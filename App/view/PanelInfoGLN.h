@@ -22,7 +22,6 @@ public:
     void ShowVirtualPanel(bool bShow) override;
 
     void UpdateDisplay(const CInfoCurrentGLN& record, const CUsbIf& value);
-    void OnPanelToggle();
 
 protected:
     CInfoCurrent& PollRecord() override { return m_PollRecord; }

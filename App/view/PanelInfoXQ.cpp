@@ -34,34 +34,18 @@ CPanelInfoXQ::CPanelInfoXQ(UINT nIDTemplate) : CPanelInfo(nIDTemplate) {
 }
 
 BOOL CPanelInfoXQ::CreateContents() {
-    BindLamp(IDC_LAMP_ONLINE, IDB_LAMP_ONLINE_ON, IDB_LAMP_ONLINE_OFF, 500);
-    BindLamp(IDC_LAMP_DATA, IDB_LAMP_ON, IDB_LAMP_OFF, 500);
-    BindLamp(IDC_LAMP_WARNING, IDB_LAMP_WARNING_ON, IDB_LAMP_OFF, 500);
-    BindLamp(IDC_LAMP_INK, IDB_LAMP_ON, IDB_LAMP_OFF, 500);
-    BindLamp(IDC_LAMP_MEDIA, IDB_LAMP_ON, IDB_LAMP_OFF, 500);
-    BindLamp(IDC_INFO_MEDIA_PICTURE, IDB_MEDIA_NONE, IDB_MEDIA_ROLL, 500);
-    BindFontText(IDC_INFO_MEDIA_NAME, 0xFFFFFF, theApp.m_clrBackColor, 14, 600);
-    for (int id : {11212, 11214, 11213, 11215}) BindWhiteText(id);
+    BindStatusArea();
     for (const InkSlot& s : kInk) BindWhiteText(s.text);
     const bool four = theApp.m_nInkColors == 4;
     for (const InkSlot& s : kInk) BindBar(s.bar, four ? s.colour4 : s.colour8, false);
     SetPicture(IDC_INFO_INK_LABELS_XQ, four ? IDB_INK_LABELS_XQ4 : IDB_INK_LABELS_XQ);
-    for (int id : kVirtualPictures) SetPicture(id, id == 11315 ? 11385 : (id == 11316 ? 11387 : 11388));
-    m_mirror.Attach(this, IDC_INFO_MIRROR, RGB(180, 215, 0));
-    BindLamp(IDC_INFO_PANEL_SWITCH, IDB_SWITCH_TO_DISPLAY, IDB_SWITCH_TO_KEYS, 500);
-    BindKeys();
-    ShowVirtualPanel(false);
-    SetLamp(IDC_INFO_PANEL_SWITCH, 0);
+    BindPanelSwitch(kVirtualPictures);
     if (theApp.Kind().FeatureLevel() == 0) {
         ShowCtrl(IDC_INFO_MIRROR, false);
         ShowCtrl(IDC_INFO_PANEL_SWITCH, false);
     }
     for (int id : {11235, 11233, 11238, 11236}) BindWhiteText(id);
-    // The middle heater's texts stand on a dark grey field.
-    for (int id : {11234, 11237}) BindColorText(id, 0xFFFFFF, 0x323232);
-    BindLamp(IDC_INFO_HEATER_LAMP, IDB_LAMP_HEATER_ON, -1, 500);
-    BindThermo(IDC_INFO_THERMO_TOP, 1, false);
-    BindThermo(IDC_INFO_THERMO_BOTTOM, 0, false);
+    BindHeaterArea();
     BindWhiteText(IDC_INFO_ROOM_TEMP);
     // The demonstration status is shown only in demonstration mode: a real printer's panel stays
     // neutral until the printer has answered.
@@ -76,11 +60,7 @@ BOOL CPanelInfoXQ::CreateContents() {
     return 1;
 }
 
-int CPanelInfoXQ::SaveLogsDaily() {
-    std::wstring prefix;
-    theApp.GetTimeStamp(prefix);
-    return s_pfnSaveAllLogs(vkeys::Family::XQ, false, prefix) != 1;
-}
+int CPanelInfoXQ::SaveLogsDaily() { return SaveFamilyLogsDaily(); }
 
 BOOL CPanelInfoXQ::UpdateFromPoll(CUsbIf& value, bool) {
     if (theApp.m_bDemo && GetKeyState(VK_MENU) < 0) return FALSE;
@@ -135,14 +115,7 @@ BOOL CPanelInfoXQ::UpdateFromPoll(CUsbIf& value, bool) {
 
 void CPanelInfoXQ::UpdateDisplay(const CInfoCurrent& record, const CUsbIf& value) {
     using namespace statustext;
-    MirrorStep(record, value, 55);
-    ShowLamps(statuslayout::kLampsXQ, record);
-    const statuslayout::Units units{value.m_nTempUnit != 0, value.m_nSizeUnit != 0};
-    ShowTexts(statuslayout::kRoomAndMedia, record, units);
-    ShowTexts(statuslayout::HeaterTexts(32), record, units);
-    SetThermo(IDC_INFO_THERMO_TOP, RoomTemperaturePointer(record.GetInt32(11)));
-    ShowThermoScale(units.bCelsius);
-    SetThermo(IDC_INFO_THERMO_BOTTOM, RoomTemperaturePointer(record.GetInt32(11)));
+    ShowStatusBasics(record, value, 55, statuslayout::kLampsXQ, 32);
     static const int kKinds[] = {11363, 11364, 11365, 11368, 11369};
     const int kind = record.GetUInt8(15);
     SetMediaPicture(kind >= 1 && kind <= 4 ? kKinds[kind] : 11363);
@@ -161,12 +134,6 @@ void CPanelInfoXQ::ShowVirtualPanel(bool bShow) {
         ShowCtrl(s.bar, !bShow);
     }
     ShowCtrl(IDC_INFO_INK_LABELS_XQ, !bShow);
-}
-
-void CPanelInfoXQ::OnPanelToggle() {
-    int state = GetLampState(IDC_INFO_PANEL_SWITCH) == 1 ? 0 : 1;
-    SetLamp(IDC_INFO_PANEL_SWITCH, state);
-    ShowVirtualPanel(state == 1);
 }
 
 void CPanelInfoXQ::OnShowWindow(BOOL bShow, UINT nStatus) {

@@ -26,7 +26,6 @@ public:
 
     void UpdateDisplay(const CInfoCurrent& record, const CUsbIf& value);
     virtual LRESULT OnOpenPrinterUsage();
-    void OnPanelToggle();
     int GetPrintingDialogState() const;
 
 protected:

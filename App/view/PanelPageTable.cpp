@@ -36,14 +36,26 @@ std::vector<PanelPageSpec> CPanelPageTable::Pages(Group g, uint32_t dwCapability
         return gln;
     };
     const unsigned help = g == Group::ZW ? 12645 : 12601;
+    // The pages both panels hold alike.
+    const PanelPageSpec media{PageKind::Media,
+                              pick(IDD_PAGE_MEDIA_GLN, IDD_PAGE_MEDIA_XQ, IDD_PAGE_MEDIA_XQ2,
+                                   IDD_PAGE_MEDIA_XQ3, IDD_PAGE_MEDIA_ZW),
+                              11601, 11602};
+    const PanelPageSpec mediaAdjust{
+        PageKind::MediaAdjust,
+        pick(IDD_PAGE_MEDIA_ADJUST_GLN, IDD_PAGE_MEDIA_ADJUST_XQ, IDD_PAGE_MEDIA_ADJUST_XQ2,
+             IDD_PAGE_MEDIA_ADJUST_XQ3, IDD_PAGE_MEDIA_ADJUST_ZW),
+        12201, 12202};
+    const PanelPageSpec helpPage{
+        PageKind::Help,
+        pick(IDD_PAGE_HELP_GLN, IDD_PAGE_HELP_XQ, IDD_PAGE_HELP_XQ, IDD_PAGE_HELP_XQ3, IDD_PAGE_HELP_ZW),
+        help, 12602};
+    const PanelPageSpec setting{PageKind::Setting, 14900, 14901, 14902};
     std::vector<PanelPageSpec> v;
     if (!bMainte) {
         unsigned mainte = r ? 12004 : 12003;
         v = {
-            {PageKind::Media,
-             pick(IDD_PAGE_MEDIA_GLN, IDD_PAGE_MEDIA_XQ, IDD_PAGE_MEDIA_XQ2, IDD_PAGE_MEDIA_XQ3,
-                  IDD_PAGE_MEDIA_ZW),
-             11601, 11602},
+            media,
             {PageKind::Heater,
              pick(IDD_PAGE_HEATER_GLN, IDD_PAGE_HEATER_XQ, IDD_PAGE_HEATER_XQ, IDD_PAGE_HEATER_XQ,
                   IDD_PAGE_HEATER_ZW),
@@ -51,17 +63,12 @@ std::vector<PanelPageSpec> CPanelPageTable::Pages(Group g, uint32_t dwCapability
             {PageKind::Mainte,
              pick(IDD_PAGE_MAINTE_GLN, mainte, mainte, IDD_PAGE_MAINTE_XQ3, IDD_PAGE_MAINTE_ZW), 12001,
              12002},
-            {PageKind::MediaAdjust,
-             pick(IDD_PAGE_MEDIA_ADJUST_GLN, IDD_PAGE_MEDIA_ADJUST_XQ, IDD_PAGE_MEDIA_ADJUST_XQ2,
-                  IDD_PAGE_MEDIA_ADJUST_XQ3, IDD_PAGE_MEDIA_ADJUST_ZW),
-             12201, 12202},
+            mediaAdjust,
             {PageKind::Mecha,
              pick(IDD_PAGE_MECHA_GLN, IDD_PAGE_MECHA_XQ, IDD_PAGE_MECHA_XQ, IDD_PAGE_MECHA_XQ3,
                   IDD_PAGE_MECHA_ZW),
              12401, 12402},
-            {PageKind::Help,
-             pick(IDD_PAGE_HELP_GLN, IDD_PAGE_HELP_XQ, IDD_PAGE_HELP_XQ, IDD_PAGE_HELP_XQ3, IDD_PAGE_HELP_ZW),
-             help, 12602},
+            helpPage,
             {PageKind::HeadMainte,
              pick(IDD_PAGE_HEAD_MAINTE_GLN, IDD_PAGE_HEAD_MAINTE_XQ, IDD_PAGE_HEAD_MAINTE_XQ,
                   IDD_PAGE_HEAD_MAINTE_XQ, IDD_PAGE_HEAD_MAINTE_ZW),
@@ -70,17 +77,14 @@ std::vector<PanelPageSpec> CPanelPageTable::Pages(Group g, uint32_t dwCapability
              pick(IDD_PAGE_PRINTER_INFO_GLN, IDD_PAGE_PRINTER_INFO_XQ, IDD_PAGE_PRINTER_INFO_XQ2,
                   IDD_PAGE_PRINTER_INFO_XQ2, IDD_PAGE_PRINTER_INFO_ZW),
              12791, 12792},
-            {PageKind::Setting, 14900, 14901, 14902},
+            setting,
         };
         return v;
     }
     unsigned mainte = r ? 13720 : 13700;
     unsigned mecha = r < 3 ? 13801 : 13807;
     v = {
-        {PageKind::Media,
-         pick(IDD_PAGE_MEDIA_GLN, IDD_PAGE_MEDIA_XQ, IDD_PAGE_MEDIA_XQ2, IDD_PAGE_MEDIA_XQ3,
-              IDD_PAGE_MEDIA_ZW),
-         11601, 11602},
+        media,
         {PageKind::Heater,
          pick(IDD_PAGE_HEATER_GLN, IDD_PAGE_HEATER_XQ_2, IDD_PAGE_HEATER_XQ_2, IDD_PAGE_HEATER_XQ_2,
               IDD_PAGE_HEATER_ZW_2),
@@ -88,15 +92,10 @@ std::vector<PanelPageSpec> CPanelPageTable::Pages(Group g, uint32_t dwCapability
         {PageKind::Mainte,
          pick(IDD_PAGE_MAINTE_GLN_2, mainte, mainte, IDD_PAGE_MAINTE_XQ3_2, IDD_PAGE_MAINTE_ZW_2), 13601,
          13602},
-        {PageKind::MediaAdjust,
-         pick(IDD_PAGE_MEDIA_ADJUST_GLN, IDD_PAGE_MEDIA_ADJUST_XQ, IDD_PAGE_MEDIA_ADJUST_XQ2,
-              IDD_PAGE_MEDIA_ADJUST_XQ3, IDD_PAGE_MEDIA_ADJUST_ZW),
-         12201, 12202},
+        mediaAdjust,
         {PageKind::Mecha, pick(IDD_PAGE_MECHA_GLN_2, mecha, mecha, IDD_PAGE_MECHA_XQ3_2, IDD_PAGE_MECHA_ZW_2),
          12401, 12402},
-        {PageKind::Help,
-         pick(IDD_PAGE_HELP_GLN, IDD_PAGE_HELP_XQ, IDD_PAGE_HELP_XQ, IDD_PAGE_HELP_XQ3, IDD_PAGE_HELP_ZW),
-         help, 12602},
+        helpPage,
         {PageKind::TestPrint,
          pick(IDD_TESTPRINT_GLN, IDD_TESTPRINT_XQ, IDD_TESTPRINT_XQ2, IDD_TESTPRINT_XQ3, IDD_TESTPRINT_ZW),
          13001, 13002},
@@ -116,7 +115,7 @@ std::vector<PanelPageSpec> CPanelPageTable::Pages(Group g, uint32_t dwCapability
          pick(IDD_PAGE_PRINTER_INFO_GLN_2, IDD_PAGE_PRINTER_INFO_XQ_2, r < 3 ? 14174 : 14145,
               IDD_PAGE_PRINTER_INFO_XQ3, IDD_PAGE_PRINTER_INFO_ZW_2),
          14001, 14002},
-        {PageKind::Setting, 14900, 14901, 14902},
+        setting,
     };
     return v;
 }

@@ -95,16 +95,7 @@ BOOL CPanelSimple2XQ::CreateContents() {
     if (m_btnQuick.Attach(this, IDC_BTN_QUICK, IDB_BTN_USER_GUIDE, 0, 4)) m_btnQuick.ShowWindow(SW_HIDE);
     simple::AttachPngPicture(*this, m_pictureHeater, IDC_PICTURE_HEATER, IDP_HEATER_XQ);
 
-    const bool celsius = theApp.m_nTempUnit != 0;
-    for (int h = 0; h < 3; ++h) {
-        const int lo = celsius ? 15 : 59;
-        const int hi = h == simple::kHeaterAfter ? (celsius ? 70 : 158) : (celsius ? 55 : 131);
-        m_chkHeater[h].Attach(this, simple::kHeaterCheck[h]);
-        m_editHeater[h].Attach(this, simple::kHeaterEdit[h], celsius ? 2 : 3, 0);
-        m_spinHeater[h].Attach(this, simple::kHeaterSpin[h], lo, hi, lo, FALSE);
-        m_editHeater[h].EnableWindow(FALSE);
-        m_staticUnit[h].Attach(this, simple::kUnitStatic[h]);
-    }
+    simple::AttachHeaterControls(*this, m_chkHeater, m_editHeater, m_spinHeater, m_staticUnit, FALSE, false);
     m_preheat.Attach(*this);
 
     if (m_bXQ3) {

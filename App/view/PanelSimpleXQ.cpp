@@ -44,6 +44,21 @@ std::wstring simple::SelectedText(const CComboBox& combo) {
     return sel == CB_ERR ? std::wstring() : orvn::FromUtf8(combo.GetLBText(sel));
 }
 
+void simple::AttachHeaterControls(CPanel& panel, CMyCheck (&chk)[3], CIntegerEditAllowInvalidVal (&edit)[3],
+                                  CIntegerSpinAllowInvalidVal (&spin)[3], CMyStatic (&unit)[3],
+                                  BOOL bSpinFlag, bool bEditEnabled) {
+    const bool celsius = theApp.m_nTempUnit != 0;
+    for (int h = 0; h < 3; ++h) {
+        const int lo = celsius ? 15 : 59;
+        const int hi = h == kHeaterAfter ? (celsius ? 70 : 158) : (celsius ? 55 : 131);
+        chk[h].Attach(&panel, kHeaterCheck[h]);
+        edit[h].Attach(&panel, kHeaterEdit[h], celsius ? 2 : 3, 0);
+        spin[h].Attach(&panel, kHeaterSpin[h], lo, hi, lo, bSpinFlag);
+        if (!bEditEnabled) edit[h].EnableWindow(FALSE);
+        unit[h].Attach(&panel, kUnitStatic[h]);
+    }
+}
+
 namespace {
 
 constexpr UINT kGuideIds[8] = {11406, 11407, 11408, 11454, 11455, 11456, 11414, 11419};
@@ -78,15 +93,7 @@ BOOL CPanelSimpleXQ::CreateContents() {
     m_btnNozzle.Attach(this, IDC_BTN_EXC_NOZ_PRT, IDB_BTN_PRINT, 0, 4);
     if (m_btnQuick.Attach(this, IDC_BTN_QUICK, IDB_BTN_USER_GUIDE, 0, 4)) m_btnQuick.ShowWindow(SW_HIDE);
 
-    const bool celsius = theApp.m_nTempUnit != 0;
-    for (int h = 0; h < 3; ++h) {
-        const int lo = celsius ? 15 : 59;
-        const int hi = h == simple::kHeaterAfter ? (celsius ? 70 : 158) : (celsius ? 55 : 131);
-        m_chkHeater[h].Attach(this, simple::kHeaterCheck[h]);
-        m_editHeater[h].Attach(this, simple::kHeaterEdit[h], celsius ? 2 : 3, 0);
-        m_spinHeater[h].Attach(this, simple::kHeaterSpin[h], lo, hi, lo, TRUE);
-        m_staticUnit[h].Attach(this, simple::kUnitStatic[h]);
-    }
+    simple::AttachHeaterControls(*this, m_chkHeater, m_editHeater, m_spinHeater, m_staticUnit, TRUE, true);
     m_preheat.Attach(*this);
 
     m_btnBasic.Attach(this, IDC_BTN_USR_GUD, IDB_BTN_MANUAL_BASIC, 0, 4);

@@ -53,6 +53,12 @@ BOOL AttachPngPicture(CPanel& panel, CBmpStatic& picture, UINT nID, int nPngId);
 // The selected entry of a list, empty when none is.
 std::wstring SelectedText(const CComboBox& combo);
 
+// Binds the XQ heater rows: 15 to 55 degrees Celsius (59 to 131 Fahrenheit), the after heater to 70
+// (158). bSpinFlag goes to each spin; without bEditEnabled the edits stay disabled.
+void AttachHeaterControls(CPanel& panel, CMyCheck (&chk)[3], CIntegerEditAllowInvalidVal (&edit)[3],
+                          CIntegerSpinAllowInvalidVal (&spin)[3], CMyStatic (&unit)[3], BOOL bSpinFlag,
+                          bool bEditEnabled);
+
 }  // namespace simple
 
 class CPanelSimpleXQ : public CPanelSimple {
