@@ -13,9 +13,10 @@ if(ORVANT_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# orvant_test(name SOURCES... LIBS...): one GoogleTest program registered with ctest.
+# orvant_test(name SOURCES... LIBS...): one GoogleTest program registered with ctest. LSAN "opt=v:" adds
+# LeakSanitizer options for that program.
 function(orvant_test name)
-  cmake_parse_arguments(T "SERIAL" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "SERIAL" "TIMEOUT;LSAN" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   orvant_warnings(${name})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
@@ -26,7 +27,7 @@ function(orvant_test name)
   if(ORVANT_SANITIZE)
     # A second variable goes in as its own ENVIRONMENT_MODIFICATION entry, so the list needs no escaping.
     list(APPEND _props ENVIRONMENT_MODIFICATION
-      "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp")
+      "LSAN_OPTIONS=set:${T_LSAN}suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp")
   endif()
   # SERIAL: the program's tests that start many processes at once run with nothing beside them.
   if(T_SERIAL)
