@@ -76,17 +76,7 @@ bool Visible(CWnd& dlg, int nID) {
     CWnd* p = dlg.GetDlgItem(nID);
     return p && p->IsWindowVisible();
 }
-void Shot(CWnd& dlg, const std::string& name) {
-#ifdef ORVANT_SCREENSHOT_DIR
-    fs::create_directories(ORVANT_SCREENSHOT_DIR);
-    UiPumpEvents();
-    testsupport::ExpectTextsFit(dlg.GetSafeHwnd(), name);
-    uitest::Render(dlg.GetSafeHwnd()).SaveToPng(std::string(ORVANT_SCREENSHOT_DIR) + "/" + name + ".png");
-#else
-    (void)dlg;
-    (void)name;
-#endif
-}
+void Shot(CWnd& dlg, const std::string& name) { testsupport::SaveShot(dlg, name); }
 
 using Request = std::pair<int, int>;  // maintenance code, parameter
 

@@ -51,17 +51,7 @@ bool Enabled(CWnd& dlg, int nID) {
     CWnd* p = dlg.GetDlgItem(nID);
     return p && p->IsWindowEnabled();
 }
-void Shot(CWnd& dlg, const std::string& name) {
-#ifdef ORVANT_SCREENSHOT_DIR
-    fs::create_directories(ORVANT_SCREENSHOT_DIR);
-    UiPumpEvents();
-    testsupport::ExpectTextsFit(dlg.GetSafeHwnd(), name);
-    uitest::Render(dlg.GetSafeHwnd()).SaveToPng(std::string(ORVANT_SCREENSHOT_DIR) + "/" + name + ".png");
-#else
-    (void)dlg;
-    (void)name;
-#endif
-}
+void Shot(CWnd& dlg, const std::string& name) { testsupport::SaveShot(dlg, name); }
 // A window on screen, as DoModal shows it, without the modal loop.
 bool Open(CDialog& dlg) {
     if (!dlg.Create()) return false;
