@@ -112,7 +112,9 @@ protected:
         Run(f.end);
         bool replugged = false;
         for (const auto& s : f.end) replugged = replugged || s[0] == "replug";
-        for (int i = 0; i < (replugged ? 6 : 1); ++i)
+        // Junk a spoiled reply left behind in the pipe may fail the first request after the fault; that
+        // failure drops it, so the second one must work.
+        for (int i = 0; i < (replugged ? 6 : 2); ++i)
             if (op()) return true;
         return false;
     }
