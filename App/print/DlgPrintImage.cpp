@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <new>
 
 #include "core/FormatText.h"
 #include "core/OrvnApp.h"
@@ -84,7 +83,7 @@ void CDlgPrintImage::SetItemText(UINT nId, const std::string& strText) {
 }
 
 void CDlgPrintImage::SetProgress(int nPos) {
-    SendMessage(WM_PRINT_IMAGE_PROGRESS, static_cast<WPARAM>(nPos), 0);
+    PostMessage(WM_PRINT_IMAGE_PROGRESS, static_cast<WPARAM>(nPos), 0);
 }
 
 void CDlgPrintImage::SendToPage(const std::string& strText, bool bSeparated) {
@@ -105,7 +104,7 @@ void CDlgPrintImage::ShowFailure() {
 }
 
 void CDlgPrintImage::Finish() {
-    m_pChunk.reset();
+    m_feeder.Free();
     LogLine(LocalTime("End "), false);
     Sleep(2000);
     m_bEnded = 1;
@@ -166,7 +165,6 @@ JobStartRecord CDlgPrintImage::MakeJobRecord() const {
 void CDlgPrintImage::ImagePrintThread() {
     m_bCancel = 0;
     m_bEnded = 0;
-    m_pChunk.reset();
     CImageReader& reader = *m_pReader;
     const uint32_t nHeight = reader.m_nHeight;
     m_nTotalLines = static_cast<int>(std::min<uint32_t>(nHeight, 0x7FFFFFF7));
@@ -187,10 +185,8 @@ void CDlgPrintImage::ImagePrintThread() {
     if (!reader.GetMessageText().empty()) SendToPage(orvn::ToUtf8(reader.GetMessageText()), true);
 
     m_nChunkLines = 256;
-    m_nChunkCount = 0;
     m_nLineBytes = static_cast<int>(reader.GetLineBytes());
-    m_pChunk.reset(new (std::nothrow) uint8_t[static_cast<size_t>(m_nLineBytes) * 256 + 1]);
-    if (!m_pChunk) {
+    if (!m_feeder.Allocate(static_cast<size_t>(m_nLineBytes), static_cast<uint32_t>(m_nChunkLines))) {
         LogLine("Out of memory.", true);
         reader.Close();
         ShowFailure();
@@ -257,37 +253,45 @@ bool CDlgPrintImage::SendImagePass(CUsbIf& job, bool bLast) {
     reader.Rewind();
     LogLine("Print Start !", true);
     const uint32_t nHeight = reader.m_nHeight;
+    // The bar moves in whole percents of the lines read; a message per line would cost the stream.
     int nShown = -1;
-    for (uint32_t i = 0; i < nHeight; ++i) {
-        if (!reader.ReadLine(m_pChunk.get() + static_cast<size_t>(m_nChunkCount) * m_nLineBytes))
-            return false;
-        ++m_nChunkCount;
-        if (m_bCancel) {
-            LogLine("Cancel", true);
-            return false;
-        }
-        if (m_nChunkCount == m_nChunkLines || (bLast && i == nHeight - 1)) {
-            if (!SendChunk(job, static_cast<uint32_t>(m_nChunkCount))) return false;
-            m_nChunkCount = 0;
-        }
-        // The bar moves in whole percents; a sent message per line would cost the stream its speed.
+    m_feeder.StartPass(reader, nHeight, bLast, m_bCancel, [this, nHeight, &nShown](uint32_t i) {
         const int nPercent = static_cast<int>(uint64_t{i} * 100 / nHeight);
         if (nPercent != nShown) {
             SetProgress(nPercent);
             nShown = nPercent;
         }
+    });
+    const uint8_t* pData = nullptr;
+    uint32_t nLines = 0;
+    while (m_feeder.Next(pData, nLines)) {
+        const bool bSent = SendChunk(job, nLines, pData);
+        m_feeder.Release();
+        if (!bSent) {
+            m_feeder.EndPass();
+            return false;
+        }
+    }
+    switch (m_feeder.EndPass()) {
+        case CChunkFeeder::End::Done:
+            break;
+        case CChunkFeeder::End::Cancelled:
+            LogLine("Cancel", true);
+            return false;
+        default:
+            return false;
     }
     SetProgress(100);
     return true;
 }
 
-bool CDlgPrintImage::SendChunk(CUsbIf& job, uint32_t nLines) {
+bool CDlgPrintImage::SendChunk(CUsbIf& job, uint32_t nLines, const uint8_t* pData) {
     for (;;) {
         if (m_bCancel) {
             LogLine("Cancel", true);
             return false;
         }
-        const int r = WriteLines(job, nLines, m_nLineBytes, m_pChunk.get());
+        const int r = WriteLines(job, nLines, m_nLineBytes, pData);
         if (r == 1) return true;
         const int c = job.GetErrorClass();
         if (c == 1 || c == 2) {

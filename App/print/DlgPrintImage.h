@@ -15,6 +15,7 @@
 #include "controls/MyStatic.h"
 #include "core/UsbIf.h"
 #include "platform/ui/Dialog.h"
+#include "print/ChunkFeeder.h"
 #include "print/ImageReader.h"
 #include "print/PrintModeBlock.h"
 
@@ -40,9 +41,7 @@ public:
     std::atomic<uint8_t> m_bCancel{0};
     std::atomic<uint8_t> m_bEnded{0};
     int m_nChunkLines = 256;
-    int m_nChunkCount = 0;
     int m_nLineBytes = 0;
-    std::unique_ptr<uint8_t[]> m_pChunk;
     CImageReader* m_pReader = nullptr;
 
 protected:
@@ -68,13 +67,14 @@ protected:
 private:
     void ImagePrintThread();
     bool SendImagePass(CUsbIf& job, bool bLast);
-    bool SendChunk(CUsbIf& job, uint32_t nLines);
+    bool SendChunk(CUsbIf& job, uint32_t nLines, const uint8_t* pData);
     bool WaitPrintEnd(CUsbIf& job);
     void WaitBetweenJobs();
     void LogSendError(CUsbIf& job, int nCode);
     void LogLine(const std::string& strText, bool bSeparated);
     void SendToPage(const std::string& strText, bool bSeparated);
-    // Control changes travel to the UI thread as sent messages.
+    // Texts travel to the UI thread as sent messages; the bar's position is posted, so that the
+    // stream never waits for the screen.
     void SetItemText(UINT nId, const std::string& strText);
     void SetProgress(int nPos);
 
@@ -84,4 +84,6 @@ private:
     CMyButton m_btnAbort;
     CMyProgressCtrl m_progress;
     std::thread m_worker;
+    // The line chunks: read on their own thread while the previous one is sent.
+    CChunkFeeder m_feeder;
 };

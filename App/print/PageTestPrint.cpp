@@ -126,6 +126,8 @@ CPageTestPrint::CPageTestPrint(UINT nTemplate) {
     for (int i = 0; i < 8; ++i)
         MapCommand(static_cast<int>(kImageColorRows[i].nBrowse), BN_CLICKED,
                    [this, i] { OnBnClickedBtnTifFile(i); });
+    for (int i = 0; i < 8; ++i)
+        MapCommand(static_cast<int>(kImageColorRows[i].nEdit), EN_KILLFOCUS, [this, i] { ReadTiffSize(i); });
     MapCommand(IDC_TP_EXT_DATA, BN_CLICKED, [this] { OnBnClickedChkExtData(); });
     MapCommand(IDC_TI_BIN_MODE, BN_CLICKED, [this] { OnBnClickedChkExtData(); });
     for (const ImageColorRow& row : kImageColorRows)
@@ -350,6 +352,9 @@ bool CPageTestPrint::ConfirmDataSize(uint64_t nFileSize, uint64_t nExpected) {
 }
 
 void CPageTestPrint::StartTiffPrint(CDlgPrintImage& dlg) {
+    // A path typed and not yet left sizes the job as a browsed one would.
+    for (int i = 0; i < ImageRowCount(); ++i)
+        if (IsChecked(kImageColorRows[i].nBox)) ReadTiffSize(i);
     CTiffReader reader;
     m_bIllegalMode = false;
     FillTiffJob(dlg, reader);
@@ -460,14 +465,35 @@ void CPageTestPrint::OnBnClickedBtnTifFile(int nIndex) {
     const std::string path = BrowseFile(true, start);
     if (path.empty()) return;
     SetDlgItemText(static_cast<int>(row.nEdit), path);
-    CLoadTifBin load;
-    if (load.Load(W(path))) {
-        m_spinWidth.SetPos32(static_cast<int>(std::min<uint32_t>(load.m_pTiff->m_nWidth, 0x7FFFFFFF)));
-        m_spinHeight.SetPos32(static_cast<int>(std::min<uint32_t>(load.m_pTiff->m_nHeight, 0x7FFFFFFF)));
-        m_editWidth.SetInt(m_spinWidth.GetPos32());
-        m_editHeight.SetInt(m_spinHeight.GetPos32());
-    }
+    m_strSizedPath[nIndex].clear();
+    ReadTiffSize(nIndex);
     m_strLastPath = path;
+}
+
+void CPageTestPrint::SetImageSize(int nWidth, int nHeight) {
+    m_spinWidth.SetPos32(nWidth);
+    m_spinHeight.SetPos32(nHeight);
+    m_editWidth.SetInt(nWidth);
+    m_editHeight.SetInt(nHeight);
+}
+
+void CPageTestPrint::ReadTiffSize(int nIndex) {
+    if (nIndex < 0 || nIndex >= 8) return;
+    const std::string path = GetDlgItemText(static_cast<int>(kImageColorRows[nIndex].nEdit));
+    if (path == m_strSizedPath[nIndex]) return;
+    m_strSizedPath[nIndex] = path;
+    if (path.empty()) return;
+    CLoadTifBin load;
+    if (!load.Load(W(path))) {
+        // The sizes of a file read before must not go out with this one.
+        SetImageSize(0, 0);
+        std::string why = "Can't open file(" + path + ")!";
+        if (!load.m_strError.empty()) why += " " + orvn::ToUtf8(load.m_strError);
+        AddLog(false, why);
+        return;
+    }
+    SetImageSize(static_cast<int>(std::min<uint32_t>(load.m_pTiff->m_nWidth, 0x7FFFFFFF)),
+                 static_cast<int>(std::min<uint32_t>(load.m_pTiff->m_nHeight, 0x7FFFFFFF)));
 }
 
 void CPageTestPrint::OnBnClickedBtnBinFile() {
@@ -591,9 +617,11 @@ void CPageTestPrint::OnBnClickedBtnLoadSetting() {
     AfterColorTypeLoaded();
     SetChecked(IDC_TI_BIN_MODE, ReadInt(file, section, L"PRINT_BIN_MODE") != 0);
     SetDlgItemText(IDC_TI_BIN_FILE, orvn::ToUtf8(ReadIniString(section, L"DATAFILE_BIN", file)));
-    for (int i = 0; i < ImageRowCount(); ++i)
-        SetDlgItemText(static_cast<int>(kImageColorRows[i].nEdit),
-                       orvn::ToUtf8(ReadIniString(section, kImageColorRows[i].pszKey, file)));
+    for (int i = 0; i < ImageRowCount(); ++i) {
+        m_strSizedPath[i] = orvn::ToUtf8(ReadIniString(section, kImageColorRows[i].pszKey, file));
+        // The saved width and length stand for these paths.
+        SetDlgItemText(static_cast<int>(kImageColorRows[i].nEdit), m_strSizedPath[i]);
+    }
     EnableByBox(IDC_TI_FEED, IDC_TI_FEED_EDIT, IDC_TI_FEED_SPIN);
     for (const HeaterRow& h : kHeaters) EnableByBox(h.nBox, h.nEdit, h.nSpin);
     OnBnClickedChkExtData();

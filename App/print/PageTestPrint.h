@@ -147,6 +147,9 @@ protected:
     void OnBnClickedBtnSaveSetting();
     void OnBnClickedBtnLoadSetting();
     void OnBnClickedBtnTifFile(int nIndex);
+    // Reads the TIFF named in the colour's path edit (typed or browsed) for the print width and
+    // length, unless that path was read last; a refused file clears both and logs why.
+    void ReadTiffSize(int nIndex);
     void OnBnClickedBtnBinFile();
     void OnBnClickedChkSameJob();
     void OnBnClickedBtnUsbConnect();
@@ -188,8 +191,10 @@ protected:
     CMyEdit m_editLog;
     std::string m_strLog;
     std::string m_strLastPath;
+    std::string m_strSizedPath[8];  // by colour row: the path whose width and length were read
     bool m_bIllegalMode = false;  // the last job fill found no print mode of the table
 
 private:
+    void SetImageSize(int nWidth, int nHeight);
     std::string BrowseFile(bool bTiff, const std::string& strStart);
 };

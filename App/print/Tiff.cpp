@@ -7,6 +7,8 @@
 #include <cstring>
 #include <new>
 
+#include <sys/stat.h>
+
 #include "core/PathText.h"
 
 namespace {
@@ -107,6 +109,12 @@ bool CTiff::Open(const std::wstring& strPath) {
     m_nBitsPerPixel = static_cast<uint16_t>(nBits);
     if (nBits == 0) return Refuse(L"Bits per pixel out of range");
     if (GetRowBytes() > kMaxRowBytes) return Refuse(L"Image width out of range");
+    // The image a header declares must be in the file: a small file claiming a huge image would
+    // otherwise go out as that many blank lines.
+    struct stat st {};
+    if (::fstat(::fileno(m_hFile), &st) == 0 && S_ISREG(st.st_mode) &&
+        uint64_t{m_nDataOffset} + GetRowBytes() * m_nHeight > static_cast<uint64_t>(st.st_size))
+        return Refuse(L"Image data exceeds the file");
     return bResult;
 }
 
@@ -116,14 +124,14 @@ bool CTiff::ReadWindow(uint32_t nFirst) {
         m_pWindow.reset(new (std::nothrow) uint8_t[m_nWindowBytes ? m_nWindowBytes : 1]);
         if (!m_pWindow) return Refuse(L"Out of memory");
     }
-    // Zero first: the part of the window past the end of the file stays blank.
-    std::memset(m_pWindow.get(), 0, m_nWindowBytes);
-    // Rows past ImageLength are blank too, not whatever the file holds after the image.
+    // Rows past ImageLength are blank, not whatever the file holds after the image.
     const uint64_t nRows = nFirst < m_nHeight ? std::min<uint64_t>(m_nWindowRows, m_nHeight - nFirst) : 0;
     const uint64_t nOffset = uint64_t{m_nDataOffset} + uint64_t{nFirst} * GetRowBytes();
     if (!Seek(m_hFile, nOffset)) return false;
-    if (nRows) std::fread(m_pWindow.get(), 1, nRows * GetRowBytes(), m_hFile);
+    const size_t nRead = nRows ? std::fread(m_pWindow.get(), 1, nRows * GetRowBytes(), m_hFile) : 0;
     if (std::ferror(m_hFile)) return false;
+    // Only what the file did not fill is cleared: the window is the print's hot path.
+    std::memset(m_pWindow.get() + nRead, 0, m_nWindowBytes - nRead);
     m_nWindowFirst = nFirst;
     return true;
 }

@@ -1,17 +1,20 @@
 // Image-print streaming rate: a whole job read from TIFF files by the print worker (CTiffReader,
 // chunks of 256 lines, Tintlink's job exports) against a plain loop that writes the same number of
 // bytes to the same data pipe, in one run against an in-process printer that answers the job
-// protocol and drops the raster. The worker's figure is timed from its first to its last write, so
-// the fixed pauses of the dialog and of the job close are not counted. Goal: at least 0.95 of the
-// plain loop. Memory: the peak resident size must not follow the job size (rss_growth_kb near 0).
+// protocol and drops the raster. Raw and worker rounds alternate (the order swaps every pair), so
+// the machine's drift falls on both; the ratio is taken per pair. The worker's figure is timed
+// from its first to its last write, so the fixed pauses of the dialog and of the job close are not
+// counted. Goal: at least 0.95 of the plain loop. Memory: the peak resident size must not follow
+// the job size (growth over all worker rounds after a warm-up round, goal under 2 MB).
 //
 // The TIFF file is written once per run by libtiff's ppm2tiff (256 MiB for the 1 GiB job, one file
 // serving the four colours) in the temporary folder.
-#include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -71,89 +74,136 @@ public:
 
 protected:
     int WriteLines(CUsbIf& job, uint32_t nLines, int32_t nLineBytes, const uint8_t* pData) override {
-        if (m_first == std::chrono::steady_clock::time_point{}) m_first = std::chrono::steady_clock::now();
+        const auto t0 = std::chrono::steady_clock::now();
+        if (m_first == std::chrono::steady_clock::time_point{}) m_first = t0;
         const int r = CDlgPrintImageXQ::WriteLines(job, nLines, nLineBytes, pData);
         if (r != 1) m_bFailed = true;
         if (g_server) g_server->clearLog();
         m_last = std::chrono::steady_clock::now();
+        m_inWrites += m_last - t0;
         return r;
     }
+
+public:
+    // Time spent inside the chunk writes; the rest of the job's time the worker waited for lines.
+    std::chrono::steady_clock::duration m_inWrites{};
 };
 
-void BM_WorkerTiffJob(benchmark::State& state) {
-    const uint32_t lines = static_cast<uint32_t>((static_cast<size_t>(state.range(0)) << 20) / kLineBytes);
-    if (lines > g_tiffLines) {
-        state.SkipWithError("TIFF file too short");
-        return;
-    }
-    const long rssBefore = PeakRssKb();
-    for (auto _ : state) {
-        CTiffReader reader;
-        for (int i = 0; i < 4; ++i) reader.m_strFile[i] = orvn::FromUtf8(g_tiff.string());
-        reader.m_nWidth = kWidth;
-        reader.m_nHeight = lines;
-        reader.m_nColorMask = 0x0F;
-        reader.m_nColorCount = 4;
-        TimedJob dlg(nullptr);
-        dlg.m_PrintMode.xDpi = 720;
-        dlg.m_PrintMode.yDpi = 720;
-        dlg.m_PrintMode.bitsPerPixel = 1;
-        dlg.m_PrintMode.modeGroup = 1;
-        dlg.m_PrintMode.modeCode = 8;
-        dlg.m_nInterval = 0;
-        dlg.m_pReader = &reader;
-        dlg.DoModal();
-        if (dlg.m_bFailed) {
-            state.SkipWithError("write failed");
-            return;
-        }
-        state.SetIterationTime(std::chrono::duration<double>(dlg.m_last - dlg.m_first).count());
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * lines *
-                            static_cast<int64_t>(kLineBytes));
-    state.counters["rss_growth_kb"] = static_cast<double>(PeakRssKb() - rssBefore);
+// One worker job of the given size: seconds from the first to the last chunk write, < 0 on failure;
+// pInWrites gets the share of it spent inside the writes.
+double WorkerRound(uint32_t lines, double* pInWrites = nullptr) {
+    CTiffReader reader;
+    for (int i = 0; i < 4; ++i) reader.m_strFile[i] = orvn::FromUtf8(g_tiff.string());
+    reader.m_nWidth = kWidth;
+    reader.m_nHeight = lines;
+    reader.m_nColorMask = 0x0F;
+    reader.m_nColorCount = 4;
+    TimedJob dlg(nullptr);
+    dlg.m_PrintMode.xDpi = 720;
+    dlg.m_PrintMode.yDpi = 720;
+    dlg.m_PrintMode.bitsPerPixel = 1;
+    dlg.m_PrintMode.modeGroup = 1;
+    dlg.m_PrintMode.modeCode = 8;
+    dlg.m_nInterval = 0;
+    dlg.m_pReader = &reader;
+    dlg.DoModal();
+    if (dlg.m_bFailed || dlg.m_first == std::chrono::steady_clock::time_point{}) return -1;
+    const double total = std::chrono::duration<double>(dlg.m_last - dlg.m_first).count();
+    if (pInWrites && total > 0) *pInWrites = std::chrono::duration<double>(dlg.m_inWrites).count() / total;
+    return total;
 }
 
-void BM_RawPipeLoop(benchmark::State& state) {
-    const uint32_t lines = static_cast<uint32_t>((static_cast<size_t>(state.range(0)) << 20) / kLineBytes);
+// The plain loop: device open to close, the same lines from one band in memory.
+double RawRound(uint32_t lines, const std::vector<uint8_t>& band) {
+    const auto* ids = orvant_ids::FindPrinterType(4);
+    const auto start = std::chrono::steady_clock::now();
+    const int device =
+        Ktxusb_Open_mask(KTXUSB_MATCH_VENDOR | KTXUSB_MATCH_PRODUCT, 0, 0, ids->vendorId, ids->productId, 0);
+    const int pipe = device < 0 ? -1 : Ktxusb_OpenPipe(device, 0, 0);
+    if (pipe < 0) return -1;
+    for (uint32_t i = 0; i < lines; ++i) {
+        const uint8_t* line = band.data() + (i % 256) * kLineBytes;
+        size_t done = 0;
+        while (done < kLineBytes) {
+            const ssize_t n = ::write(pipe, line + done, kLineBytes - done);
+            if (n <= 0) {
+                ::close(pipe);
+                Ktxusb_Close(device);
+                return -1;
+            }
+            done += static_cast<size_t>(n);
+        }
+        if (i % 256 == 255 && g_server) g_server->clearLog();
+    }
+    ::close(pipe);
+    Ktxusb_Close(device);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+struct Spread {
+    double min = 0, median = 0, max = 0;
+};
+
+Spread Of(std::vector<double> v) {
+    Spread s;
+    if (v.empty()) return s;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    s.min = v.front();
+    s.max = v.back();
+    s.median = n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    return s;
+}
+
+// PAIRS alternating rounds of MIB each; the worker's first round (128 MiB) warms up and sets the
+// memory baseline.
+int RunPairs(int pairs, int mib) {
+    const uint32_t lines = static_cast<uint32_t>((static_cast<size_t>(mib) << 20) / kLineBytes);
+    if (lines > g_tiffLines || lines == 0) {
+        std::fprintf(stderr, "bench_imagePrint: the TIFF file holds %u lines, the job needs %u\n", g_tiffLines,
+                     lines);
+        return 1;
+    }
     std::vector<uint8_t> band(256 * kLineBytes);
     for (size_t i = 0; i < band.size(); ++i) band[i] = static_cast<uint8_t>(i * 131);
-    const auto* ids = orvant_ids::FindPrinterType(4);
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const int device = Ktxusb_Open_mask(KTXUSB_MATCH_VENDOR | KTXUSB_MATCH_PRODUCT, 0, 0, ids->vendorId,
-                                            ids->productId, 0);
-        const int pipe = device < 0 ? -1 : Ktxusb_OpenPipe(device, 0, 0);
-        if (pipe < 0) {
-            state.SkipWithError("no raster pipe");
-            return;
-        }
-        for (uint32_t i = 0; i < lines; ++i) {
-            const uint8_t* line = band.data() + (i % 256) * kLineBytes;
-            size_t done = 0;
-            while (done < kLineBytes) {
-                const ssize_t n = ::write(pipe, line + done, kLineBytes - done);
-                if (n <= 0) {
-                    state.SkipWithError("raster write failed");
-                    return;
-                }
-                done += static_cast<size_t>(n);
-            }
-            if (i % 256 == 255 && g_server) g_server->clearLog();
-        }
-        ::close(pipe);
-        Ktxusb_Close(device);
-        state.SetIterationTime(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    if (WorkerRound(std::min<uint32_t>(lines, static_cast<uint32_t>((size_t{128} << 20) / kLineBytes))) < 0) {
+        std::fprintf(stderr, "bench_imagePrint: the warm-up job failed\n");
+        return 1;
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * lines *
-                            static_cast<int64_t>(kLineBytes));
+    const long rssBefore = PeakRssKb();
+    const double mb = static_cast<double>(lines) * kLineBytes / 1e6;
+    std::vector<double> raw, worker, ratio, inWrites;
+    for (int p = 0; p < pairs; ++p) {
+        double r = 0, w = 0, share = 0;
+        if (p % 2 == 0) {
+            r = RawRound(lines, band);
+            w = WorkerRound(lines, &share);
+        } else {
+            w = WorkerRound(lines, &share);
+            r = RawRound(lines, band);
+        }
+        if (r <= 0 || w <= 0) {
+            std::fprintf(stderr, "bench_imagePrint: pair %d failed\n", p + 1);
+            return 1;
+        }
+        raw.push_back(mb / r);
+        worker.push_back(mb / w);
+        ratio.push_back(r / w);
+        inWrites.push_back(share);
+    }
+    const long rssGrowth = PeakRssKb() - rssBefore;
+    std::printf("image print of %d MiB from TIFF files, %d alternating pairs\n", mib, pairs);
+    std::printf("%-36s %9s %9s %9s\n", "", "min", "median", "max");
+    const auto row = [](const char* what, const Spread& s, const char* unit) {
+        std::printf("%-36s %9.3f %9.3f %9.3f %s\n", what, s.min, s.median, s.max, unit);
+    };
+    row("print worker", Of(worker), "MB/s");
+    row("raw loop", Of(raw), "MB/s");
+    row("worker / raw loop (per pair)", Of(ratio), "(goal >= 0.95)");
+    row("worker: share of its time in writes", Of(inWrites), "");
+    std::printf("peak resident growth over the worker rounds: %ld KiB (goal < 2048)\n", rssGrowth);
+    return 0;
 }
-
-// Job sizes in MiB: the figure that counts is 1024; 128 shows that memory does not follow the size.
-BENCHMARK(BM_WorkerTiffJob)->Arg(128)->Iterations(2)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(BM_RawPipeLoop)->Arg(1024)->Iterations(2)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(BM_WorkerTiffJob)->Arg(1024)->Iterations(2)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // One 1-bit plane of kWidth x lines, through ppm2tiff in one strip.
 bool WriteTiff(const std::filesystem::path& dir, uint32_t lines) {
@@ -180,6 +230,7 @@ bool WriteTiff(const std::filesystem::path& dir, uint32_t lines) {
 
 }  // namespace
 
+// bench_imagePrint [PAIRS [MIB]]: 7 pairs of 1024 MiB by default.
 int main(int argc, char** argv) {
     const auto dir = std::filesystem::temp_directory_path() / ("print-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
@@ -208,12 +259,9 @@ int main(int argc, char** argv) {
         } else {
             theApp.m_nCurDevice = 1;
             theApp.m_strCurDevice = L"VRQKT-4100";
-            benchmark::Initialize(&argc, argv);
-            if (benchmark::ReportUnrecognizedArguments(argc, argv))
-                result = 1;
-            else
-                benchmark::RunSpecifiedBenchmarks();
-            benchmark::Shutdown();
+            const int pairs = argc > 1 ? std::atoi(argv[1]) : 7;
+            const int mib = argc > 2 ? std::atoi(argv[2]) : 1024;
+            result = RunPairs(pairs > 0 ? pairs : 7, mib > 0 ? mib : 1024);
         }
         g_server = nullptr;
         SetClock(pOld);

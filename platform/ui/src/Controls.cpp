@@ -11,7 +11,9 @@
 #include <QTextBlock>
 #include <QToolTip>
 #include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <cstdlib>
 
 #include "WndImpl.h"
 #include "platform/ui/Button.h"
@@ -475,7 +477,27 @@ int CSpinButtonCtrl::SetPos32(int nPos) {
 int CSpinButtonCtrl::GetPos32(BOOL* pError) const {
     WndImpl* i = Of(this, "msctls_updown32");
     if (pError) *pError = i ? FALSE : TRUE;
-    return i ? i->pos : 0;
+    if (!i) return 0;
+    // A buddy that shows the position as a number is where the user types it: its text, when it is
+    // a whole number inside the range, becomes the position; anything else is an error and leaves it.
+    if (i->style & UDS_SETBUDDYINT) {
+        if (WndImpl* b = WndFramework::Get(i->buddy)) {
+            const std::string text = WndFramework::Object(b)->GetWindowText();
+            const char* p = text.c_str();
+            while (*p == ' ') ++p;
+            char* end = nullptr;
+            errno = 0;
+            const long long v = std::strtoll(p, &end, 10);
+            while (end && *end == ' ') ++end;
+            const int lo = std::min(i->lower, i->upper), hi = std::max(i->lower, i->upper);
+            const bool bNumber = end != p && *p != '+' && end && *end == '\0' && errno == 0;
+            if (bNumber && v >= lo && v <= hi)
+                i->pos = static_cast<int>(v);
+            else if (pError)
+                *pError = TRUE;
+        }
+    }
+    return i->pos;
 }
 
 CWnd* CSpinButtonCtrl::SetBuddy(CWnd* pWndBuddy) {

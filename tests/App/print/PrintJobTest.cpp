@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <thread>
 
 #include "TiffFiles.h"
 #include "core/OrvnApp.h"
@@ -144,6 +146,27 @@ protected:
             if (wParam == IDC_PRINT_IMAGE_REMAIN) m_remains.push_back(text);
         }
         return Base::WindowProc(message, wParam, lParam);
+    }
+};
+
+// A family dialog that counts the chunk writes that have returned: a step of the reader, which runs
+// ahead of the sender by one chunk, waits on it to act between two given bands.
+template <class Base>
+class CountedWrites : public Base {
+public:
+    using Base::Base;
+    std::atomic<int> m_nWritten{0};
+    // Polls (bounded) until n writes have returned.
+    bool AwaitWrites(int n) {
+        for (int i = 0; i < 2000 && m_nWritten < n; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return m_nWritten >= n;
+    }
+
+protected:
+    int WriteLines(CUsbIf& job, uint32_t nLines, int32_t nLineBytes, const uint8_t* pData) override {
+        const int r = Base::WriteLines(job, nLines, nLineBytes, pData);
+        ++m_nWritten;
+        return r;
     }
 };
 
@@ -421,8 +444,11 @@ TEST_F(PrintJobTest, AbortWhileSendingAbortsTheJobOnTheWire) {
     CDlgPrintImageGLN dlg(&m_page);
     MonoGlnPrint(dlg, reader);
     reader.m_nAt = 300;  // during the second band
-    reader.m_step = [&] { dlg.PostMessage(WM_CLOSE); };
-    // The close request is served by the UI thread while the worker waits on its next sent message.
+    // The close request is served by the UI thread; the reader goes on once it has been taken.
+    reader.m_step = [&] {
+        dlg.PostMessage(WM_CLOSE);
+        for (int i = 0; i < 2000 && !dlg.m_bCancel; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    };
     dlg.DoModal();
     EXPECT_TRUE(Has("Cancel"));
     EXPECT_TRUE(Has("Aborted"));
@@ -440,10 +466,14 @@ TEST_F(PrintJobTest, ABandRefusedWithAFatalCodeStopsTheJob) {
     inner.m_strFile = orvn::FromUtf8(bin.string());
     HookedReader reader(inner);
     MonoImage(reader, 600);
-    CDlgPrintImageGLN dlg(&m_page);
+    CountedWrites<CDlgPrintImageGLN> dlg(&m_page);
     MonoGlnPrint(dlg, reader);
     reader.m_nAt = 300;
-    reader.m_step = [] { Server().control("GLN00001", {"status", "0x10", "0", "0x21", "0", "0", "0"}); };
+    // The printer turns fatal after the first band went through.
+    reader.m_step = [&] {
+        EXPECT_TRUE(dlg.AwaitWrites(1));
+        Server().control("GLN00001", {"status", "0x10", "0", "0x21", "0", "0", "0"});
+    };
     dlg.DoModal();
     EXPECT_EQ(Bands("GLN00001").size(), 2u);  // the second band header was refused, no third was tried
     EXPECT_TRUE(Has("Send Data Error.(0)"));

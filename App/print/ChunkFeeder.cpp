@@ -1,0 +1,112 @@
+// The reader thread of an image print and its hand-over of chunks.
+#include "print/ChunkFeeder.h"
+
+#include <new>
+
+CChunkFeeder::~CChunkFeeder() {
+    EndPass();
+    Free();
+}
+
+bool CChunkFeeder::Allocate(size_t nLineBytes, uint32_t nChunkLines) {
+    m_nLineBytes = nLineBytes;
+    m_nChunkLines = nChunkLines;
+    m_nFill = 0;
+    m_nFilled = 0;
+    m_nSend = 0;
+    m_nReady[0] = m_nReady[1] = 0;
+    for (auto& p : m_pBuffer) {
+        p.reset(new (std::nothrow) uint8_t[nLineBytes * nChunkLines + 1]);
+        if (!p) {
+            Free();
+            return false;
+        }
+    }
+    return true;
+}
+
+void CChunkFeeder::Free() {
+    for (auto& p : m_pBuffer) p.reset();
+}
+
+void CChunkFeeder::StartPass(CImageReader& reader, uint32_t nHeight, bool bLast,
+                             const std::atomic<uint8_t>& cancel, std::function<void(uint32_t)> onLine) {
+    EndPass();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bReaderDone = false;
+        m_bStop = false;
+        m_end = End::Done;
+    }
+    m_thread = std::thread([this, &reader, nHeight, bLast, &cancel, onLine = std::move(onLine)] {
+        ReadPass(reader, nHeight, bLast, cancel, onLine);
+    });
+}
+
+void CChunkFeeder::ReadPass(CImageReader& reader, uint32_t nHeight, bool bLast,
+                            const std::atomic<uint8_t>& cancel, const std::function<void(uint32_t)>& onLine) {
+    End end = End::Done;
+    for (uint32_t i = 0; i < nHeight; ++i) {
+        if (m_bStop) {
+            end = End::Stopped;
+            break;
+        }
+        if (m_nFilled == 0) {
+            // A buffer is filled only after the worker has sent what it held.
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_cv.wait(lock, [this] { return m_bStop || m_nReady[m_nFill] == 0; });
+            if (m_bStop) {
+                end = End::Stopped;
+                break;
+            }
+        }
+        if (!reader.ReadLine(m_pBuffer[m_nFill].get() + m_nFilled * m_nLineBytes)) {
+            end = End::ReadFailed;
+            break;
+        }
+        ++m_nFilled;
+        if (cancel) {
+            end = End::Cancelled;
+            break;
+        }
+        if (onLine) onLine(i);
+        if (m_nFilled == m_nChunkLines || (bLast && i == nHeight - 1)) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_nReady[m_nFill] = m_nFilled;
+            m_nFill ^= 1;
+            m_nFilled = 0;
+            m_cv.notify_all();
+        }
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_end = end;
+    m_bReaderDone = true;
+    m_cv.notify_all();
+}
+
+bool CChunkFeeder::Next(const uint8_t*& pData, uint32_t& nLines) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_cv.wait(lock, [this] { return m_nReady[m_nSend] != 0 || m_bReaderDone; });
+    if (m_nReady[m_nSend] == 0) return false;
+    pData = m_pBuffer[m_nSend].get();
+    nLines = m_nReady[m_nSend];
+    return true;
+}
+
+void CChunkFeeder::Release() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_nReady[m_nSend] = 0;
+    m_nSend ^= 1;
+    m_cv.notify_all();
+}
+
+CChunkFeeder::End CChunkFeeder::EndPass() {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bStop = true;
+        m_cv.notify_all();
+    }
+    if (m_thread.joinable()) m_thread.join();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_end;
+}
