@@ -1,5 +1,7 @@
 // The real program against an idle simulated printer (the daemon), one per family, offscreen or under
-// Xvfb: how much of one core it takes while its status panel polls. The goal is below 0.5 %.
+// Xvfb: how much of one core it takes while its status panel polls (the goal is below 0.5 %), and its
+// resident memory after the start and at the end of the run, beside an empty Qt Widgets window's
+// (bench_startup_floor) started at the same moment.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -52,6 +54,14 @@ int Requests(const fs::path& usb) {
     }
 }
 
+// The resident set of a process in KiB (VmRSS), 0 when it cannot be read.
+long ResidentKb(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+    return 0;
+}
+
 struct Family {
     explicit Family(const char* n) : name(n) {}
     const char* name;
@@ -59,6 +69,7 @@ struct Family {
     pid_t sim = -1;
     pid_t app = -1;
     std::vector<double> percent;  // one figure per window
+    std::vector<double> rssMb;    // after the start, then at the end of every window
 };
 
 bool StartFamily(Family& f, const fs::path& bin, const std::vector<std::string>& display) {
@@ -125,6 +136,9 @@ int main(int argc, char** argv) {
     for (const char* name : {"GLN", "XQ", "XQ2", "XQ3", "ZW"}) families.push_back(Family{name});
     bool ok = true;
     for (Family& f : families) ok = StartFamily(f, bin, display) && ok;
+    Family floor("Qt");
+    floor.app = Spawn((bin / "bench_startup_floor").string(), {}, display);
+    ok = floor.app > 0 && ok;
     // Warm up: the boot is done once each printer has been polled a few times.
     for (Family& f : families) {
         bool polling = false;
@@ -139,6 +153,8 @@ int main(int argc, char** argv) {
     }
     if (ok) {
         std::this_thread::sleep_for(std::chrono::seconds(5));  // the first pages and pictures settle
+        for (Family& f : families) f.rssMb.push_back(ResidentKb(f.app) / 1024.0);
+        floor.rssMb.push_back(ResidentKb(floor.app) / 1024.0);
         constexpr int kWindow = 10;
         for (int w = 0; w < seconds / kWindow; ++w) {
             std::vector<double> cpu0;
@@ -146,8 +162,11 @@ int main(int argc, char** argv) {
             const auto t0 = std::chrono::steady_clock::now();
             std::this_thread::sleep_for(std::chrono::seconds(kWindow));
             const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-            for (size_t i = 0; i < families.size(); ++i)
+            for (size_t i = 0; i < families.size(); ++i) {
                 families[i].percent.push_back((CpuSeconds(families[i].app) - cpu0[i]) * 100.0 / wall);
+                families[i].rssMb.push_back(ResidentKb(families[i].app) / 1024.0);
+            }
+            floor.rssMb.push_back(ResidentKb(floor.app) / 1024.0);
         }
         std::printf(
             "Idle CPU of the real program (%s) per family, %% of one core, over %d s in windows of %d s.\n",
@@ -157,6 +176,16 @@ int main(int argc, char** argv) {
             std::printf("%-6s %8.3f %8.3f %8.3f\n", f.name,
                         *std::min_element(f.percent.begin(), f.percent.end()), Median(f.percent),
                         *std::max_element(f.percent.begin(), f.percent.end()));
+        std::printf("\nResident memory (VmRSS, MiB) 5 s after polling began and after %d s; min/median/max over\n"
+                    "the start and the end of every window. Qt: an empty Qt Widgets window started beside them.\n",
+                    seconds);
+        std::printf("%-6s %8s %8s %8s %8s %8s\n", "", "start", "end", "min", "median", "max");
+        families.push_back(floor);
+        for (const Family& f : families)
+            std::printf("%-6s %8.1f %8.1f %8.1f %8.1f %8.1f\n", f.name, f.rssMb.front(), f.rssMb.back(),
+                        *std::min_element(f.rssMb.begin(), f.rssMb.end()), Median(f.rssMb),
+                        *std::max_element(f.rssMb.begin(), f.rssMb.end()));
+        families.pop_back();
     }
     for (Family& f : families) {
         Stop(f.app);
@@ -164,6 +193,7 @@ int main(int argc, char** argv) {
         std::error_code ec;
         fs::remove_all(f.dir, ec);
     }
+    Stop(floor.app);
     Stop(server);
     return ok ? 0 : 1;
 }
