@@ -277,6 +277,93 @@ TEST_F(TestPrintPages, TiffPrintFromThePageOfEachFamily) {
     }
 }
 
+// A TIFF header of 262 bytes that declares 2,000,000 x 2,000,000 pixels of one bit.
+std::string HugeTiffHeader() {
+    std::string b = {'I', 'I', 42, 0, 8, 0, 0, 0};
+    auto u16 = [&b](unsigned v) {
+        b += static_cast<char>(v & 0xFF);
+        b += static_cast<char>(v >> 8);
+    };
+    auto u32 = [&](unsigned v) {
+        u16(v & 0xFFFF);
+        u16(v >> 16);
+    };
+    const unsigned entries[][3] = {{256, 4, 2000000}, {257, 4, 2000000}, {258, 3, 1},
+                                   {259, 3, 1},       {273, 4, 200},     {277, 3, 1}};
+    u16(6);
+    for (const auto& e : entries) {
+        u16(e[0]);
+        u16(e[1]);
+        u32(1);
+        u32(e[2]);
+    }
+    u32(0);
+    b.resize(262, '\0');
+    return b;
+}
+
+// The print's width and length come from the file named in the path edit, typed or browsed, and a
+// width or length typed over them counts; a file the reader refuses leaves no sizes behind.
+TEST_F(TestPrintPages, TypedPathsAndSizesCountAndARefusedFileClearsTheSizes) {
+    UsePrinter("GLN00021");
+    Show<CPageTestPrintGLN>(IDD_TESTPRINT_GLN);
+    Click(IDC_TP_EXT_DATA);
+    for (int i = 0; i < 6; ++i) Check(static_cast<int>(kImageColorRows[i].nBox), i == 0);
+    const auto tif = tifftest::WriteTiff(
+        SimEnvironment::s_dir, "typed", 256, 64,
+        tifftest::Raster(256, 64, [](uint32_t r, uint32_t i) { return static_cast<uint8_t>(r + i); }));
+    auto typeInto = [&](int nId, const std::string& text) {
+        m_page->SetDlgItemText(nId, "");
+        uitest::Type(m_page->GetDlgItemHwnd(nId), text);
+    };
+    CScriptedMessageBoxes boxes;
+    boxes.Answer(IDYES);  // the 2-bit mode asks about the 1-bit file's size
+    size_t nJobs = Jobs().size();
+    typeInto(IDC_TI_FILE_K, tif.string());
+    Click(IDC_TI_START);
+    EXPECT_EQ(Spin(IDC_TI_WIDTH_SPIN), 256);
+    EXPECT_EQ(Spin(IDC_TI_HEIGHT_SPIN), 64);
+    ASSERT_EQ(Jobs().size(), ++nJobs) << Page().GetLog();
+    EXPECT_EQ(Jobs().back().totalLines, 64u);
+
+    // A length typed over the file's counts.
+    typeInto(IDC_TI_HEIGHT, "32");
+    Click(IDC_TI_START);
+    ASSERT_EQ(Jobs().size(), ++nJobs) << Page().GetLog();
+    EXPECT_EQ(Jobs().back().totalLines, 32u);
+
+    // A typed path that cannot be read clears both sizes, says why, and nothing is printed.
+    typeInto(IDC_TI_FILE_K, (SimEnvironment::s_dir / "missing.tif").string());
+    Click(IDC_TI_START);
+    EXPECT_EQ(Spin(IDC_TI_WIDTH_SPIN), 0);
+    EXPECT_EQ(Spin(IDC_TI_HEIGHT_SPIN), 0);
+    EXPECT_EQ(Jobs().size(), nJobs);
+    EXPECT_NE(Page().GetLog().find("Can't open file(" + (SimEnvironment::s_dir / "missing.tif").string() + ")!"),
+              std::string::npos)
+        << Page().GetLog();
+    EXPECT_NE(Page().GetLog().find("Illegal parameter(Width,Height)"), std::string::npos);
+
+    // A browsed file of 262 bytes that declares 2,000,000 x 2,000,000 pixels is refused: the sizes of
+    // the file before go, and no size question offers it.
+    NextFile(tif);
+    Click(IDC_TI_BROWSE_K);
+    EXPECT_EQ(Spin(IDC_TI_WIDTH_SPIN), 256);
+    const fs::path huge = SimEnvironment::s_dir / "huge.tif";
+    std::ofstream(huge, std::ios::binary) << HugeTiffHeader();
+    ASSERT_EQ(fs::file_size(huge), 262u);
+    NextFile(huge);
+    Click(IDC_TI_BROWSE_K);
+    EXPECT_EQ(Spin(IDC_TI_WIDTH_SPIN), 0);
+    EXPECT_EQ(Spin(IDC_TI_HEIGHT_SPIN), 0);
+    EXPECT_NE(Page().GetLog().find("Image data exceeds the file"), std::string::npos) << Page().GetLog();
+    SetSpin(IDC_TI_WIDTH_SPIN, 2000000);
+    SetSpin(IDC_TI_HEIGHT_SPIN, 2000000);
+    boxes.Clear();
+    Click(IDC_TI_START);
+    EXPECT_TRUE(boxes.Shown().empty()) << boxes.Shown()[0].text;
+    EXPECT_EQ(Jobs().size(), nJobs);
+}
+
 TEST_F(TestPrintPages, BinPrintChecksThePaddedSizeAndNeverPrintsUnasked) {
     UsePrinter("GLN00021");
     Show<CPageTestPrintGLN>(IDD_TESTPRINT_GLN);
