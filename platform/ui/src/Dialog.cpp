@@ -27,7 +27,12 @@ INT_PTR CDialog::DoModal() {
     if (impl && !m_bEnded && impl->widget) {
         impl->widget->show();
         impl->widget->activateWindow();
-        if (focus) NextDlgCtrl();
+        // The dialog hears that it is shown, as one shown with ShowWindow does.
+        WndFramework::Dispatch([&] { OnShowWindow(TRUE, 0); });
+        impl = WndFramework::Get(GetSafeHwnd());
+        if (focus && impl && !m_bEnded) NextDlgCtrl();
+    }
+    if (impl && !m_bEnded && impl->widget) {
         QEventLoop loop;
         m_pLoop = &loop;
         loop.exec(QEventLoop::DialogExec);

@@ -269,7 +269,33 @@ void ExpectLogSave(Wiring& t, const char* serial, UINT nTemplate, uint32_t level
     auto* page = t.Show<Page>(nTemplate);
     page->CheckDlgButton(14179, BST_UNCHECKED);
     CScriptedMessageBoxes boxes;
-    EXPECT_TRUE(t.template PressOpens<Report>(14018));
+    // The report opened modally shows its tables: ink on the window, the printer's serial in a cell,
+    // also after scrolling down and back.
+    const auto shown = [serial](Report& dlg) {
+        UiPumpEvents();
+        const auto inked = [&dlg] {
+            const CBitmap shot = uitest::Render(dlg.GetSafeHwnd());
+            int n = 0;
+            for (int y = 0; y < shot.Height(); y += 2)
+                for (int x = 0; x < shot.Width(); x += 2) n += shot.GetPixel(x, y) != RGB(255, 255, 255);
+            return n;
+        };
+        EXPECT_GT(inked(), 500);
+        const CListStatic& info = dlg.m_pairs[1].grid;
+        bool bSerial = false;
+        for (int i = 0; info.m_pstrCells && i < info.m_nRows * info.m_nColumns; ++i)
+            bSerial = bSerial || info.m_pstrCells[static_cast<size_t>(i)] == serial;
+        EXPECT_TRUE(bSerial);
+        EXPECT_TRUE(info.IsWindowVisible());
+        dlg.ScrollBy(6);
+        UiPumpEvents();
+        EXPECT_GT(inked(), 500);
+        dlg.ScrollBy(-6);
+        UiPumpEvents();
+        EXPECT_GT(inked(), 500);
+        dlg.EndDialog(IDCANCEL);
+    };
+    EXPECT_TRUE(t.template PressOpens<Report>(14018, shown));
     ASSERT_FALSE(boxes.Shown().empty());
     EXPECT_EQ(boxes.Shown().back().text.rfind(res::Resources::LoadString(11451), 0), 0u)
         << boxes.Shown().back().text;
