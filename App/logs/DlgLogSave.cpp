@@ -9,6 +9,10 @@
 
 CDlgLogSave::CDlgLogSave(CWnd* pParent) : CDialog(IDD_LOG_SAVE, pParent) {
     MapMessage(WM_LOGSAVE_PROGRESS, [this](WPARAM w, LPARAM) { return OnProgress(w); });
+    MapMessage(WM_LOGSAVE_ENDED, [this](WPARAM, LPARAM) {
+        if (m_nTimer != 0) OnTimer(1);
+        return LRESULT{0};
+    });
 }
 
 CDlgLogSave::~CDlgLogSave() { JoinWorker(); }
@@ -75,6 +79,7 @@ void CDlgLogSave::LogSaveWorker(CDlgLogSave* pDlg) {
         ::PostMessage(hWnd, WM_LOGSAVE_PROGRESS, static_cast<WPARAM>(Percent(done, total)), 0);
     }
     pDlg->m_bWorkerEnded = true;
+    ::PostMessage(hWnd, WM_LOGSAVE_ENDED, 0, 0);
 }
 
 LRESULT CDlgLogSave::OnProgress(WPARAM wParam) {
@@ -82,7 +87,8 @@ LRESULT CDlgLogSave::OnProgress(WPARAM wParam) {
     m_nLastPercent = percent;
     m_vShown.push_back(percent);
     m_progress.SetPos(percent);
-    m_text.SetText(ProgressText(res::Resources::LoadString(IDS_LOG_SAVE_PERCENT), percent));
+    // Once cancelled the text keeps saying so.
+    if (!m_bCancel) m_text.SetText(ProgressText(res::Resources::LoadString(IDS_LOG_SAVE_PERCENT), percent));
     return 0;
 }
 
@@ -97,11 +103,13 @@ void CDlgLogSave::OnTimer(UINT_PTR nIDEvent) {
 void CDlgLogSave::OnCancel() {
     const bool workerAlive = m_pThread && !m_bWorkerEnded;
     if (m_nTimer != 0 || workerAlive) {
-        // The running task ends first; the next timer tick closes the dialog.
+        // The running task stops at its next step; the worker's end closes the dialog.
         m_cs.Lock();
         m_bCancel = 1;
         for (auto& t : m_Tasks) t->Cancel();
         m_cs.Unlock();
+        m_text.SetText(res::Resources::LoadString(IDS_LOG_SAVE_CANCELLING));
+        m_btnCancel.EnableWindow(FALSE);
         return;
     }
     JoinWorker();

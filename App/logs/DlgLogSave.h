@@ -15,6 +15,8 @@
 #include "platform/ui/Dialog.h"
 
 inline constexpr UINT WM_LOGSAVE_PROGRESS = WM_USER + 105;
+// Posted by the worker as it ends, so that the dialog closes without waiting for its timer.
+inline constexpr UINT WM_LOGSAVE_ENDED = WM_USER + 106;
 
 class CDlgLogSave : public CDialog {
 public:

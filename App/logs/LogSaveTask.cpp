@@ -26,7 +26,10 @@ bool LogSaveTask::IsCancelled() {
     return b;
 }
 
-int TaskSaveLog::Run() { return SaveAllLogs(m_strFolder, m_pPlotter) != 1; }
+int TaskSaveLog::Run() {
+    const CSaveLogsCancel cancel([this] { return IsCancelled(); });
+    return SaveAllLogs(m_strFolder, m_pPlotter) != 1;
+}
 
 void TaskSavePDF_ZK::SetParam(int nLanguage, const std::wstring& strFolder, bool bNoGenerate) {
     m_strFolder = strFolder;

@@ -51,10 +51,10 @@ int RunSave(bool bForce, const std::wstring& strPrefix, CLogStringPlotter* pPlot
     const std::wstring storedFw = theApp.GetSettingString(L"LastLogFwVersion" + identity);
     const auto storedTime = static_cast<uint32_t>(theApp.GetSettingInt(L"LastLogErrorTime" + identity));
 
-    if (!error.Read()) return 1;
+    if (CSaveLogsCancel::Requested() || !error.Read()) return 1;
     info.Clear();
     CUsbIf usb(theApp.m_nCurDevice);
-    if (usb.GetPrinterInfo(info) < 0) return 1;
+    if (CSaveLogsCancel::Requested() || usb.GetPrinterInfo(info) < 0) return 1;
     const std::wstring fw = FirmwareText(info);
     if (!bForce && storedFw == fw &&
         CountNewerErrors(error.GetRecord().GetData(), nEntries, storedTime) < kNewErrorThreshold)
@@ -62,8 +62,9 @@ int RunSave(bool bForce, const std::wstring& strPrefix, CLogStringPlotter* pPlot
 
     if (!error.SaveBin(strPrefix) || !error.SaveCsv(strPrefix)) return 1;
     for (CLog* log : others)
-        if (!log->Save(strPrefix)) return 1;
+        if (CSaveLogsCancel::Requested() || !log->Save(strPrefix)) return 1;
 
+    if (CSaveLogsCancel::Requested()) return 1;
     if (pPlotter) {
         pPlotter->SetFolder(strPrefix);
         if (!pPlotter->Load()) return 1;
@@ -76,7 +77,22 @@ int RunSave(bool bForce, const std::wstring& strPrefix, CLogStringPlotter* pPlot
     return 0;
 }
 
+thread_local CSaveLogsCancel* t_pCancel = nullptr;
+
 }  // namespace
+
+CSaveLogsCancel::CSaveLogsCancel(std::function<bool()> cancelled)
+    : m_cancelled(std::move(cancelled)), m_pOuter(t_pCancel) {
+    t_pCancel = this;
+}
+
+CSaveLogsCancel::~CSaveLogsCancel() { t_pCancel = m_pOuter; }
+
+bool CSaveLogsCancel::Requested() {
+    for (CSaveLogsCancel* p = t_pCancel; p; p = p->m_pOuter)
+        if (p->m_cancelled && p->m_cancelled()) return true;
+    return false;
+}
 
 // The objects live on the stack for the run (about 126 KB for the later XQ layout).
 int SaveAllLogsGLN(bool bForce, std::wstring strPrefix, CLogStringPlotter* pPlotter) {

@@ -37,6 +37,7 @@
 #include "platform/ui/WinApp.h"
 #include "printersim/SimServer.h"
 #include "records/InfoSetHead.h"
+#include "res/logs_ids.h"
 
 namespace fs = std::filesystem;
 
@@ -664,6 +665,40 @@ TEST_F(LogSaveTest, DialogShowsTheShareDoneAndClosesByItself) {
         EXPECT_EQ(dlg.GetPercentsShown(), c.shown);
         EXPECT_EQ(dlg.IsCancelled(), c.bCancel);
     }
+}
+
+// Closed from its title bar while the first log is being written: the dialog says at once that it is
+// cancelling, the save reads and writes no further log, and the dialog closes by itself.
+CDlgLogSaveZK* g_pCancelled = nullptr;
+std::atomic<int> g_nLogWrites{0};
+std::string g_strCancelText;
+
+TEST_F(LogSaveTest, ClosingDuringTheLogSaveStopsAtTheNextLogAndSaysSo) {
+    UiEnsureApplication();
+    EnglishPack english;
+    ASSERT_TRUE(english.ok);
+    Use("ZW000001");
+    CDlgLogSaveZK dlg(nullptr);
+    g_pCancelled = &dlg;
+    g_nLogWrites = 0;
+    g_strCancelText.clear();
+    g_pfnWriteLogFile = [](const std::string& path, const std::string& data) {
+        if (g_nLogWrites++ == 0) {
+            UiPost([] {
+                uitest::CloseBox(g_pCancelled->GetSafeHwnd());
+                g_strCancelText = g_pCancelled->GetDlgItemText(IDC_LOG_SAVE_TEXT);
+            });
+            for (int i = 0; i < 2000 && !g_pCancelled->IsCancelled(); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return WriteLogFile(path, data);
+    };
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    g_pfnWriteLogFile = &WriteLogFile;
+    EXPECT_TRUE(dlg.IsCancelled());
+    EXPECT_EQ(g_strCancelText, "Cancelling the save...");
+    EXPECT_EQ(dlg.GetPercentsShown(), std::vector<int>{0});
+    EXPECT_LE(g_nLogWrites.load(), 4);  // the BIN and CSV files of the log being written, each twice
 }
 
 // The real ZW job against the simulated printer: logs, the two menu documents of a Japanese or
