@@ -192,7 +192,7 @@ protected:
     std::string m_strLog;
     std::string m_strLastPath;
     std::string m_strSizedPath[8];  // by colour row: the path whose width and length were read
-    bool m_bIllegalMode = false;  // the last job fill found no print mode of the table
+    bool m_bIllegalMode = false;    // the last job fill found no print mode of the table
 
 private:
     void SetImageSize(int nWidth, int nHeight);

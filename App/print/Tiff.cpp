@@ -3,11 +3,11 @@
 // read as if it were raw rows.
 #include "print/Tiff.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstring>
 #include <new>
-
-#include <sys/stat.h>
 
 #include "core/PathText.h"
 

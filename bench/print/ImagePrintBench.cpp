@@ -160,8 +160,8 @@ Spread Of(std::vector<double> v) {
 int RunPairs(int pairs, int mib) {
     const uint32_t lines = static_cast<uint32_t>((static_cast<size_t>(mib) << 20) / kLineBytes);
     if (lines > g_tiffLines || lines == 0) {
-        std::fprintf(stderr, "bench_imagePrint: the TIFF file holds %u lines, the job needs %u\n", g_tiffLines,
-                     lines);
+        std::fprintf(stderr, "bench_imagePrint: the TIFF file holds %u lines, the job needs %u\n",
+                     g_tiffLines, lines);
         return 1;
     }
     std::vector<uint8_t> band(256 * kLineBytes);

@@ -176,9 +176,10 @@ int main(int argc, char** argv) {
             std::printf("%-6s %8.3f %8.3f %8.3f\n", f.name,
                         *std::min_element(f.percent.begin(), f.percent.end()), Median(f.percent),
                         *std::max_element(f.percent.begin(), f.percent.end()));
-        std::printf("\nResident memory (VmRSS, MiB) 5 s after polling began and after %d s; min/median/max over\n"
-                    "the start and the end of every window. Qt: an empty Qt Widgets window started beside them.\n",
-                    seconds);
+        std::printf(
+            "\nResident memory (VmRSS, MiB) 5 s after polling began and after %d s; min/median/max over\n"
+            "the start and the end of every window. Qt: an empty Qt Widgets window started beside them.\n",
+            seconds);
         std::printf("%-6s %8s %8s %8s %8s %8s\n", "", "start", "end", "min", "median", "max");
         families.push_back(floor);
         for (const Family& f : families)

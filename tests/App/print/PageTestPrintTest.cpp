@@ -338,8 +338,9 @@ TEST_F(TestPrintPages, TypedPathsAndSizesCountAndARefusedFileClearsTheSizes) {
     EXPECT_EQ(Spin(IDC_TI_WIDTH_SPIN), 0);
     EXPECT_EQ(Spin(IDC_TI_HEIGHT_SPIN), 0);
     EXPECT_EQ(Jobs().size(), nJobs);
-    EXPECT_NE(Page().GetLog().find("Can't open file(" + (SimEnvironment::s_dir / "missing.tif").string() + ")!"),
-              std::string::npos)
+    EXPECT_NE(
+        Page().GetLog().find("Can't open file(" + (SimEnvironment::s_dir / "missing.tif").string() + ")!"),
+        std::string::npos)
         << Page().GetLog();
     EXPECT_NE(Page().GetLog().find("Illegal parameter(Width,Height)"), std::string::npos);
 

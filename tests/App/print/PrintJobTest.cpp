@@ -158,7 +158,8 @@ public:
     std::atomic<int> m_nWritten{0};
     // Polls (bounded) until n writes have returned.
     bool AwaitWrites(int n) {
-        for (int i = 0; i < 2000 && m_nWritten < n; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        for (int i = 0; i < 2000 && m_nWritten < n; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         return m_nWritten >= n;
     }
 
@@ -447,7 +448,8 @@ TEST_F(PrintJobTest, AbortWhileSendingAbortsTheJobOnTheWire) {
     // The close request is served by the UI thread; the reader goes on once it has been taken.
     reader.m_step = [&] {
         dlg.PostMessage(WM_CLOSE);
-        for (int i = 0; i < 2000 && !dlg.m_bCancel; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        for (int i = 0; i < 2000 && !dlg.m_bCancel; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
     };
     dlg.DoModal();
     EXPECT_TRUE(Has("Cancel"));
