@@ -40,9 +40,19 @@ public:
     PrinterFamily Family() const;
     PrinterModel Model() const;
 
+    // The model variant: other lists and names, the alternative manuals in languages other than
+    // Japanese, no fastest print mode.
     bool HasModelVariant() const { return (m_dwCapability & kModelVariantBit) != 0; }
     bool HasXQ3Bit() const { return (m_dwCapability & kXQ3Bit) != 0; }
+    // ZW: the external drying system and the reflective-sheet mode.
     bool HasExternalDryer() const { return (m_dwCapability & kExternalDryerBit) != 0; }
+    // ZW: the variant with extended ink supply (ink bottles and the reservoir drawer with its remainder
+    // sensors, ink remaining in grams, the remove-all-ink and filter-charge commands); the others use packs.
+    bool HasExtendedInkSupply() const { return HasModelVariant(); }
+    bool UsesInkBottles() const { return HasExtendedInkSupply(); }
+    bool UsesInkPacks() const { return !HasExtendedInkSupply(); }
+    // ZW: the additional ionizer (the bit that marks XQ3 on the XQ family).
+    bool HasExtraIonizer() const { return HasXQ3Bit(); }
     // The low 24 bits: 0 on printers with the first record revision.
     unsigned FeatureLevel() const { return m_dwCapability & kFeatureLevelMask; }
     int InkColors() const { return m_nInkColors; }

@@ -1,7 +1,6 @@
 #include "dialogs/DlgAdjValGLN.h"
 
 #include "core/OrvnApp.h"
-#include "platform/res/Resources.h"
 #include "res/named_ids.h"
 
 namespace {
@@ -23,7 +22,7 @@ constexpr AdjValSwatch kSwatchGLN2[CDlgAdjValGLN::kRows] = {
 
 }  // namespace
 
-CDlgAdjValGLN::CDlgAdjValGLN() : CDlgAdjustValue(IDD_ADJVAL_GLN) {}
+CDlgAdjValGLN::CDlgAdjValGLN() : CDlgAdjValRows(IDD_ADJVAL_GLN) {}
 
 BOOL CDlgAdjValGLN::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -39,24 +38,4 @@ BOOL CDlgAdjValGLN::OnInitDialog() {
 void CDlgAdjValGLN::OnBnClickedOk() {
     ReadRows(kRowsGLN, m_nValueL, m_nValueR);
     EndDialog(IDOK);
-}
-
-void CDlgAdjValGLN::GetValues(int16_t* pL, int16_t* pR) const {
-    for (int i = 0; i < kRows; ++i) {
-        pL[i] = ToPrinterValue(m_nValueL[i]);
-        pR[i] = ToPrinterValue(m_nValueR[i]);
-    }
-}
-
-void CDlgAdjValAutoGLN::GetPatternCaption(std::string& strCaption) {
-    strCaption = res::Resources::LoadString(IDS_AUTOMATIC_BIDIRECTIONAL_CORRECTION_VALUE);
-}
-void CDlgAdjVal1GLN::GetPatternCaption(std::string& strCaption) {
-    strCaption = res::Resources::LoadString(IDS_BIDIRECTIONAL_CORRECTION_VALUE_1);
-}
-void CDlgAdjVal2GLN::GetPatternCaption(std::string& strCaption) {
-    strCaption = res::Resources::LoadString(IDS_BIDIRECTIONAL_CORRECTION_VALUE_2);
-}
-void CDlgAdjVal3GLN::GetPatternCaption(std::string& strCaption) {
-    strCaption = res::Resources::LoadString(IDS_BIDIRECTIONAL_CORRECTION_VALUE_3);
 }

@@ -2,42 +2,26 @@
 #pragma once
 
 #include "dialogs/DlgAdjustValue.h"
+#include "res/named_ids.h"
 
-class CDlgAdjValGLN : public CDlgAdjustValue {
+// Printer values in the data order Y, M, C, K, Lm, Lc.
+class CDlgAdjValGLN : public CDlgAdjValRows<6> {
 public:
-    static constexpr int kRows = 6;
-
     CDlgAdjValGLN();
-
-    // Printer values (eighths), in the data order Y, M, C, K, Lm, Lc.
-    void GetValues(int16_t* pL, int16_t* pR) const;
-
-    int m_nValueL[kRows] = {};  // display values
-    int m_nValueR[kRows] = {};
 
 protected:
     BOOL OnInitDialog() override;
     void OnBnClickedOk() override;
 };
 
-class CDlgAdjValAutoGLN : public CDlgAdjValGLN {
+// The GLN range is -15 .. 15.
+class CDlgAdjValAutoGLN
+    : public CDlgAdjValPattern<CDlgAdjValGLN, IDS_AUTOMATIC_BIDIRECTIONAL_CORRECTION_VALUE> {
 public:
-    void GetPatternCaption(std::string& strCaption) override;
     int GetMaxValue() override { return 15; }
     int GetMinValue() override { return -15; }
 };
 
-class CDlgAdjVal1GLN : public CDlgAdjValAutoGLN {
-public:
-    void GetPatternCaption(std::string& strCaption) override;
-};
-
-class CDlgAdjVal2GLN : public CDlgAdjValAutoGLN {
-public:
-    void GetPatternCaption(std::string& strCaption) override;
-};
-
-class CDlgAdjVal3GLN : public CDlgAdjValAutoGLN {
-public:
-    void GetPatternCaption(std::string& strCaption) override;
-};
+class CDlgAdjVal1GLN : public CDlgAdjValPattern<CDlgAdjValAutoGLN, IDS_BIDIRECTIONAL_CORRECTION_VALUE_1> {};
+class CDlgAdjVal2GLN : public CDlgAdjValPattern<CDlgAdjValAutoGLN, IDS_BIDIRECTIONAL_CORRECTION_VALUE_2> {};
+class CDlgAdjVal3GLN : public CDlgAdjValPattern<CDlgAdjValAutoGLN, IDS_BIDIRECTIONAL_CORRECTION_VALUE_3> {};

@@ -1,7 +1,6 @@
 #include "dialogs/DlgAdjValXQ.h"
 
 #include "core/OrvnApp.h"
-#include "platform/res/Resources.h"
 #include "res/named_ids.h"
 
 namespace {
@@ -26,7 +25,7 @@ constexpr AdjValSwatch kSwatchXQ4[CDlgAdjValXQ::kRows] = {
 
 }  // namespace
 
-CDlgAdjValXQ::CDlgAdjValXQ() : CDlgAdjustValue(IDD_ADJVAL_XQ) {}
+CDlgAdjValXQ::CDlgAdjValXQ() : CDlgAdjValRows(IDD_ADJVAL_XQ) {}
 
 BOOL CDlgAdjValXQ::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -41,27 +40,4 @@ BOOL CDlgAdjValXQ::OnInitDialog() {
 void CDlgAdjValXQ::OnBnClickedOk() {
     ReadRows(kRowsXQ, m_nValueL, m_nValueR);
     EndDialog(IDOK);
-}
-
-void CDlgAdjValXQ::GetValues(int16_t* pL, int16_t* pR) const {
-    for (int i = 0; i < kRows; ++i) {
-        pL[i] = ToPrinterValue(m_nValueL[i]);
-        pR[i] = ToPrinterValue(m_nValueR[i]);
-    }
-}
-
-void CDlgAdjValAutoXQ::GetPatternCaption(std::string& strCaption) {
-    strCaption = res::Resources::LoadString(IDS_AUTOMATIC_BIDIRECTIONAL_CORRECTION_VALUE);
-}
-void CDlgAdjVal1XQ::GetPatternCaption(std::string& strCaption) {
-    strCaption = res::Resources::LoadString(IDS_BIDIRECTIONAL_CORRECTION_VALUE_1);
-}
-void CDlgAdjVal2XQ::GetPatternCaption(std::string& strCaption) {
-    strCaption = res::Resources::LoadString(IDS_BIDIRECTIONAL_CORRECTION_VALUE_2);
-}
-void CDlgAdjVal3XQ::GetPatternCaption(std::string& strCaption) {
-    strCaption = res::Resources::LoadString(IDS_BIDIRECTIONAL_CORRECTION_VALUE_3);
-}
-void CDlgAdjVal4XQ::GetPatternCaption(std::string& strCaption) {
-    strCaption = res::Resources::LoadString(IDS_BIDIRECTIONAL_CORRECTION_VALUE_4);
 }

@@ -2,18 +2,12 @@
 #pragma once
 
 #include "dialogs/DlgAdjustValue.h"
+#include "res/named_ids.h"
 
-class CDlgAdjValXQ : public CDlgAdjustValue {
+// Printer values by head channel 1..8.
+class CDlgAdjValXQ : public CDlgAdjValRows<8> {
 public:
-    static constexpr int kRows = 8;
-
     CDlgAdjValXQ();
-
-    // Printer values (eighths), by head channel 1..8.
-    void GetValues(int16_t* pL, int16_t* pR) const;
-
-    int m_nValueL[kRows] = {};  // display values
-    int m_nValueR[kRows] = {};
 
 protected:
     BOOL OnInitDialog() override;
@@ -21,29 +15,14 @@ protected:
 };
 
 // The XQ range is -32 .. 31.
-class CDlgAdjValAutoXQ : public CDlgAdjValXQ {
+class CDlgAdjValAutoXQ
+    : public CDlgAdjValPattern<CDlgAdjValXQ, IDS_AUTOMATIC_BIDIRECTIONAL_CORRECTION_VALUE> {
 public:
-    void GetPatternCaption(std::string& strCaption) override;
     int GetMaxValue() override { return 31; }
     int GetMinValue() override { return -32; }
 };
 
-class CDlgAdjVal1XQ : public CDlgAdjValAutoXQ {
-public:
-    void GetPatternCaption(std::string& strCaption) override;
-};
-
-class CDlgAdjVal2XQ : public CDlgAdjValAutoXQ {
-public:
-    void GetPatternCaption(std::string& strCaption) override;
-};
-
-class CDlgAdjVal3XQ : public CDlgAdjValAutoXQ {
-public:
-    void GetPatternCaption(std::string& strCaption) override;
-};
-
-class CDlgAdjVal4XQ : public CDlgAdjValAutoXQ {
-public:
-    void GetPatternCaption(std::string& strCaption) override;
-};
+class CDlgAdjVal1XQ : public CDlgAdjValPattern<CDlgAdjValAutoXQ, IDS_BIDIRECTIONAL_CORRECTION_VALUE_1> {};
+class CDlgAdjVal2XQ : public CDlgAdjValPattern<CDlgAdjValAutoXQ, IDS_BIDIRECTIONAL_CORRECTION_VALUE_2> {};
+class CDlgAdjVal3XQ : public CDlgAdjValPattern<CDlgAdjValAutoXQ, IDS_BIDIRECTIONAL_CORRECTION_VALUE_3> {};
+class CDlgAdjVal4XQ : public CDlgAdjValPattern<CDlgAdjValAutoXQ, IDS_BIDIRECTIONAL_CORRECTION_VALUE_4> {};

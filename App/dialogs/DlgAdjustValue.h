@@ -13,6 +13,7 @@
 #include "controls/MyButton.h"
 #include "controls/MyStatic.h"
 #include "dialogs/ColorSwatch.h"
+#include "platform/res/Resources.h"
 #include "platform/ui/Dialog.h"
 
 // One row of a family's row table: the value index it edits and its four controls.
@@ -72,4 +73,34 @@ protected:
     CMyStatic m_staticCaption;
     CMyButton m_btnOK;
     CMyButton m_btnCancel;
+};
+
+// A family's dialog of N rows: the display values and their printer form (eighths) in the family's
+// data order.
+template <int N>
+class CDlgAdjValRows : public CDlgAdjustValue {
+public:
+    static constexpr int kRows = N;
+
+    void GetValues(int16_t* pL, int16_t* pR) const {
+        for (int i = 0; i < N; ++i) {
+            pL[i] = ToPrinterValue(m_nValueL[i]);
+            pR[i] = ToPrinterValue(m_nValueR[i]);
+        }
+    }
+
+    int m_nValueL[N] = {};  // display values
+    int m_nValueR[N] = {};
+
+protected:
+    using CDlgAdjustValue::CDlgAdjustValue;
+};
+
+// One printed pattern of a family's dialog: the dialog with the pattern's caption string.
+template <class Base, int nCaption>
+class CDlgAdjValPattern : public Base {
+public:
+    void GetPatternCaption(std::string& strCaption) override {
+        strCaption = res::Resources::LoadString(nCaption);
+    }
 };

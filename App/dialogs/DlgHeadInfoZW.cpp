@@ -44,7 +44,7 @@ std::wstring CDlgHeadInfoZW::HistoryText(const Row& row, bool /*bSecond*/) {
 }
 
 void CDlgHeadInfoZW::HideAbsent() {
-    if ((theApp.m_dwCapability & 0xFFFFFFu) < kLockLevel)
+    if (theApp.Kind().FeatureLevel() < kLockLevel)
         for (const Row& r : kRows) HideLocks(r);
     if (theApp.m_nInkColors == 6) HideColumn(kRows[kGyRow]);
 }

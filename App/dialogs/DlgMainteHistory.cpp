@@ -27,7 +27,7 @@ BOOL CDlgMainteHistory::OnInitDialog() {
         m_staticValue[i].SetWindowText(m_strText[i]);
     }
     // On ZW printers this capability bit marks the extra ionizers.
-    if (!(theApp.m_dwCapability & PrinterKind::kXQ3Bit)) {
+    if (!theApp.Kind().HasExtraIonizer()) {
         for (int id : {IDC_HISTORY_IONIZER_LABEL, IDC_HISTORY_IONIZER_COLON, IDC_HISTORY_IONIZER})
             if (CWnd* p = GetDlgItem(id)) p->ShowWindow(SW_HIDE);
     }

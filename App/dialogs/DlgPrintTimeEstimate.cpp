@@ -113,7 +113,7 @@ BOOL CDlgPrintTimeEstimate::OnInitDialog() {
 
     // Printers with the fast-mode lock have no fastest mode; the standard mode is chosen in both lists.
     m_comboMode.Attach(this, kModeCombo);
-    const bool noFastest = (theApp.m_dwCapability & 0x40000000u) != 0;
+    const bool noFastest = theApp.Kind().HasModelVariant();
     for (int mode = noFastest ? 1 : 0; mode <= 6; ++mode)
         m_comboMode.SetItemWithParam(static_cast<UINT>(IDS_FASTEST_3 + mode), mode, -1, -1);
     m_comboMode.SetCurSel(noFastest ? 2 : 3);

@@ -11,9 +11,9 @@
 namespace printer_usage {
 
 bool HasAutoNozzleMap() { return theApp.Kind().FeatureLevel() >= 4; }
-bool UsesInkPacks() { return !theApp.Kind().HasModelVariant(); }
-bool UsesInkBottles() { return theApp.Kind().HasModelVariant(); }
-bool HasExtraIonizer() { return theApp.Kind().HasXQ3Bit(); }
+bool UsesInkPacks() { return theApp.Kind().UsesInkPacks(); }
+bool UsesInkBottles() { return theApp.Kind().UsesInkBottles(); }
+bool HasExtraIonizer() { return theApp.Kind().HasExtraIonizer(); }
 
 const PrinterUsageChapter kChaptersXQ3[6] = {
     {38664,

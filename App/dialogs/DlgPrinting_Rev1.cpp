@@ -9,9 +9,7 @@
 void CDlgPrinting_Rev1::FrameLists(int (&aPlain)[2], int (&aAdvice)[7]) {
     aPlain[0] = IDB_PRINTING;
     aPlain[1] = IDB_PRINTING_XQ_2;
-    const bool jobMenu =
-        (theApp.m_strCurDevice == L"VRQKT-4300-2x" || theApp.m_strCurDevice == L"VRQKT-4100-2x") &&
-        (theApp.m_dwCapability & 0x20000000u) != 0;
+    const bool jobMenu = theApp.Kind().IsXQ3();
     const int advice[7] = {
         IDB_PRINTING_ADVICE_1, IDB_PRINTING_ADVICE_2,
         IDB_PRINTING_ADVICE_3, IDB_PRINTING_ADVICE_4,

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr uint32_t kFullServiceBit = 0x40000000u;
 constexpr uint16_t kNozzleCheckPrint = 100;
 
 using C = CDlgService::Confirm;
@@ -62,7 +61,7 @@ constexpr ServiceRow kServiceRows[5] = {
     {IDC_SVC_FILTER_CHARGE, IDC_SVC_FILTER_CHARGE_GUIDE, 17009},
 };
 
-bool FullService() { return (theApp.m_dwCapability & kFullServiceBit) != 0; }
+bool FullService() { return theApp.Kind().HasExtendedInkSupply(); }
 
 }  // namespace
 

@@ -192,24 +192,6 @@ void CLogStringPlotterXQ::PlotHeadReplacement(CLogString& t) {
     }
 }
 
-void CLogStringPlotterXQ::PlotInkExchange(CLogString& t, int s) {
-    t.Clear();
-    InitTable(t, 5);
-    AddInkExchangeRows(t, m_InkHis, s);
-}
-
-void CLogStringPlotterXQ::PlotExpansionChips(CLogString& t) {
-    t.Clear();
-    InitTable(t, 6);
-    AddExpansionChipRows(t, m_InkHis);
-}
-
-void CLogStringPlotterXQ::PlotLogPeriod(CLogString& t) {
-    t.Clear();
-    InitTable(t, 7);
-    AddPeriodRows(t, Mainte(), Errors());
-}
-
 void CLogStringPlotterXQ::PlotCleaningCounts(CLogString& t) {
     t.Clear();
     InitTable(t, 8);
@@ -274,18 +256,4 @@ void CLogStringPlotterXQ::BuildFatalList() { BuildFatalListFrom(Errors(), -1, kE
 
 void CLogStringPlotterXQ::BuildPowerOffList() {
     BuildPowerOffListFrom(Mainte(), 15, 16, IsRev1() ? 0xFFu : 0x3FFu, 0xFFu);
-}
-
-void CLogStringPlotterXQ::PlotFatalErrors(CLogString& t) {
-    BuildFatalList();
-    t.Clear();
-    InitTable(t, 12);
-    AddFatalRows(t);
-}
-
-void CLogStringPlotterXQ::PlotIllegalPowerOff(CLogString& t) {
-    BuildPowerOffList();
-    t.Clear();
-    InitTable(t, 13);
-    AddPowerOffRows(t);
 }

@@ -13,29 +13,26 @@
 class CLogStringPlotterXQ : public CLogStringPlotterXQFamily {
 public:
     bool Load() override;
-    void InitTable(CLogString& table, int nIndex) const;
+    CLogStringPlotterXQ() : CLogStringPlotterXQFamily(12) {}
+
+    void InitTable(CLogString& table, int nIndex) const override;
 
     void PlotPrinterInfo(CLogString& t);
     void PlotInkInfo(CLogString& t);
     void PlotHeadInfo(CLogString& t);
     void PlotSnm(CLogString& t);
     void PlotHeadReplacement(CLogString& t);
-    void PlotInkExchange(CLogString& t, int nSlot);
-    void PlotExpansionChips(CLogString& t);
-    void PlotLogPeriod(CLogString& t);
     void PlotCleaningCounts(CLogString& t);
     void PlotMainteLog(CLogString& t);
     void PlotTotalMainteLog(CLogString& t);
     void PlotSkewJam(CLogString& t);
-    void PlotFatalErrors(CLogString& t);
-    void PlotIllegalPowerOff(CLogString& t);
 
     std::wstring GetColorName(int nSlot) const;
     static std::wstring GetColorPairName(int i);
     static void GetTotalMainteItem(int nRow, int& nNameId, int& nScoreIndex);
     std::wstring GetErrorText(int nCode) const;
-    void BuildFatalList();
-    void BuildPowerOffList();
+    void BuildFatalList() override;
+    void BuildPowerOffList() override;
     static bool IsRev1();
     static bool IsXQ3Group();
 
@@ -51,10 +48,11 @@ public:
 
 private:
     bool ReadAll();
-    LogShape Errors() const {
+    const CInfoData& InkHistory() const override { return m_InkHis; }
+    LogShape Errors() const override {
         return IsRev1() ? LogShape{&m_ErrorLog1, 44, 1477} : LogShape{&m_ErrorLog0, 44, 1023};
     }
-    LogShape Mainte() const {
+    LogShape Mainte() const override {
         return IsRev1() ? LogShape{&m_MainteLog1, 8, 3000} : LogShape{&m_MainteLog0, 8, 1023};
     }
 };

@@ -120,3 +120,35 @@ void CLogStringPlotterXQFamily::AddInkExchangeRows(CLogString& t, const CInfoDat
 void CLogStringPlotterXQFamily::AddExpansionChipRows(CLogString& t, const CInfoData& inkHis) {
     for (int r = 0; r < 160; ++r) AddInkExchangeRow(t, inkHis, r, 256 + 640 * (r / 20) + 32 * (r % 20), true);
 }
+
+void CLogStringPlotterXQFamily::PlotInkExchange(CLogString& t, int nSlot) {
+    t.Clear();
+    InitTable(t, 5);
+    AddInkExchangeRows(t, InkHistory(), nSlot);
+}
+
+void CLogStringPlotterXQFamily::PlotExpansionChips(CLogString& t) {
+    t.Clear();
+    InitTable(t, 6);
+    AddExpansionChipRows(t, InkHistory());
+}
+
+void CLogStringPlotterXQFamily::PlotLogPeriod(CLogString& t) {
+    t.Clear();
+    InitTable(t, 7);
+    AddPeriodRows(t, Mainte(), Errors());
+}
+
+void CLogStringPlotterXQFamily::PlotFatalErrors(CLogString& t) {
+    BuildFatalList();
+    t.Clear();
+    InitTable(t, m_nFatalTable);
+    AddFatalRows(t);
+}
+
+void CLogStringPlotterXQFamily::PlotIllegalPowerOff(CLogString& t) {
+    BuildPowerOffList();
+    t.Clear();
+    InitTable(t, m_nFatalTable + 1);
+    AddPowerOffRows(t);
+}

@@ -12,6 +12,17 @@ class CInfoHead;
 
 class CLogStringPlotterXQFamily : public CLogStringPlotter {
 public:
+    // The tables both families fill alike from their own logs.
+    void PlotInkExchange(CLogString& t, int nSlot);
+    void PlotExpansionChips(CLogString& t);
+    void PlotLogPeriod(CLogString& t);
+    void PlotFatalErrors(CLogString& t);
+    void PlotIllegalPowerOff(CLogString& t);
+
+    virtual void InitTable(CLogString& table, int nIndex) const = 0;
+    virtual void BuildFatalList() = 0;
+    virtual void BuildPowerOffList() = 0;
+
     static std::wstring GetColorCodeName(int32_t nCode);
     static std::wstring GetCartridgeTypeName(int nType);
     // An exchange entry (32 bytes at nOffset of an XQ or ZW ink history) holds anything.
@@ -22,6 +33,12 @@ public:
     void AddInkExchangeRow(CLogString& t, const CInfoData& inkHis, int nRow, int nOffset, bool bChip);
 
 protected:
+    // Where the fatal-error table stands in the family's list; the illegal power-offs follow it.
+    explicit CLogStringPlotterXQFamily(int nFatalTable) : m_nFatalTable(nFatalTable) {}
+    virtual const CInfoData& InkHistory() const = 0;
+    virtual LogShape Errors() const = 0;
+    virtual LogShape Mainte() const = 0;
+
     using NameOf = std::function<std::wstring(int)>;
     // Head information of each head: No., name, serial, count, month made, date fitted.
     void AddHeadInfoRows(CLogString& t, CInfoHead& head, const NameOf& name) const;
@@ -32,4 +49,7 @@ protected:
     void AddInkExchangeRows(CLogString& t, const CInfoData& inkHis, int nSlot);
     // The 160 expansion-chip rows of all slots.
     void AddExpansionChipRows(CLogString& t, const CInfoData& inkHis);
+
+private:
+    int m_nFatalTable;
 };

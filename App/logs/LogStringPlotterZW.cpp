@@ -155,24 +155,6 @@ void CLogStringPlotterZW::PlotHeadReplacement(CLogString& t) {
     }
 }
 
-void CLogStringPlotterZW::PlotInkExchange(CLogString& t, int s) {
-    t.Clear();
-    InitTable(t, 5);
-    AddInkExchangeRows(t, m_InkHis, s);
-}
-
-void CLogStringPlotterZW::PlotExpansionChips(CLogString& t) {
-    t.Clear();
-    InitTable(t, 6);
-    AddExpansionChipRows(t, m_InkHis);
-}
-
-void CLogStringPlotterZW::PlotLogPeriod(CLogString& t) {
-    t.Clear();
-    InitTable(t, 7);
-    AddPeriodRows(t, Mainte(), Errors());
-}
-
 void CLogStringPlotterZW::PlotCleaningCounts(CLogString& t) {
     t.Clear();
     InitTable(t, 8);
@@ -207,18 +189,4 @@ void CLogStringPlotterZW::PlotSkewJam(CLogString& t) {
 void CLogStringPlotterZW::BuildFatalList() { BuildFatalListFrom(Errors(), -1, kErrorCodesZW, 39180, 39181); }
 void CLogStringPlotterZW::BuildPowerOffList() {
     BuildPowerOffListFrom(Mainte(), 0x97, 0x98, 0xFFFFFFFFu, 0xFFFFFFFFu);
-}
-
-void CLogStringPlotterZW::PlotFatalErrors(CLogString& t) {
-    BuildFatalList();
-    t.Clear();
-    InitTable(t, 11);
-    AddFatalRows(t);
-}
-
-void CLogStringPlotterZW::PlotIllegalPowerOff(CLogString& t) {
-    BuildPowerOffList();
-    t.Clear();
-    InitTable(t, 12);
-    AddPowerOffRows(t);
 }

@@ -13,26 +13,23 @@
 class CLogStringPlotterZW : public CLogStringPlotterXQFamily {
 public:
     bool Load() override;
-    void InitTable(CLogString& table, int nIndex) const;
+    CLogStringPlotterZW() : CLogStringPlotterXQFamily(11) {}
+
+    void InitTable(CLogString& table, int nIndex) const override;
 
     void PlotPrinterInfo(CLogString& t);
     void PlotInkInfo(CLogString& t);
     void PlotHeadInfo(CLogString& t);
     void PlotSnm(CLogString& t);
     void PlotHeadReplacement(CLogString& t);
-    void PlotInkExchange(CLogString& t, int nSlot);
-    void PlotExpansionChips(CLogString& t);
-    void PlotLogPeriod(CLogString& t);
     void PlotCleaningCounts(CLogString& t);
     void PlotMainteLog(CLogString& t);
     void PlotSkewJam(CLogString& t);
-    void PlotFatalErrors(CLogString& t);
-    void PlotIllegalPowerOff(CLogString& t);
 
     static std::wstring GetColorName(int nSlot);
     std::wstring GetErrorText(int nCode) const;
-    void BuildFatalList();
-    void BuildPowerOffList();
+    void BuildFatalList() override;
+    void BuildPowerOffList() override;
 
     CInfoPrinterZW m_Printer;
     CInfoInkHisZW m_InkHis;
@@ -44,6 +41,7 @@ public:
 private:
     bool ReadAll();
     void LowerSixColours(CLogString& t) const;
-    LogShape Errors() const { return {&m_ErrorLog, 44, 1477}; }
-    LogShape Mainte() const { return {&m_MainteLog, 8, 3000}; }
+    const CInfoData& InkHistory() const override { return m_InkHis; }
+    LogShape Errors() const override { return {&m_ErrorLog, 44, 1477}; }
+    LogShape Mainte() const override { return {&m_MainteLog, 8, 3000}; }
 };

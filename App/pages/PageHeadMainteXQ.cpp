@@ -71,7 +71,7 @@ CPageHeadMainte::Label CPageHeadMainteXQ::LabelOf(size_t nRow) const {
 
 BOOL CPageHeadMainteXQ::OnInitDialog() {
     CPageHeadMainte::OnInitDialog();
-    if ((theApp.m_dwCapability & 0xFFFFFFu) == 0) ShowDlgItem(IDC_BTN_CHK_HED_CHG, false);
+    if (theApp.Kind().FeatureLevel() == 0) ShowDlgItem(IDC_BTN_CHK_HED_CHG, false);
     return TRUE;
 }
 

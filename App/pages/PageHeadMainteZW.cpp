@@ -34,7 +34,7 @@ const CPageHeadMainte::Label kLabels[7] = {
     {16106, 0x000000, 0x5F5F5F},
 };
 
-uint32_t Level() { return theApp.m_dwCapability & 0xFFFFFFu; }
+uint32_t Level() { return theApp.Kind().FeatureLevel(); }
 
 }  // namespace
 

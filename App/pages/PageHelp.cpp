@@ -13,7 +13,7 @@
 
 namespace {
 
-bool Cap40() { return (theApp.m_dwCapability & 0x40000000u) != 0; }
+bool Cap40() { return theApp.Kind().HasModelVariant(); }
 
 const CBrush& WhiteBrush() {
     static const CBrush brush(RGB(255, 255, 255));
@@ -77,16 +77,13 @@ BOOL CPageHelpGLN::OnInitDialog() {
 
 // ---- XQ ----
 
-bool CPageHelpXQ::IsXQ3() {
-    const auto& m = theApp.m_strCurDevice;
-    return (m == L"VRQKT-4300-2x" || m == L"VRQKT-4100-2x") && (theApp.m_dwCapability & 0x20000000u);
-}
+bool CPageHelpXQ::IsXQ3() { return theApp.Kind().IsXQ3(); }
 
 int CPageHelpXQ::GuideId(bool bAdvanced) {
     const auto& m = theApp.m_strCurDevice;
     if (m == L"VRQKT-4300" || m == L"VRQKT-4100") return bAdvanced ? 16055 : 16054;
-    if (m == L"VRQKT-4300-2x" || m == L"VRQKT-4100-2x") {
-        if (theApp.m_dwCapability & 0x20000000u) return bAdvanced ? 16087 : 16086;
+    if (PrinterKind::Is2xName(m)) {
+        if (theApp.Kind().IsXQ3()) return bAdvanced ? 16087 : 16086;
         if (Cap40()) return bAdvanced ? 16057 : 16056;
         return bAdvanced ? 16040 : 16039;
     }

@@ -57,14 +57,11 @@ constexpr COLORREF kDue = RGB(255, 99, 71), kYellow = RGB(255, 255, 0);
 constexpr UINT kCarriageList = 13708;
 constexpr UINT kCarriageTexts[4] = {13709, 13710, 13711, 13712};
 
-uint32_t Level() { return theApp.m_dwCapability & 0xFFFFFFu; }
+uint32_t Level() { return theApp.Kind().FeatureLevel(); }
 
 }  // namespace
 
-bool CPageMainteXQ::IsXQ3() {
-    const auto& m = theApp.m_strCurDevice;
-    return (m == L"VRQKT-4300-2x" || m == L"VRQKT-4100-2x") && (theApp.m_dwCapability & 0x20000000u);
-}
+bool CPageMainteXQ::IsXQ3() { return theApp.Kind().IsXQ3(); }
 
 bool CPageMainteXQ::IsNewLayout() { return Level() != 0; }
 

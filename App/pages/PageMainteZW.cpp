@@ -49,7 +49,7 @@ constexpr UINT kMarks[6] = {11467, 13752, 13768, 13636, 13639, 13633};
 
 using Snapshot = UnitStatusSnapshotZW;
 
-uint32_t Level() { return theApp.m_dwCapability & 0xFFFFFFu; }
+uint32_t Level() { return theApp.Kind().FeatureLevel(); }
 
 }  // namespace
 
@@ -114,7 +114,7 @@ BOOL CPageMainteZW::OnInitDialog() {
     AttachControl<CBmpButton>(13613, 17002, 0, 0);
     AttachControl<CBmpButton>(13205, 17002, 0, 0);
     for (UINT id : {13764u, 13774u, 13634u, 13637u, 13640u}) AttachControl<CBmpButton>(id, 17009, 0, 0);
-    if (!(theApp.m_dwCapability & 0x20000000u)) {
+    if (!theApp.Kind().HasExtraIonizer()) {
         ShowDlgItem(IDC_PAGES_IONIZER_CLEANING, false);
         ShowDlgItem(IDC_BTN_EXTRA_IONIZER_CLEANING, false);
     }

@@ -16,8 +16,6 @@
 
 namespace {
 constexpr int kHeaters[3] = {18, 20, 22};
-constexpr uint32_t kReflectiveSheetBit = 0x10000000u;
-constexpr uint32_t kExtraIonizerBit = 0x20000000u;
 constexpr int kPrintMediaAmount = 108;
 
 // Feed-mode and cleaning-mode items with the value each stands for, and the function level from
@@ -120,7 +118,7 @@ CPageMediaZW::CPageMediaZW() {
 const int* CPageMediaZW::HeaterOffsets() const { return kHeaters; }
 
 bool CPageMediaZW::IsReflectiveSheetAvailable() {
-    return (theApp.m_dwCapability & kReflectiveSheetBit) != 0 ||
+    return theApp.Kind().HasExternalDryer() ||
            (theApp.TrafficSignModeUnlocked != 0 && theApp.TrafficSignModeOn != 0);
 }
 
@@ -129,7 +127,7 @@ bool CPageMediaZW::IsChecked(const CMyCheck& check) const {
 }
 
 std::vector<CPageMedia::ComboField> CPageMediaZW::PlainCombos() const {
-    const bool extraIonizer = (theApp.m_dwCapability & kExtraIonizerBit) != 0;
+    const bool extraIonizer = theApp.Kind().HasExtraIonizer();
     return {
         {IDC_MEDIA_EDGE_GUARD, 246, IDS_MEDIA_EDGE_GUARD_ZW, 2, 0},
         {IDC_MEDIA_SKEW_CHECK, 251, IDS_MEDIA_SKEW_CHECK, Level() > 0 ? 3 : 2, 0},

@@ -31,7 +31,7 @@ CPagePrinterInfo::CPagePrinterInfo() {
     MapCommand(static_cast<int>(kLogButton), BN_CLICKED, [this] { OnBnClickedBtnLog(); });
 }
 
-uint32_t CPagePrinterInfo::Level() { return theApp.m_dwCapability & 0xFFFFFFu; }
+uint32_t CPagePrinterInfo::Level() { return theApp.Kind().FeatureLevel(); }
 
 BOOL CPagePrinterInfo::OnInitDialog() {
     CPage::OnInitDialog();

@@ -3,6 +3,7 @@
 // ink and pump values, nozzle lock marks, the usage-log save and the traffic-sign switch.
 #pragma once
 
+#include "core/PrinterKind.h"
 #include "dialogs/DlgHeadInfoZW.h"
 #include "pages/PagePrinterInfoXQ.h"
 #include "records/InfoAdjustZW.h"
@@ -49,7 +50,7 @@ protected:
 private:
     size_t UsedRows() const;
     void TellTrafficSignChange();
-    static bool ExtendedInk() { return (Capability() & 0x40000000u) != 0; }
+    static bool ExtendedInk() { return PrinterKind({}, Capability()).HasExtendedInkSupply(); }
     static uint32_t Capability();
 
     CInfoPrinterZW m_printer;

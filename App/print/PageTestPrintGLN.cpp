@@ -71,7 +71,7 @@ BOOL CPageTestPrintGLN::OnInitDialog() {
     m_comboMode.Attach(this, IDC_TP_PRINT_MODE, IDS_FAST, 4, 1);
     m_comboDirection.Attach(this, IDC_TP_DIRECTION, IDS_BIDIRECTIONAL_2, 2, 0);
     m_comboDensity.Attach(this, IDC_TP_DENSITY, IDS_NORMAL, 2, 0);
-    if (theApp.m_dwCapability & 0x00FFFFFFu)
+    if (theApp.Kind().FeatureLevel())
         m_comboSmartPass.Attach(this, IDC_TP_SMART_PASS, IDS_OFF_2, 4, 1);
     else
         m_comboSmartPass.Attach(this, IDC_TP_SMART_PASS, IDS_LOW, 3, 0);

@@ -117,7 +117,7 @@ BOOL CPageTestPrintXQ::OnInitDialog() {
     if (m_group == Group::XQ2 || m_group == Group::XQ3)
         m_comboImageDensity.Attach(this, IDC_TI_DENSITY, IDS_NORMAL, 2, 0);
     if (m_group == Group::XQ2) {
-        if (theApp.m_dwCapability & 0x40000000u)
+        if (theApp.Kind().HasModelVariant())
             m_comboImageSmartPass.Attach(this, IDC_TI_SMART_PASS, IDS_MEDIUM, 2, 0);
         else
             m_comboImageSmartPass.Attach(this, IDC_TI_SMART_PASS, IDS_LOW, 3, 0);
@@ -144,7 +144,7 @@ BOOL CPageTestPrintXQ::OnInitDialog() {
             break;
         default:
             m_comboMode.Attach(this, IDC_TP_PRINT_MODE, IDS_FASTEST, 5, 2);
-            if (theApp.m_dwCapability & 0x00FFFFFFu)
+            if (theApp.Kind().FeatureLevel())
                 m_comboSmartPass.Attach(this, IDC_TP_SMART_PASS, IDS_OFF_2, 4, 1);
             else
                 m_comboSmartPass.Attach(this, IDC_TP_SMART_PASS, IDS_LOW, 3, 0);
@@ -160,7 +160,7 @@ BOOL CPageTestPrintXQ::OnInitDialog() {
     for (const PatternColor& c : kColors)
         if (FourColours() && c.nBit >= 0x10)
             if (CWnd* p = GetDlgItem(static_cast<int>(c.nBox))) p->EnableWindow(FALSE);
-    if (!(theApp.m_dwCapability & 0x00FFFFFFu)) ShowDlgItem(IDC_TP_CHK_MECHA_S, false);
+    if (theApp.Kind().FeatureLevel() == 0) ShowDlgItem(IDC_TP_CHK_MECHA_S, false);
     LoadCaption(IDS_TESTPRINT_CAPTION);
     OnBnClickedChkExtData();
     EnableCommands(m_bCommandsAllowed);
@@ -178,7 +178,7 @@ std::vector<UINT> CPageTestPrintXQ::PatternFaceIds() {
     for (const PatternColor& c : kColors) ids.insert(ids.end(), {c.nBox, c.nLabel});
     for (const PatternButton& p : kPatterns) ids.push_back(p.nId);
     // The mechanical check (S) needs the capability word; it stays hidden without one.
-    if (theApp.m_dwCapability & 0x00FFFFFFu) ids.push_back(IDC_TP_CHK_MECHA_S);
+    if (theApp.Kind().FeatureLevel()) ids.push_back(IDC_TP_CHK_MECHA_S);
     return ids;
 }
 

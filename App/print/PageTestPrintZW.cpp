@@ -91,12 +91,12 @@ BOOL CPageTestPrintZW::OnInitDialog() {
     CInfoPrinterZW info;
     info.Clear();
     uint8_t nByte57 = 0;
-    if (theApp.m_dwCapability & 0x40000000u) {
+    if (theApp.Kind().HasModelVariant()) {
         CUsbIf usb(theApp.m_nCurDevice);
         if (usb.GetPrinterInfo(info) >= 0) nByte57 = info.GetUInt8(57);
     }
     m_comboMode.Attach(this, IDC_TP_PRINT_MODE);
-    if (!(theApp.m_dwCapability & 0x40000000u)) {
+    if (!theApp.Kind().HasModelVariant()) {
         for (int i = 0; i < 12; ++i) m_comboMode.SetItemWithParam(IDS_FASTEST_2 + i, i, i, -1);
         m_comboMode.SetCurSel(4);
     } else if (nByte57 & 0x20) {

@@ -36,6 +36,9 @@ void CPanelDemoXQ::Make() {
     bytes(20484, 8);
     // GetDlgItem(10001) in a comment
     const char* s = "LoadString(16001)";
+    static const int kRows[] = {10004, 16001};
+    constexpr uint32_t kWaitMs = 16001;
+    for (UINT id : {10002u}) ShowCtrl(id, TRUE);
 }
 """
 
@@ -52,6 +55,9 @@ void CPanelDemoXQ::Make() {
     bytes(20484, 8);
     // GetDlgItem(10001) in a comment
     const char* s = "LoadString(16001)";
+    static const int kRows[] = {IDC_DEMO_LENGTH, IDS_FEED_ADJUSTMENT};
+    constexpr uint32_t kWaitMs = 16001;
+    for (UINT id : {IDC_SPIN}) ShowCtrl(id, TRUE);
 }
 """
 
@@ -91,6 +97,8 @@ def main():
         expect(r.returncode == 1 and "PanelDemoXQ.cpp:5: MapCommand takes the number 10001" in r.stderr,
                "check fails on a literal id: " + r.stderr)
         expect("99999" not in r.stderr and "20484" not in r.stderr, "check flags no non-id number: " + r.stderr)
+        expect("PanelDemoXQ.cpp:13: the code takes the number 10004" in r.stderr, "check flags a table row: " + r.stderr)
+        expect(":14:" not in r.stderr, "a time equal to an id is no id: " + r.stderr)
 
         r = run(root)
         expect(r.returncode == 0, "rewrite runs: " + r.stdout + r.stderr)

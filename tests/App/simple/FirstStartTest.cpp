@@ -4,7 +4,6 @@
 #include "dialogs/DlgLanguageSettings.h"
 #include "dialogs/DlgLicense.h"
 #include "dialogs/DlgNotAccept.h"
-#include "platform/res/Resources.h"
 
 namespace {
 
@@ -30,11 +29,16 @@ TEST_F(FirstStart, LanguageAnswers) {
 }
 
 TEST_F(FirstStart, NoticeShowsItsMessage) {
-    for (int id : {0, 16032}) {
+    const std::pair<int, const char*> cases[] = {
+        {0, "選択した機種は非対応です。\r\n対応するOrvantをインストールしてください。"},
+        {16032,
+         "起動中のプログラムは選択された機種に対応していないため、機能が制限されます。対応するプログラムをイ"
+         "ンストールしてください。"}};
+    for (const auto& [id, text] : cases) {
         CDlgNotAccept dlg;
         if (id) dlg.m_nMessageId = id;
         ASSERT_TRUE(dlg.Create());
-        EXPECT_EQ(dlg.GetDlgItemText(CDlgNotAccept::kText), res::Resources::LoadString(id ? id : 16031));
+        EXPECT_EQ(dlg.GetDlgItemText(CDlgNotAccept::kText), text);
         if (id) Shot(dlg, "first_start_notice");
         dlg.DestroyWindow();
     }

@@ -26,7 +26,6 @@
 #include "dialogs/DlgJobEndMainte.h"
 #include "dialogs/DlgJobStartMainte.h"
 #include "platform/registry/RegKey.h"
-#include "platform/res/Resources.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
@@ -286,7 +285,7 @@ TEST_F(SimplePanels, AnotherViewAsksBeforeUnsentHeaterEditsAreLost) {
     boxes.Answer(IDCANCEL);
     Select(11409, 1);
     ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(boxes.Shown()[0].text, res::Resources::LoadString(16012));
+    EXPECT_EQ(boxes.Shown()[0].text, "設定内容が更新されていません。設定値を削除してよろしいですか？");
     EXPECT_EQ(static_cast<CComboBox*>(panel->GetDlgItem(11409))->GetCurSel(), 0) << "the list goes back";
     EXPECT_EQ(theApp.m_nViewMode, 0);
     EXPECT_TRUE(panel->IsModified()) << "the edit is kept";
@@ -513,20 +512,21 @@ TEST_F(SimplePanels, EveryFamilysCleaningAsksItsHeadsAndSendsThem) {
     struct Case {
         const char* serial;
         std::function<CPanelSimple*()> show;
-        int caption;              // 0: no head choice, no question
+        const char* caption;      // nullptr: no head choice, no question
         std::vector<int> clicks;  // in the head choice, before OK
         size_t size;
         uint16_t parameter;
     };
     const std::vector<int> allButKAndY = {11153, 11154, 11156, 11157, 11158, 11159};
     const Case cases[] = {
-        {"GLN00011", [this] { return Show<CPanelSimpleGLN>(11403); }, 0, {}, 6, 0},
-        {"XQ000011", [this] { return Show<CPanelSimpleXQ>(11452); }, 16150, allButKAndY, 8, 0x0011},
-        {"XQ200011", [this] { return Show<CPanelSimple2XQ>(11460); }, 16152, allButKAndY, 8, 0x0011},
-        {"XQ300011", [this] { return Show<CPanelSimple2XQ>(10519); }, 16152, allButKAndY, 8, 0x0011},
+        {"GLN00011", [this] { return Show<CPanelSimpleGLN>(11403); }, nullptr, {}, 6, 0},
+        {"XQ000011", [this] { return Show<CPanelSimpleXQ>(11452); }, "ヘッド/チューブ選択", allButKAndY, 8,
+         0x0011},
+        {"XQ200011", [this] { return Show<CPanelSimple2XQ>(11460); }, "ヘッド選択", allButKAndY, 8, 0x0011},
+        {"XQ300011", [this] { return Show<CPanelSimple2XQ>(10519); }, "ヘッド選択", allButKAndY, 8, 0x0011},
         {"ZW000011",
          [this] { return Show<CPanelSimpleZW>(10511); },
-         16152,
+         "ヘッド選択",
          {colorsel::kGroupLight, colorsel::kGroupM},
          8,
          0x1C},
@@ -545,7 +545,7 @@ TEST_F(SimplePanels, EveryFamilysCleaningAsksItsHeadsAndSendsThem) {
         });
         Click(11415);
         CDlgColorSelect::s_onShown = nullptr;
-        EXPECT_EQ(caption, c.caption ? res::Resources::LoadString(c.caption) : "");
+        EXPECT_EQ(caption, c.caption ? c.caption : "");
         EXPECT_EQ(boxes.Shown().size(), c.caption ? 1u : 0u);
         const auto sent = Requests(0x9205);
         ASSERT_EQ(sent.size(), 1u);
