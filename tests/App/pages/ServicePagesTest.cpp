@@ -943,7 +943,15 @@ TEST_F(ServicePages, GLNMechaEighthsHundredthsAndFieldsThePageDoesNotOwn) {
         Sim(m_serial, {"field", "adjust", "24", "FFFFFFF3"});   // Lc head position: -13
         Sim(m_serial, {"field", "adjust", "148", "0000007B"});  // sensor top: 1.23 mm
         Sim(m_serial, {"field", "adjust", "160", "00000064"});  // cap position: 1.00 mm
-        Sim(m_serial, {"field", "adjust", "100", "00000005"});  // not on the page
+        Sim(m_serial, {"field", "adjust", "156", "00000032"});  // wiper position: 0.50 mm
+        Sim(m_serial, {"field", "adjust", "164", "00000001"});  // cap up/down
+        // Measurements, flags and counters the printer owns: a Set sends them as 0.
+        Sim(m_serial, {"field", "adjust", "100", "00000005"});
+        Sim(m_serial, {"field", "adjust", "120", "FFFFFFFB"});
+        Sim(m_serial, {"field", "adjust", "124", "00000007"});
+        Sim(m_serial, {"field", "adjust", "144", "00000003"});
+        Sim(m_serial, {"field", "adjust", "516", "00000001"});
+        Sim(m_serial, {"field", "adjust", "564", "00000001"});
         Sim(m_serial, {"field", "adjust", "596", "00012345"});  // cap cleaning due
         auto* page = Show<CPageMechaGLN>(c.nTemplate);
         EXPECT_EQ(page->GetDlgItemText(12408), "1");
@@ -958,8 +966,9 @@ TEST_F(ServicePages, GLNMechaEighthsHundredthsAndFieldsThePageDoesNotOwn) {
         EXPECT_EQ(held.GetInt32(24), -8);
         EXPECT_EQ(held.GetInt32(148), 120);
         EXPECT_EQ(held.GetInt32(160), 100);  // last read in the detail view, sent back as read
-        EXPECT_EQ(held.GetInt32(100), 5);
-        EXPECT_EQ(held.GetUInt32(596), 0x12345u);
+        EXPECT_EQ(held.GetInt32(156), 50);
+        EXPECT_EQ(held.GetInt32(164), 1);
+        for (int at : {100, 120, 124, 144, 516, 564, 596}) EXPECT_EQ(held.GetInt32(at), 0) << at;
         Shot(c.viewMode == 2 ? "mecha_gln_mainte" : "mecha_gln");
     }
 }
@@ -994,7 +1003,10 @@ TEST_F(ServicePages, XQMechaLimitsMeasurementsAndTheWiperReRead) {
     Sim(m_serial, {"field", "adjust", "4", "FF00"});        // Y head position: -256 eighths
     Sim(m_serial, {"field", "adjust", "34", "00FF"});       // Lg head left/right: 255
     Sim(m_serial, {"field", "adjust", "36", "0123"});       // platen height, measured
-    Sim(m_serial, {"field", "adjust", "344", "00000001"});  // not on the page
+    Sim(m_serial, {"field", "adjust", "38", "0456"});       // wipe height, measured
+    Sim(m_serial, {"field", "adjust", "40", "0800"});       // gap threshold
+    Sim(m_serial, {"field", "adjust", "46", "0032"});       // cap position: 0.50 mm
+    Sim(m_serial, {"field", "adjust", "344", "00000001"});  // cap cleaning due: not on the page
     auto* page = Show<CPageMechaXQ>(13807);
     EXPECT_EQ(page->GetDlgItemText(12408), "-32");
     EXPECT_EQ(page->GetDlgItemText(12527), "31");
@@ -1005,8 +1017,10 @@ TEST_F(ServicePages, XQMechaLimitsMeasurementsAndTheWiperReRead) {
     ASSERT_GE(usb.GetReviseParameter(held), 0);
     EXPECT_EQ(held.GetInt16(4), -256);
     EXPECT_EQ(held.GetInt16(34), 248);
-    EXPECT_EQ(held.GetInt16(36), 0x123);
-    EXPECT_EQ(held.GetInt32(344), 1);
+    EXPECT_EQ(held.GetInt16(46), 50);
+    // The measurements, the threshold and what the page does not handle go out as 0.
+    for (int at : {36, 38, 40}) EXPECT_EQ(held.GetInt16(at), 0) << at;
+    EXPECT_EQ(held.GetInt32(344), 0);
     Shot("mecha_xq_mainte");
 
     Sim(m_serial, {"refuse", "5"});
@@ -1033,6 +1047,11 @@ TEST_F(ServicePages, ZWMechaColoursEdgeSensorAndColourRequests) {
     Sim(m_serial, {"field", "adjust", "44", "0014"});  // cap position
     Sim(m_serial, {"field", "adjust", "46", "001E"});  // wiper position
     Sim(m_serial, {"field", "adjust", "16", "0028"});  // Gy head position
+    Sim(m_serial, {"field", "adjust", "32", "0010"});  // Gy head left/right
+    Sim(m_serial, {"field", "adjust", "62", "0002"});  // Gy nozzle
+    Sim(m_serial, {"field", "adjust", "78", "0064"});  // Gy wipe position
+    Sim(m_serial, {"field", "adjust", "94", "00C8"});  // Gy remainder sensor A
+    Sim(m_serial, {"field", "adjust", "82", "012C"});  // Lc remainder sensor A
     auto* page = Show<CPageMechaZW>(12541);
     EXPECT_EQ(page->GetDlgItemText(12422), "15.0");
     EXPECT_FALSE(Visible(12521));
@@ -1044,7 +1063,9 @@ TEST_F(ServicePages, ZWMechaColoursEdgeSensorAndColourRequests) {
     EXPECT_EQ(held.GetInt16(66), 50);  // the detail view sends the wipe, cap and wiper positions as read
     EXPECT_EQ(held.GetInt16(44), 20);
     EXPECT_EQ(held.GetInt16(46), 30);
-    EXPECT_EQ(held.GetInt16(16), 40);  // the hidden Gy row keeps the printer's value
+    EXPECT_EQ(held.GetInt16(82), 300);
+    // Six colours: the hidden Gy column goes out as 0 in every row.
+    for (int at : {16, 32, 62, 78, 94, 110}) EXPECT_EQ(held.GetInt16(at), 0) << at;
     Shot("mecha_zw");
 
     theApp.m_nViewMode = 2;
