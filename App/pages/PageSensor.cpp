@@ -24,12 +24,14 @@ std::string CPageSensor::FieldText(const CInfoSensor& r, const Field& f, bool bC
     switch (f.format) {
         case Format::Tenths16:
         case Format::Tenths32: {
-            const double v = f.format == Format::Tenths16 ? r.GetInt16(f.nOffset) : r.GetUInt32(f.nOffset);
-            return OneDecimal(bCelsius ? v / 10.0 : v * 0.9 / 5.0 + 32.0);
+            // Each read on its own: a shared conditional would turn the signed value unsigned.
+            const double v = f.format == Format::Tenths16 ? static_cast<double>(r.GetInt16(f.nOffset))
+                                                          : static_cast<double>(r.GetUInt32(f.nOffset));
+            return OneDecimal(bCelsius ? v / 10.0 : v * 0.9 / 5.0 + 32.0 + 0.5);
         }
         case Format::PrinterTemp: {
             const double v = r.GetInt16(f.nOffset);
-            return OneDecimal(bCelsius ? v / 9.0 : v / 5.0 + 32.0);
+            return OneDecimal(bCelsius ? v / 9.0 : v / 5.0 + 32.0 + 0.5);
         }
         case Format::Volt:
             return OneDecimal(r.GetUInt32(f.nOffset) * 0.1);

@@ -26,8 +26,7 @@ public:
         When when;
     };
 
-    // The text of one field (Fahrenheit drops the half that rounding to whole degrees would need:
-    // the value is shown with one decimal).
+    // The text of one field; Fahrenheit adds 0.5 (425 tenths of a degree: "109.0").
     static std::string FieldText(const CInfoSensor& record, const Field& field, bool bCelsius);
 
     void RefreshPage() override { StartTimer(); }

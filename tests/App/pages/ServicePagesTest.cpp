@@ -1213,8 +1213,7 @@ TEST_F(ServicePages, SensorTextsAndPollingOnlyWhileShown) {
     theApp.m_nTempUnit = 0;
     page->Poll();
     EXPECT_EQ(page->GetDlgItemText(13423), "0");
-    // One decimal in Fahrenheit: 425 x 0.9 / 5 + 32, without the half of whole-degree rounding.
-    EXPECT_EQ(page->GetDlgItemText(13403), "108.5");
+    EXPECT_EQ(page->GetDlgItemText(13403), "109.0");  // 425 x 0.9 / 5 + 32 + 0.5
     Shot("sensor_gln");
     page->ShowWindow(SW_HIDE);
     EXPECT_FALSE(page->IsPolling());
@@ -1229,6 +1228,41 @@ TEST_F(ServicePages, SensorTextsAndPollingOnlyWhileShown) {
     EXPECT_FALSE(page->IsPolling());
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].text, "センサー情報の取得に失敗しました。");
+}
+
+TEST_F(ServicePages, SensorTemperaturesSignedAndInFahrenheit) {
+    // A GLN head temperature is a signed 16-bit value in a 4-byte cell; heaters are 1/9 degree.
+    struct Case {
+        const char* serial;
+        const char* offset;
+        const char* cell;
+        int nTempUnit;
+        UINT nId;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"GLN00021", "4", "FFFFFFC9", 1, 13403, "-5.5"},   // -55 tenths, sign-extended cell
+        {"GLN00021", "4", "FFFFFFC9", 0, 13403, "22.6"},   // -55 x 0.9 / 5 + 32 + 0.5
+        {"GLN00021", "4", "000001A9", 0, 13403, "109.0"},  // 425
+        {"XQ000021", "196", "00000195", 1, 13486, "45.0"},  // heater 405
+        {"XQ000021", "196", "00000195", 0, 13486, "113.5"},
+        {"ZW000021", "204", "00000195", 0, 13581, "113.5"},
+        {"XQ000021", "4", "000001A9", 0, 13403, "109.0"},
+    };
+    for (const Case& c : cases) {
+        UsePrinter(c.serial);
+        theApp.m_nTempUnit = c.nTempUnit;
+        Sim(m_serial, {"field", "sensor", c.offset, c.cell});
+        CPageSensor* page = nullptr;
+        if (std::string(c.serial) == "GLN00021")
+            page = Show<CPageSensorGLN>(13400);
+        else if (std::string(c.serial) == "XQ000021")
+            page = Show<CPageSensorXQ>(13457);
+        else
+            page = Show<CPageSensorZW>(13580);
+        page->Poll();
+        EXPECT_EQ(page->GetDlgItemText(static_cast<int>(c.nId)), c.shown) << c.serial << " " << c.cell;
+    }
 }
 
 TEST_F(ServicePages, SensorPrinterTemperaturesAndOptionalRows) {
