@@ -200,8 +200,16 @@ def heater_template(tid, family, lang, mainte):
 s(11654, "メディア情報の設定に失敗しました。", "The media registrations could not be sent.")
 s(11655, "メディア番号が不正です。", "The media number is invalid.")
 s(11656, "メディア情報の取得に失敗しました。", "The media registrations could not be read.")
-s(11657, "メディア情報ファイルの読み込みに失敗しました。", "The media file could not be read.")
-s(11658, "メディア情報ファイルの保存に失敗しました。", "The media file could not be saved.")
+s(11657, "メディア情報の読み込みに失敗しました。", "The media information could not be read.")
+s(11658, "メディア情報の保存に失敗しました。", "The media information could not be saved.")
+# Why a media INI import failed, shown under 11657: section, key and the file's value.
+s(44061, "[%s] %s=%s : 値がこの項目に収まりません。", "[%s] %s=%s : the value does not fit its field.")
+s(44062, "[%s] %s=%s : 値が範囲外です。", "[%s] %s=%s : the value is out of range.")
+s(44063, "[%s] %s : キーがありません(値は 0 になり、0 は範囲外です)。",
+  "[%s] %s : the key is missing (it reads as 0, which is out of range).")
+s(44064, "全スロットの書き出しのセクション([%s_1]～[%s_20])がありません。",
+  "The file holds none of the sections of an export of all slots ([%s_1] to [%s_20]).")
+s(44065, "ファイルを INI ファイルとして読めません(%s)。", "The file cannot be read as an INI file (%s).")
 for k in range(20):
     s(11690 + k, f"{k + 1:02d}", f"{k + 1:02d}")
 for i, (ja, en) in {

@@ -567,32 +567,54 @@ TEST_F(ServicePages, GLNMediaIniRoundTripOfAllSlots) {
     EXPECT_EQ(fromWindows, before);
 }
 
-TEST_F(ServicePages, GLNMediaImportOutOfRangeLeavesTheRecord) {
-    UsePrinter("GLN00021");
-    auto* page = Show<CPageMediaGLN>(11600);
-    const std::string path = (SimEnvironment::s_dir / "one.ini").string();
-    {
+TEST_F(ServicePages, MediaImportRefusedWithTheKeyAndTheRecordLeft) {
+    struct Case {
+        const char* serial;
+        UINT nTemplate;
+        const char* key;
+        const char* value;  // nullptr: the key's line is taken out
+        const char* why;
+    };
+    const Case cases[] = {
+        {"GLN00021", 11600, "PrintMode", "99", "[USB_IO_PaperInfo] PrintMode=99 : 値が範囲外です。"},
+        {"GLN00021", 11600, "FeedRevise", "75736",
+         "[USB_IO_PaperInfo] FeedRevise=75736 : 値がこの項目に収まりません。"},
+        {"XQ000021", 11680, "Registration", "257",
+         "[USB_IO_PaperInfoXQ] Registration=257 : 値がこの項目に収まりません。"},
+        {"XQ000021", 11680, "FeedRevise", nullptr,
+         "[USB_IO_PaperInfoXQ] FeedRevise : キーがありません(値は 0 になり、0 は範囲外です)。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.serial) + " " + c.key);
+        UsePrinter(c.serial);
+        CPageMedia* page = c.nTemplate == 11600 ? static_cast<CPageMedia*>(Show<CPageMediaGLN>(c.nTemplate))
+                                                : static_cast<CPageMedia*>(Show<CPageMediaXQ>(c.nTemplate));
+        const std::string path = (SimEnvironment::s_dir / "one.ini").string();
+        {
+            FileAnswers files({path});
+            Click(11643);
+        }
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string ini = text.str();
+        const size_t at = ini.find(std::string("\n") + c.key + "=");
+        ASSERT_NE(at, std::string::npos) << ini;
+        const size_t end = ini.find('\n', at + 1);
+        ini.replace(at + 1, end - at, c.value ? std::string(c.key) + "=" + c.value + "\n" : "");
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << ini;
+        const std::vector<uint8_t> before(page->GetWorking().GetData(),
+                                          page->GetWorking().GetData() + page->GetWorking().GetSize());
+        CScriptedMessageBoxes boxes;
         FileAnswers files({path});
-        Click(11643);
+        Click(11642);
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].text, std::string("メディア情報の読み込みに失敗しました。\n\n") + c.why);
+        EXPECT_EQ(std::vector<uint8_t>(page->GetWorking().GetData(),
+                                       page->GetWorking().GetData() + page->GetWorking().GetSize()),
+                  before)
+            << "nothing of the file reaches the page, so no Set can send it";
     }
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string ini = text.str();
-    const size_t at = ini.find("PrintMode=");
-    ASSERT_NE(at, std::string::npos) << ini;
-    ini.replace(at, ini.find('\n', at) - at, "PrintMode=99");
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << ini;
-    const std::vector<uint8_t> before(page->GetWorking().GetData(),
-                                      page->GetWorking().GetData() + page->GetWorking().GetSize());
-    CScriptedMessageBoxes boxes;
-    FileAnswers files({path});
-    Click(11642);
-    ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(boxes.Shown()[0].text, "メディア情報ファイルの読み込みに失敗しました。");
-    EXPECT_EQ(std::vector<uint8_t>(page->GetWorking().GetData(),
-                                   page->GetWorking().GetData() + page->GetWorking().GetSize()),
-              before);
 }
 
 TEST(ServiceRules, XQImageQualityValues) {
