@@ -49,7 +49,8 @@ BOOL CPageSensor::OnInitDialog() {
     const std::string unit =
         res::Resources::LoadString(theApp.m_nTempUnit != 0 ? IDS_UNIT_CELSIUS : IDS_UNIT_FAHRENHEIT);
     for (const Field& f : Fields())
-        if (f.nUnitId)
+        if (f.nUnitId && (f.format == Format::Tenths16 || f.format == Format::Tenths32 ||
+                          f.format == Format::PrinterTemp))
             if (CWnd* p = GetDlgItem(static_cast<int>(f.nUnitId))) p->SetWindowText(unit);
     ShowRows();
     LoadCaption(IDS_SENSOR_CAPTION);
@@ -115,7 +116,7 @@ int CPageSensor::GetSensorData() {
 void CPageSensor::ShowSensorData() {
     const bool celsius = theApp.m_nTempUnit != 0;
     for (const Field& f : Fields())
-        if (IsInUse(f.when))
+        if (f.nOffset >= 0 && IsInUse(f.when))
             if (CWnd* p = GetDlgItem(static_cast<int>(f.nValueId)))
                 p->SetWindowText(FieldText(Record(), f, celsius));
 }

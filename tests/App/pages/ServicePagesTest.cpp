@@ -1296,17 +1296,63 @@ TEST_F(ServicePages, SensorPrinterTemperaturesAndOptionalRows) {
     EXPECT_FALSE(Visible(13591));  // no LED rows on this model
     Shot("sensor_xq");
 
+    // GLN: twelve voltage cells, rows 7 to 12 kept hidden.
+    UsePrinter("GLN00021");
+    Show<CPageSensorGLN>(13400);
+    for (UINT id = 13409; id <= 13414; ++id) EXPECT_TRUE(Visible(static_cast<int>(id))) << id;
+    for (UINT id = 13449; id <= 13454; ++id) EXPECT_FALSE(Visible(static_cast<int>(id))) << id;
+
+    // ZW: the reservoir models (0x40000000) and the external drying system (0x10000000).
+    struct Case {
+        uint32_t bits;
+        bool trafficSign;
+        const char* coverLabel;
+        bool reservoir, dryer;
+    };
+    const Case cases[] = {
+        {0, false, "インクカバー", false, false},
+        {PrinterKind::kModelVariantBit, false, "リザーバー引き出し", true, false},
+        {PrinterKind::kExternalDryerBit, false, "インクカバー", false, true},
+        {0, true, "インクカバー", false, true},
+        {PrinterKind::kModelVariantBit | PrinterKind::kExternalDryerBit, false, "リザーバー引き出し", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bits);
+        UsePrinter("ZW000021");
+        theApp.m_dwCapability =
+            (theApp.m_dwCapability & ~(PrinterKind::kModelVariantBit | PrinterKind::kExternalDryerBit)) | c.bits;
+        theApp.TrafficSignModeUnlocked = c.trafficSign;
+        theApp.TrafficSignModeOn = c.trafficSign;
+        Sim(m_serial, {"field", "sensor", "352", "01F4"});  // ink remaining 1: 500 g
+        auto* zw = Show<CPageSensorZW>(13580);
+        zw->Poll();
+        EXPECT_EQ(zw->GetDlgItemText(17062), c.coverLabel);
+        for (int id : {17061, 17063, 17068, 17075, 17080, 13567, 13572}) EXPECT_EQ(Visible(id), c.reservoir) << id;
+        for (int id : {17081, 17087, 17089, 17095, 13534, 13540, 13541, 13547})
+            EXPECT_EQ(Visible(id), !c.reservoir) << id;
+        for (int id : {13594, 13595, 13596, 13597}) EXPECT_EQ(Visible(id), c.dryer) << id;
+        EXPECT_EQ(zw->GetDlgItemText(17063), "インク残量1");
+        EXPECT_EQ(zw->GetDlgItemText(17075), "g");
+        EXPECT_EQ(zw->GetDlgItemText(17081), "インク供給 1");
+        EXPECT_EQ(zw->GetDlgItemText(17089), "インクトレイ 1");
+        if (c.reservoir) {
+            EXPECT_EQ(zw->GetDlgItemText(13567), "500");
+        }
+        if (c.bits == (PrinterKind::kModelVariantBit | PrinterKind::kExternalDryerBit)) Shot("sensor_zw_reservoir");
+        if (c.bits == 0 && c.trafficSign) Shot("sensor_zw");
+    }
+    // The drying rows follow the traffic-sign mode as the panel reports it.
     UsePrinter("ZW000021");
     theApp.m_dwCapability &= ~(PrinterKind::kModelVariantBit | PrinterKind::kExternalDryerBit);
+    theApp.TrafficSignModeUnlocked = 0;
+    theApp.TrafficSignModeOn = 0;
     auto* zw = Show<CPageSensorZW>(13580);
-    EXPECT_FALSE(Visible(13567));  // ink remaining
-    EXPECT_TRUE(Visible(13534));   // ink supply
     EXPECT_FALSE(Visible(13597));
     theApp.TrafficSignModeUnlocked = 1;
     theApp.TrafficSignModeOn = 1;
     zw->OnTrafficSignModeChanged();
     EXPECT_TRUE(Visible(13597));
-    Shot("sensor_zw");
+    EXPECT_TRUE(Visible(13594));
 }
 
 TEST_F(ServicePages, XQMediaAdjustRowsAutomaticModeAndFlagWord) {
