@@ -1,7 +1,6 @@
 // The GLN page: columns Lc, Lm, K, C, M, Y over the record's data order Y, M, C, K, Lm, Lc.
 #include "pages/PageMechaGLN.h"
 
-
 #include "core/OrvnApp.h"
 #include "core/UsbIf.h"
 #include "platform/res/Resources.h"

@@ -188,8 +188,8 @@ bool CPageMechaXQ::BuildSetRecord(CInfoData& record) {
     record.SetUInt16(kSensorSide, static_cast<uint16_t>(m_spinMm[0].GetRawPos() * 10));
     // Outside the maintenance view (and for the XQ3 wiper, always) the values go back as last read.
     const bool mainte = IsMainteView();
-    record.SetUInt16(kCap, mainte ? static_cast<uint16_t>(m_spinMm[1].GetRawPos() * 10)
-                                  : m_adjustPrinter.GetUInt16(kCap));
+    record.SetUInt16(
+        kCap, mainte ? static_cast<uint16_t>(m_spinMm[1].GetRawPos() * 10) : m_adjustPrinter.GetUInt16(kCap));
     record.SetUInt16(kWiper, mainte && !IsXQ3() ? static_cast<uint16_t>(m_spinMm[2].GetRawPos() * 10)
                                                 : m_adjustPrinter.GetUInt16(kWiper));
     return true;

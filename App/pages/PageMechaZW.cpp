@@ -178,8 +178,8 @@ bool CPageMechaZW::BuildSetRecord(CInfoData& record) {
         record.SetUInt16(kRemainderA + 2 * d, static_cast<uint16_t>(m_remainderA[d]));
         record.SetUInt16(kRemainderB + 2 * d, static_cast<uint16_t>(m_remainderB[d]));
     }
-    record.SetUInt16(kCap, mainte ? static_cast<uint16_t>(m_spinCap.GetRawPos() * 10)
-                                  : m_adjustPrinter.GetUInt16(kCap));
+    record.SetUInt16(
+        kCap, mainte ? static_cast<uint16_t>(m_spinCap.GetRawPos() * 10) : m_adjustPrinter.GetUInt16(kCap));
     record.SetUInt16(kWiper, m_adjustPrinter.GetUInt16(kWiper));
     record.SetUInt16(kEdgeSensor, static_cast<uint16_t>(m_spinEdge.GetRawPos() * 10));
     return true;

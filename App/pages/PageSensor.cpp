@@ -49,8 +49,8 @@ BOOL CPageSensor::OnInitDialog() {
     const std::string unit =
         res::Resources::LoadString(theApp.m_nTempUnit != 0 ? IDS_UNIT_CELSIUS : IDS_UNIT_FAHRENHEIT);
     for (const Field& f : Fields())
-        if (f.nUnitId && (f.format == Format::Tenths16 || f.format == Format::Tenths32 ||
-                          f.format == Format::PrinterTemp))
+        if (f.nUnitId &&
+            (f.format == Format::Tenths16 || f.format == Format::Tenths32 || f.format == Format::PrinterTemp))
             if (CWnd* p = GetDlgItem(static_cast<int>(f.nUnitId))) p->SetWindowText(unit);
     ShowRows();
     LoadCaption(IDS_SENSOR_CAPTION);

@@ -1,7 +1,7 @@
 #include "records/StructIniCnv.h"
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <cwchar>
@@ -93,8 +93,9 @@ bool FitsWidth(long long v, int nWidth) {
 long long TokenInteger(const std::wstring& token) {
     if (token.size() >= 2 && token[0] == L'0' && token[1] == L'x') {
         unsigned long long v = 0;
-        return std::swscanf(token.c_str() + 2, L"%llx", &v) == 1 ? static_cast<long long>(std::min(v, 1ULL << 40))
-                                                                : 0;
+        return std::swscanf(token.c_str() + 2, L"%llx", &v) == 1
+                   ? static_cast<long long>(std::min(v, 1ULL << 40))
+                   : 0;
     }
     long long v = 0;
     return std::swscanf(token.c_str(), L"%lld", &v) == 1 ? v : 0;
@@ -459,15 +460,16 @@ bool CStructIniCnv::LoadForImport(CProfileFile& file) {
     return true;
 }
 
-void CStructIniCnv::NoteCorrection(const CProfileFile& file, CInfoMedia& record, const std::vector<uint8_t>& read,
-                                   bool bAllSlots) {
+void CStructIniCnv::NoteCorrection(const CProfileFile& file, CInfoMedia& record,
+                                   const std::vector<uint8_t>& read, bool bAllSlots) {
     const int size = record.GetSlotSize();
     for (int i = 0; i < CInfoMedia::kSlots; ++i) {
         const uint8_t* now = record.GetSlot(i);
         const uint8_t* was = read.data() + (now - record.GetData());
         for (int at = 0; at < size; ++at) {
             if (now[at] == was[at]) continue;
-            const std::wstring section = bAllSlots ? GetSection() + L"_" + std::to_wstring(i + 1) : GetSection();
+            const std::wstring section =
+                bAllSlots ? GetSection() + L"_" + std::to_wstring(i + 1) : GetSection();
             m_problem = {ImportProblem::Kind::OutOfRange, section, L"", L""};
             m_strImportError = "a value is out of range";
             for (int r = 0; m_pTable && r < m_nFieldCount; ++r) {

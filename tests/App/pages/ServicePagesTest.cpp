@@ -1263,9 +1263,9 @@ TEST_F(ServicePages, SensorTemperaturesSignedAndInFahrenheit) {
         const char* shown;
     };
     const Case cases[] = {
-        {"GLN00021", "4", "FFFFFFC9", 1, 13403, "-5.5"},   // -55 tenths, sign-extended cell
-        {"GLN00021", "4", "FFFFFFC9", 0, 13403, "22.6"},   // -55 x 0.9 / 5 + 32 + 0.5
-        {"GLN00021", "4", "000001A9", 0, 13403, "109.0"},  // 425
+        {"GLN00021", "4", "FFFFFFC9", 1, 13403, "-5.5"},    // -55 tenths, sign-extended cell
+        {"GLN00021", "4", "FFFFFFC9", 0, 13403, "22.6"},    // -55 x 0.9 / 5 + 32 + 0.5
+        {"GLN00021", "4", "000001A9", 0, 13403, "109.0"},   // 425
         {"XQ000021", "196", "00000195", 1, 13486, "45.0"},  // heater 405
         {"XQ000021", "196", "00000195", 0, 13486, "113.5"},
         {"ZW000021", "204", "00000195", 0, 13581, "113.5"},
@@ -1314,20 +1314,23 @@ TEST_F(ServicePages, SensorPrinterTemperaturesAndOptionalRows) {
         {PrinterKind::kModelVariantBit, false, "リザーバー引き出し", true, false},
         {PrinterKind::kExternalDryerBit, false, "インクカバー", false, true},
         {0, true, "インクカバー", false, true},
-        {PrinterKind::kModelVariantBit | PrinterKind::kExternalDryerBit, false, "リザーバー引き出し", true, true},
+        {PrinterKind::kModelVariantBit | PrinterKind::kExternalDryerBit, false, "リザーバー引き出し", true,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bits);
         UsePrinter("ZW000021");
         theApp.m_dwCapability =
-            (theApp.m_dwCapability & ~(PrinterKind::kModelVariantBit | PrinterKind::kExternalDryerBit)) | c.bits;
+            (theApp.m_dwCapability & ~(PrinterKind::kModelVariantBit | PrinterKind::kExternalDryerBit)) |
+            c.bits;
         theApp.TrafficSignModeUnlocked = c.trafficSign;
         theApp.TrafficSignModeOn = c.trafficSign;
         Sim(m_serial, {"field", "sensor", "352", "01F4"});  // ink remaining 1: 500 g
         auto* zw = Show<CPageSensorZW>(13580);
         zw->Poll();
         EXPECT_EQ(zw->GetDlgItemText(17062), c.coverLabel);
-        for (int id : {17061, 17063, 17068, 17075, 17080, 13567, 13572}) EXPECT_EQ(Visible(id), c.reservoir) << id;
+        for (int id : {17061, 17063, 17068, 17075, 17080, 13567, 13572})
+            EXPECT_EQ(Visible(id), c.reservoir) << id;
         for (int id : {17081, 17087, 17089, 17095, 13534, 13540, 13541, 13547})
             EXPECT_EQ(Visible(id), !c.reservoir) << id;
         for (int id : {13594, 13595, 13596, 13597}) EXPECT_EQ(Visible(id), c.dryer) << id;
@@ -1338,7 +1341,8 @@ TEST_F(ServicePages, SensorPrinterTemperaturesAndOptionalRows) {
         if (c.reservoir) {
             EXPECT_EQ(zw->GetDlgItemText(13567), "500");
         }
-        if (c.bits == (PrinterKind::kModelVariantBit | PrinterKind::kExternalDryerBit)) Shot("sensor_zw_reservoir");
+        if (c.bits == (PrinterKind::kModelVariantBit | PrinterKind::kExternalDryerBit))
+            Shot("sensor_zw_reservoir");
         if (c.bits == 0 && c.trafficSign) Shot("sensor_zw");
     }
     // The drying rows follow the traffic-sign mode as the panel reports it.

@@ -239,8 +239,9 @@ TEST_F(StructIniCnvTest, ImportRefusesWhatDoesNotFitAndNamesTheKey) {
         EXPECT_EQ(ToUtf8(p.value), c.shownValue);
         if (c.kind == Kind::DoesNotFit) {
             EXPECT_EQ(r, 1);
-            EXPECT_EQ(std::vector<uint8_t>(f.record->GetSlot(5), f.record->GetSlot(5) + f.record->GetSlotSize()),
-                      kept)
+            EXPECT_EQ(
+                std::vector<uint8_t>(f.record->GetSlot(5), f.record->GetSlot(5) + f.record->GetSlotSize()),
+                kept)
                 << "nothing of the file reaches the slot";
         }
     }
