@@ -27,8 +27,14 @@ bool CIntegerEdit::FilterIntegerChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
 }
 
 void CIntegerEdit::SyncSpinFromText() {
-    if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetWindow(GW_HWNDNEXT)))
-        spin->SetPos32(TextToInt(GetWindowText()));
+    auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetWindow(GW_HWNDNEXT));
+    if (!spin) return;
+    // The spin follows the text being typed but must not write its position back into it: a lone
+    // "-" would become "0" and the "-2" typed over it "2". Limits are applied on focus loss.
+    const bool buddyInt = (spin->GetStyle() & UDS_SETBUDDYINT) != 0;
+    if (buddyInt) spin->ModifyStyle(UDS_SETBUDDYINT, 0);
+    spin->SetPos32(TextToInt(GetWindowText()));
+    if (buddyInt) spin->ModifyStyle(0, UDS_SETBUDDYINT);
 }
 
 void CIntegerEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {

@@ -1,7 +1,8 @@
 // Base of the mechanical adjustment pages: the family's revise-parameter record read on every show,
 // shown in spins (eighths shown as whole steps, hundredths of a millimetre with one decimal) and
-// sent whole by Set. A Set starts from the record last read and changes only the fields the page
-// shows, so counters and fields the page does not own keep the printer's values.
+// sent whole by Set. A Set starts from a cleared record and fills the fields the page handles (those
+// it does not show in the current view as last read); measurements, counters and flags the printer
+// owns go out as 0.
 #pragma once
 
 #include "pages/Page.h"

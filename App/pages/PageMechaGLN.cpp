@@ -1,8 +1,6 @@
 // The GLN page: columns Lc, Lm, K, C, M, Y over the record's data order Y, M, C, K, Lm, Lc.
 #include "pages/PageMechaGLN.h"
 
-#include <cstring>
-
 #include "core/OrvnApp.h"
 #include "core/UsbIf.h"
 #include "platform/res/Resources.h"
@@ -143,20 +141,23 @@ void CPageMechaGLN::ShowPageData() {
 }
 
 bool CPageMechaGLN::BuildSetRecord(CInfoData& record) {
-    // From the last good read: what the page does not show keeps the printer's values.
-    std::memcpy(record.GetData(), m_adjustPrinter.GetData(), static_cast<size_t>(record.GetSize()));
+    // The record starts cleared: the two measured arrays (100, 124) and the flags from 516 belong to
+    // the printer and go out as 0, so a flag it raised is never sent back as a request.
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 6; ++c) {
             const int pos = m_spinRow[r][c].GetPos();
             const int at = kRows[r].nOffset + 4 * kDataIndex[c];
             record.SetUInt32(at, static_cast<uint32_t>(kRows[r].bEighths ? pos * 8 : pos));
         }
+    // Outside the maintenance view the cap, wiper and cap up/down values go back as last read.
     for (int i = 0; i < 4; ++i) {
-        if (kMm[i].bMainte && !IsMainteView()) continue;
-        const int tenths = m_spinMm[i].GetRawPos();
-        record.SetUInt32(kMm[i].nOffset, static_cast<uint32_t>(tenths * 10));
+        if (kMm[i].bMainte && !IsMainteView())
+            record.SetUInt32(kMm[i].nOffset, m_adjustPrinter.GetUInt32(kMm[i].nOffset));
+        else
+            record.SetUInt32(kMm[i].nOffset, static_cast<uint32_t>(m_spinMm[i].GetRawPos() * 10));
     }
-    if (IsMainteView()) record.SetUInt32(kCapUpDown, static_cast<uint32_t>(m_spinCapUpDown.GetPos()));
+    record.SetUInt32(kCapUpDown, IsMainteView() ? static_cast<uint32_t>(m_spinCapUpDown.GetPos())
+                                                : m_adjustPrinter.GetUInt32(kCapUpDown));
     return true;
 }
 

@@ -2,7 +2,6 @@
 #include "pages/PageMechaXQ.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
@@ -180,17 +179,19 @@ void CPageMechaXQ::ShowPageData() {
 }
 
 bool CPageMechaXQ::BuildSetRecord(CInfoData& record) {
-    // From the last good read: what the page does not show keeps the printer's values.
-    std::memcpy(record.GetData(), m_adjustPrinter.GetData(), static_cast<size_t>(record.GetSize()));
+    // The record starts cleared: the measured platen and wipe heights, the gap threshold and every
+    // field the page does not handle go out as 0.
     for (int i = 0; i < 8; ++i)
         for (int row = 0; row < 2; ++row)
             record.SetUInt16((row == 0 ? kHeadPosition : kHeadLeftRight) + 2 * kRows[i].nData,
                              static_cast<uint16_t>(m_spinRow[row][i].GetPos() * 8));
     record.SetUInt16(kSensorSide, static_cast<uint16_t>(m_spinMm[0].GetRawPos() * 10));
-    if (IsMainteView()) {
-        record.SetUInt16(kCap, static_cast<uint16_t>(m_spinMm[1].GetRawPos() * 10));
-        if (!IsXQ3()) record.SetUInt16(kWiper, static_cast<uint16_t>(m_spinMm[2].GetRawPos() * 10));
-    }
+    // Outside the maintenance view (and for the XQ3 wiper, always) the values go back as last read.
+    const bool mainte = IsMainteView();
+    record.SetUInt16(
+        kCap, mainte ? static_cast<uint16_t>(m_spinMm[1].GetRawPos() * 10) : m_adjustPrinter.GetUInt16(kCap));
+    record.SetUInt16(kWiper, mainte && !IsXQ3() ? static_cast<uint16_t>(m_spinMm[2].GetRawPos() * 10)
+                                                : m_adjustPrinter.GetUInt16(kWiper));
     return true;
 }
 

@@ -2,7 +2,6 @@
 #include "pages/PageMechaZW.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "core/OrvnApp.h"
 #include "core/UsbIf.h"
@@ -165,19 +164,23 @@ void CPageMechaZW::ShowPageData() {
 }
 
 bool CPageMechaZW::BuildSetRecord(CInfoData& record) {
-    // From the last good read: the wiper position, the pump values and what the page does not
-    // show keep the printer's values.
-    std::memcpy(record.GetData(), m_adjustPrinter.GetData(), static_cast<size_t>(record.GetSize()));
+    // The record starts cleared: rows beyond the printer's colours (the Gy row of six-colour
+    // printers), the pump values, the counters and every field the page does not handle go out as 0.
+    // The wiper position always, and the wipe and cap positions outside the maintenance view, go
+    // back as last read.
+    const bool mainte = IsMainteView();
     for (int d = 0; d < Colours(); ++d) {
         record.SetUInt16(kHeadPosition + 2 * d, static_cast<uint16_t>(m_spinRow[0][d].GetPos() * 8));
         record.SetUInt16(kHeadLeftRight + 2 * d, static_cast<uint16_t>(m_spinRow[1][d].GetPos() * 8));
         record.SetUInt16(kNozzle + 2 * d, static_cast<uint16_t>(m_spinRow[2][d].GetPos()));
-        if (IsMainteView())
-            record.SetUInt16(kWipe + 2 * d, static_cast<uint16_t>(m_spinWipe[d].GetRawPos() * 10));
+        record.SetUInt16(kWipe + 2 * d, mainte ? static_cast<uint16_t>(m_spinWipe[d].GetRawPos() * 10)
+                                               : m_adjustPrinter.GetUInt16(kWipe + 2 * d));
         record.SetUInt16(kRemainderA + 2 * d, static_cast<uint16_t>(m_remainderA[d]));
         record.SetUInt16(kRemainderB + 2 * d, static_cast<uint16_t>(m_remainderB[d]));
     }
-    if (IsMainteView()) record.SetUInt16(kCap, static_cast<uint16_t>(m_spinCap.GetRawPos() * 10));
+    record.SetUInt16(
+        kCap, mainte ? static_cast<uint16_t>(m_spinCap.GetRawPos() * 10) : m_adjustPrinter.GetUInt16(kCap));
+    record.SetUInt16(kWiper, m_adjustPrinter.GetUInt16(kWiper));
     record.SetUInt16(kEdgeSensor, static_cast<uint16_t>(m_spinEdge.GetRawPos() * 10));
     return true;
 }

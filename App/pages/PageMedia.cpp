@@ -34,7 +34,41 @@ constexpr const char* kIniFilter = "INI Files(*.ini)|*.ini|ALL(*.*)|*.*||";
 
 bool Celsius() { return theApp.m_nTempUnit != 0; }
 
+// A message text with its "%s" filled in order (texts from the file go in as they are).
+std::string FillIn(std::string text, std::initializer_list<std::string> values) {
+    size_t at = 0;
+    for (const std::string& v : values) {
+        at = text.find("%s", at);
+        if (at == std::string::npos) break;
+        text.replace(at, 2, v);
+        at += v.size();
+    }
+    return text;
+}
+
 }  // namespace
+
+std::string CPageMedia::ImportProblemText(const CStructIniCnv& cnv) {
+    using Kind = CStructIniCnv::ImportProblem::Kind;
+    const CStructIniCnv::ImportProblem& p = cnv.GetImportProblem();
+    const std::string section = ToUtf8(p.section), key = ToUtf8(p.key), value = ToUtf8(p.value);
+    auto text = [](UINT id) { return res::Resources::LoadString(static_cast<int>(id)); };
+    switch (p.kind) {
+        case Kind::File:
+            return FillIn(text(IDS_MEDIA_INI_UNREADABLE), {cnv.GetImportError()});
+        case Kind::NoSections:
+            return FillIn(text(IDS_MEDIA_INI_NO_SECTIONS), {section, section});
+        case Kind::DoesNotFit:
+            return FillIn(text(IDS_MEDIA_INI_DOES_NOT_FIT), {section, key, value});
+        case Kind::OutOfRange:
+            return FillIn(text(IDS_MEDIA_INI_OUT_OF_RANGE), {section, key, value});
+        case Kind::Missing:
+            return FillIn(text(IDS_MEDIA_INI_KEY_MISSING), {section, key});
+        case Kind::None:
+            break;
+    }
+    return {};
+}
 
 std::string CPageMedia::Trace(const char* pszMethod) const {
     return std::string(ClassName()) + "::" + pszMethod;
@@ -422,7 +456,10 @@ bool CPageMedia::Import(const std::string& strPath, int nSlot, const char* pszMe
         // Out-of-range values fail the import as a whole: the record stays as it was.
         std::memcpy(Working().GetData(), backup.data(), backup.size());
         theApp.m_TraceLog.Add(Trace(pszMethod).c_str(), -1, r);
-        if (!g_bMessageBoxShowing) ShowMessageBoxById(IDS_MEDIA_READ_FILE_FAILED, MB_OK | MB_ICONERROR);
+        // The box says which key (or what of the file) was wrong under its own text.
+        std::string text = res::Resources::LoadString(IDS_MEDIA_READ_FILE_FAILED);
+        if (const std::string why = ImportProblemText(*cnv); !why.empty()) text += "\n\n" + why;
+        if (!g_bMessageBoxShowing) ShowMessageBox(text, MB_OK | MB_ICONERROR);
         return false;
     }
     return true;

@@ -126,6 +126,8 @@ protected:
     // The file dialog of an export (bSave) or import, in the printer's media folder; empty: cancelled.
     std::string AskIniPath(bool bSave, const std::string& strFileName);
     bool Import(const std::string& strPath, int nSlot, const char* pszMethod);
+    // What was wrong with the file of a failed import (empty when nothing more is known).
+    static std::string ImportProblemText(const CStructIniCnv& cnv);
 
     CMyCombo m_comboSlot;
     CMyCombo m_comboCopySource;

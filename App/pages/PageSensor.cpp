@@ -24,12 +24,14 @@ std::string CPageSensor::FieldText(const CInfoSensor& r, const Field& f, bool bC
     switch (f.format) {
         case Format::Tenths16:
         case Format::Tenths32: {
-            const double v = f.format == Format::Tenths16 ? r.GetInt16(f.nOffset) : r.GetUInt32(f.nOffset);
-            return OneDecimal(bCelsius ? v / 10.0 : v * 0.9 / 5.0 + 32.0);
+            // Each read on its own: a shared conditional would turn the signed value unsigned.
+            const double v = f.format == Format::Tenths16 ? static_cast<double>(r.GetInt16(f.nOffset))
+                                                          : static_cast<double>(r.GetUInt32(f.nOffset));
+            return OneDecimal(bCelsius ? v / 10.0 : v * 0.9 / 5.0 + 32.0 + 0.5);
         }
         case Format::PrinterTemp: {
             const double v = r.GetInt16(f.nOffset);
-            return OneDecimal(bCelsius ? v / 9.0 : v / 5.0 + 32.0);
+            return OneDecimal(bCelsius ? v / 9.0 : v / 5.0 + 32.0 + 0.5);
         }
         case Format::Volt:
             return OneDecimal(r.GetUInt32(f.nOffset) * 0.1);
@@ -47,7 +49,8 @@ BOOL CPageSensor::OnInitDialog() {
     const std::string unit =
         res::Resources::LoadString(theApp.m_nTempUnit != 0 ? IDS_UNIT_CELSIUS : IDS_UNIT_FAHRENHEIT);
     for (const Field& f : Fields())
-        if (f.nUnitId)
+        if (f.nUnitId &&
+            (f.format == Format::Tenths16 || f.format == Format::Tenths32 || f.format == Format::PrinterTemp))
             if (CWnd* p = GetDlgItem(static_cast<int>(f.nUnitId))) p->SetWindowText(unit);
     ShowRows();
     LoadCaption(IDS_SENSOR_CAPTION);
@@ -113,7 +116,7 @@ int CPageSensor::GetSensorData() {
 void CPageSensor::ShowSensorData() {
     const bool celsius = theApp.m_nTempUnit != 0;
     for (const Field& f : Fields())
-        if (IsInUse(f.when))
+        if (f.nOffset >= 0 && IsInUse(f.when))
             if (CWnd* p = GetDlgItem(static_cast<int>(f.nValueId)))
                 p->SetWindowText(FieldText(Record(), f, celsius));
 }

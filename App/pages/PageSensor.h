@@ -15,10 +15,10 @@ class CPageSensor : public CPage {
 public:
     enum class Format { Tenths16, Tenths32, PrinterTemp, Volt, State, Grams };
     // When a row is in use: always, on the newer XQ heads, with or without the ZW reservoir, with
-    // the external drying system.
-    enum class When { Always, NewerHeads, Reservoir, NoReservoir, Dryer };
+    // the external drying system; never (a row the template keeps hidden).
+    enum class When { Always, NewerHeads, Reservoir, NoReservoir, Dryer, Hidden };
     struct Field {
-        int nOffset;
+        int nOffset;  // -1: a group box or separator, shown and hidden with its rows
         Format format;
         UINT nValueId;
         UINT nUnitId;
@@ -26,8 +26,7 @@ public:
         When when;
     };
 
-    // The text of one field (Fahrenheit drops the half that rounding to whole degrees would need:
-    // the value is shown with one decimal).
+    // The text of one field; Fahrenheit adds 0.5 (425 tenths of a degree: "109.0").
     static std::string FieldText(const CInfoSensor& record, const Field& field, bool bCelsius);
 
     void RefreshPage() override { StartTimer(); }

@@ -5,6 +5,7 @@
 #include "pages/PageSensorZW.h"
 #include "pages/SensorTables.h"
 #include "platform/res/Resources.h"
+#include "res/service_ids.h"
 
 std::span<const CPageSensor::Field> CPageSensorGLN::Fields() const { return sensor::kFieldsGLN; }
 
@@ -29,6 +30,7 @@ bool CPageSensorZW::IsInUse(When when) const {
             return theApp.Kind().HasExternalDryer() ||
                    (theApp.TrafficSignModeUnlocked != 0 && theApp.TrafficSignModeOn != 0);
         case When::NewerHeads:
+        case When::Hidden:
             return false;
     }
     return false;
@@ -36,6 +38,9 @@ bool CPageSensorZW::IsInUse(When when) const {
 
 BOOL CPageSensorZW::OnInitDialog() {
     CPageSensor::OnInitDialog();
+    // With the ink reservoir the ink cover's switch is the reservoir drawer's.
+    if (theApp.Kind().HasModelVariant())
+        SetDlgItemText(IDC_SENSOR_INK_COVER_LABEL, res::Resources::LoadString(IDS_SENSOR_RESERVOIR_DRAWER));
     ShowDryingSystemRows();
     return TRUE;
 }

@@ -1,5 +1,6 @@
 #include "records/StructIniCnv.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -67,6 +68,61 @@ uint32_t ParseToken(const std::wstring& token) {
     }
     int v = 0;
     return std::swscanf(token.c_str(), L"%d", &v) == 1 ? static_cast<uint32_t>(v) : 0;
+}
+
+// The integer a key's text stands for, read as the profile reader reads it but without its 32-bit
+// wrap, so that a value too wide for its field shows.
+long long IniInteger(const std::wstring& value) {
+    size_t i = 0;
+    while (i < value.size() && (value[i] == L' ' || value[i] == L'\t')) ++i;
+    bool negative = false;
+    if (i < value.size() && (value[i] == L'-' || value[i] == L'+')) negative = value[i++] == L'-';
+    long long n = 0;
+    for (; i < value.size() && value[i] >= L'0' && value[i] <= L'9'; ++i)
+        n = std::min(n * 10 + (value[i] - L'0'), 1LL << 40);
+    return negative ? -n : n;
+}
+
+// A field of nWidth bytes holds the signed and the unsigned numbers of that width.
+bool FitsWidth(long long v, int nWidth) {
+    const long long bits = 8LL * nWidth;
+    return v >= -(1LL << (bits - 1)) && v <= (1LL << bits) - 1;
+}
+
+// One number-list token as a number, for the width check; tokens that do not parse are 0.
+long long TokenInteger(const std::wstring& token) {
+    if (token.size() >= 2 && token[0] == L'0' && token[1] == L'x') {
+        unsigned long long v = 0;
+        return std::swscanf(token.c_str() + 2, L"%llx", &v) == 1
+                   ? static_cast<long long>(std::min(v, 1ULL << 40))
+                   : 0;
+    }
+    long long v = 0;
+    return std::swscanf(token.c_str(), L"%lld", &v) == 1 ? v : 0;
+}
+
+int RowWidth(const IniFieldDef& row) {
+    switch (row.nType) {
+        case CStructIniCnv::TYPE_UIS:
+            return 1;
+        case CStructIniCnv::TYPE_UIM:
+        case CStructIniCnv::TYPE_USB_STATUS:
+        case CStructIniCnv::TYPE_USB_BUSY:
+        case CStructIniCnv::TYPE_USB_WARNING:
+            return 2;
+        case CStructIniCnv::TYPE_UIL:
+        case CStructIniCnv::TYPE_TIME:
+            return 4;
+        case CStructIniCnv::TYPE_STR:
+        case CStructIniCnv::TYPE_HEX:
+            return row.nCount;
+        case CStructIniCnv::TYPE_HEXM:
+            return 2 * row.nCount;
+        case CStructIniCnv::TYPE_HEXL:
+            return 4 * row.nCount;
+        default:
+            return 0;
+    }
 }
 
 // Points the converter at a file for one pass and forgets it afterwards.
@@ -279,6 +335,16 @@ void CStructIniCnv::ReadRows(const IniFieldDef* pTable, int nRows) {
             file.GetString(m_strSection, key, L"", value, kValueChars);
             return value;
         };
+        // The first value too wide for its field fails the import; it is never cut to fit.
+        auto tooWide = [&](const std::wstring& value) {
+            if (m_problem.kind != ImportProblem::Kind::None) return;
+            m_problem = {ImportProblem::Kind::DoesNotFit, m_strSection, std::wstring(key), Trim(value)};
+            m_strImportError = "a value does not fit its field";
+        };
+        auto checkInt = [&](int nWidth) {
+            const std::wstring value = readText();
+            if (!FitsWidth(IniInteger(value), nWidth)) tooWide(value);
+        };
         auto readList = [&](int nWidth) {
             if (!Fits(row, row.nCount * nWidth)) return;
             const std::wstring value = readText();
@@ -291,6 +357,7 @@ void CStructIniCnv::ReadRows(const IniFieldDef* pTable, int nRows) {
                 const std::wstring token =
                     Trim(value.substr(pos, end == std::wstring::npos ? end : end - pos));
                 pos = end;
+                if (!FitsWidth(TokenInteger(token), nWidth)) tooWide(value);
                 const uint32_t v = ParseToken(token);
                 uint8_t* e = buffer + row.nPosition + nFilled * nWidth;
                 if (nWidth == 1) Store<uint8_t>(e, static_cast<uint8_t>(v));
@@ -302,16 +369,22 @@ void CStructIniCnv::ReadRows(const IniFieldDef* pTable, int nRows) {
         };
         switch (row.nType) {
             case TYPE_UIS:
-                if (Fits(row, 1)) Store<uint8_t>(buffer + row.nPosition, static_cast<uint8_t>(readInt()));
+                if (!Fits(row, 1)) break;
+                checkInt(1);
+                Store<uint8_t>(buffer + row.nPosition, static_cast<uint8_t>(readInt()));
                 break;
             case TYPE_UIM:
             case TYPE_USB_STATUS:
             case TYPE_USB_BUSY:
             case TYPE_USB_WARNING:
-                if (Fits(row, 2)) Store<uint16_t>(buffer + row.nPosition, static_cast<uint16_t>(readInt()));
+                if (!Fits(row, 2)) break;
+                checkInt(2);
+                Store<uint16_t>(buffer + row.nPosition, static_cast<uint16_t>(readInt()));
                 break;
             case TYPE_UIL:
-                if (Fits(row, 4)) Store<int32_t>(buffer + row.nPosition, readInt());
+                if (!Fits(row, 4)) break;
+                checkInt(4);
+                Store<int32_t>(buffer + row.nPosition, readInt());
                 break;
             case TYPE_STR: {
                 if (!Fits(row, row.nCount)) break;
@@ -378,11 +451,45 @@ int CStructIniCnv::ExportAllSlots(const wchar_t* pszPath, CStructIniCnv* pCnv, C
 // A file that cannot be read as a profile changes nothing: its reason is kept for the message.
 bool CStructIniCnv::LoadForImport(CProfileFile& file) {
     m_strImportError.clear();
+    m_problem = {};
     if (!file.Load() || !file.IsExact()) {
         m_strImportError = file.LoadError();
+        m_problem.kind = ImportProblem::Kind::File;
         return false;
     }
     return true;
+}
+
+void CStructIniCnv::NoteCorrection(const CProfileFile& file, CInfoMedia& record,
+                                   const std::vector<uint8_t>& read, bool bAllSlots) {
+    const int size = record.GetSlotSize();
+    for (int i = 0; i < CInfoMedia::kSlots; ++i) {
+        const uint8_t* now = record.GetSlot(i);
+        const uint8_t* was = read.data() + (now - record.GetData());
+        for (int at = 0; at < size; ++at) {
+            if (now[at] == was[at]) continue;
+            const std::wstring section =
+                bAllSlots ? GetSection() + L"_" + std::to_wstring(i + 1) : GetSection();
+            m_problem = {ImportProblem::Kind::OutOfRange, section, L"", L""};
+            m_strImportError = "a value is out of range";
+            for (int r = 0; m_pTable && r < m_nFieldCount; ++r) {
+                const IniFieldDef& row = m_pTable[r];
+                if (at < row.nPosition || at >= row.nPosition + RowWidth(row)) continue;
+                m_problem.key = row.pszKey;
+                // A missing key reads 0; the default below cannot be a value of a file line.
+                std::wstring value;
+                file.GetString(section, row.pszKey, L"\n", value, kValueChars);
+                if (value == L"\n") {
+                    m_problem.kind = ImportProblem::Kind::Missing;
+                    m_strImportError = "a key is missing";
+                } else {
+                    m_problem.value = Trim(value);
+                }
+                break;
+            }
+            return;
+        }
+    }
 }
 
 int CStructIniCnv::ImportSlot(const wchar_t* pszPath, CStructIniCnv* pCnv, CInfoMedia* pRecord, int nSlot) {
@@ -394,8 +501,12 @@ int CStructIniCnv::ImportSlot(const wchar_t* pszPath, CStructIniCnv* pCnv, CInfo
     CFileScope scope(pCnv->m_pIniFile, file);
     pCnv->ClearBuffer();
     pCnv->ReadRows(pCnv->m_pTable, pCnv->m_nFieldCount);
+    if (pCnv->m_problem.kind == ImportProblem::Kind::DoesNotFit) return 1;
     pCnv->CopyToRecord(pRecord->GetSlot(nSlot));
-    return pRecord->CheckSlot(nSlot);
+    const std::vector<uint8_t> read(pRecord->GetData(), pRecord->GetData() + pRecord->GetSize());
+    const int nCorrections = pRecord->CheckSlot(nSlot);
+    if (nCorrections > 0) pCnv->NoteCorrection(file, *pRecord, read, false);
+    return nCorrections;
 }
 
 int CStructIniCnv::ImportAllSlots(const wchar_t* pszPath, CStructIniCnv* pCnv, CInfoMedia* pRecord) {
@@ -409,14 +520,24 @@ int CStructIniCnv::ImportAllSlots(const wchar_t* pszPath, CStructIniCnv* pCnv, C
     if (!any) {
         // not an export of all slots: reading it would zero every slot
         pCnv->m_strImportError = "holds none of the sections of an export of all slots";
+        pCnv->m_problem.kind = ImportProblem::Kind::NoSections;
+        pCnv->m_problem.section = pCnv->GetSection();
         return -1;
     }
     CFileScope scope(pCnv->m_pIniFile, file);
+    const std::vector<uint8_t> before(pRecord->GetData(), pRecord->GetData() + pRecord->GetSize());
     for (int i = 0; i < CInfoMedia::kSlots; ++i) {
         pCnv->m_strSection = section(i);
         pCnv->ClearBuffer();
         pCnv->ReadRows(pCnv->m_pTable, pCnv->m_nFieldCount);
+        if (pCnv->m_problem.kind == ImportProblem::Kind::DoesNotFit) {
+            std::memcpy(pRecord->GetData(), before.data(), before.size());
+            return 1;
+        }
         pCnv->CopyToRecord(pRecord->GetSlot(i));
     }
-    return pRecord->Check();
+    const std::vector<uint8_t> read(pRecord->GetData(), pRecord->GetData() + pRecord->GetSize());
+    const int nCorrections = pRecord->Check();
+    if (nCorrections > 0) pCnv->NoteCorrection(file, *pRecord, read, true);
+    return nCorrections;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class CInfoMedia;
 class CProfileFile;
@@ -57,8 +58,21 @@ public:
     // A file that cannot be read as a profile (unreadable, not a regular file, over 16 MB, not text,
     // lines ended by CR alone) and, for all slots, one without any of the numbered sections give -1
     // with the record untouched; GetImportError() then says why.
+    // A value that does not fit its field (FeedRevise=75736, Registration=257) is not cut to fit: the
+    // import stops with result 1 and the record untouched.
     static int ImportAllSlots(const wchar_t* pszPath, CStructIniCnv* pCnv, CInfoMedia* pRecord);
     const std::string& GetImportError() const { return m_strImportError; }
+
+    // Why the last import failed, for the message (kind None after a clean one): the file, or the
+    // first key whose value did not fit, was out of range, or was missing (reads 0, out of range).
+    struct ImportProblem {
+        enum class Kind { None, File, NoSections, DoesNotFit, OutOfRange, Missing };
+        Kind kind = Kind::None;
+        std::wstring section;
+        std::wstring key;
+        std::wstring value;  // as the file gives it
+    };
+    const ImportProblem& GetImportProblem() const { return m_problem; }
 
     // One pass over the rows on m_strPath / m_strSection, the file read or written once.
     int WriteFields(const IniFieldDef* pTable, int nRows);
@@ -105,7 +119,12 @@ private:
     int m_nFirstTraced = 0;
     static bool Usable(const wchar_t* pszPath, CStructIniCnv* pCnv, CInfoMedia* pRecord);
     bool LoadForImport(CProfileFile& file);
+    // After a check that corrected something: the first corrected field of the slots, compared with
+    // what was read into them, named by its key.
+    void NoteCorrection(const CProfileFile& file, CInfoMedia& record, const std::vector<uint8_t>& read,
+                        bool bAllSlots);
     std::string m_strImportError;
+    ImportProblem m_problem;
 };
 
 // Field-value texts, for the converters and their tests.

@@ -200,8 +200,16 @@ def heater_template(tid, family, lang, mainte):
 s(11654, "メディア情報の設定に失敗しました。", "The media registrations could not be sent.")
 s(11655, "メディア番号が不正です。", "The media number is invalid.")
 s(11656, "メディア情報の取得に失敗しました。", "The media registrations could not be read.")
-s(11657, "メディア情報ファイルの読み込みに失敗しました。", "The media file could not be read.")
-s(11658, "メディア情報ファイルの保存に失敗しました。", "The media file could not be saved.")
+s(11657, "メディア情報の読み込みに失敗しました。", "The media information could not be read.")
+s(11658, "メディア情報の保存に失敗しました。", "The media information could not be saved.")
+# Why a media INI import failed, shown under 11657: section, key and the file's value.
+s(44061, "[%s] %s=%s : 値がこの項目に収まりません。", "[%s] %s=%s : the value does not fit its field.")
+s(44062, "[%s] %s=%s : 値が範囲外です。", "[%s] %s=%s : the value is out of range.")
+s(44063, "[%s] %s : キーがありません(値は 0 になり、0 は範囲外です)。",
+  "[%s] %s : the key is missing (it reads as 0, which is out of range).")
+s(44064, "全スロットの書き出しのセクション([%s_1]～[%s_20])がありません。",
+  "The file holds none of the sections of an export of all slots ([%s_1] to [%s_20]).")
+s(44065, "ファイルを INI ファイルとして読めません(%s)。", "The file cannot be read as an INI file (%s).")
 for k in range(20):
     s(11690 + k, f"{k + 1:02d}", f"{k + 1:02d}")
 for i, (ja, en) in {
@@ -639,110 +647,240 @@ def label_id(n, vid, cond):
     # Labels of rows that come and go get an id of this area (44100 on) so the page hides them too.
     if vid == 13597:
         return 13595
-    return 44100 + n if cond != "Always" else 0
+    return 44100 + n if cond not in ("Always", "Hidden") else 0
 TEMP, TEMP16, PTEMP, VOLT, STATE, GRAMS = "Tenths32", "Tenths16", "PrinterTemp", "Volt", "State", "Grams"
 
+# The layout items of a sensor page, in order: ("head", ja, en) a heading over the rows that follow;
+# ("row", row) one value row; ("group", id, ja, en, cond, rows, separator id) a group box of rows.
+# A row: (offset, format, value id, unit id, ja, en, cond, label id or None, unit text).
 
-def rows(offsets, fmt, ids, units, ja, en, cond="Always"):
+
+def rows(offsets, fmt, ids, units, ja, en, cond="Always", labels=None, unit_text=""):
     out = []
     for k, (o, i) in enumerate(zip(offsets, ids)):
         u = units[k] if units else 0
         out.append((o, fmt, i, u, ja[k] if isinstance(ja, list) else f"{ja}{k + 1}",
-                    en[k] if isinstance(en, list) else f"{en} {k + 1}", cond))
+                    en[k] if isinstance(en, list) else f"{en}{k + 1}", cond,
+                    labels[k] if labels else None, unit_text))
     return out
 
 
-SENSOR_GLN = (
-    rows(range(4, 28, 4), TEMP16, range(13403, 13409), list(range(13443, 13449)), "ヘッド温度", "Head temp")
-    + rows(range(36, 84, 4), VOLT, list(range(13409, 13415)) + list(range(13449, 13455)), None, "ヘッド駆動電圧", "Head voltage")
-    + rows(range(100, 112), STATE, list(range(13415, 13425)) + [13439, 13426], None,
-           ["メディアエッジ", "給紙側", "排紙側", "たるみ", "ホームポジション", "レバー", "紙切れ", "廃インクボトル", "カバー1", "カバー2", "キャップダウン", "ワイパー"],
-           ["Media edge", "Feed side", "Output side", "Slack", "Home position", "Lever", "Paper out", "Waste ink bottle", "Cover 1", "Cover 2", "Cap down", "Wiper"])
-    + rows(range(112, 118), STATE, range(13427, 13433), None, "インクエンド", "Ink end")
-    + rows(range(120, 126), STATE, range(13433, 13439), None, "インクカートリッジ", "Ink cartridge"))
-
-SENSOR_XQ = (
-    rows(range(4, 36, 4), TEMP, list(range(13403, 13409)) + [13458, 13459], list(range(13443, 13449)) + [13460, 13461], "ヘッド温度", "Head")
-    + rows(range(36, 68, 4), TEMP, range(13470, 13478), list(range(13493, 13501)), "IC温度A", "IC A")
-    + rows(range(68, 100, 4), TEMP, range(13478, 13486), list(range(13501, 13509)), "IC温度B", "IC B")
-    + rows(range(116, 180, 8), VOLT, list(range(13409, 13415)) + [13449, 13450], None, "電圧A", "Volt A")
-    + rows(range(120, 184, 8), VOLT, range(13462, 13470), None, "電圧B", "Volt B")
-    + rows(range(196, 224, 4), PTEMP, range(13486, 13493), list(range(13509, 13516)),
-           ["プリヒーター", "プリントヒーターL", "プリントヒーターC", "プリントヒーターR", "アフターヒーターL", "アフターヒーターC", "アフターヒーターR"],
-           ["Pre-heater", "Print heater L", "Print heater C", "Print heater R", "After heater L", "After heater C", "After heater R"])
-    + rows(range(240, 250), STATE, range(13516, 13526), None,
-           ["エッジ", "ホームハイト", "給紙", "排紙", "ホームポジション", "キャップ", "スピッティングケース", "ワイプポジション", "グリップ", "フロントカバー"],
-           ["Edge", "Home height", "Feed", "Output", "Home position", "Cap", "Spitting case", "Wipe position", "Grip", "Front cover"])
-    + rows(range(250, 258), STATE, range(13526, 13534), None, "供給", "Supply")
-    + rows([258], STATE, [13545], None, ["インクカバー"], ["Ink cover"])
-    + rows(range(259, 267), STATE, range(13546, 13554), None, "トレイ", "Tray")
-    + rows([267], STATE, [13554], None, ["サブタンクカバー"], ["Sub-tank cover"])
-    + rows(range(268, 276), STATE, range(13555, 13563), None, "ST", "ST")
-    + rows(range(276, 284), STATE, range(13563, 13571), None, "STフル", "ST full")
-    + rows(range(284, 292), STATE, range(13571, 13579), None, "STエンド", "ST end")
-    + rows([296], STATE, [13534], None, ["廃インクボトル"], ["Waste ink bottle"])
-    + rows(range(300, 304), STATE, range(13535, 13539), None, ["給紙タルミ", "給紙上限", "巻き戻しスイッチ", "給紙スイッチ"],
-           ["Feed slack", "Feed upper limit", "Rewind switch", "Feed switch"])
-    + rows(range(308, 314), STATE, range(13539, 13545), None,
-           ["巻き取りスイッチ", "弛ませスイッチ", "巻き取りタルミ上限", "巻き取りタルミ下限", "機能スイッチ1", "機能スイッチ2"],
-           ["Take-up switch", "Slack switch", "Take-up slack upper", "Take-up slack lower", "Function switch 1", "Function switch 2"])
-    + rows([320], STATE, [13579], None, ["ギャップ"], ["Gap"])
-    + rows([324, 328, 332], VOLT, range(13591, 13594), None, ["自動印刷調整LED(R)", "自動印刷調整LED(G)", "自動印刷調整LED(B)"],
-           ["Auto adjust LED (R)", "Auto adjust LED (G)", "Auto adjust LED (B)"], "NewerHeads"))
-
-SENSOR_ZW = (
-    rows(range(4, 32, 4), TEMP, list(range(13403, 13409)) + [13458], None, "ヘッド温度", "Head")
-    + rows(range(36, 92, 8), TEMP, range(13470, 13477), None, "IC温度A", "IC A")
-    + rows(range(40, 96, 8), TEMP, range(13478, 13485), None, "IC温度B", "IC B")
-    + rows(range(116, 172, 8), VOLT, list(range(13409, 13415)) + [13449], None, "電圧A", "Volt A")
-    + rows(range(120, 176, 8), VOLT, range(13462, 13469), None, "電圧B", "Volt B")
-    + rows([196, 204, 216], PTEMP, [13486, 13581, 13582], None, ["プリヒーター", "プリントヒーター", "アフターヒーター"],
-           ["Pre-heater", "Print heater", "After heater"])
-    + rows([244, 248, 252, 256, 260], VOLT, range(13562, 13567), None,
-           ["自動印刷調整LED(R)", "自動印刷調整LED(G)", "自動印刷調整LED(B)", "イオナイザー(+)", "イオナイザー(-)"],
-           ["Auto adjust LED (R)", "Auto adjust LED (G)", "Auto adjust LED (B)", "Ionizer (+)", "Ionizer (-)"])
-    + rows(range(280, 290), STATE, list(range(13516, 13524)) + [13525, 13526], None,
-           ["メディアエッジ", "ホームポジション", "キャップポジション", "ワイパーポジション", "給紙側", "排紙側", "ロールエンド", "レバー", "フロントカバー(右)", "フロントカバー(左)"],
-           ["Media edge", "Home position", "Cap position", "Wiper position", "Feed side", "Output side", "Roll end", "Lever", "Front cover (right)", "Front cover (left)"])
-    + rows(range(294, 301), STATE, range(13534, 13541), None, "供給", "Supply", "NoReservoir")
-    + rows([302], STATE, [13533], None, ["インクカバー"], ["Ink cover"])
-    + rows(range(303, 310), STATE, range(13541, 13548), None, "トレイ", "Tray", "NoReservoir")
-    + rows(range(319, 326), STATE, range(13548, 13555), None, "STフル", "ST full")
-    + rows(range(327, 334), STATE, range(13555, 13562), None, "STエンド", "ST end")
-    + rows([339], STATE, [13524], None, ["廃インクボトル"], ["Waste ink bottle"])
-    + rows(range(343, 349), STATE, range(13527, 13533), None,
-           ["巻き取り検出(右)", "巻き取り検出(左)", "巻き取りタルミ上限", "巻き取りタルミ下限", "機能スイッチ 1", "機能スイッチ 2"],
-           ["Take-up detect (right)", "Take-up detect (left)", "Take-up slack upper", "Take-up slack lower", "Function switch 1", "Function switch 2"])
-    + rows(range(352, 364, 2), GRAMS, range(13567, 13573), None, "残量", "Ink g", "Reservoir")
-    + rows([368], STATE, [13597], None, ["外部乾燥システム加熱動作"], ["External dryer heating"], "Dryer"))
+def items(*parts):
+    out = []
+    for p in parts:
+        out += p if isinstance(p, list) and p and isinstance(p[0], tuple) and p[0][0] in ("head", "group") \
+            else [("row", r) for r in p]
+    return out
 
 
-def sensor_template(tid, table, lang):
-    # Columns as wide as their longest label, so every label stays on its one row; a column of states
-    # (0-255) has a narrower value field, a column without units no unit field.
+def head(ja, en, body):
+    return [("head", ja, en)] + [("hrow", r) for r in body]
+
+
+def group(gid, ja, en, cond, body, sep=0):
+    return [("group", gid, ja, en, cond, body, sep)]
+
+
+def table_rows(layout):
+    out = []
+    for it in layout:
+        if it[0] in ("row", "hrow"):
+            out.append(it[1])
+        elif it[0] == "group":
+            out += it[5]
+    return out
+
+
+SENSOR_GLN = items(
+    head("ヘッド温度", "Head temperature",
+         rows(range(4, 28, 4), TEMP16, range(13403, 13409), list(range(13443, 13449)), "HeadNo", "HeadNo"))
+    + head("ヘッド駆動電圧", "Head drive voltage",
+           rows(range(36, 60, 4), VOLT, range(13409, 13415), None, "HeadNo", "HeadNo")
+           # Rows 7 to 12 exist for the record's twelve cells; the template keeps them hidden.
+           + [r[:4] + (f"HeadNo{7 + k}", f"HeadNo{7 + k}", "Hidden") + r[7:]
+              for k, r in enumerate(rows(range(60, 84, 4), VOLT, range(13449, 13455), None, "", ""))]),
+    rows(range(100, 112), STATE, list(range(13415, 13425)) + [13439, 13426], None,
+         ["メディアエッジ", "給紙側", "排紙側", "たるみ", "ホームポジション", "レバー", "紙切れ", "廃インクボトル", "カバー1", "カバー2", "キャップダウン", "ワイパー"],
+         ["Media edge", "Feed side", "Output side", "Slack", "Home position", "Lever", "Paper out", "Waste ink bottle", "Cover 1", "Cover 2", "Cap down", "Wiper"]),
+    rows(range(112, 118), STATE, range(13427, 13433), None, "インクエンド", "Ink end "),
+    rows(range(120, 126), STATE, range(13433, 13439), None, "インクカートリッジ", "Ink cartridge "))
+
+SENSOR_XQ = items(
+    head("ヘッド温度", "Head temperature",
+         rows(range(4, 36, 4), TEMP, list(range(13403, 13409)) + [13458, 13459], list(range(13443, 13449)) + [13460, 13461], "HeadNo", "HeadNo")),
+    head("ヘッドIC温度", "Head IC temperature",
+         rows(range(36, 68, 4), TEMP, range(13470, 13478), list(range(13493, 13501)), "HeadIC A", "HeadIC A")
+         + rows(range(68, 100, 4), TEMP, range(13478, 13486), list(range(13501, 13509)), "HeadIC B", "HeadIC B")),
+    head("ヘッド駆動電圧", "Head drive voltage",
+         rows(range(116, 180, 8), VOLT, list(range(13409, 13415)) + [13449, 13450], None,
+              [f"HeadNo{k + 1}A" for k in range(8)], [f"HeadNo{k + 1}A" for k in range(8)])
+         + rows(range(120, 184, 8), VOLT, range(13462, 13470), None,
+                [f"HeadNo{k + 1}B" for k in range(8)], [f"HeadNo{k + 1}B" for k in range(8)])),
+    head("ヒーター温度", "Heater temperature",
+         rows(range(196, 224, 4), PTEMP, range(13486, 13493), list(range(13509, 13516)),
+              ["プリヒーター", "プリントヒーターL", "プリントヒーターC", "プリントヒーターR", "アフターヒーターL", "アフターヒーターC", "アフターヒーターR"],
+              ["Pre-heater", "Print heater L", "Print heater C", "Print heater R", "After heater L", "After heater C", "After heater R"])),
+    rows(range(240, 250), STATE, range(13516, 13526), None,
+         ["エッジ", "ホームハイト", "給紙", "排紙", "ホームポジション", "キャップ", "スピッティングケース", "ワイプポジション", "グリップ", "フロントカバー"],
+         ["Edge", "Home height", "Feed", "Output", "Home position", "Cap", "Spitting case", "Wipe position", "Grip", "Front cover"]),
+    rows(range(250, 258), STATE, range(13526, 13534), None, "インク供給", "Ink supply "),
+    rows([258], STATE, [13545], None, ["インクカバー"], ["Ink cover"]),
+    rows(range(259, 267), STATE, range(13546, 13554), None, "インクトレイ", "Ink tray "),
+    rows([267], STATE, [13554], None, ["サブタンクカバー"], ["Sub-tank cover"]),
+    rows(range(268, 276), STATE, range(13555, 13563), None, "サブタンク", "Sub-tank "),
+    rows(range(276, 284), STATE, range(13563, 13571), None, "サブタンクフル", "Sub-tank full "),
+    rows(range(284, 292), STATE, range(13571, 13579), None, "サブタンクエンド", "Sub-tank end "),
+    rows([296], STATE, [13534], None, ["廃インクボトル"], ["Waste ink bottle"]),
+    rows(range(300, 304), STATE, range(13535, 13539), None, ["給紙タルミ", "給紙上限", "巻き戻しスイッチ", "給紙スイッチ"],
+         ["Feed slack", "Feed upper limit", "Rewind switch", "Feed switch"]),
+    rows(range(308, 314), STATE, range(13539, 13545), None,
+         ["巻き取りスイッチ", "弛ませスイッチ", "巻き取りタルミ上限", "巻き取りタルミ下限", "機能スイッチ1", "機能スイッチ2"],
+         ["Take-up switch", "Slack switch", "Take-up slack upper", "Take-up slack lower", "Function switch 1", "Function switch 2"]),
+    rows([320], STATE, [13579], None, ["ギャップ"], ["Gap"]),
+    rows([324, 328, 332], VOLT, range(13591, 13594), None, ["自動印刷調整LED(R)", "自動印刷調整LED(G)", "自動印刷調整LED(B)"],
+         ["Auto adjust LED (R)", "Auto adjust LED (G)", "Auto adjust LED (B)"], "NewerHeads"))
+
+SENSOR_ZW = items(
+    head("ヘッド温度", "Head temperature",
+         rows(range(4, 32, 4), TEMP, list(range(13403, 13409)) + [13458], None, "HeadNo", "HeadNo")),
+    head("ヘッドIC温度", "Head IC temperature",
+         rows(range(36, 92, 8), TEMP, range(13470, 13477), None, "HeadIC A", "HeadIC A")
+         + rows(range(40, 96, 8), TEMP, range(13478, 13485), None, "HeadIC B", "HeadIC B")),
+    head("ヘッド駆動電圧", "Head drive voltage",
+         rows(range(116, 172, 8), VOLT, list(range(13409, 13415)) + [13449], None,
+              [f"HeadNo{k + 1}A" for k in range(7)], [f"HeadNo{k + 1}A" for k in range(7)])
+         + rows(range(120, 176, 8), VOLT, range(13462, 13469), None,
+                [f"HeadNo{k + 1}B" for k in range(7)], [f"HeadNo{k + 1}B" for k in range(7)])),
+    head("ヒーター温度", "Heater temperature",
+         rows([196, 204, 216], PTEMP, [13486, 13581, 13582], None, ["プリヒーター", "プリントヒーター", "アフターヒーター"],
+              ["Pre-heater", "Print heater", "After heater"])),
+    rows([244, 248, 252, 256, 260], VOLT, range(13562, 13567), None,
+         ["自動印刷調整LED(R)", "自動印刷調整LED(G)", "自動印刷調整LED(B)", "イオナイザー(+)", "イオナイザー(-)"],
+         ["Auto adjust LED (R)", "Auto adjust LED (G)", "Auto adjust LED (B)", "Ionizer (+)", "Ionizer (-)"]),
+    rows(range(280, 290), STATE, list(range(13516, 13524)) + [13525, 13526], None,
+         ["メディアエッジ", "ホームポジション", "キャップポジション", "ワイパーポジション", "給紙側", "排紙側", "ロールエンド", "レバー", "フロントカバー(右)", "フロントカバー(左)"],
+         ["Media edge", "Home position", "Cap position", "Wiper position", "Feed side", "Output side", "Roll end", "Lever", "Front cover (right)", "Front cover (left)"]),
+    rows(range(294, 301), STATE, range(13534, 13541), None, "インク供給 ", "Ink supply ", "NoReservoir",
+         labels=list(range(17081, 17088))),
+    # The ink cover label reads "リザーバー引き出し" (17060) on printers with the ink reservoir.
+    rows([302], STATE, [13533], None, ["インクカバー"], ["Ink cover"], labels=[17062]),
+    rows(range(303, 310), STATE, range(13541, 13548), None, "インクトレイ ", "Ink tray ", "NoReservoir",
+         labels=list(range(17089, 17096))),
+    rows(range(319, 326), STATE, range(13548, 13555), None, "サブタンクフル ", "Sub-tank full "),
+    rows(range(327, 334), STATE, range(13555, 13562), None, "サブタンクエンド", "Sub-tank end "),
+    rows([339], STATE, [13524], None, ["廃インクボトル"], ["Waste ink bottle"]),
+    rows(range(343, 349), STATE, range(13527, 13533), None,
+         ["巻き取り検出(右)", "巻き取り検出(左)", "巻き取りタルミ上限", "巻き取りタルミ下限", "機能スイッチ 1", "機能スイッチ 2"],
+         ["Take-up detect (right)", "Take-up detect (left)", "Take-up slack upper", "Take-up slack lower", "Function switch 1", "Function switch 2"]),
+    group(17061, "インク残量", "Ink remaining", "Reservoir",
+          rows(range(352, 364, 2), GRAMS, range(13567, 13573), list(range(17075, 17081)), "インク残量", "Ink remaining ",
+               "Reservoir", labels=list(range(17063, 17069)), unit_text="g")),
+    group(13594, "外部乾燥システム", "External drying system", "Dryer",
+          rows([368], STATE, [13597], None, ["外部乾燥システム加熱動作"], ["Heating"], "Dryer", labels=[13595]), sep=13596))
+
+
+def sensor_template(tid, layout, lang):
+    # Columns as wide as their longest label, so every label stays whole; a column of states (0-255)
+    # has a narrower value field, a column without units no unit field. Rows under a heading are
+    # indented by 4, rows in a group box by 8 (and a separator ":" before the value takes 6); a group
+    # row too long for one line takes two. Headings and group boxes stay whole in one column.
     out = [f"{tid} DIALOGEX 0, 0, 410, 300", "STYLE WS_CHILD", 'FONT 9, "MS UI Gothic"', "BEGIN"]
-    per_col = 29
-    cols = (len(table) + per_col - 1) // per_col
-    per_col = (len(table) + cols - 1) // cols
-    pitch = 11 if per_col <= 27 else 10
-    columns = []
-    for c in range(cols):
-        rows_ = table[c * per_col:(c + 1) * per_col]
-        columns.append((rows_, max(dlu((r[4], r[5])[lang], 1) for r in rows_),
-                        24 if any(r[1] != STATE for r in rows_) else 18, 12 if any(r[3] for r in rows_) else 0))
-    spare = (406 - sum(lw + vw + uw + 3 for _, lw, vw, uw in columns)) // cols
-    assert spare >= 0, f"sensor page {tid}: the labels need {-spare * cols} more dialog units"
+
+    def text(r):
+        return (r[4], r[5])[lang]
+
+    def two_lines(r):
+        return dlu(text(r), 1) > 80
+
+    def label_room(it, r):
+        if it[0] == "group":
+            need = (dlu(text(r), 1) + 1) // 2 + 8 if two_lines(r) else dlu(text(r), 1)
+            return need + 8 + (6 if it[6] else 0)
+        return dlu(text(r), 1) + (4 if it[0] == "hrow" else 0)
+
+    def height(it):  # in rows; a row the template keeps hidden takes no room
+        if it[0] in ("row", "hrow"):
+            return 0 if it[1][6] == "Hidden" else 1
+        if it[0] != "group":
+            return 1
+        return 2 + sum(2 if two_lines(r) else 1 for r in it[5])
+
+    def columns_for(capacity):
+        cols, cur, used = [], [], 0
+        for it in layout:
+            h = height(it)
+            nxt = 1 if it[0] == "head" else 0  # a heading stays with its first row
+            if cur and used + h + nxt > capacity:
+                cols.append(cur)
+                cur, used = [], 0
+            cur.append(it)
+            used += h
+        if cur:
+            cols.append(cur)
+        return cols
+
+    def col_width(col):
+        pairs = [(it, r) for it in col for r in ([it[1]] if it[0] in ("row", "hrow") else
+                                                 it[5] if it[0] == "group" else [])]
+        lw = max([label_room(it, r) for it, r in pairs] +
+                 [dlu((it[1], it[2])[lang], 1) - 24 for it in col if it[0] == "head"] +
+                 [dlu((it[2], it[3])[lang], 1) - 24 for it in col if it[0] == "group"])
+        vw = 24 if any(r[1] != STATE for _, r in pairs) else 18
+        uw = 12 if any(r[3] for _, r in pairs) else 0
+        return lw, vw, uw
+
+    best = None
+    total = sum(height(it) for it in layout)
+    for capacity in range(max(8, (total + 5) // 6), 33):
+        cols = columns_for(capacity)
+        widths = [col_width(c) for c in cols]
+        if sum(lw + vw + uw + 3 for lw, vw, uw in widths) <= 406:
+            best = (capacity, cols, widths)
+            break
+    assert best, f"sensor page {tid}: the labels do not fit"
+    capacity, cols, widths = best
+    pitch = min(11, 294 // capacity)
+    rh = min(9, pitch)  # a row's height
+    spare = (406 - sum(lw + vw + uw + 3 for lw, vw, uw in widths)) // len(cols)
     x = 3
-    for c, (rows_, lw, vw, uw) in enumerate(columns):
+    n = 0
+
+    def row_lines(r, x, y, lw, vw, uw, n, sep=0, lines_=1):
+        o, fmt, vid, uid, ja, en, cond, lid, unit_text = r
+        lid = lid or label_id(n, vid, cond) or "IDC_STATIC"
+        hidden = ", NOT WS_VISIBLE" if cond == "Hidden" else ""
+        sw = 6 if sep else 0
+        lines = [f'    LTEXT "{text(r)}", {lid}, {x}, {y}, {lw - sw}, {rh + (lines_ - 1) * pitch}{hidden}']
+        if sep:
+            lines.append(f'    CTEXT ":", {sep}, {x + lw - sw}, {y}, {sw}, {rh}')
+        lines.append(f'    RTEXT "", {vid}, {x + lw}, {y}, {vw}, {rh}, SS_SUNKEN{hidden}')
+        if uid:
+            lines.append(f'    LTEXT "{unit_text}", {uid}, {x + lw + vw + 2}, {y}, {uw - 2}, {rh}{hidden}')
+        return lines
+
+    for col, (lw, vw, uw) in zip(cols, widths):
         lw += spare
-        for k, (o, fmt, vid, uid, ja, en, cond) in enumerate(rows_):
-            n = c * per_col + k
-            y = 3 + k * pitch
-            lid = label_id(n, vid, cond) or "IDC_STATIC"
-            out.append(f'    LTEXT "{(ja, en)[lang]}", {lid}, {x}, {y}, {lw}, 9')
-            out.append(f'    RTEXT "", {vid}, {x + lw}, {y}, {vw}, 9, SS_SUNKEN')
-            if uid:
-                out.append(f'    LTEXT "", {uid}, {x + lw + vw + 2}, {y}, {uw - 2}, 9')
+        y = 3
+        for it in col:
+            if it[0] == "head":
+                out.append(f'    LTEXT "{(it[1], it[2])[lang]}", IDC_STATIC, {x}, {y}, {lw + vw}, {rh}')
+                y += pitch
+            elif it[0] in ("row", "hrow"):
+                indent = 4 if it[0] == "hrow" else 0
+                out += row_lines(it[1], x + indent, y, lw - indent, vw, uw, n)
+                n += 1
+                y += pitch * height(it)
+            else:
+                gid, ja, en, cond, body, sep = it[1:]
+                gh = (height(it) - 1) * pitch + 4
+                out.append(f'    GROUPBOX "{(ja, en)[lang]}", {gid}, {x}, {y}, {lw + vw + uw}, {gh}')
+                y += pitch
+                for r in body:
+                    k = 2 if two_lines(r) else 1
+                    out += row_lines(r, x + 4, y, lw - 8, vw, uw, n, sep, k)
+                    n += 1
+                    y += k * pitch
+                y += pitch
         x += lw + vw + uw + 3
     out.append("END")
     return out
@@ -750,19 +888,26 @@ def sensor_template(tid, table, lang):
 
 def write_sensor_tables():
     lines = ["// The sensor fields of each family: offset in the sensor record, format, value control,",
-             "// unit control and label control (0: none) and when the row is in use. Written by App/res/make_service_rc.py.",
+             "// unit control and label control (0: none) and when the row is in use; offset -1: a group box",
+             "// or separator shown with its rows. Written by App/res/make_service_rc.py.",
              "#pragma once", "", '#include "pages/PageSensor.h"', "", "namespace sensor {", ""]
-    for name, table in (("kFieldsGLN", SENSOR_GLN), ("kFieldsXQ", SENSOR_XQ), ("kFieldsZW", SENSOR_ZW)):
+    for name, layout in (("kFieldsGLN", SENSOR_GLN), ("kFieldsXQ", SENSOR_XQ), ("kFieldsZW", SENSOR_ZW)):
         lines.append(f"inline constexpr CPageSensor::Field {name}[] = {{")
-        for n, (o, fmt, vid, uid, ja, en, cond) in enumerate(table):
-            lines.append(f"    {{{o}, CPageSensor::Format::{fmt}, {vid}, {uid}, {label_id(n, vid, cond)}, "
+        for n, (o, fmt, vid, uid, ja, en, cond, lid, unit_text) in enumerate(table_rows(layout)):
+            lines.append(f"    {{{o}, CPageSensor::Format::{fmt}, {vid}, {uid}, {lid or label_id(n, vid, cond)}, "
                          f"CPageSensor::When::{cond}}},")
+        for it in layout:
+            if it[0] == "group":
+                for gid in (it[1], it[6]):
+                    if gid:
+                        lines.append(f"    {{-1, CPageSensor::Format::State, {gid}, 0, 0, CPageSensor::When::{it[4]}}},")
         lines.append("};")
         lines.append("")
     lines.append("}  // namespace sensor")
     with open(os.path.join(HERE, "..", "pages", "SensorTables.h"), "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
 
+s(17060, "リザーバー引き出し", "Reservoir drawer")
 s(12362, "KT-4100_MD1_J_01.pdf", "KT-4100_MD1_E_01.pdf")
 s(12363, "KT-4100_MD2_J_01.pdf", "KT-4100_MD2_E_01.pdf")
 s(12364, "KT-4100_MD3_J_01.pdf", "KT-4100_MD3_E_01.pdf")

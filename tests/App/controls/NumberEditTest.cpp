@@ -141,6 +141,41 @@ TEST_F(NumberEditTest, IntegerEditLimitsOnFocusLoss) {
     EXPECT_EQ(edit.GetWindowText(), "5000") << "no limits keep any number";
 }
 
+TEST_F(NumberEditTest, MinusSignTakenAtTheFirstPosition) {
+    // As in the pages' templates, the spin writes its position into the edit.
+    CIntegerEdit edit;
+    CIntegerSpin spin;
+    ASSERT_TRUE(edit.Attach(Dlg(), IDC_KIT_INT_EDIT, 5));
+    ASSERT_TRUE(spin.Attach(Dlg(), IDC_KIT_INT_SPIN, -32, 31, 3, TRUE));
+    spin.ModifyStyle(0, UDS_SETBUDDYINT);
+    struct Case {
+        const char* before;
+        int selStart, selEnd;
+        const char* typed;
+        const char* shown;
+        int pos;
+        bool tip;
+    } cases[] = {
+        {"3", 0, -1, "-2", "-2", -2, false},   // over the selected value
+        {"12", 0, 1, "-", "-2", -2, false},    // a selection that starts at 0
+        {"", 0, 0, "-15", "-15", -15, false},  // an empty field
+        {"3", 1, 1, "-", "3", 3, true},        // after the first position: refused
+        {"12", 1, 2, "-", "12", 12, true},
+    };
+    for (const Case& c : cases) {
+        Enter(edit);
+        spin.SetPos32(CMyEdit::TextToInt(c.before));
+        edit.SetText(c.before);
+        edit.HideBalloonTip();
+        edit.SetSel(c.selStart, c.selEnd);
+        TypeInto(edit, c.typed);
+        EXPECT_EQ(edit.GetWindowText(), c.shown) << c.before << " + " << c.typed;
+        EXPECT_EQ(spin.GetPos(), c.pos) << c.before << " + " << c.typed;
+        EXPECT_EQ(edit.GetBalloonTipText(), c.tip ? Tip(16024) : "") << c.before << " + " << c.typed;
+    }
+    spin.ModifyStyle(UDS_SETBUDDYINT, 0);
+}
+
 TEST_F(NumberEditTest, InvalidValueShowsAStar) {
     CIntegerEditAllowInvalidVal edit;
     CIntegerSpinAllowInvalidVal spin;

@@ -567,32 +567,54 @@ TEST_F(ServicePages, GLNMediaIniRoundTripOfAllSlots) {
     EXPECT_EQ(fromWindows, before);
 }
 
-TEST_F(ServicePages, GLNMediaImportOutOfRangeLeavesTheRecord) {
-    UsePrinter("GLN00021");
-    auto* page = Show<CPageMediaGLN>(11600);
-    const std::string path = (SimEnvironment::s_dir / "one.ini").string();
-    {
+TEST_F(ServicePages, MediaImportRefusedWithTheKeyAndTheRecordLeft) {
+    struct Case {
+        const char* serial;
+        UINT nTemplate;
+        const char* key;
+        const char* value;  // nullptr: the key's line is taken out
+        const char* why;
+    };
+    const Case cases[] = {
+        {"GLN00021", 11600, "PrintMode", "99", "[USB_IO_PaperInfo] PrintMode=99 : 値が範囲外です。"},
+        {"GLN00021", 11600, "FeedRevise", "75736",
+         "[USB_IO_PaperInfo] FeedRevise=75736 : 値がこの項目に収まりません。"},
+        {"XQ000021", 11680, "Registration", "257",
+         "[USB_IO_PaperInfoXQ] Registration=257 : 値がこの項目に収まりません。"},
+        {"XQ000021", 11680, "FeedRevise", nullptr,
+         "[USB_IO_PaperInfoXQ] FeedRevise : キーがありません(値は 0 になり、0 は範囲外です)。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.serial) + " " + c.key);
+        UsePrinter(c.serial);
+        CPageMedia* page = c.nTemplate == 11600 ? static_cast<CPageMedia*>(Show<CPageMediaGLN>(c.nTemplate))
+                                                : static_cast<CPageMedia*>(Show<CPageMediaXQ>(c.nTemplate));
+        const std::string path = (SimEnvironment::s_dir / "one.ini").string();
+        {
+            FileAnswers files({path});
+            Click(11643);
+        }
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string ini = text.str();
+        const size_t at = ini.find(std::string("\n") + c.key + "=");
+        ASSERT_NE(at, std::string::npos) << ini;
+        const size_t end = ini.find('\n', at + 1);
+        ini.replace(at + 1, end - at, c.value ? std::string(c.key) + "=" + c.value + "\n" : "");
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << ini;
+        const std::vector<uint8_t> before(page->GetWorking().GetData(),
+                                          page->GetWorking().GetData() + page->GetWorking().GetSize());
+        CScriptedMessageBoxes boxes;
         FileAnswers files({path});
-        Click(11643);
+        Click(11642);
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].text, std::string("メディア情報の読み込みに失敗しました。\n\n") + c.why);
+        EXPECT_EQ(std::vector<uint8_t>(page->GetWorking().GetData(),
+                                       page->GetWorking().GetData() + page->GetWorking().GetSize()),
+                  before)
+            << "nothing of the file reaches the page, so no Set can send it";
     }
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string ini = text.str();
-    const size_t at = ini.find("PrintMode=");
-    ASSERT_NE(at, std::string::npos) << ini;
-    ini.replace(at, ini.find('\n', at) - at, "PrintMode=99");
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << ini;
-    const std::vector<uint8_t> before(page->GetWorking().GetData(),
-                                      page->GetWorking().GetData() + page->GetWorking().GetSize());
-    CScriptedMessageBoxes boxes;
-    FileAnswers files({path});
-    Click(11642);
-    ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(boxes.Shown()[0].text, "メディア情報ファイルの読み込みに失敗しました。");
-    EXPECT_EQ(std::vector<uint8_t>(page->GetWorking().GetData(),
-                                   page->GetWorking().GetData() + page->GetWorking().GetSize()),
-              before);
 }
 
 TEST(ServiceRules, XQImageQualityValues) {
@@ -943,7 +965,15 @@ TEST_F(ServicePages, GLNMechaEighthsHundredthsAndFieldsThePageDoesNotOwn) {
         Sim(m_serial, {"field", "adjust", "24", "FFFFFFF3"});   // Lc head position: -13
         Sim(m_serial, {"field", "adjust", "148", "0000007B"});  // sensor top: 1.23 mm
         Sim(m_serial, {"field", "adjust", "160", "00000064"});  // cap position: 1.00 mm
-        Sim(m_serial, {"field", "adjust", "100", "00000005"});  // not on the page
+        Sim(m_serial, {"field", "adjust", "156", "00000032"});  // wiper position: 0.50 mm
+        Sim(m_serial, {"field", "adjust", "164", "00000001"});  // cap up/down
+        // Measurements, flags and counters the printer owns: a Set sends them as 0.
+        Sim(m_serial, {"field", "adjust", "100", "00000005"});
+        Sim(m_serial, {"field", "adjust", "120", "FFFFFFFB"});
+        Sim(m_serial, {"field", "adjust", "124", "00000007"});
+        Sim(m_serial, {"field", "adjust", "144", "00000003"});
+        Sim(m_serial, {"field", "adjust", "516", "00000001"});
+        Sim(m_serial, {"field", "adjust", "564", "00000001"});
         Sim(m_serial, {"field", "adjust", "596", "00012345"});  // cap cleaning due
         auto* page = Show<CPageMechaGLN>(c.nTemplate);
         EXPECT_EQ(page->GetDlgItemText(12408), "1");
@@ -958,8 +988,9 @@ TEST_F(ServicePages, GLNMechaEighthsHundredthsAndFieldsThePageDoesNotOwn) {
         EXPECT_EQ(held.GetInt32(24), -8);
         EXPECT_EQ(held.GetInt32(148), 120);
         EXPECT_EQ(held.GetInt32(160), 100);  // last read in the detail view, sent back as read
-        EXPECT_EQ(held.GetInt32(100), 5);
-        EXPECT_EQ(held.GetUInt32(596), 0x12345u);
+        EXPECT_EQ(held.GetInt32(156), 50);
+        EXPECT_EQ(held.GetInt32(164), 1);
+        for (int at : {100, 120, 124, 144, 516, 564, 596}) EXPECT_EQ(held.GetInt32(at), 0) << at;
         Shot(c.viewMode == 2 ? "mecha_gln_mainte" : "mecha_gln");
     }
 }
@@ -994,7 +1025,10 @@ TEST_F(ServicePages, XQMechaLimitsMeasurementsAndTheWiperReRead) {
     Sim(m_serial, {"field", "adjust", "4", "FF00"});        // Y head position: -256 eighths
     Sim(m_serial, {"field", "adjust", "34", "00FF"});       // Lg head left/right: 255
     Sim(m_serial, {"field", "adjust", "36", "0123"});       // platen height, measured
-    Sim(m_serial, {"field", "adjust", "344", "00000001"});  // not on the page
+    Sim(m_serial, {"field", "adjust", "38", "0456"});       // wipe height, measured
+    Sim(m_serial, {"field", "adjust", "40", "0800"});       // gap threshold
+    Sim(m_serial, {"field", "adjust", "46", "0032"});       // cap position: 0.50 mm
+    Sim(m_serial, {"field", "adjust", "344", "00000001"});  // cap cleaning due: not on the page
     auto* page = Show<CPageMechaXQ>(13807);
     EXPECT_EQ(page->GetDlgItemText(12408), "-32");
     EXPECT_EQ(page->GetDlgItemText(12527), "31");
@@ -1005,8 +1039,10 @@ TEST_F(ServicePages, XQMechaLimitsMeasurementsAndTheWiperReRead) {
     ASSERT_GE(usb.GetReviseParameter(held), 0);
     EXPECT_EQ(held.GetInt16(4), -256);
     EXPECT_EQ(held.GetInt16(34), 248);
-    EXPECT_EQ(held.GetInt16(36), 0x123);
-    EXPECT_EQ(held.GetInt32(344), 1);
+    EXPECT_EQ(held.GetInt16(46), 50);
+    // The measurements, the threshold and what the page does not handle go out as 0.
+    for (int at : {36, 38, 40}) EXPECT_EQ(held.GetInt16(at), 0) << at;
+    EXPECT_EQ(held.GetInt32(344), 0);
     Shot("mecha_xq_mainte");
 
     Sim(m_serial, {"refuse", "5"});
@@ -1033,6 +1069,11 @@ TEST_F(ServicePages, ZWMechaColoursEdgeSensorAndColourRequests) {
     Sim(m_serial, {"field", "adjust", "44", "0014"});  // cap position
     Sim(m_serial, {"field", "adjust", "46", "001E"});  // wiper position
     Sim(m_serial, {"field", "adjust", "16", "0028"});  // Gy head position
+    Sim(m_serial, {"field", "adjust", "32", "0010"});  // Gy head left/right
+    Sim(m_serial, {"field", "adjust", "62", "0002"});  // Gy nozzle
+    Sim(m_serial, {"field", "adjust", "78", "0064"});  // Gy wipe position
+    Sim(m_serial, {"field", "adjust", "94", "00C8"});  // Gy remainder sensor A
+    Sim(m_serial, {"field", "adjust", "82", "012C"});  // Lc remainder sensor A
     auto* page = Show<CPageMechaZW>(12541);
     EXPECT_EQ(page->GetDlgItemText(12422), "15.0");
     EXPECT_FALSE(Visible(12521));
@@ -1044,7 +1085,9 @@ TEST_F(ServicePages, ZWMechaColoursEdgeSensorAndColourRequests) {
     EXPECT_EQ(held.GetInt16(66), 50);  // the detail view sends the wipe, cap and wiper positions as read
     EXPECT_EQ(held.GetInt16(44), 20);
     EXPECT_EQ(held.GetInt16(46), 30);
-    EXPECT_EQ(held.GetInt16(16), 40);  // the hidden Gy row keeps the printer's value
+    EXPECT_EQ(held.GetInt16(82), 300);
+    // Six colours: the hidden Gy column goes out as 0 in every row.
+    for (int at : {16, 32, 62, 78, 94, 110}) EXPECT_EQ(held.GetInt16(at), 0) << at;
     Shot("mecha_zw");
 
     theApp.m_nViewMode = 2;
@@ -1192,8 +1235,7 @@ TEST_F(ServicePages, SensorTextsAndPollingOnlyWhileShown) {
     theApp.m_nTempUnit = 0;
     page->Poll();
     EXPECT_EQ(page->GetDlgItemText(13423), "0");
-    // One decimal in Fahrenheit: 425 x 0.9 / 5 + 32, without the half of whole-degree rounding.
-    EXPECT_EQ(page->GetDlgItemText(13403), "108.5");
+    EXPECT_EQ(page->GetDlgItemText(13403), "109.0");  // 425 x 0.9 / 5 + 32 + 0.5
     Shot("sensor_gln");
     page->ShowWindow(SW_HIDE);
     EXPECT_FALSE(page->IsPolling());
@@ -1210,6 +1252,41 @@ TEST_F(ServicePages, SensorTextsAndPollingOnlyWhileShown) {
     EXPECT_EQ(boxes.Shown()[0].text, "センサー情報の取得に失敗しました。");
 }
 
+TEST_F(ServicePages, SensorTemperaturesSignedAndInFahrenheit) {
+    // A GLN head temperature is a signed 16-bit value in a 4-byte cell; heaters are 1/9 degree.
+    struct Case {
+        const char* serial;
+        const char* offset;
+        const char* cell;
+        int nTempUnit;
+        UINT nId;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"GLN00021", "4", "FFFFFFC9", 1, 13403, "-5.5"},    // -55 tenths, sign-extended cell
+        {"GLN00021", "4", "FFFFFFC9", 0, 13403, "22.6"},    // -55 x 0.9 / 5 + 32 + 0.5
+        {"GLN00021", "4", "000001A9", 0, 13403, "109.0"},   // 425
+        {"XQ000021", "196", "00000195", 1, 13486, "45.0"},  // heater 405
+        {"XQ000021", "196", "00000195", 0, 13486, "113.5"},
+        {"ZW000021", "204", "00000195", 0, 13581, "113.5"},
+        {"XQ000021", "4", "000001A9", 0, 13403, "109.0"},
+    };
+    for (const Case& c : cases) {
+        UsePrinter(c.serial);
+        theApp.m_nTempUnit = c.nTempUnit;
+        Sim(m_serial, {"field", "sensor", c.offset, c.cell});
+        CPageSensor* page = nullptr;
+        if (std::string(c.serial) == "GLN00021")
+            page = Show<CPageSensorGLN>(13400);
+        else if (std::string(c.serial) == "XQ000021")
+            page = Show<CPageSensorXQ>(13457);
+        else
+            page = Show<CPageSensorZW>(13580);
+        page->Poll();
+        EXPECT_EQ(page->GetDlgItemText(static_cast<int>(c.nId)), c.shown) << c.serial << " " << c.cell;
+    }
+}
+
 TEST_F(ServicePages, SensorPrinterTemperaturesAndOptionalRows) {
     UsePrinter("XQ000021");
     Sim(m_serial, {"field", "sensor", "196", "00000195"});  // pre-heater 405: 45.0 °C
@@ -1219,17 +1296,67 @@ TEST_F(ServicePages, SensorPrinterTemperaturesAndOptionalRows) {
     EXPECT_FALSE(Visible(13591));  // no LED rows on this model
     Shot("sensor_xq");
 
+    // GLN: twelve voltage cells, rows 7 to 12 kept hidden.
+    UsePrinter("GLN00021");
+    Show<CPageSensorGLN>(13400);
+    for (UINT id = 13409; id <= 13414; ++id) EXPECT_TRUE(Visible(static_cast<int>(id))) << id;
+    for (UINT id = 13449; id <= 13454; ++id) EXPECT_FALSE(Visible(static_cast<int>(id))) << id;
+
+    // ZW: the reservoir models (0x40000000) and the external drying system (0x10000000).
+    struct Case {
+        uint32_t bits;
+        bool trafficSign;
+        const char* coverLabel;
+        bool reservoir, dryer;
+    };
+    const Case cases[] = {
+        {0, false, "インクカバー", false, false},
+        {PrinterKind::kModelVariantBit, false, "リザーバー引き出し", true, false},
+        {PrinterKind::kExternalDryerBit, false, "インクカバー", false, true},
+        {0, true, "インクカバー", false, true},
+        {PrinterKind::kModelVariantBit | PrinterKind::kExternalDryerBit, false, "リザーバー引き出し", true,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bits);
+        UsePrinter("ZW000021");
+        theApp.m_dwCapability =
+            (theApp.m_dwCapability & ~(PrinterKind::kModelVariantBit | PrinterKind::kExternalDryerBit)) |
+            c.bits;
+        theApp.TrafficSignModeUnlocked = c.trafficSign;
+        theApp.TrafficSignModeOn = c.trafficSign;
+        Sim(m_serial, {"field", "sensor", "352", "01F4"});  // ink remaining 1: 500 g
+        auto* zw = Show<CPageSensorZW>(13580);
+        zw->Poll();
+        EXPECT_EQ(zw->GetDlgItemText(17062), c.coverLabel);
+        for (int id : {17061, 17063, 17068, 17075, 17080, 13567, 13572})
+            EXPECT_EQ(Visible(id), c.reservoir) << id;
+        for (int id : {17081, 17087, 17089, 17095, 13534, 13540, 13541, 13547})
+            EXPECT_EQ(Visible(id), !c.reservoir) << id;
+        for (int id : {13594, 13595, 13596, 13597}) EXPECT_EQ(Visible(id), c.dryer) << id;
+        EXPECT_EQ(zw->GetDlgItemText(17063), "インク残量1");
+        EXPECT_EQ(zw->GetDlgItemText(17075), "g");
+        EXPECT_EQ(zw->GetDlgItemText(17081), "インク供給 1");
+        EXPECT_EQ(zw->GetDlgItemText(17089), "インクトレイ 1");
+        if (c.reservoir) {
+            EXPECT_EQ(zw->GetDlgItemText(13567), "500");
+        }
+        if (c.bits == (PrinterKind::kModelVariantBit | PrinterKind::kExternalDryerBit))
+            Shot("sensor_zw_reservoir");
+        if (c.bits == 0 && c.trafficSign) Shot("sensor_zw");
+    }
+    // The drying rows follow the traffic-sign mode as the panel reports it.
     UsePrinter("ZW000021");
     theApp.m_dwCapability &= ~(PrinterKind::kModelVariantBit | PrinterKind::kExternalDryerBit);
+    theApp.TrafficSignModeUnlocked = 0;
+    theApp.TrafficSignModeOn = 0;
     auto* zw = Show<CPageSensorZW>(13580);
-    EXPECT_FALSE(Visible(13567));  // ink remaining
-    EXPECT_TRUE(Visible(13534));   // ink supply
     EXPECT_FALSE(Visible(13597));
     theApp.TrafficSignModeUnlocked = 1;
     theApp.TrafficSignModeOn = 1;
     zw->OnTrafficSignModeChanged();
     EXPECT_TRUE(Visible(13597));
-    Shot("sensor_zw");
+    EXPECT_TRUE(Visible(13594));
 }
 
 TEST_F(ServicePages, XQMediaAdjustRowsAutomaticModeAndFlagWord) {

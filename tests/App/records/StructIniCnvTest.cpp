@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "RecordTestSupport.h"
+#include "platform/sys/CodePage.h"
 #include "records/InfoMediaGLN.h"
 #include "records/InfoMediaXQ.h"
 #include "records/InfoMediaZW.h"
@@ -158,8 +159,7 @@ TEST_F(StructIniCnvTest, SignedValuesAndNameTokens) {
     const Case cases[] = {
         {"0x41 66 0X43", {0x41, 0x42, 0, 0, 0, 0}},
         {"  0x41    0x42  ", {0x41, 0x42, 0, 0, 0, 0}},
-        {"0x141 0xB1 zz 0x37 56 57 99",
-         {0x41, 0xB1, 0, 0x37, 0x38, 0x39}},  // cut to 8 bits; extra tokens ignored
+        {"0x41 0xB1 zz 0x37 56 57 99", {0x41, 0xB1, 0, 0x37, 0x38, 0x39}},  // extra tokens ignored
         {"", {0, 0, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -170,6 +170,99 @@ TEST_F(StructIniCnvTest, SignedValuesAndNameTokens) {
         CStructIniCnv::ImportSlot(one.c_str(), &cnv, &m, 3);
         EXPECT_EQ(std::memcmp(m.GetSlot(3), c.expected, 6), 0);
     }
+}
+
+TEST_F(StructIniCnvTest, ImportRefusesWhatDoesNotFitAndNamesTheKey) {
+    using Kind = CStructIniCnv::ImportProblem::Kind;
+    CInfoMediaGLN gln;
+    CInfoMediaXQ xq;
+    CInfoMediaZW zw;
+    CStructIniCnvGLN cnvGln;
+    CStructIniCnvXQ cnvXq;
+    CStructIniCnvZW cnvZw;
+    struct FamilyOf {
+        const wchar_t* device;
+        CInfoMedia* record;
+        CStructIniCnv* cnv;
+        const char* section;
+    };
+    const FamilyOf families[] = {{L"VRQKT-1600", &gln, &cnvGln, "USB_IO_PaperInfo"},
+                                 {L"VRQKT-4100", &xq, &cnvXq, "USB_IO_PaperInfoXQ"},
+                                 {L"VRQKT-2200", &zw, &cnvZw, "USB_IO_PaperInfoZK"}};
+    struct Case {
+        int family;
+        const char* key;
+        const char* value;  // nullptr: the key's line is taken out
+        Kind kind;
+        const char* shownValue;
+    };
+    const Case cases[] = {
+        {0, "FeedRevise", "75736", Kind::DoesNotFit, "75736"},  // would wrap to 10200, in range
+        {0, "Registration", "257", Kind::DoesNotFit, "257"},    // would wrap to 1
+        {1, "FeedRevise", "-40000", Kind::DoesNotFit, "-40000"},
+        {1, "Name", "0x41 0x141", Kind::DoesNotFit, "0x41 0x141"},
+        {2, "RestLength", "99999999999", Kind::DoesNotFit, "99999999999"},
+        {2, "Registration", "300", Kind::DoesNotFit, "300"},
+        {0, "PrintMode", "99", Kind::OutOfRange, "99"},
+        {1, "FeedRevise", "65535", Kind::OutOfRange, "65535"},  // fits 16 bits, reads -1
+        {2, "FeedRevise", "12000", Kind::OutOfRange, "12000"},
+        {0, "FeedRevise", nullptr, Kind::Missing, ""},  // 0 is out of range
+        {1, "FeedRevise", nullptr, Kind::Missing, ""},
+        {2, "FeedRevise", nullptr, Kind::Missing, ""},
+    };
+    for (const Case& c : cases) {
+        const FamilyOf& f = families[c.family];
+        SCOPED_TRACE(std::string(f.section) + " " + c.key);
+        theApp.m_strCurDevice = f.device;
+        theApp.m_nInkSlots = 7;
+        // A slot the check passes, exported, then one key changed by hand.
+        f.record->Clear();
+        f.record->CheckSlot(0);
+        const std::wstring path = Path("hand.ini");
+        std::filesystem::remove(std::filesystem::path(path));
+        ASSERT_EQ(CStructIniCnv::ExportSlot(path.c_str(), f.cnv, f.record, 0), 0);
+        std::string ini = Read(path);
+        const size_t at = ini.find(std::string("\n") + c.key + "=");
+        ASSERT_NE(at, std::string::npos);
+        const size_t end = ini.find('\n', at + 1);
+        ini.replace(at + 1, end - at, c.value ? std::string(c.key) + "=" + c.value + "\n" : "");
+        std::ofstream(std::filesystem::path(path), std::ios::binary | std::ios::trunc) << ini;
+
+        std::memset(f.record->GetSlot(5), 0x5A, static_cast<size_t>(f.record->GetSlotSize()));
+        const std::vector<uint8_t> kept(f.record->GetSlot(5), f.record->GetSlot(5) + f.record->GetSlotSize());
+        const int r = CStructIniCnv::ImportSlot(path.c_str(), f.cnv, f.record, 5);
+        EXPECT_GT(r, 0);
+        const CStructIniCnv::ImportProblem& p = f.cnv->GetImportProblem();
+        EXPECT_EQ(p.kind, c.kind);
+        EXPECT_EQ(ToUtf8(p.section), f.section);
+        EXPECT_EQ(ToUtf8(p.key), c.key);
+        EXPECT_EQ(ToUtf8(p.value), c.shownValue);
+        if (c.kind == Kind::DoesNotFit) {
+            EXPECT_EQ(r, 1);
+            EXPECT_EQ(
+                std::vector<uint8_t>(f.record->GetSlot(5), f.record->GetSlot(5) + f.record->GetSlotSize()),
+                kept)
+                << "nothing of the file reaches the slot";
+        }
+    }
+
+    // All slots: one value too wide in the third section leaves every slot as it was.
+    theApp.m_strCurDevice = L"VRQKT-4100";
+    xq.Clear();
+    xq.Check();
+    const std::wstring all = Path("all-hand.ini");
+    ASSERT_EQ(CStructIniCnv::ExportAllSlots(all.c_str(), &cnvXq, &xq), 0);
+    std::string ini = Read(all);
+    const size_t third = ini.find("[USB_IO_PaperInfoXQ_3]");
+    const size_t at = ini.find("\nRegistration=", third);
+    ini.replace(at + 1, ini.find('\n', at + 1) - at - 1, "Registration=256");
+    std::ofstream(std::filesystem::path(all), std::ios::binary | std::ios::trunc) << ini;
+    std::memset(xq.GetData() + 4, 0x33, 20 * 256);
+    const std::vector<uint8_t> before(xq.GetData(), xq.GetData() + xq.GetSize());
+    EXPECT_EQ(CStructIniCnv::ImportAllSlots(all.c_str(), &cnvXq, &xq), 1);
+    EXPECT_EQ(std::vector<uint8_t>(xq.GetData(), xq.GetData() + xq.GetSize()), before);
+    EXPECT_EQ(ToUtf8(cnvXq.GetImportProblem().section), "USB_IO_PaperInfoXQ_3");
+    EXPECT_EQ(ToUtf8(cnvXq.GetImportProblem().key), "Registration");
 }
 
 TEST_F(StructIniCnvTest, AllSlotsUseNumberedSections) {
