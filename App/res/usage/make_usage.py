@@ -263,12 +263,12 @@ def media_loading():
 
 
 def take_up(mode):
-    s = roll(20, 30, 12, 130) + roll(20, 72, 14, 60)
+    s = roll(34, 30, 12, 120) + roll(34, 72, 14, 60)
     if mode == "slack":
         s += f'<path d="M150 40 q10 20 -20 30" fill="none" stroke="#808080" stroke-width="2"/>'
     elif mode == "tension":
         s += f'<path d="M150 40 L84 62" fill="none" stroke="#808080" stroke-width="2"/>' + arrow(100, 86, 70, 86, ORANGE, 3)
-    s += circle_arrow(20, 72, 22)
+    s += circle_arrow(34, 72, 20)
     return tile(s)
 
 
