@@ -279,11 +279,18 @@ def template_name(rid, entry, lang):
 
 def user_guide(lang, templates, shots):
     title = "Orvant ユーザーズガイド" if lang == "ja" else "Orvant user's guide"
-    body = ""
+    body = ("<p>" + esc("Orvant は Tintara の大判インクジェットプリンター（GLN、XQ、XQ2、XQ3、ZW）を管理するプログラムです。"
+                        "プリンターの状態を表示し、設定とメンテナンスを行い、ログを保存し、エラーをメールで知らせます。"
+                        if lang == "ja" else
+                        "Orvant manages the Tintara large-format inkjet printers (GLN, XQ, XQ2, XQ3, ZW): it shows "
+                        "the printer's state, sets it up, runs its maintenance, saves its logs and mails its errors.")
+            + f"</p><h2>{'目次' if lang == 'ja' else 'Contents'}</h2><ol>"
+            + "".join(f"<li>{esc(c[1] if lang == 'ja' else c[2])}</li>" for c in CHAPTERS) + "</ol>")
     figure = 0
     for key, h_ja, h_en, t_ja, t_en, files in CHAPTERS:
         body += f'<h2 style="page-break-before: always">{esc(h_ja if lang == "ja" else h_en)}</h2>'
         body += f"<p>{esc(t_ja if lang == 'ja' else t_en)}</p>"
+        used = 60 + 18 * (len(t_ja if lang == "ja" else t_en) // (40 if lang == "ja" else 80) + 1)
         for rid, fname, entry in templates:
             if not re.search(files, fname) or (key != "settings" and rid == SETTINGS_PAGE):
                 continue
@@ -295,8 +302,26 @@ def user_guide(lang, templates, shots):
             figure += 1
             caption = template_name(rid, entry, lang)
             caption = f"図 {figure}: {caption}" if lang == "ja" else f"Figure {figure}: {caption}"
-            body += f"<p><b>{esc(caption)}</b></p><p>{picture(shot, 460)}</p>"
+            w, h = png_size(shot)
+            scale = min(1.0, 460 / w, 520 / h)
+            # caption and picture in one cell, so a page break never parts them
+            # A figure that would not fit below what the page holds starts the next page, so a page
+            # break never parts a caption from its picture (the page holds about 1000 px at 96 dpi).
+            need = int(h * scale) + 44
+            brk = ""
+            if used + need > 940:
+                brk = ' style="page-break-before: always"'
+                used = 0
+            used += need
+            body += (f'<table{brk}><tr><td><b>{esc(caption)}</b><br/><img src="file://{html.escape(shot)}" '
+                     f'width="{int(w * scale)}" height="{int(h * scale)}"/></td></tr></table>')
     return title, page(title, body, lang)
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    return int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big")
 
 
 def render_shots(tool, pack, english, templates, work):
