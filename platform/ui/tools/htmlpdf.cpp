@@ -31,8 +31,8 @@ bool Convert(const QString& in, const QString& out, const QString& title) {
         QPdfWriter writer(part);
         writer.setTitle(title);
         writer.setCreator("Orvant");
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 16, 18, 16),
-                                         QPageLayout::Millimeter));
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(18, 16, 18, 16), QPageLayout::Millimeter));
         writer.setResolution(96);
         QTextDocument doc;
         doc.setBaseUrl(QUrl::fromLocalFile(QFileInfo(in).absolutePath() + "/"));

@@ -209,15 +209,18 @@ TEST_F(PrinterManualTest, EveryChapterShowsItsPicturesTitleAndChosenTab) {
                     const Look pic = Measure(*dlg, CDlgPrinterManualTab::kSlotPicture[s]);
                     EXPECT_GT(pic.coloured, 60) << slot << ": the item's picture";
                     EXPECT_GT(pic.total - pic.white, pic.total / 10) << slot;
-                    for (const auto& other : pictures) EXPECT_NE(other, pic.pixels) << slot << ": a picture of its own";
+                    for (const auto& other : pictures)
+                        EXPECT_NE(other, pic.pixels) << slot << ": a picture of its own";
                     pictures.push_back(pic.pixels);
                     const Look caption = Measure(*dlg, CDlgPrinterManualTab::kSlotCaption[s]);
                     EXPECT_FALSE(dlg->GetDlgItemText(CDlgPrinterManualTab::kSlotCaption[s]).empty()) << slot;
                     EXPECT_EQ(caption.corner, RGB(255, 255, 255)) << slot;
                     EXPECT_GT(caption.dark, 10) << slot << ": the caption is drawn in black";
                     const Look button = Measure(*dlg, CDlgPrinterManualTab::kSlotButton[s]);
-                    EXPECT_GT(Count(button, RGB(0x2E, 0x7D, 0x32)), 8) << slot << ": the signpost's green sign";
-                    EXPECT_GT(Count(button, RGB(0x2F, 0x6F, 0xD0)), 8) << slot << ": the signpost's blue sign";
+                    EXPECT_GT(Count(button, RGB(0x2E, 0x7D, 0x32)), 8)
+                        << slot << ": the signpost's green sign";
+                    EXPECT_GT(Count(button, RGB(0x2F, 0x6F, 0xD0)), 8)
+                        << slot << ": the signpost's blue sign";
                 }
                 for (int k = 0; k < 6; ++k) {
                     const std::string tab = where + " tab " + std::to_string(k);
@@ -238,15 +241,17 @@ TEST_F(PrinterManualTest, EveryChapterShowsItsPicturesTitleAndChosenTab) {
                 }
             }
             const CBitmap whole = uitest::Render(dlg->GetSafeHwnd());
-            EXPECT_EQ(whole.GetPixel(3, whole.Height() / 2), RGB(255, 255, 255)) << lang << ": the window is white";
+            EXPECT_EQ(whole.GetPixel(3, whole.Height() / 2), RGB(255, 255, 255))
+                << lang << ": the window is white";
             CRect check;
             dlg->GetDlgItem(CDlgPrinterManualTab::kCheck)->GetWindowRect(&check);
             dlg->ScreenToClient(&check);
-            EXPECT_EQ(whole.GetPixel(check.right - 3, check.top + 2), RGB(255, 255, 255)) << lang << ": the check box";
+            EXPECT_EQ(whole.GetPixel(check.right - 3, check.top + 2), RGB(255, 255, 255))
+                << lang << ": the check box";
             for (int c = 0; c < 6; ++c) {
                 dlg->SelectChapter(c);
-                Shot(*dlg, std::string(isZw ? "printer_usage_zw" : "printer_usage_xq3") + (inEnglish ? "_en" : "") +
-                               "_chapter" + std::to_string(c));
+                Shot(*dlg, std::string(isZw ? "printer_usage_zw" : "printer_usage_xq3") +
+                               (inEnglish ? "_en" : "") + "_chapter" + std::to_string(c));
             }
             dlg->DestroyWindow();
         }
