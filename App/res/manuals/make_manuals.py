@@ -84,7 +84,7 @@ def page(title, body, lang):
             f"<h1>{esc(title)}</h1>{body}</body></html>")
 
 
-FONTS = {"ja": "IPAGothic", "en": "DejaVu Sans"}  # TrueType faces: their text reads back from the PDF
+FONTS = {"ja": "IPAPGothic", "en": "DejaVu Sans"}  # TrueType faces: their text reads back from the PDF
 
 
 def steps_html(items):
@@ -167,7 +167,7 @@ def printer_manual(name, lang, strings, pictures):
     kind = kind_of(name)
     title_ja, title_en, sections = steps.KINDS[kind]
     title = model_title(name, title_ja if lang == "ja" else title_en)
-    body = ""
+    body = f"<p>{picture(pictures[steps.KIND_PICTURES[kind]], 344)}</p>"
     for h_ja, h_en, s_ja, s_en in sections:
         body += f"<h2>{esc(h_ja if lang == 'ja' else h_en)}</h2>" + steps_html(s_ja if lang == "ja" else s_en)
     return title, page(title, body, lang)

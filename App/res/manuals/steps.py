@@ -461,3 +461,10 @@ TOPIC_PICTURES = {
     "ts_skew": 38706, "ts_heater": 38652, "ts_print": 38658, "feed_value": 38658, "feed_lines": 38658,
     "bidir_value": 38659, "head_position": 38659, "margin": 38660,
 }
+
+# the usage window picture beside the manuals of a kind
+KIND_PICTURES = {
+    "TS_JAM": 38657, "TS_ERR": 38708, "TS_INK": 38663, "TS_INK2": 38618, "TS_SKEW": 38706, "TS_WARN": 38708,
+    "TS_HEATER": 38652, "TS_PRINT": 38658, "QR": 38662, "UG": 38661, "BOG": 38653, "AOG": 38660, "TS": 38708,
+    "MAINT": 38641, "ADJ": 38658,
+}

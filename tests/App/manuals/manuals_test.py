@@ -61,6 +61,7 @@ class Manuals(unittest.TestCase):
                 self.assertEqual(bool(KANA.search(body)), japanese, "in its language")
                 if not name.startswith("Orvant_UG_"):  # the guide's chapters are below
                     self.assertGreaterEqual(len(re.findall(r"^\d+\. \S", body, re.M)), 2, "steps")
+                    self.assertGreaterEqual(images(name), 1, "the procedure's picture")
 
     def test_usage_manuals_show_their_procedure(self):
         cases = [("usage_38565.pdf", "キャップクリーニング", "綿棒"), ("usage_38565_en.pdf", "Cap cleaning", "swab"),
