@@ -114,6 +114,36 @@ def usage_manual(pdf_id, lang, strings, pictures, table):
     return title, page(title, body, lang)
 
 
+def usage_chapters():
+    """family -> [(tab picture id, caption id, [(picture id, caption id)])] of the usage windows."""
+    src = os.path.join(os.path.dirname(os.path.dirname(HERE)), "dialogs", "DlgPrinterManualTab.cpp")
+    with open(src, encoding="utf-8") as f:
+        code = f.read()
+    out = {}
+    for family in ("XQ3", "ZW"):
+        block = code[code.index(f"kChapters{family}[6] = {{"):]
+        block = block[:block.index("};")]
+        out[family] = [(int(t), int(c), [(int(p), int(q)) for _, p, q in
+                                         re.findall(r"\{(\d{5}), (\d{5}), (\d{5}), \w+\}", items)])
+                       for t, c, items in re.findall(r"\{(\d{5}),\s+(\d{5}),\s+\d+,\s+\{((?:\{[^{}]*\},?\s*)+)\}\}",
+                                                     block)]
+    return out
+
+
+def usage_overview(lang, strings, pictures):
+    """What the usage windows hold: each chapter's items with their pictures."""
+    body = ""
+    for family, chapters in usage_chapters().items():
+        body += f"<h3>{family}</h3>"
+        for tab, caption, items in chapters:
+            cells = "".join(f'<td width="25%">{picture(pictures[p], 120)}<br/>{esc(strings[lang].get(c, ""))}</td>'
+                            for p, c in items)
+            rows = re.sub(r"((?:<td.*?</td>){4})", r"\1</tr><tr>", cells)
+            body += (f"<p>{picture(pictures[tab], 20)} <b>{esc(strings[lang].get(caption, ''))}</b></p>"
+                     f"<table><tr>{rows}</tr></table>")
+    return body
+
+
 # --- the printer manuals ---------------------------------------------------------------------------
 KIND_PATTERNS = [(r"_TS_INK2_", "TS_INK2"), (r"_TS_(JAM|ERR|INK|SKEW|WARN|HEATER|PRINT)_", None),
                  (r"_QR_", "QR"), (r"_UG_", "UG"), (r"_BOG_", "BOG"), (r"_AOG_", "AOG"), (r"_TS\d", "TS"),
@@ -277,7 +307,7 @@ def template_name(rid, entry, lang):
     return caption or str(rid)
 
 
-def user_guide(lang, templates, shots):
+def user_guide(lang, templates, shots, strings, pictures):
     title = "Orvant ユーザーズガイド" if lang == "ja" else "Orvant user's guide"
     body = ("<p>" + esc("Orvant は Tintara の大判インクジェットプリンター（GLN、XQ、XQ2、XQ3、ZW）を管理するプログラムです。"
                         "プリンターの状態を表示し、設定とメンテナンスを行い、ログを保存し、エラーをメールで知らせます。"
@@ -291,6 +321,9 @@ def user_guide(lang, templates, shots):
         body += f'<h2 style="page-break-before: always">{esc(h_ja if lang == "ja" else h_en)}</h2>'
         body += f"<p>{esc(t_ja if lang == 'ja' else t_en)}</p>"
         used = 60 + 18 * (len(t_ja if lang == "ja" else t_en) // (40 if lang == "ja" else 80) + 1)
+        if key == "usage":
+            body += usage_overview(lang, strings, pictures)
+            used = 1000  # the windows' pictures start on a page of their own
         for rid, fname, entry in templates:
             if not re.search(files, fname) or (key != "settings" and rid == SETTINGS_PAGE):
                 continue
@@ -356,7 +389,7 @@ def main():
             done.add(name)
             lang = language_of(name, pack_lang)
             if rid == USER_GUIDE_ID:
-                title, doc = user_guide(lang, templates, shots)
+                title, doc = user_guide(lang, templates, shots, strings, pictures)
             elif rid in table:
                 title, doc = usage_manual(rid, lang, strings, pictures, table)
             elif rid in steps.PDF_TOPICS:
