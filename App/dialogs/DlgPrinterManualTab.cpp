@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <iterator>
 
+#include "controls/ButtonFace.h"
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
 #include "platform/res/Resources.h"
+#include "platform/ui/Brush.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/Font.h"
 #include "res/named_ids.h"
 
 namespace printer_usage {
@@ -96,7 +100,54 @@ const PrinterUsageChapter kChaptersZW[6] = {
 
 namespace {
 bool Visible(const PrinterUsageItem& item) { return item.pVisible == nullptr || item.pVisible(); }
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kTabLine = RGB(160, 160, 160);  // under the tabs not chosen
+constexpr COLORREF kTabMark = RGB(47, 111, 208);   // under and around the chosen tab
 }  // namespace
+
+BOOL CUsageTabButton::Attach(CWnd* pParent, UINT nID) {
+    if (!CMyButton::Attach(pParent, nID)) return FALSE;
+    ModifyStyle(BS_TYPEMASK, BS_OWNERDRAW);
+    return TRUE;
+}
+
+void CUsageTabButton::SetSelected(bool bSelected) {
+    if (m_bSelected == bSelected) return;
+    m_bSelected = bSelected;
+    Invalidate(TRUE);
+}
+
+void CUsageTabButton::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
+    const CRect rc(0, 0, lpDIS->rcItem.Width(), lpDIS->rcItem.Height());
+    if (rc.Width() <= 0 || rc.Height() <= 0) return;
+    CBitmap image;
+    image.Create(rc.Width(), rc.Height(), kWhite);
+    {
+        CDC dc(image);
+        if (const CFont* font = GetFont()) dc.SelectFont(*font);
+        if (m_bSelected) {
+            dc.FillSolidRect(rc, kWhite);
+            dc.FillSolidRect(0, 0, rc.Width(), 3, kTabMark);
+            dc.FillSolidRect(0, 0, 1, rc.Height(), kTabMark);
+            dc.FillSolidRect(rc.Width() - 1, 0, 1, rc.Height(), kTabMark);
+        } else {
+            DrawPushButtonFace(&dc, rc, lpDIS->itemState, false);
+        }
+        // The tab picture covers the left end, about as wide as the tab is high.
+        const int left = rc.Height() + 2;
+        CRect text(left, 0, std::max(left + 1, rc.Width() - 3), rc.Height());
+        CRect measure = text;
+        const std::string caption = GetWindowText();
+        dc.DrawText(caption, &measure, DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL);
+        if (measure.Height() < text.Height()) text.top += (text.Height() - measure.Height()) / 2;
+        dc.SetBkMode(TRANSPARENT);
+        dc.SetTextColor((lpDIS->itemState & ODS_DISABLED) ? GetSysColor(COLOR_GRAYTEXT) : kBlack);
+        dc.DrawText(caption, &text, DT_CENTER | DT_WORDBREAK | DT_EDITCONTROL);
+    }
+    lpDIS->pDC->CopyBitmap(image, lpDIS->rcItem.left, lpDIS->rcItem.top);
+}
 
 CDlgPrinterManualTab::CDlgPrinterManualTab(UINT nIDTemplate, CWnd* /*pParent*/) : CDialog(nIDTemplate) {
     for (int i = 0; i < kChapters; ++i)
@@ -110,11 +161,26 @@ void CDlgPrinterManualTab::Show(int nID, bool bShow) {
 }
 
 BOOL CDlgPrinterManualTab::OnInitDialog() {
-    CDialog::OnInitDialog();
+    for (int i = 0; i < std::min(m_nChapterCount, static_cast<int>(kChapters)); ++i) {
+        Tab& tab = m_tabs[i];
+        tab.button.Attach(this, kTabButton[i]);
+        tab.picture.Attach(this, kTabPicture[i], m_chapters[i].nTabPictureId);
+        tab.normal.Attach(this, kTabNormal[i], kTabLine, kTabLine);
+        tab.selected.Attach(this, kTabSelected[i], kTabMark, kTabMark);
+    }
     const bool addIn = theApp.IsAddInInstalled(theApp.m_strCurDevice, theApp.m_dwCapability);
-    for (int k = 0; k < kMaxSlots; ++k)
-        if (CWnd* p = GetDlgItem(kSlotButton[k])) p->EnableWindow(addIn);
+    for (int k = 0; k < kMaxSlots; ++k) {
+        Slot& slot = m_slots[k];
+        if (!GetDlgItem(kSlotButton[k])) continue;  // the XQ3 window has six slots
+        slot.button.Attach(this, kSlotButton[k], IDB_BTN_GUIDANCE, 0, 4);
+        slot.caption.Attach(this, kSlotCaption[k], kBlack, kWhite);
+        slot.picture.Attach(this, kSlotPicture[k]);
+        if (!addIn) slot.button.EnableWindow(FALSE);
+    }
+    m_title.Attach(this, kTitle, kBlack, kWhite);
+    m_check.Attach(this, kCheck);
     CheckDlgButton(kCheck, theApp.GetSettingInt(L"DontOpenPrinterUsage") != 0 ? BST_CHECKED : BST_UNCHECKED);
+    CDialog::OnInitDialog();
     m_nCurChapter = -1;
     SelectChapter(0);
     return TRUE;
@@ -131,9 +197,11 @@ void CDlgPrinterManualTab::SelectChapter(int i) {
         if (k == i) {
             Show(kTabSelected[k], true);
             Show(kTabNormal[k], false);
+            m_tabs[k].button.SetSelected(true);
         } else if (CWnd* p = GetDlgItem(kTabButton[k]); p && (p->GetStyle() & WS_VISIBLE) != 0) {
             Show(kTabNormal[k], true);
             Show(kTabSelected[k], false);
+            m_tabs[k].button.SetSelected(false);
         }
     }
     const PrinterUsageChapter& chapter = m_chapters[i];
@@ -142,7 +210,16 @@ void CDlgPrinterManualTab::SelectChapter(int i) {
     for (int n = 0; n < std::clamp(chapter.nItems, 0, 8) && s < slots; ++n) {
         const PrinterUsageItem& item = chapter.items[n];
         if (!Visible(item)) continue;
+        Slot& slot = m_slots[s];
+        if (CWnd* p = GetDlgItem(kSlotPicture[s])) {
+            CRect rc;
+            p->GetWindowRect(&rc);
+            ScreenToClient(&rc);
+            InvalidateRect(&rc, TRUE);
+        }
         SetDlgItemText(kSlotCaption[s], res::Resources::LoadString(item.nCaptionId));
+        slot.picture.SetPng(item.nPictureId);
+        slot.picture.Invalidate(TRUE);
         for (int id : {kSlotPicture[s], kSlotButton[s], kSlotCaption[s]}) Show(id, true);
         ++s;
     }
@@ -162,6 +239,16 @@ const PrinterUsageItem* CDlgPrinterManualTab::FindVisibleItem(int k) const {
 void CDlgPrinterManualTab::OpenItem(int k) {
     if (const PrinterUsageItem* item = FindVisibleItem(k))
         theApp.ShowPdf(this, orvn::FromUtf8(res::Resources::LoadString(IDS_PRINTER_USAGE)), item->nPdfId);
+}
+
+const CBrush* CDlgPrinterManualTab::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
+    if (nCtlColor == CTLCOLOR_DLG) return CBrush::GetStockBrush(WHITE_BRUSH);
+    if (pWnd && pWnd->GetDlgCtrlID() == kCheck) {
+        pDC->SetBkColor(kWhite);
+        pDC->SetTextColor(kBlack);
+        return CBrush::GetStockBrush(WHITE_BRUSH);
+    }
+    return CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
 }
 
 void CDlgPrinterManualTab::OnCheck() {

@@ -2,6 +2,11 @@
 // whose buttons open a PDF manual page.
 #pragma once
 
+#include "controls/BmpButton.h"
+#include "controls/BmpTransStatic.h"
+#include "controls/ColorStatic.h"
+#include "controls/MyButton.h"
+#include "controls/MyCheck.h"
 #include "platform/ui/Dialog.h"
 
 struct PrinterUsageItem {
@@ -16,6 +21,22 @@ struct PrinterUsageChapter {
     int nCaptionId;
     int nItems;
     PrinterUsageItem items[8];
+};
+
+// A chapter tab: the button face with the caption right of the tab picture that lies over its left
+// end; the chosen chapter's tab stands open in the window's white.
+class CUsageTabButton : public CMyButton {
+public:
+    using CMyButton::Attach;
+    BOOL Attach(CWnd* pParent, UINT nID) override;
+    void SetSelected(bool bSelected);
+    bool IsSelected() const { return m_bSelected; }
+
+protected:
+    void DrawItem(LPDRAWITEMSTRUCT lpDIS) override;
+
+private:
+    bool m_bSelected = false;
 };
 
 class CDlgPrinterManualTab : public CDialog {
@@ -43,10 +64,25 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    const CBrush* OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) override;
     virtual int GetItemSlotCount() const = 0;
     void HideChapterTab(int i);
 
 private:
+    CMyCheck m_check;
+    CColorStatic m_title;
+    struct Tab {
+        CUsageTabButton button;
+        CBmpTransStatic picture;
+        CColorStatic normal;
+        CColorStatic selected;
+    } m_tabs[kChapters];
+    struct Slot {
+        CBmpTransStatic picture;
+        CBmpButton button;
+        CColorStatic caption;
+    } m_slots[kMaxSlots];
+
     void OnCheck();
     void Show(int nID, bool bShow);
 

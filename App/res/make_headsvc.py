@@ -111,7 +111,7 @@ def head_info(lang, zw):
     nozzle_top = top + ROW_H * len(captions) + (16 if zw else 4)
     width = CAPTION_W + col_w * len(columns) + 8
     height = nozzle_top + ROW_H * 10 + 8
-    lines = head(15800 if zw else 15801, width, height, "ヘッド情報")
+    lines = head(15800 if zw else 15801, width, height, ("ヘッド情報", "Head information")[t])
     for r, cap in enumerate(captions):
         lines.append(f'    LTEXT "{cap[t]}", IDC_STATIC, 6, {top + ROW_H * r}, {CAPTION_W - 8}, 10')
     for k in range(10):

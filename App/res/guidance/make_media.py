@@ -1,11 +1,10 @@
 #!/usr/bin/env python3
-"""Makes the movies, stills and manual PDFs the program opens by name from its "MOVIE/" and "PDF/"
-folders: every clip listed in movies.tsv (a second of the step's caption over a moving marker,
-Windows Media video in an ASF file, or a JPEG still for the "S" names) and every ".pdf" name of the
-resource scripts (a one-page PDF that names the manual).
+"""Makes the movies and stills the program opens by name from its "MOVIE/" folder: every clip listed
+in movies.tsv (a second of the step's caption over a moving marker, Windows Media video in an ASF
+file, or a JPEG still for the "S" names). The manual PDFs come from manuals/make_manuals.py.
 
 Run by the build: make_media.py OUT_DIR RES_DIR. Files already made are kept, so a rebuild is quick.
-Without ffmpeg only the PDFs are made (the wizards go on without their movies)."""
+Without ffmpeg nothing is made (the wizards go on without their movies)."""
 import concurrent.futures
 import os
 import re
@@ -30,47 +29,10 @@ def clip(path, caption, still):
     os.replace(tmp, path)  # whole or not at all
 
 
-def pdf(path, title):
-    # A minimal single-page PDF: one line of Helvetica text.
-    safe = re.sub(r"[^ -~]", "?", title).replace("\\", "\\\\").replace("(", "\\(").replace(")", "\\)")
-    stream = f"BT /F1 18 Tf 72 720 Td (Manual: {safe}) Tj ET".encode()
-    objs = [b"<< /Type /Catalog /Pages 2 0 R >>",
-            b"<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-            b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R "
-            b"/Resources << /Font << /F1 5 0 R >> >> >>",
-            b"<< /Length " + str(len(stream)).encode() + b" >>\nstream\n" + stream + b"\nendstream",
-            b"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"]
-    out = bytearray(b"%PDF-1.4\n")
-    offsets = []
-    for i, body in enumerate(objs, 1):
-        offsets.append(len(out))
-        out += f"{i} 0 obj\n".encode() + body + b"\nendobj\n"
-    xref = len(out)
-    out += f"xref\n0 {len(objs) + 1}\n0000000000 65535 f \n".encode()
-    for o in offsets:
-        out += f"{o:010d} 00000 n \n".encode()
-    out += f"trailer\n<< /Size {len(objs) + 1} /Root 1 0 R >>\nstartxref\n{xref}\n%%EOF\n".encode()
-    tmp = path + ".part"
-    with open(tmp, "wb") as f:
-        f.write(out)
-    os.replace(tmp, path)
-
-
 def main():
     out_dir, res_dir = sys.argv[1], sys.argv[2]
     movie_dir = os.path.join(out_dir, "MOVIE")
-    pdf_dir = os.path.join(out_dir, "PDF")
     os.makedirs(movie_dir, exist_ok=True)
-    os.makedirs(pdf_dir, exist_ok=True)
-    names = set()
-    for fname in sorted(os.listdir(res_dir)):
-        if fname.endswith(".rc"):
-            with open(os.path.join(res_dir, fname), encoding="utf-8") as f:
-                names.update(re.findall(r'"([^"/\\]+\.pdf)"', f.read()))
-    for name in sorted(names):
-        target = os.path.join(pdf_dir, name)
-        if not os.path.exists(target):
-            pdf(target, name[:-4])
     if not shutil.which("ffmpeg"):
         print("make_media: no ffmpeg, movies left out")
         return

@@ -767,6 +767,17 @@ TEST_F(ViewPanels, OnePrintingWindowPerPrintItsFramesOnBlackAndNoKeyClosesIt) {
         ASSERT_EQ(PrintingWindows().size(), 1u) << c.serial;
         const CBitmap image = uitest::Render(dlg->GetSafeHwnd());
         EXPECT_EQ(image.GetPixel(1, 1), RGB(0, 0, 0)) << c.serial;
+        if (dynamic_cast<CDlgPrinting_Rev0*>(dlg)) {
+            // The blink's first phase shows the printer and its three lit dots on the black.
+            int lit = 0, drawn = 0;
+            for (int y = 0; y < image.Height(); ++y)
+                for (int x = 0; x < image.Width(); ++x) {
+                    lit += image.GetPixel(x, y) == RGB(0x32, 0xFF, 0x32);
+                    drawn += image.GetPixel(x, y) != RGB(0, 0, 0);
+                }
+            EXPECT_GT(lit, 3 * 40) << "three lit dots";
+            EXPECT_GT(drawn, image.Width() * image.Height() / 4) << "the printer is drawn";
+        }
 #ifdef ORVANT_SCREENSHOT_DIR
         fs::create_directories(ORVANT_SCREENSHOT_DIR);
         image.SaveToPng(std::string(ORVANT_SCREENSHOT_DIR) + "/" + c.shot + ".png");
