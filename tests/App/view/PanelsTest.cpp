@@ -34,6 +34,7 @@
 #include "dialogs/DlgPrinting_Rev1.h"
 #include "pages/Page.h"
 #include "pages/PageFactory.h"
+#include "pages/PageSetting.h"
 #include "platform/registry/RegKey.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/Clock.h"
@@ -1375,3 +1376,42 @@ TEST_F(ViewPanels, ScreenshotsOfEveryFamily) {
 }
 
 }  // namespace
+
+// The settings page's large-panel button, as a user clicks it: the window opens in front and mirrors
+// the cells of the status panel from the next poll on.
+TEST_F(ViewPanels, TheSettingsPageButtonOpensTheLargePanelShowingTheMirror) {
+    UsePrinter("ZW000001");
+    Open();
+    ASSERT_TRUE(Handled(1));
+    auto* detail = static_cast<CPanelDetail*>(m_view->m_pPanelDetail);
+    ASSERT_TRUE(m_view->SwitchPanel(1));
+    int settings = -1;
+    for (int i = 0; i < detail->GetPageCount(); ++i)
+        if (dynamic_cast<CPageSetting*>(detail->GetPage(i))) settings = i;
+    ASSERT_GE(settings, 0);
+    detail->GetTabCtrl().SetCurSel(settings);
+    detail->OnTabSelChange();
+    ASSERT_EQ(detail->GetCurrentPageIndex(), settings);
+    CPage* page = detail->GetPage(settings);
+    ASSERT_TRUE(page->IsWindowVisible());
+    ASSERT_EQ(LargePanelInstance, nullptr);
+    uitest::Click(page->GetDlgItemHwnd(14967));
+    UiPumpEvents();
+    ASSERT_NE(LargePanelInstance, nullptr) << "the button opens the large panel";
+    CDlgLargePanel* large = LargePanelInstance;
+    EXPECT_TRUE(large->IsWindowVisible());
+    EXPECT_EQ(CWnd::GetForegroundWindow(), large);
+    const int before = Info()->GetStatusUpdateCount();
+    ASSERT_TRUE(Handled(before + 1));
+    UiPumpEvents();
+    EXPECT_TRUE(large->m_panel.IsDisplayOn());
+    EXPECT_EQ(large->m_panel.GetCellCount(), Info()->GetMirror().GetCellCount());
+    EXPECT_GT(large->m_panel.GetCellCount(), 0);
+    // A second click brings the same window to the front.
+    uitest::Click(page->GetDlgItemHwnd(14967));
+    UiPumpEvents();
+    EXPECT_EQ(LargePanelInstance, large);
+    large->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    UiPumpEvents();
+    EXPECT_EQ(LargePanelInstance, nullptr);
+}
