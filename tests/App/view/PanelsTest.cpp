@@ -34,6 +34,7 @@
 #include "dialogs/DlgPrinting_Rev1.h"
 #include "pages/Page.h"
 #include "pages/PageFactory.h"
+#include "pages/PageMainte.h"
 #include "pages/PageSetting.h"
 #include "platform/registry/RegKey.h"
 #include "platform/res/Resources.h"
@@ -1414,4 +1415,47 @@ TEST_F(ViewPanels, TheSettingsPageButtonOpensTheLargePanelShowingTheMirror) {
     large->SendMessage(WM_COMMAND, IDCANCEL, 0);
     UiPumpEvents();
     EXPECT_EQ(LargePanelInstance, nullptr);
+}
+
+// The detail view's maintenance page shows the score (XQ family) or maintenance rate (ZW) the status
+// polls bring, as the simple panel does, and follows a change.
+TEST_F(ViewPanels, DetailMaintenancePageShowsTheScoreAndRateOfThePoll) {
+    struct Case {
+        const char* serial;
+        const char* offset;  // where the next status carries its new value
+        const char* bytes;
+        const char* score;  // 11490 before and after
+        const char* scoreAfter;
+        const char* month;  // 11492 before and after; null: not on the page
+        const char* monthAfter;
+    };
+    const Case cases[] = {
+        {"XQ200001", "224", "503b", "100", "59", "100", "80"},
+        {"ZW000001", "160", "00000059", "100", "89", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.serial);
+        UsePrinter(c.serial);
+        SimEnvironment::s_clock.FreeRun(false);
+        Open();
+        ASSERT_TRUE(Handled(1));
+        ASSERT_TRUE(m_view->SwitchPanel(1));
+        auto* detail = static_cast<CPanelDetail*>(m_view->m_pPanelDetail);
+        CPage* mainte = nullptr;
+        for (int i = 0; i < detail->GetPageCount(); ++i)
+            if (dynamic_cast<CPageMainte*>(detail->GetPage(i))) mainte = detail->GetPage(i);
+        ASSERT_NE(mainte, nullptr);
+        ASSERT_TRUE(NextPoll());
+        EXPECT_EQ(mainte->GetDlgItemText(11490), c.score);
+        if (c.month) {
+            EXPECT_EQ(mainte->GetDlgItemText(11492), c.month);
+        }
+        Sim(c.serial, {"field", "current", c.offset, c.bytes});
+        ASSERT_TRUE(NextPoll());
+        EXPECT_EQ(mainte->GetDlgItemText(11490), c.scoreAfter);
+        if (c.month) {
+            EXPECT_EQ(mainte->GetDlgItemText(11492), c.monthAfter);
+        }
+        Close();
+    }
 }
