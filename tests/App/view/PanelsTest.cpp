@@ -1459,3 +1459,50 @@ TEST_F(ViewPanels, DetailMaintenancePageShowsTheScoreAndRateOfThePoll) {
         Close();
     }
 }
+
+// A demonstration run in English: every poll's status and every record read pass their checks
+// (no correction in the trace), and the mirror shows the status's katakana text "ﾌﾟﾘﾝﾄﾃﾞｷﾏｽ" and
+// "ﾛｰﾙ:0/" cell for cell as the simulated printer of the family shows its own.
+TEST_F(ViewPanels, DemonstrationDataPassesItsChecksAndTheMirrorShowsItsText) {
+    struct Case {
+        const char* serial;  // the simulated printer of the family, showing the same text when ready
+        const wchar_t* model;
+        uint32_t capability;
+        int colours;
+    };
+    for (const Case& c : {Case{"ZW000001", L"VRQKT-2200", 4, 7}, Case{"ZW000001", L"VRQKT-2200", 4 | 0x40000000, 6},
+                          Case{"XQ000001", L"VRQKT-4100", 4, 8}, Case{"XQ000001", L"VRQKT-4100-2x", 4 | 0x20000000, 8},
+                          Case{"GLN00001", L"VRQKT-1600", 4, 6}}) {
+        SCOPED_TRACE(orvn::ToUtf8(c.model) + " " + std::to_string(c.capability));
+        UsePrinter(c.serial);
+        Open();
+        ASSERT_TRUE(Handled(2));
+        std::vector<PanelCellBitmap> printer(Info()->GetMirrorCells(), Info()->GetMirrorCells() + 40);
+        Close();
+
+        UseDemo(c.model, c.capability, c.colours);
+        theApp.m_nLaguage = 0;
+        theApp.m_TraceLog.Clear();
+        Open();
+        ASSERT_TRUE(Handled(3));
+        ASSERT_TRUE(m_view->SwitchPanel(1));
+        UiPumpEvents();
+        std::string corrections;
+        const TraceRecord* ring = theApp.m_TraceLog.GetRing();
+        for (int i = 0; ring && i < theApp.m_TraceLog.GetCapacity(); ++i) {
+            std::u16string name(ring[i].szName);
+            if (name.rfind(u"CInfoData::", 0) == 0)
+                corrections += std::string(name.begin(), name.end()) + "," + std::to_string(ring[i].nValue2) + " ";
+        }
+        EXPECT_EQ(corrections, "");
+        const PanelCellBitmap* demo = Info()->GetMirrorCells();
+        for (int cell : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 20, 21, 22, 23, 24, 25}) {
+            bool lit = false;
+            for (int r = 0; r < 7; ++r) lit |= demo[cell].rows[r] != 0;
+            EXPECT_TRUE(lit) << "cell " << cell;
+            EXPECT_EQ(std::memcmp(&demo[cell], &printer[static_cast<size_t>(cell)], sizeof demo[cell]), 0)
+                << "cell " << cell;
+        }
+        Close();
+    }
+}
