@@ -1506,3 +1506,56 @@ TEST_F(ViewPanels, DemonstrationDataPassesItsChecksAndTheMirrorShowsItsText) {
         Close();
     }
 }
+
+// A printer that stops answering: it counts as busy (nothing is sent), but it is not printing. The
+// lamps go dark, the mirror hides its cells, and no printing window opens; once it answers again the
+// panel shows it as before.
+TEST_F(ViewPanels, APrinterThatDoesNotAnswerIsShownSoAndOpensNoPrintingWindow) {
+    const int kOnline = 11207, kWarning = 11209;
+    const int lamps[] = {kOnline, 11206, kWarning, 11205, 11204, 11273};  // ZW: 11273 the heater lamp
+    for (const char* serial : {"GLN00001", "XQ000001", "ZW000001"}) {
+        SCOPED_TRACE(serial);
+        UsePrinter(serial);
+        Sim(serial, {"status", "0x0081", "0", "0", "0", "0", "0x0004"});  // ready, a warning lit
+        SimEnvironment::s_clock.FreeRun(false);
+        Open();
+        ASSERT_TRUE(Handled(1));
+        ASSERT_TRUE(NextPoll());
+        EXPECT_GT(Info()->GetLampState(kOnline), 0);
+        EXPECT_GT(Info()->GetLampState(kWarning), 0);
+        EXPECT_TRUE(Info()->GetMirror().IsDisplayOn());
+
+        SimEnvironment::s_server->unplug(serial);
+        ASSERT_TRUE(NextPoll());
+        ASSERT_TRUE(NextPoll());
+        UiPumpEvents();
+        for (int id : lamps) EXPECT_LE(Info()->GetLampState(id), 0) << "lamp " << id;  // -1: not in the family
+        EXPECT_FALSE(Info()->GetMirror().IsDisplayOn());
+        EXPECT_FALSE(Info()->IsPrintingDialogShown());
+        EXPECT_TRUE(PrintingWindows().empty());
+        EXPECT_EQ(theApp.m_bPrinterBusy, 1) << "nothing is sent to a printer that does not answer";
+        {
+            // The mirror's dots fade to half strength: no black dot is left, a faded one is.
+            const CBitmap mirror = uitest::Render(Info()->GetMirror().GetSafeHwnd());
+            int black = 0, faded = 0;
+            for (int y = 0; y < mirror.Height(); ++y)
+                for (int x = 0; x < mirror.Width(); ++x) {
+                    const COLORREF p = mirror.GetPixel(x, y);
+                    black += GetRValue(p) < 40 && GetGValue(p) < 40;
+                    faded += GetGValue(p) > 80 && GetGValue(p) < 140;
+                }
+            EXPECT_EQ(black, 0);
+            EXPECT_GT(faded, 0);
+        }
+
+        SimEnvironment::s_server->replug(serial);
+        bool back = false;
+        for (int round = 0; round < 40 && !back; ++round) {
+            ASSERT_TRUE(NextPoll());
+            back = Info()->GetLampState(kOnline) > 0 && Info()->GetMirror().IsDisplayOn();
+        }
+        EXPECT_TRUE(back) << "shown again once it answers";
+        EXPECT_FALSE(Info()->IsPrintingDialogShown());
+        Close();
+    }
+}
