@@ -1559,3 +1559,50 @@ TEST_F(ViewPanels, APrinterThatDoesNotAnswerIsShownSoAndOpensNoPrintingWindow) {
         Close();
     }
 }
+
+// An error of the first correctable class (COR1 14) on each family: the error mail says an error is
+// present, the ZW mail adds its text; the GLN and XQ mails carry no error text. The status panel's
+// mirror shows the printer's own error screen with its code, and the warning lamp lights.
+TEST_F(ViewPanels, AnErrorReachesTheMailAndTheStatusPanelInEveryFamily) {
+    struct Case {
+        const char* serial;
+        const char* errorText;  // in the body after the status section; null: none
+    };
+    theApp.SetSettingInt(L"ErrorMailOn", 1);
+    for (const Case& c : {Case{"GLN00001", nullptr}, Case{"XQ000001", nullptr},
+                          Case{"ZW000001", "USB接続に問題発生しました。"}}) {
+        SCOPED_TRACE(c.serial);
+        std::vector<std::string> bodies;
+        RemoteMessage::SetSender([&](RemoteMessage::Kind k, const RemoteMessage& m) {
+            if (k == RemoteMessage::Error) bodies.push_back(orvn::ToUtf8(m.GetErrorBody()));
+        });
+        UsePrinter(c.serial);
+        Sim(c.serial, {"status", "0x0001", "0", "0", "0", "0", "0"});
+        SimEnvironment::s_clock.FreeRun(false);
+        Open();
+        ASSERT_TRUE(Handled(1));
+        ASSERT_TRUE(NextPoll());
+        Sim(c.serial, {"status", "0x0021", "0", "0", "14", "0", "0"});
+        ASSERT_TRUE(NextPoll());
+        ASSERT_TRUE(NextPoll());
+        ASSERT_EQ(bodies.size(), 1u);
+        const std::string& body = bodies[0];
+        EXPECT_NE(body.find("エラーが発生しました。\n[Status]\nエラーが発生中です。\n"), std::string::npos) << body;
+        if (c.errorText) {
+            EXPECT_NE(body.find(c.errorText), std::string::npos) << body;
+        }
+        EXPECT_GT(Info()->GetLampState(11209), 0) << "the warning lamp";
+        // The printer's error screen "ERROR" / "COR1 0x000E": cells 25 to 28 are "0x00", and the
+        // digit 0 has the font's shape.
+        const uint16_t zero[7] = {0x70, 0x88, 0x98, 0xA8, 0xC8, 0x88, 0x70};
+        for (int cell : {25, 27, 28}) {
+            for (int r = 0; r < 7; ++r)
+                EXPECT_EQ(Info()->GetMirrorCells()[cell].rows[r], zero[r]) << "cell " << cell << " row " << r;
+        }
+        EXPECT_TRUE(Info()->GetMirror().IsDisplayOn());
+        Close();
+        Sim(c.serial, {"status", "auto"});
+    }
+    RemoteMessage::SetSender({});
+    theApp.SetSettingInt(L"ErrorMailOn", 0);
+}
