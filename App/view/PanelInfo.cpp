@@ -268,8 +268,8 @@ void CPanelInfo::MirrorStep(const CInfoCurrent& record, const CUsbIf& value, int
 }
 
 void CPanelInfo::ShowNotAnswering() {
-    for (int id : {IDC_LAMP_ONLINE, IDC_LAMP_DATA, IDC_LAMP_WARNING, IDC_LAMP_INK, IDC_LAMP_MEDIA,
-                   IDC_LAMP_HEATER_ZW})
+    for (int id :
+         {IDC_LAMP_ONLINE, IDC_LAMP_DATA, IDC_LAMP_WARNING, IDC_LAMP_INK, IDC_LAMP_MEDIA, IDC_LAMP_HEATER_ZW})
         SetLamp(id, 0);
 }
 

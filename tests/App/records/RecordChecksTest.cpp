@@ -227,10 +227,7 @@ TEST_F(RecordTest, DemonstrationStatusIsByteForByteAndPassesItsCheck) {
          }},
         {"XQ eight colours, Japanese", &xq8, 8, 1, [](uint8_t*) {}},
         {"ZW six colours", &zw6, 6, 1, [](uint8_t*) {}},
-        {"ZW seven colours, English", &zw7, 7, 2,
-         [](uint8_t* e) {
-             e[54] = 1;
-         }},
+        {"ZW seven colours, English", &zw7, 7, 2, [](uint8_t* e) { e[54] = 1; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.family);

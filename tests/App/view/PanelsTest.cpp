@@ -1470,9 +1470,10 @@ TEST_F(ViewPanels, DemonstrationDataPassesItsChecksAndTheMirrorShowsItsText) {
         uint32_t capability;
         int colours;
     };
-    for (const Case& c : {Case{"ZW000001", L"VRQKT-2200", 4, 7}, Case{"ZW000001", L"VRQKT-2200", 4 | 0x40000000, 6},
-                          Case{"XQ000001", L"VRQKT-4100", 4, 8}, Case{"XQ000001", L"VRQKT-4100-2x", 4 | 0x20000000, 8},
-                          Case{"GLN00001", L"VRQKT-1600", 4, 6}}) {
+    for (const Case& c :
+         {Case{"ZW000001", L"VRQKT-2200", 4, 7}, Case{"ZW000001", L"VRQKT-2200", 4 | 0x40000000, 6},
+          Case{"XQ000001", L"VRQKT-4100", 4, 8}, Case{"XQ000001", L"VRQKT-4100-2x", 4 | 0x20000000, 8},
+          Case{"GLN00001", L"VRQKT-1600", 4, 6}}) {
         SCOPED_TRACE(orvn::ToUtf8(c.model) + " " + std::to_string(c.capability));
         UsePrinter(c.serial);
         Open();
@@ -1492,7 +1493,8 @@ TEST_F(ViewPanels, DemonstrationDataPassesItsChecksAndTheMirrorShowsItsText) {
         for (int i = 0; ring && i < theApp.m_TraceLog.GetCapacity(); ++i) {
             std::u16string name(ring[i].szName);
             if (name.rfind(u"CInfoData::", 0) == 0)
-                corrections += std::string(name.begin(), name.end()) + "," + std::to_string(ring[i].nValue2) + " ";
+                corrections +=
+                    std::string(name.begin(), name.end()) + "," + std::to_string(ring[i].nValue2) + " ";
         }
         EXPECT_EQ(corrections, "");
         const PanelCellBitmap* demo = Info()->GetMirrorCells();
@@ -1529,7 +1531,8 @@ TEST_F(ViewPanels, APrinterThatDoesNotAnswerIsShownSoAndOpensNoPrintingWindow) {
         ASSERT_TRUE(NextPoll());
         ASSERT_TRUE(NextPoll());
         UiPumpEvents();
-        for (int id : lamps) EXPECT_LE(Info()->GetLampState(id), 0) << "lamp " << id;  // -1: not in the family
+        for (int id : lamps)
+            EXPECT_LE(Info()->GetLampState(id), 0) << "lamp " << id;  // -1: not in the family
         EXPECT_FALSE(Info()->GetMirror().IsDisplayOn());
         EXPECT_FALSE(Info()->IsPrintingDialogShown());
         EXPECT_TRUE(PrintingWindows().empty());
@@ -1587,7 +1590,8 @@ TEST_F(ViewPanels, AnErrorReachesTheMailAndTheStatusPanelInEveryFamily) {
         ASSERT_TRUE(NextPoll());
         ASSERT_EQ(bodies.size(), 1u);
         const std::string& body = bodies[0];
-        EXPECT_NE(body.find("エラーが発生しました。\n[Status]\nエラーが発生中です。\n"), std::string::npos) << body;
+        EXPECT_NE(body.find("エラーが発生しました。\n[Status]\nエラーが発生中です。\n"), std::string::npos)
+            << body;
         if (c.errorText) {
             EXPECT_NE(body.find(c.errorText), std::string::npos) << body;
         }
