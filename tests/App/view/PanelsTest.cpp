@@ -1408,6 +1408,18 @@ TEST_F(ViewPanels, TheSettingsPageButtonOpensTheLargePanelShowingTheMirror) {
     EXPECT_TRUE(large->m_panel.IsDisplayOn());
     EXPECT_EQ(large->m_panel.GetCellCount(), Info()->GetMirror().GetCellCount());
     EXPECT_GT(large->m_panel.GetCellCount(), 0);
+    {
+        // On screen: the window shows the lit dots of the mirrored text.
+        const CBitmap shown = uitest::Render(large->GetSafeHwnd());
+        int black = 0;
+        for (int y = 0; y < shown.Height(); ++y)
+            for (int x = 0; x < shown.Width(); ++x) black += shown.GetPixel(x, y) == RGB(0, 0, 0);
+        EXPECT_GT(black, 500);
+#ifdef ORVANT_SCREENSHOT_DIR
+        fs::create_directories(ORVANT_SCREENSHOT_DIR);
+        shown.SaveToPng(std::string(ORVANT_SCREENSHOT_DIR) + "/large_panel_zw_from_settings.png");
+#endif
+    }
     // A second click brings the same window to the front.
     uitest::Click(page->GetDlgItemHwnd(14967));
     UiPumpEvents();
@@ -1604,6 +1616,7 @@ TEST_F(ViewPanels, AnErrorReachesTheMailAndTheStatusPanelInEveryFamily) {
                 EXPECT_EQ(Info()->GetMirrorCells()[cell].rows[r], zero[r]) << "cell " << cell << " row " << r;
         }
         EXPECT_TRUE(Info()->GetMirror().IsDisplayOn());
+        Shot(std::string("error-") + c.serial);
         Close();
         Sim(c.serial, {"status", "auto"});
     }
