@@ -88,7 +88,7 @@ bool CUsbIf::OpenCallClose(Call&& call) {
 
 int CUsbIf::ReadRecord(const char* pszOperation, int nSite, CInfoData& record, Getter getter) {
     if (theApp.m_bDemo) {
-        record.Check();
+        record.CheckUntraced();
         return 0;
     }
     CSingleLock lock(&g_csUsb, true);

@@ -15,6 +15,13 @@ public:
     virtual void DisplayJobStartMaintenanceDue() {}
     virtual void DisplayJobEndMaintenanceDue() {}
 
+    // The status panels' changes reach the page through its panel: online state (job maintenance
+    // possible), the score or rate, the job-start and the job-end maintenance flags.
+    void OnOnlineStateChanged(int bOnline) override { SetJobMaintenanceEnabled(bOnline != 0); }
+    void OnStatusChangeA() override { DisplayDiagnosisScore(); }
+    void OnStatusChangeB() override { DisplayJobStartMaintenanceDue(); }
+    void OnStatusChangeC() override { DisplayJobEndMaintenanceDue(); }
+
     // What a command asks before it sends.
     enum class Guard {
         None,

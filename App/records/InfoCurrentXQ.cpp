@@ -52,7 +52,7 @@ void CInfoCurrentXQ::SetDemoData() {
     std::memset(m_aImage + 4, 0, sizeof m_aImage - 4);
     FillDemoCommon({8, 32, 38, 46, 8, 56, false});
     m_aImage[54] = IRecordContext::Current().InkColors() == 4 ? 1 : 0;
-    m_aImage[55] = IRecordContext::Current().Language() != 1 ? 1 : 0;
+    m_aImage[55] = 0;  // the panel text is katakana: page 0 in every language, or it reads as Latin letters
     SetUInt32(122, 0x10000000u);
     m_aImage[127] = 1;
     m_aImage[128] = 1;

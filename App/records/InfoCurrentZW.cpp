@@ -56,7 +56,7 @@ void CInfoCurrentZW::SetDemoData() {
     std::memset(m_aImage + 4, 0, sizeof m_aImage - 4);
     FillDemoCommon({8, 32, 38, 46, 8, 56, true});
     m_aImage[54] = IRecordContext::Current().InkColors() != 6 ? 1 : 0;
-    m_aImage[55] = IRecordContext::Current().Language() != 1 ? 1 : 0;
+    m_aImage[55] = 0;  // the panel text is katakana: page 0 in every language, or it reads as Latin letters
     for (int o = 120; o <= 126; ++o) m_aImage[o] = 1;
     constexpr uint8_t kCartridges[7] = {1, 2, 3, 3, 0, 2, 1};
     std::memcpy(m_aImage + 128, kCartridges, sizeof kCartridges);

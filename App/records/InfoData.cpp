@@ -12,6 +12,13 @@ int CInfoData::Check() {
     return 0;
 }
 
+int CInfoData::CheckUntraced() {
+    m_bUntraced = true;
+    const int n = Check();
+    m_bUntraced = false;
+    return n;
+}
+
 void CInfoData::Clear() {
     if (uint8_t* p = GetData()) std::memset(p, 0, static_cast<size_t>(GetSize()));
 }
@@ -21,7 +28,7 @@ bool CInfoData::Fits(int nOffset, int nWidth) {
 }
 
 void CInfoData::Corrected(const char* pszKind, uint32_t nWrong) {
-    IRecordContext::Current().Trace(pszKind, -1, static_cast<int>(nWrong));
+    if (!m_bUntraced) IRecordContext::Current().Trace(pszKind, -1, static_cast<int>(nWrong));
     ++m_nCorrect;
 }
 

@@ -21,6 +21,9 @@ public:
     virtual int GetSize();
     // Validates and corrects the image; returns the number of corrections.
     virtual int Check();
+    // Check without a trace record per correction: the demonstration reads check images that no
+    // printer filled, so their corrections say nothing about a printer.
+    int CheckUntraced();
 
     const uint8_t* GetData() const { return const_cast<CInfoData*>(this)->GetData(); }
     int GetCorrectionCount() const { return m_nCorrect; }
@@ -81,6 +84,7 @@ protected:
     void ChkStringSet(int nOffset, int nLength, bool bKana, const char* pszKind);
 
     int m_nCorrect = 0;
+    bool m_bUntraced = false;
 };
 
 // A record whose image of N bytes is part of the object.

@@ -267,6 +267,12 @@ void CPanelInfo::MirrorStep(const CInfoCurrent& record, const CUsbIf& value, int
     }
 }
 
+void CPanelInfo::ShowNotAnswering() {
+    for (int id :
+         {IDC_LAMP_ONLINE, IDC_LAMP_DATA, IDC_LAMP_WARNING, IDC_LAMP_INK, IDC_LAMP_MEDIA, IDC_LAMP_HEATER_ZW})
+        SetLamp(id, 0);
+}
+
 void CPanelInfo::DimMirror() {
     m_mirror.HideCells();
     if (LargePanelInstance) LargePanelInstance->m_panel.HideCells();
@@ -383,8 +389,21 @@ LRESULT CPanelInfo::OnStatusUpdate() {
         }
     } else {
         m_bLastPollOk = false;
-        theApp.m_bPrinterBusy = 1;
-        printing = true;  // a failed poll counts as printing
+        theApp.m_bPrinterBusy = 1;  // busy: nothing is sent until it answers again
+        if (m_nPollResult < 0) {
+            // A printer that does not answer is not printing: its lamps go dark (the family's
+            // handler already hid the mirror), and a printing window closes.
+            ShowNotAnswering();
+            if (theApp.m_bPrintingSeen == 1) {
+                theApp.m_bPrintingSeen = 0;
+                if (m_bPrintingDlgShown) {
+                    ClosePrintingDialog();
+                    m_bPrintingDlgShown = false;
+                }
+            }
+        } else {
+            printing = true;  // the demonstration's frozen display stands for a print
+        }
     }
     if (printing && theApp.m_bPrintingSeen == 0) {
         theApp.m_bPrintingSeen = 1;

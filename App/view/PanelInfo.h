@@ -128,6 +128,8 @@ protected:
     void ShowLamps(std::span<const statuslayout::LampField> fields, const CInfoData& record);
     void ShowCtrl(int nId, bool bShow);
     void SetLamp(int nId, int nState);
+    // Every lamp off: the printer did not answer the poll.
+    void ShowNotAnswering();
     // The media kind picture (a lamp-style static shown steadily with the chosen picture).
     void SetMediaPicture(int nBitmapId);
     void SetBar(int nId, int nLevel);

@@ -239,9 +239,9 @@ void CPanelInfoZW::UpdateDisplay(const CInfoCurrent& record, const CUsbIf& value
                 m_nOnlinePeriod = period;
                 if (l->GetState() == 2) l->SetState(0);
             }
-            l->SetState(2);
+            SetLamp(IDC_LAMP_ONLINE, 2);
         } else {
-            l->SetState(online == 2 ? 1 : 0);
+            SetLamp(IDC_LAMP_ONLINE, online == 2 ? 1 : 0);
         }
     }
     const bool mm = value.m_nSizeUnit != 0;

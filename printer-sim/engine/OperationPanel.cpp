@@ -1,6 +1,7 @@
 #include "OperationPanel.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace printersim {
 
@@ -27,7 +28,13 @@ void OperationPanel::setLine(int line, const std::string& s) {
 void OperationPanel::show() {
     switch (m_screen) {
         case 0:
-            if (m_online) {
+            if (m_errorClass != 0) {
+                static const char* const kClass[] = {"", "FATAL", "COR1", "COR2"};
+                char code[21];
+                std::snprintf(code, sizeof code, "%s 0x%04X", kClass[m_errorClass], m_errorCode);
+                setLine(0, m_errorClass == 1 ? "FATAL ERROR" : "ERROR");
+                setLine(1, code);
+            } else if (m_online) {
                 // "ready to print" and "roll: 0/" in single-byte katakana, as the printer shows them.
                 setLine(0, "\xCC\xDF\xD8\xDD\xC4\xC3\xDE\xB7\xCF\xBD");
                 setLine(1, "\xDB\xB0\xD9\x3A\x30\x2F");
@@ -52,6 +59,14 @@ void OperationPanel::show() {
             m_cursor = std::clamp<uint8_t>(m_cursor, 20, 39);
             break;
     }
+}
+
+void OperationPanel::setError(int nClass, uint16_t code) {
+    nClass = std::clamp(nClass, 0, 3);
+    if (nClass == m_errorClass && code == m_errorCode) return;
+    m_errorClass = nClass;
+    m_errorCode = code;
+    if (m_screen == 0) show();
 }
 
 void OperationPanel::setOnline(bool online) {

@@ -31,6 +31,9 @@ public:
     // False for a code the family's panel has no key for.
     bool key(uint16_t code, Action& action);
     void setOnline(bool online);
+    // The error the printer reports (class 1 fatal, 2 and 3 the correctable ones; 0 none): while it
+    // lasts the ready screen gives way to the error screen with its class and code.
+    void setError(int nClass, uint16_t code);
 
     const std::array<uint8_t, 40>& cells() const { return m_cells; }
     uint8_t cursor() const { return m_cursor; }  // 0xFF: no cursor
@@ -43,6 +46,8 @@ private:
     int m_maxKey;
     bool m_zw;
     bool m_online = true;
+    int m_errorClass = 0;
+    uint16_t m_errorCode = 0;
     int m_screen = 0;  // 0 ready, 1 menu, 2 menu item chosen
     int m_item = 0;
     uint8_t m_cursor = 0xFF;

@@ -74,6 +74,14 @@ void SimEngine::refreshCurrent() {
     }
     img[static_cast<size_t>(cur.heaterBits)] = heating;
     img[static_cast<size_t>(cur.heaterIndicator)] = m_preheat ? 1 : 0;
+    if (w.deviceStatus & 0x10)
+        m_panel.setError(1, w.fatal);
+    else if (w.deviceStatus & 0x20)
+        m_panel.setError(2, w.cor1);
+    else if (w.deviceStatus & 0x40)
+        m_panel.setError(3, w.cor2);
+    else
+        m_panel.setError(0, 0);
     img[static_cast<size_t>(cur.cursor)] = m_panel.cursor();
     img[static_cast<size_t>(cur.cellCount)] = 41;
     std::copy(m_panel.cells().begin(), m_panel.cells().end(), img.begin() + cur.text);

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "WndImpl.h"
+#include "platform/res/Resources.h"
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
 
@@ -55,13 +56,12 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
     BOOL focus = TRUE;
     WndFramework::Dispatch([&] { focus = OnInitDialog(); });
     (void)focus;
-    // a template with WS_VISIBLE shows itself; others wait for ShowWindow
+    // A top-level template with WS_VISIBLE shows itself once initialised; others wait for ShowWindow.
+    // The window is built hidden, so the template says whether it asked to be visible.
     WndImpl* impl = WndFramework::Get(GetSafeHwnd());
     if (!impl) return FALSE;  // destroyed during its initialisation
-    if (impl->style & WS_VISIBLE) {
-        impl->style &= ~WS_VISIBLE;
-        ShowWindow(SW_SHOW);
-    }
+    const res::DialogTemplate* t = res::Resources::FindDialog(static_cast<int>(nIDTemplate));
+    if (t && (t->style & WS_VISIBLE) && !(impl->style & WS_CHILD)) ShowWindow(SW_SHOW);
     return TRUE;
 }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -302,6 +303,10 @@ BOOL CWnd::SetForegroundWindow() {
     QWidget* top = i->widget->window();
     top->raise();
     top->activateWindow();
+    // The target system activates at once; here the request is queued. Let it land (a few rounds,
+    // no waiting), so a caller that looks at the front window next sees this one.
+    for (int n = 0; n < 5 && top->isVisible() && QApplication::activeWindow() != top; ++n)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     return TRUE;
 }
 

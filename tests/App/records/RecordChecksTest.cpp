@@ -223,16 +223,11 @@ TEST_F(RecordTest, DemonstrationStatusIsByteForByteAndPassesItsCheck) {
         {"GLN", &gln, 6, 1, [](uint8_t*) {}},
         {"XQ four colours, English", &xq4, 4, 0,
          [](uint8_t* e) {
-             e[54] = 1;
-             e[55] = 1;
+             e[54] = 1;  // page 55 stays 0: the katakana text in every language
          }},
         {"XQ eight colours, Japanese", &xq8, 8, 1, [](uint8_t*) {}},
         {"ZW six colours", &zw6, 6, 1, [](uint8_t*) {}},
-        {"ZW seven colours, English", &zw7, 7, 2,
-         [](uint8_t* e) {
-             e[54] = 1;
-             e[55] = 1;
-         }},
+        {"ZW seven colours, English", &zw7, 7, 2, [](uint8_t* e) { e[54] = 1; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.family);

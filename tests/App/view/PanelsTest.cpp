@@ -34,6 +34,8 @@
 #include "dialogs/DlgPrinting_Rev1.h"
 #include "pages/Page.h"
 #include "pages/PageFactory.h"
+#include "pages/PageMainte.h"
+#include "pages/PageSetting.h"
 #include "platform/registry/RegKey.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/Clock.h"
@@ -1386,3 +1388,249 @@ TEST_F(ViewPanels, ScreenshotsOfEveryFamily) {
 }
 
 }  // namespace
+
+// The settings page's large-panel button, as a user clicks it: the window opens in front and mirrors
+// the cells of the status panel from the next poll on.
+TEST_F(ViewPanels, TheSettingsPageButtonOpensTheLargePanelShowingTheMirror) {
+    UsePrinter("ZW000001");
+    Open();
+    ASSERT_TRUE(Handled(1));
+    auto* detail = static_cast<CPanelDetail*>(m_view->m_pPanelDetail);
+    ASSERT_TRUE(m_view->SwitchPanel(1));
+    int settings = -1;
+    for (int i = 0; i < detail->GetPageCount(); ++i)
+        if (dynamic_cast<CPageSetting*>(detail->GetPage(i))) settings = i;
+    ASSERT_GE(settings, 0);
+    detail->GetTabCtrl().SetCurSel(settings);
+    detail->OnTabSelChange();
+    ASSERT_EQ(detail->GetCurrentPageIndex(), settings);
+    CPage* page = detail->GetPage(settings);
+    ASSERT_TRUE(page->IsWindowVisible());
+    ASSERT_EQ(LargePanelInstance, nullptr);
+    uitest::Click(page->GetDlgItemHwnd(14967));
+    UiPumpEvents();
+    ASSERT_NE(LargePanelInstance, nullptr) << "the button opens the large panel";
+    CDlgLargePanel* large = LargePanelInstance;
+    EXPECT_TRUE(large->IsWindowVisible());
+    EXPECT_EQ(CWnd::GetForegroundWindow(), large);
+    const int before = Info()->GetStatusUpdateCount();
+    ASSERT_TRUE(Handled(before + 1));
+    UiPumpEvents();
+    EXPECT_TRUE(large->m_panel.IsDisplayOn());
+    EXPECT_EQ(large->m_panel.GetCellCount(), Info()->GetMirror().GetCellCount());
+    EXPECT_GT(large->m_panel.GetCellCount(), 0);
+    {
+        // On screen: the window shows the lit dots of the mirrored text.
+        const CBitmap shown = uitest::Render(large->GetSafeHwnd());
+        int black = 0;
+        for (int y = 0; y < shown.Height(); ++y)
+            for (int x = 0; x < shown.Width(); ++x) black += shown.GetPixel(x, y) == RGB(0, 0, 0);
+        EXPECT_GT(black, 500);
+#ifdef ORVANT_SCREENSHOT_DIR
+        fs::create_directories(ORVANT_SCREENSHOT_DIR);
+        shown.SaveToPng(std::string(ORVANT_SCREENSHOT_DIR) + "/large_panel_zw_from_settings.png");
+#endif
+    }
+    // A second click brings the same window to the front.
+    uitest::Click(page->GetDlgItemHwnd(14967));
+    UiPumpEvents();
+    EXPECT_EQ(LargePanelInstance, large);
+    large->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    UiPumpEvents();
+    EXPECT_EQ(LargePanelInstance, nullptr);
+}
+
+// The detail view's maintenance page shows the score (XQ family) or maintenance rate (ZW) the status
+// polls bring, as the simple panel does, and follows a change.
+TEST_F(ViewPanels, DetailMaintenancePageShowsTheScoreAndRateOfThePoll) {
+    struct Case {
+        const char* serial;
+        const char* offset;  // where the next status carries its new value
+        const char* bytes;
+        const char* score;  // 11490 before and after
+        const char* scoreAfter;
+        const char* month;  // 11492 before and after; null: not on the page
+        const char* monthAfter;
+    };
+    const Case cases[] = {
+        {"XQ200001", "224", "503b", "100", "59", "100", "80"},
+        {"ZW000001", "160", "00000059", "100", "89", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.serial);
+        UsePrinter(c.serial);
+        SimEnvironment::s_clock.FreeRun(false);
+        Open();
+        ASSERT_TRUE(Handled(1));
+        ASSERT_TRUE(m_view->SwitchPanel(1));
+        auto* detail = static_cast<CPanelDetail*>(m_view->m_pPanelDetail);
+        CPage* mainte = nullptr;
+        for (int i = 0; i < detail->GetPageCount(); ++i)
+            if (dynamic_cast<CPageMainte*>(detail->GetPage(i))) mainte = detail->GetPage(i);
+        ASSERT_NE(mainte, nullptr);
+        ASSERT_TRUE(NextPoll());
+        EXPECT_EQ(mainte->GetDlgItemText(11490), c.score);
+        if (c.month) {
+            EXPECT_EQ(mainte->GetDlgItemText(11492), c.month);
+        }
+        Sim(c.serial, {"field", "current", c.offset, c.bytes});
+        ASSERT_TRUE(NextPoll());
+        EXPECT_EQ(mainte->GetDlgItemText(11490), c.scoreAfter);
+        if (c.month) {
+            EXPECT_EQ(mainte->GetDlgItemText(11492), c.monthAfter);
+        }
+        Close();
+    }
+}
+
+// A demonstration run in English: every poll's status and every record read pass their checks
+// (no correction in the trace), and the mirror shows the status's katakana text "ﾌﾟﾘﾝﾄﾃﾞｷﾏｽ" and
+// "ﾛｰﾙ:0/" cell for cell as the simulated printer of the family shows its own.
+TEST_F(ViewPanels, DemonstrationDataPassesItsChecksAndTheMirrorShowsItsText) {
+    struct Case {
+        const char* serial;  // the simulated printer of the family, showing the same text when ready
+        const wchar_t* model;
+        uint32_t capability;
+        int colours;
+    };
+    for (const Case& c :
+         {Case{"ZW000001", L"VRQKT-2200", 4, 7}, Case{"ZW000001", L"VRQKT-2200", 4 | 0x40000000, 6},
+          Case{"XQ000001", L"VRQKT-4100", 4, 8}, Case{"XQ000001", L"VRQKT-4100-2x", 4 | 0x20000000, 8},
+          Case{"GLN00001", L"VRQKT-1600", 4, 6}}) {
+        SCOPED_TRACE(orvn::ToUtf8(c.model) + " " + std::to_string(c.capability));
+        UsePrinter(c.serial);
+        Open();
+        ASSERT_TRUE(Handled(2));
+        std::vector<PanelCellBitmap> printer(Info()->GetMirrorCells(), Info()->GetMirrorCells() + 40);
+        Close();
+
+        UseDemo(c.model, c.capability, c.colours);
+        theApp.m_nLaguage = 0;
+        theApp.m_TraceLog.Clear();
+        Open();
+        ASSERT_TRUE(Handled(3));
+        ASSERT_TRUE(m_view->SwitchPanel(1));
+        UiPumpEvents();
+        std::string corrections;
+        const TraceRecord* ring = theApp.m_TraceLog.GetRing();
+        for (int i = 0; ring && i < theApp.m_TraceLog.GetCapacity(); ++i) {
+            std::u16string name(ring[i].szName);
+            if (name.rfind(u"CInfoData::", 0) == 0)
+                corrections +=
+                    std::string(name.begin(), name.end()) + "," + std::to_string(ring[i].nValue2) + " ";
+        }
+        EXPECT_EQ(corrections, "");
+        const PanelCellBitmap* demo = Info()->GetMirrorCells();
+        for (int cell : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 20, 21, 22, 23, 24, 25}) {
+            bool lit = false;
+            for (int r = 0; r < 7; ++r) lit |= demo[cell].rows[r] != 0;
+            EXPECT_TRUE(lit) << "cell " << cell;
+            EXPECT_EQ(std::memcmp(&demo[cell], &printer[static_cast<size_t>(cell)], sizeof demo[cell]), 0)
+                << "cell " << cell;
+        }
+        Close();
+    }
+}
+
+// A printer that stops answering: it counts as busy (nothing is sent), but it is not printing. The
+// lamps go dark, the mirror hides its cells, and no printing window opens; once it answers again the
+// panel shows it as before.
+TEST_F(ViewPanels, APrinterThatDoesNotAnswerIsShownSoAndOpensNoPrintingWindow) {
+    const int kOnline = 11207, kWarning = 11209;
+    const int lamps[] = {kOnline, 11206, kWarning, 11205, 11204, 11273};  // ZW: 11273 the heater lamp
+    for (const char* serial : {"GLN00001", "XQ000001", "ZW000001"}) {
+        SCOPED_TRACE(serial);
+        UsePrinter(serial);
+        Sim(serial, {"status", "0x0081", "0", "0", "0", "0", "0x0004"});  // ready, a warning lit
+        SimEnvironment::s_clock.FreeRun(false);
+        Open();
+        ASSERT_TRUE(Handled(1));
+        ASSERT_TRUE(NextPoll());
+        EXPECT_GT(Info()->GetLampState(kOnline), 0);
+        EXPECT_GT(Info()->GetLampState(kWarning), 0);
+        EXPECT_TRUE(Info()->GetMirror().IsDisplayOn());
+
+        SimEnvironment::s_server->unplug(serial);
+        ASSERT_TRUE(NextPoll());
+        ASSERT_TRUE(NextPoll());
+        UiPumpEvents();
+        for (int id : lamps)
+            EXPECT_LE(Info()->GetLampState(id), 0) << "lamp " << id;  // -1: not in the family
+        EXPECT_FALSE(Info()->GetMirror().IsDisplayOn());
+        EXPECT_FALSE(Info()->IsPrintingDialogShown());
+        EXPECT_TRUE(PrintingWindows().empty());
+        EXPECT_EQ(theApp.m_bPrinterBusy, 1) << "nothing is sent to a printer that does not answer";
+        {
+            // The mirror's dots fade to half strength: no black dot is left, a faded one is.
+            const CBitmap mirror = uitest::Render(Info()->GetMirror().GetSafeHwnd());
+            int black = 0, faded = 0;
+            for (int y = 0; y < mirror.Height(); ++y)
+                for (int x = 0; x < mirror.Width(); ++x) {
+                    const COLORREF p = mirror.GetPixel(x, y);
+                    black += GetRValue(p) < 40 && GetGValue(p) < 40;
+                    faded += GetGValue(p) > 80 && GetGValue(p) < 140;
+                }
+            EXPECT_EQ(black, 0);
+            EXPECT_GT(faded, 0);
+        }
+
+        SimEnvironment::s_server->replug(serial);
+        bool back = false;
+        for (int round = 0; round < 40 && !back; ++round) {
+            ASSERT_TRUE(NextPoll());
+            back = Info()->GetLampState(kOnline) > 0 && Info()->GetMirror().IsDisplayOn();
+        }
+        EXPECT_TRUE(back) << "shown again once it answers";
+        EXPECT_FALSE(Info()->IsPrintingDialogShown());
+        Close();
+    }
+}
+
+// An error of the first correctable class (COR1 14) on each family: the error mail says an error is
+// present, the ZW mail adds its text; the GLN and XQ mails carry no error text. The status panel's
+// mirror shows the printer's own error screen with its code, and the warning lamp lights.
+TEST_F(ViewPanels, AnErrorReachesTheMailAndTheStatusPanelInEveryFamily) {
+    struct Case {
+        const char* serial;
+        const char* errorText;  // in the body after the status section; null: none
+    };
+    theApp.SetSettingInt(L"ErrorMailOn", 1);
+    for (const Case& c : {Case{"GLN00001", nullptr}, Case{"XQ000001", nullptr},
+                          Case{"ZW000001", "USB接続に問題発生しました。"}}) {
+        SCOPED_TRACE(c.serial);
+        std::vector<std::string> bodies;
+        RemoteMessage::SetSender([&](RemoteMessage::Kind k, const RemoteMessage& m) {
+            if (k == RemoteMessage::Error) bodies.push_back(orvn::ToUtf8(m.GetErrorBody()));
+        });
+        UsePrinter(c.serial);
+        Sim(c.serial, {"status", "0x0001", "0", "0", "0", "0", "0"});
+        SimEnvironment::s_clock.FreeRun(false);
+        Open();
+        ASSERT_TRUE(Handled(1));
+        ASSERT_TRUE(NextPoll());
+        Sim(c.serial, {"status", "0x0021", "0", "0", "14", "0", "0"});
+        ASSERT_TRUE(NextPoll());
+        ASSERT_TRUE(NextPoll());
+        ASSERT_EQ(bodies.size(), 1u);
+        const std::string& body = bodies[0];
+        EXPECT_NE(body.find("エラーが発生しました。\n[Status]\nエラーが発生中です。\n"), std::string::npos)
+            << body;
+        if (c.errorText) {
+            EXPECT_NE(body.find(c.errorText), std::string::npos) << body;
+        }
+        EXPECT_GT(Info()->GetLampState(11209), 0) << "the warning lamp";
+        // The printer's error screen "ERROR" / "COR1 0x000E": cells 25 to 28 are "0x00", and the
+        // digit 0 has the font's shape.
+        const uint16_t zero[7] = {0x70, 0x88, 0x98, 0xA8, 0xC8, 0x88, 0x70};
+        for (int cell : {25, 27, 28}) {
+            for (int r = 0; r < 7; ++r)
+                EXPECT_EQ(Info()->GetMirrorCells()[cell].rows[r], zero[r]) << "cell " << cell << " row " << r;
+        }
+        EXPECT_TRUE(Info()->GetMirror().IsDisplayOn());
+        Shot(std::string("error-") + c.serial);
+        Close();
+        Sim(c.serial, {"status", "auto"});
+    }
+    RemoteMessage::SetSender({});
+    theApp.SetSettingInt(L"ErrorMailOn", 0);
+}
