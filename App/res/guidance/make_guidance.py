@@ -4,7 +4,8 @@ step texts, movie names, question captions) in Japanese and English, the step pi
 small SVG files, and the list of movies and stills that tools/make_movies.py turns into clips.
 
 Run it after changing a text or a picture: python3 App/res/guidance/make_guidance.py
-Outputs: App/res/guidance.rc, App/res/guidance_eng.rc, App/res/guidance/*.svg, App/res/guidance/movies.tsv.
+Outputs: App/res/guidance.rc, App/res/guidance_eng.rc, App/res/guidance/*.svg, App/res/guidance/movies.tsv,
+App/res/guidance/guide_pages.tsv. The texts themselves are in guide_texts.py.
 The row layout (titles, step counts, questions) mirrors App/dialogs/GuidanceTable.cpp."""
 import ast
 import os
@@ -14,7 +15,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 RES = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
-from guide_texts import PAGES, STEPS  # noqa: E402
+from guide_texts import PAGES, PROCEDURES, STEPS  # noqa: E402
 
 # row: (title id, steps, English procedure, Japanese procedure)
 ROWS = {
@@ -350,6 +351,12 @@ def write():
         f.write("# name\tstep\tsteps\tpicture (the step's picture the clip shows); written by make_guidance.py\n")
         for name, step, steps, pic in movies:
             f.write(f"{name}\t{step}\t{steps}\t{PICTURES[pic][0]}\n")
+    # The bitmap guidance pages for the tests, which compare what the wizard shows with this text.
+    with open(os.path.join(HERE, "guide_pages.tsv"), "w", encoding="utf-8") as f:
+        f.write("# first\tlast\tpage\tEnglish\tJapanese; written by make_guidance.py\n")
+        for first, last, family, en, ja in PROCEDURES:
+            for pid in range(first, last + 1):
+                f.write(f"{first}\t{last}\t{pid}\t{PAGES[pid][1]}\t{PAGES[pid][2]}\n")
     print(f"{len(strings)} strings, {len(PICTURES)} pictures, {len(movies)} movies")
 
 

@@ -557,7 +557,7 @@ def guide_pages():
         "close": arrow(50, 30, 50, 130),
         "pour": '<path d="M50 20 q-22 34 0 50 q22 -16 0 -50 Z" fill="#2FA8FF"/>' + arrow(50, 80, 50, 138, blue),
         "press": '<circle cx="50" cy="100" r="24" fill="#2F6FD0"/><path d="M50 20 v44" stroke="#303030" stroke-width="12" stroke-linecap="round"/>',
-        "fit": arrow(100, 75, 10, 75),
+        "fit": arrow(90, 20, 14, 110),
         "remove": arrow(0, 75, 84, 75),
         "print": '<rect x="20" y="20" width="60" height="30" fill="#D8D8D8" stroke="#404040" stroke-width="3"/>' + arrow(50, 55, 50, 135),
         "ng": f'<path d="M20 40 L80 110 M80 40 L20 110" stroke="{red}" stroke-width="12" stroke-linecap="round"/>',
@@ -566,6 +566,7 @@ def guide_pages():
                  f'<path d="M30 120 A50 50 0 0 0 80 40" fill="none" stroke="{green}" stroke-width="8" stroke-dasharray="8 6"/>',
         "enter": '<rect x="10" y="30" width="90" height="100" rx="6" fill="#E8E8E8" stroke="#404040" stroke-width="3"/>'
                  + "".join(f'<rect x="{20 + (k % 3) * 26}" y="{44 + (k // 3) * 26}" width="20" height="20" rx="3" fill="#2F6FD0"/>' for k in range(9)),
+        "bag": '<path d="M15 50 h80 l-8 90 h-64 Z" fill="#EEF4FF" stroke="#606060" stroke-width="3"/>' + arrow(55, 0, 55, 70),
         "measure": '<path d="M10 75 h90" stroke="#303030" stroke-width="3"/>' + arrow(50, 75, 14, 75, red) + arrow(50, 75, 86, 75, red),
     }
     for first, last, family, en, ja in PROCEDURES:

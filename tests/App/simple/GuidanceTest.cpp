@@ -7,7 +7,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,6 +32,7 @@
 #include "dialogs/GuidanceTable.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/Module.h"
+#include "platform/ui/Bitmap.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "platform/ui/TestDriver.h"
@@ -171,6 +174,100 @@ TEST(GuidanceBitmap, PageRangesAndButtons) {
         if (c.first == 21108) Shot(dlg, "guide_bitmap");
         dlg.DestroyWindow();
     }
+}
+
+// The bitmap guidance pages as the text table gives them: first and last page of the range, page, texts.
+struct GuidePage {
+    int first, last, page;
+    std::string en, ja;
+};
+std::vector<GuidePage> GuidePages() {
+    std::vector<GuidePage> out;
+    std::ifstream in(ORVANT_GUIDE_PAGES);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> f;
+        for (size_t at = 0;;) {
+            const size_t tab = line.find('\t', at);
+            f.push_back(line.substr(at, tab - at));
+            if (tab == std::string::npos) break;
+            at = tab + 1;
+        }
+        if (f.size() == 5) out.push_back({std::stoi(f[0]), std::stoi(f[1]), std::stoi(f[2]), f[3], f[4]});
+    }
+    return out;
+}
+
+// The share of pixels that differ from white, and from another picture of the same size.
+double Inked(const CBitmap& b) {
+    int n = 0;
+    for (int y = 0; y < b.Height(); ++y)
+        for (int x = 0; x < b.Width(); ++x) n += b.GetPixel(x, y) != RGB(255, 255, 255);
+    return double(n) / (b.Width() * b.Height());
+}
+double Differs(const CBitmap& a, const CBitmap& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return 1.0;
+    int n = 0;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x) n += a.GetPixel(x, y) != b.GetPixel(x, y);
+    return double(n) / (a.Width() * a.Height());
+}
+
+TEST(GuidanceBitmap, EveryPageOfEveryRangeShowsItsTextAndItsOwnPicture) {
+    UiEnsureApplication();
+    const std::vector<GuidePage> pages = GuidePages();
+    // Every range the maintenance, head, media-adjustment and mechanical pages and the panels open.
+    const std::vector<std::pair<int, int>> ranges = {
+        {21011, 21011}, {21021, 21023}, {21031, 21032}, {21041, 21047}, {21051, 21053}, {21061, 21064},
+        {21071, 21076}, {21081, 21085}, {21091, 21095}, {21101, 21106}, {21107, 21107}, {21108, 21110},
+        {21111, 21114}, {21115, 21119}, {21120, 21129}, {21130, 21134}, {21135, 21142}, {21143, 21145},
+        {22011, 22013}, {22021, 22021}, {22022, 22024}, {22025, 22025}, {22026, 22028}, {23011, 23012},
+        {23021, 23022}, {23023, 23024}, {23025, 23025}};
+    size_t covered = 0;
+    for (auto [first, last] : ranges)
+        for (const GuidePage& p : pages) covered += p.first == first && p.last == last;
+    ASSERT_EQ(covered, pages.size());
+    ASSERT_EQ(pages.size(), 99u);
+    const fs::path pack = GetModuleFileName().parent_path() / "DLL" / "Orvant_ENG.DLL";
+    CBitmap none;
+    {
+        CDlgGidBmp dlg(21000, 21000);
+        ASSERT_TRUE(Open(dlg));
+        none = uitest::Render(dlg.GetDlgItemHwnd(CDlgGidBmp::kPicture));
+        dlg.DestroyWindow();
+    }
+    for (bool english : {false, true}) {
+        if (english) {
+            ASSERT_TRUE(res::Resources::LoadLanguagePack(pack.string()));
+        }
+        for (auto [first, last] : ranges) {
+            CDlgGidBmp dlg(first, last);
+            ASSERT_TRUE(Open(dlg));
+            CBitmap previous;
+            for (int page = first; page <= last; ++page) {
+                if (page > first) Click(dlg, CDlgGuidance::kNext);
+                ASSERT_EQ(dlg.GetPage(), page);
+                auto it = std::find_if(pages.begin(), pages.end(), [&](const GuidePage& p) { return p.page == page; });
+                ASSERT_NE(it, pages.end()) << page;
+                const std::string shown = dlg.GetDlgItemText(CDlgGuidance::kText);
+                EXPECT_EQ(shown, english ? it->en : it->ja) << page;
+                EXPECT_GT(shown.size(), 30u) << page;
+                const CBitmap picture = uitest::Render(dlg.GetDlgItemHwnd(CDlgGidBmp::kPicture));
+                EXPECT_GT(Inked(picture), 0.04) << page << ": a blank picture";
+                EXPECT_GT(Differs(picture, none), 0.04) << page << ": the no-guidance picture";
+                if (page > first) {
+                    EXPECT_GT(Differs(picture, previous), 0.01) << page << ": the same as the page before";
+                }
+                previous = picture;
+            }
+            if (first == 21041 || first == 21120 || first == 22011 || first == 23021) {
+                Shot(dlg, "guide_bitmap_" + std::to_string(first) + (english ? "_en" : ""));
+            }
+            dlg.DestroyWindow();
+        }
+    }
+    res::Resources::UnloadLanguagePack();
 }
 
 TEST_F(Guidance, SpitUnitRowWalksTheReplacementAndEndsItsPhase) {
