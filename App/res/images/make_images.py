@@ -545,9 +545,15 @@ def guide_pages():
     green, red, blue = "#2E7D32", "#D03030", "#2F6FD0"
 
     def arrow(x1, y1, x2, y2, c=green):
-        return (f'<defs><marker id="a{c[1:]}" markerWidth="6" markerHeight="6" refX="3" refY="3" orient="auto">'
-                f'<path d="M0 0 L6 3 L0 6 Z" fill="{c}"/></marker></defs>'
-                f'<path d="M{x1} {y1} L{x2} {y2}" stroke="{c}" stroke-width="8" marker-end="url(#a{c[1:]})"/>')
+        # A shaft and a filled head (no markers: the program's picture renderer draws SVG Tiny).
+        import math
+        dx, dy = x2 - x1, y2 - y1
+        n = math.hypot(dx, dy)
+        ux, uy = dx / n, dy / n
+        bx, by = x2 - ux * 22, y2 - uy * 22
+        pts = f"{x2},{y2} {bx - uy * 16:.1f},{by + ux * 16:.1f} {bx + uy * 16:.1f},{by - ux * 16:.1f}"
+        return (f'<path d="M{x1} {y1} L{bx:.1f} {by:.1f}" stroke="{c}" stroke-width="8"/>'
+                f'<polygon points="{pts}" fill="{c}"/>')
     actions = {
         "look": '<circle cx="40" cy="60" r="28" fill="#FFFFFF" fill-opacity="0.6" stroke="#303030" stroke-width="8"/>'
                 '<path d="M60 80 L90 115" stroke="#303030" stroke-width="12" stroke-linecap="round"/>',
