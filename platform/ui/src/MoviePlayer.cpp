@@ -142,3 +142,9 @@ bool CMoviePlayer::IsPlaying() const {
 bool CMoviePlayer::IsShowingStill() const { return IsCreated() && m_p->showingStill; }
 bool CMoviePlayer::IsFailed() const { return IsCreated() && m_p->failed; }
 std::string CMoviePlayer::GetUrl() const { return IsCreated() ? m_p->url : std::string(); }
+
+CRect CMoviePlayer::GetRect() const {
+    if (!IsCreated()) return CRect();
+    const QRect r = m_p->host->geometry();
+    return CRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
+}

@@ -503,6 +503,26 @@ TEST_F(Guidance, StepsPlayTheirMoviesFromTheProgramsFolder) {
     }
     EXPECT_TRUE(player.IsPlaying());
     EXPECT_FALSE(player.IsFailed());
+    // The clip's frames fill the whole movie area: its step bar (step 1 of 7: the first segment orange,
+    // the others grey) runs along the area's bottom edge, the step's picture above it.
+    const CRect area = player.GetRect();
+    ASSERT_GT(area.Width(), 300);
+    ASSERT_GT(area.Height(), 200);
+    auto near = [](COLORREF c, int r, int g, int b) {
+        return std::abs(GetRValue(c) - r) < 40 && std::abs(GetGValue(c) - g) < 40 && std::abs(GetBValue(c) - b) < 40;
+    };
+    const int barY = area.top + area.Height() * (240 - 12) / 240;
+    bool framed = false;
+    for (auto until2 = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         !framed && std::chrono::steady_clock::now() < until2;) {
+        UiPumpEvents();
+        const CBitmap shot = uitest::Render(dlg.GetSafeHwnd());
+        framed = near(shot.GetPixel(area.left + area.Width() * 20 / 320, barY), 255, 140, 26) &&
+                 near(shot.GetPixel(area.left + area.Width() * 300 / 320, barY), 208, 208, 208);
+        if (!framed) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_TRUE(framed) << "no frame of the movie across the movie area";
+    Shot(dlg, "guide_movie_playing");
     dlg.DestroyWindow();
     // A question step shows its still; without the files the step still has its text.
     for (const char* base : {"", "/nonexistent/"}) {
