@@ -26,7 +26,8 @@ def clip(path, picture, step, steps, still):
     draw = [f"drawbox=x={10 + int(seg * k)}:y={h - bar - 6}:w={max(2, int(seg) - 2)}:h={bar}:"
             f"color={'0x2F6FD0' if k + 1 < step else '0xFF8C1A' if k + 1 == step else '0xD0D0D0'}:t=fill"
             for k in range(steps)]
-    draw.append("drawbox=x='30+mod(t*120\\,240)':y=20:w=36:h=150:color=0xFF8C1A@0.35:t=fill")
+    if not still:
+        draw.append("drawbox=x='30+mod(t*120\\,240)':y=20:w=36:h=150:color=0xFF8C1A@0.35:t=fill")
     if os.path.exists(FONT):
         draw.append(f"drawtext=fontfile={FONT}:text='{step} / {steps}':fontsize=18:fontcolor=0x303030:x=w-tw-10:y=8")
     cmd = ["ffmpeg", "-hide_banner", "-loglevel", "error", "-y",

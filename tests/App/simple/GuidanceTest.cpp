@@ -546,12 +546,17 @@ TEST_F(Guidance, EnglishWizardsForTheEye) {
     UsePrinter(kXQ2);
     Poll();
     {
+        // With the program's movie folder: the phase's first step shows its still in the movie area.
+        const std::wstring folder = theApp.m_strModuleFolder;
+        theApp.m_strModuleFolder = orvn::FromUtf8(GetModuleFileName().parent_path().string() + "/");
         CDlgGidWmpPhase dlg;
         dlg.SetPhaseSet(100);
         ASSERT_TRUE(Open(dlg));
         EXPECT_EQ(dlg.GetDlgItemText(CDlgGuidance::kNext), "Next >");
+        EXPECT_TRUE(dlg.GetPlayer().IsShowingStill());
         Shot(dlg, "guide_phase_before_work_xq2_en");
         dlg.DestroyWindow();
+        theApp.m_strModuleFolder = folder;
     }
     {
         CDlgPrinterManual dlg;
