@@ -166,7 +166,8 @@ TEST_F(HeadPages, GLNSetInTheMaintenanceViewSendsTheProductRecordToo) {
     theApp.m_nViewMode = 2;
     auto* page = Show<CPageHeadMainteGLN>(14400);
     // Every command button wears its face: ink fill the cleaning face, the check print the print face.
-    for (auto [id, face] : {std::pair{14466, 17002}, {14436, 17009}, {14461, 17009}, {14435, 17002}, {14438, 17002}}) {
+    for (auto [id, face] :
+         {std::pair{14466, 17002}, {14436, 17009}, {14461, 17009}, {14435, 17002}, {14438, 17002}}) {
         auto* button = dynamic_cast<CBmpButton*>(m_page->GetDlgItem(id));
         ASSERT_NE(button, nullptr) << id;
         EXPECT_EQ(button->GetBitmapId(), face) << id;

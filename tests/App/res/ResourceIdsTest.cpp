@@ -60,7 +60,8 @@ std::multimap<int, Named> NamedIds() {
             for (int id : {step.nLeftPicture, step.nRightPicture})
                 if (id) ids.emplace(id, Named{Kind::Picture, st});
             if (const GuidanceQuestion* q = FindGuidanceQuestion(r, s))
-                for (int id : {q->nCaption1, q->nCaption2}) ids.emplace(id, Named{Kind::String, st + " question"});
+                for (int id : {q->nCaption1, q->nCaption2})
+                    ids.emplace(id, Named{Kind::String, st + " question"});
         }
     }
     for (int set = 100; set <= 111; ++set) EXPECT_NE(FindGuidancePhaseSet(set), nullptr) << set;
@@ -133,7 +134,8 @@ TEST(ResourceIds, EveryNamedIdIsInBothPacksAndNoStringIsEmpty) {
                         if (const res::DialogTemplate* t = builtin->FindDialog(id)) {
                             EXPECT_FALSE(Japanese(t->caption)) << "template " << id << " has no English copy";
                             for (const res::DialogItem& item : t->items)
-                                EXPECT_FALSE(Japanese(item.text)) << "template " << id << " has no English copy";
+                                EXPECT_FALSE(Japanese(item.text))
+                                    << "template " << id << " has no English copy";
                         }
                     }
                     break;

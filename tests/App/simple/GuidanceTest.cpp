@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -248,7 +248,8 @@ TEST(GuidanceBitmap, EveryPageOfEveryRangeShowsItsTextAndItsOwnPicture) {
             for (int page = first; page <= last; ++page) {
                 if (page > first) Click(dlg, CDlgGuidance::kNext);
                 ASSERT_EQ(dlg.GetPage(), page);
-                auto it = std::find_if(pages.begin(), pages.end(), [&](const GuidePage& p) { return p.page == page; });
+                auto it = std::find_if(pages.begin(), pages.end(),
+                                       [&](const GuidePage& p) { return p.page == page; });
                 ASSERT_NE(it, pages.end()) << page;
                 const std::string shown = dlg.GetDlgItemText(CDlgGuidance::kText);
                 EXPECT_EQ(shown, english ? it->en : it->ja) << page;
@@ -509,7 +510,8 @@ TEST_F(Guidance, StepsPlayTheirMoviesFromTheProgramsFolder) {
     ASSERT_GT(area.Width(), 300);
     ASSERT_GT(area.Height(), 200);
     auto near = [](COLORREF c, int r, int g, int b) {
-        return std::abs(GetRValue(c) - r) < 40 && std::abs(GetGValue(c) - g) < 40 && std::abs(GetBValue(c) - b) < 40;
+        return std::abs(GetRValue(c) - r) < 40 && std::abs(GetGValue(c) - g) < 40 &&
+               std::abs(GetBValue(c) - b) < 40;
     };
     const int barY = area.top + area.Height() * (240 - 12) / 240;
     bool framed = false;
