@@ -617,9 +617,12 @@ def write_scripts():
 
 
 if __name__ == "__main__":
-    for old in os.listdir(HERE):
-        if old.endswith(".svg"):
-            os.remove(os.path.join(HERE, old))
+    # Only the pictures this script wrote last time go: the folder also holds other scripts' pictures.
+    import re
+    with open(os.path.join(RES, "controls.rc"), encoding="utf-8") as f:
+        for old in re.findall(r'"images/([^"/]+\.svg)"', f.read()):
+            if os.path.exists(os.path.join(HERE, old)):
+                os.remove(os.path.join(HERE, old))
     status_pictures()
     printing_pictures()
     simple_pictures()

@@ -148,6 +148,39 @@ TEST(GuidanceContent, EveryStepHasItsTextAndAPlainMovieName) {
     EXPECT_EQ(phase.SetPhaseSet(112), 0);
 }
 
+// Each step says what to do at that step: in each language its own text, never a stock sentence,
+// and no two steps in a row say the same.
+TEST(GuidanceContent, EveryStepSaysWhatToDoInBothLanguages) {
+    UiEnsureApplication();
+    const fs::path pack = GetModuleFileName().parent_path() / "DLL" / "Orvant_ENG.DLL";
+    int steps = 0;
+    for (bool english : {false, true}) {
+        if (english) {
+            ASSERT_TRUE(res::Resources::LoadLanguagePack(pack.string()));
+        }
+        for (int row = 0; row < kGuidanceBlankRow; ++row) {
+            std::string previous;
+            for (int s = 1; s <= GuidanceTableRow(row).nLastStep; ++s) {
+                const GuidanceStep& step = GuidanceTableStep(row, s);
+                if (step.nText == 0) continue;
+                const std::string text = res::Resources::LoadString(step.nText);
+                const std::string at = std::to_string(row) + ":" + std::to_string(s) + " " + text;
+                EXPECT_GT(text.size(), 12u) << at;
+                for (const char* stock : {"as the movie shows", "step ", "映像のとおり", "手順 "})
+                    EXPECT_EQ(text.find(stock), std::string::npos) << at;
+                // The Japanese pack's texts are Japanese; the English ones carry no Japanese letter.
+                const bool japanese = text.find("\xE3") != std::string::npos;
+                EXPECT_EQ(japanese, !english) << at;
+                EXPECT_NE(text, previous) << at;
+                previous = text;
+                ++steps;
+            }
+        }
+    }
+    res::Resources::UnloadLanguagePack();
+    EXPECT_EQ(steps, 2 * 475);
+}
+
 TEST(GuidanceBitmap, PageRangesAndButtons) {
     UiEnsureApplication();
     struct Case {
