@@ -287,7 +287,7 @@ STEP_PICTURES = {
     30051: ("liquid", "cleaning liquid", '<rect x="56" y="28" width="48" height="66" rx="8" fill="#CDEBFF" stroke="#2F6FD0" stroke-width="3"/>'),
     30052: ("gloves", "gloves", '<path d="M60 90 V44 q0 -10 8 -10 V20 h6 v14 h4 V16 h6 v18 h4 V20 h6 v26 q0 10 -6 18 V90 Z" fill="#80C0FF" stroke="#2F6FD0" stroke-width="2"/>'),
     30053: ("spit_case", "spit case", '<rect x="40" y="40" width="80" height="40" fill="#FFE7C2" stroke="#C07000" stroke-width="3"/>'),
-    30054: ("new_unit", "new spit unit", '<rect x="45" y="30" width="70" height="56" rx="4" fill="#FFFFFF" stroke="#C07000" stroke-width="3"/><text x="80" y="64" font-size="14" text-anchor="middle" fill="#C07000">NEW</text>'),
+    30054: ("new_unit", "new spit unit", '<rect x="45" y="30" width="70" height="56" rx="4" fill="#FFFFFF" stroke="#C07000" stroke-width="3"/><path d="M80 42 l5 11 l12 1 l-9 8 l3 12 l-11 -6 l-11 6 l3 -12 l-9 -8 l12 -1 Z" fill="#F6D34A" stroke="#C07000"/>'),
     30055: ("spit_bottle", "spit liquid bottle", '<rect x="56" y="28" width="48" height="66" rx="8" fill="#FFE7C2" stroke="#C07000" stroke-width="3"/>'),
     30057: ("screw", "screwdriver", '<rect x="76" y="10" width="8" height="50" fill="#909090"/><rect x="70" y="60" width="20" height="34" rx="4" fill="#D03030"/>'),
     30059: ("cloth", "soft cloth", '<path d="M30 40 q20 -20 50 0 t50 0 v40 q-25 16 -50 0 t-50 0 Z" fill="#FFF2CC" stroke="#C0A040" stroke-width="2"/>'),

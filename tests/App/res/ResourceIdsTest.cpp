@@ -145,3 +145,27 @@ TEST(ResourceIds, EveryNamedIdIsInBothPacksAndNoStringIsEmpty) {
 }
 
 }  // namespace
+
+namespace {
+
+// The guidance's step pictures and bitmap pages serve both languages: they carry no words at all.
+TEST(ResourceIds, GuidancePicturesCarryNoWords) {
+    const auto builtin = Pack(ORVANT_BUILTIN_PACK);
+    ASSERT_TRUE(builtin);
+    std::set<int> pictures;
+    for (int r = 0; r < kGuidanceRows; ++r)
+        for (int s = 1; s <= GuidanceTableRow(r).nLastStep; ++s)
+            for (int id : {GuidanceTableStep(r, s).nLeftPicture, GuidanceTableStep(r, s).nRightPicture})
+                if (id) pictures.insert(id);
+    for (int id = 21011; id <= 23025; ++id)
+        if (builtin->FindImage(id, "BITMAP")) pictures.insert(id);
+    ASSERT_GT(pictures.size(), 130u);
+    for (int id : pictures) {
+        const res::ResPack::Image* image = builtin->FindImage(id, "BITMAP");
+        ASSERT_NE(image, nullptr) << id;
+        const std::string svg(image->data.begin(), image->data.end());
+        EXPECT_EQ(svg.find("<text"), std::string::npos) << "picture " << id << " carries words";
+    }
+}
+
+}  // namespace
