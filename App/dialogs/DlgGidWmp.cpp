@@ -89,7 +89,7 @@ BOOL CDlgGidWmp::OnInitDialog() {
     m_pictureLeft.SetState(1);
     m_staticTitle.Attach(this, kTitle, RGB(0, 0, 0), kTitleBack, 18, 600);
     m_staticDescription.Attach(this, kDescription, RGB(0, 0, 0), kTitleBack);
-    m_staticPhaseNumber.Attach(this, kPhaseNumber, RGB(0, 0, 0), kTitleBack);
+    m_staticPhaseNumber.Attach(this, kPhaseNumber, RGB(0, 0, 0), kTitleBack, 28, 700);
     StartTimer();
     ShowTitles();
     SetButtonMode(kModeBackNext);

@@ -103,7 +103,7 @@ protected:
 
     CFontStatic m_staticTitle;
     CColorStatic m_staticDescription;
-    CColorStatic m_staticPhaseNumber;
+    CFontStatic m_staticPhaseNumber;
     CBmpIndStatic m_pictureRight;
     CBmpIndStatic m_pictureLeft;
     CMyButton m_btnChoice1;

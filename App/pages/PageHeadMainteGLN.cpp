@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "controls/BmpButton.h"
 #include "controls/ColorStatic.h"
 #include "controls/DecimalEdit.h"
 #include "controls/DecimalSpin.h"
@@ -79,6 +80,9 @@ CPageHeadMainte::Label CPageHeadMainteGLN::LabelOf(size_t nRow) const {
 
 BOOL CPageHeadMainteGLN::OnInitDialog() {
     CPageHeadMainte::OnInitDialog();
+    // The GLN page's own command buttons wear the faces of their neighbours.
+    AttachControl<CBmpButton>(IDC_PAGES_INK_FILL_UP_TO, IDB_BTN_CLEANING, 0, 0);
+    AttachControl<CBmpButton>(IDC_PAGES_HEAD_REPLACEMENT_CHECK, IDB_BTN_PRINT, 0, 0);
     for (const ProductRow& p : kProductRows) {
         AttachControl<CMyEdit>(p.nSerial, 10);
         for (UINT id : {p.nRankA, p.nRankB}) AttachControl<CDecimalEdit>(id, 1, 27.1f);

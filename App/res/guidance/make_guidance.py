@@ -4,12 +4,18 @@ step texts, movie names, question captions) in Japanese and English, the step pi
 small SVG files, and the list of movies and stills that tools/make_movies.py turns into clips.
 
 Run it after changing a text or a picture: python3 App/res/guidance/make_guidance.py
-Outputs: App/res/guidance.rc, App/res/guidance_eng.rc, App/res/guidance/*.svg, App/res/guidance/movies.tsv.
+Outputs: App/res/guidance.rc, App/res/guidance_eng.rc, App/res/guidance/*.svg, App/res/guidance/movies.tsv,
+App/res/guidance/guide_pages.tsv. The texts themselves are in guide_texts.py.
 The row layout (titles, step counts, questions) mirrors App/dialogs/GuidanceTable.cpp."""
+import ast
 import os
+import re
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 RES = os.path.dirname(HERE)
+sys.path.insert(0, HERE)
+from guide_texts import PAGES, PROCEDURES, STEPS  # noqa: E402
 
 # row: (title id, steps, English procedure, Japanese procedure)
 ROWS = {
@@ -90,8 +96,6 @@ ABSENT = {35200, 35201, 32101}
 # Steps with their own text: (row, step) -> (English, Japanese).
 Q = "Answer with the buttons below."
 QJ = "下のボタンで答えてください。"
-WAIT = ("The printer is getting ready. Wait until Next can be pressed.",
-        "プリンターが準備しています。［次へ］が押せるようになるまでお待ちください。")
 SPECIAL = {
     (1, 1): ("Open the front cover.", "フロントカバーを開けてください。"),
     (1, 2): ("Are there wrinkles in the media? " + Q, "メディアにしわがありますか？" + QJ),
@@ -182,6 +186,7 @@ def build_strings():
     """(id, English, Japanese) for every string, and the movie list."""
     out = []
     movies = []
+    pics = table_pictures()
     for row, (title, steps, en, ja) in sorted(ROWS.items()):
         if title not in ABSENT:
             out.append((title, en, ja))
@@ -194,18 +199,45 @@ def build_strings():
                 continue
             if (row, s) in SPECIAL:
                 t_en, t_ja = SPECIAL[(row, s)]
-            elif (row, s) in WAITING:
-                t_en, t_ja = WAIT
             else:
-                t_en = f"{en}, step {s} of {steps}: do as the movie shows, then press Next."
-                t_ja = f"{ja}（手順 {s}/{steps}）：映像のとおりに作業して、［次へ］を押してください。"
+                t_en, t_ja = STEPS[row][s]
             out.append((text, t_en, t_ja))
             name = f"{'S' if is_still(row, s, steps) else 'M'}{row}_{s}.{'jpg' if is_still(row, s, steps) else 'wmv'}"
             out.append((movie, name, name))
-            movies.append((name, f"{en} - step {s} of {steps}"))
+            left, right = pics.get((row, s), (0, 0))
+            movies.append((name, s, steps, right or left or 30026))
     for sid, (en, ja) in CAPTIONS.items():
         out.append((sid, en, ja))
+    # The bitmap guidance pages: text and picture share the page id (pictures: images/make_images.py).
+    for pid, (scene, en, ja) in sorted(PAGES.items()):
+        out.append((pid, en, ja))
     return out, movies
+
+
+def table_pictures():
+    """(row, step) -> (left picture, right picture), read from the program's own guidance table so
+    that a step's movie shows the picture the wizard shows beside it."""
+    with open(os.path.join(RES, "..", "dialogs", "GuidanceTable.cpp"), encoding="utf-8") as f:
+        src = f.read()
+    body = src[src.index("t = {", src.index("kTable")) + 4:]
+    body = body[:body.index("};")] + "}"
+    body = re.sub(r"/\*.*?\*/", "", body, flags=re.S)
+    body = re.sub(r"\b([A-Za-z_]\w*)\b(?!\s*\()", r"'\1'", body)
+    rows = ast.literal_eval("[" + re.sub(r"\b(MakeRow|Plain)\(", r"('\1',", body.strip()[1:-1]
+                                       .replace("{", "[").replace("}", "]")) + "]")
+    out = {}
+    for r, call in enumerate(rows):
+        if call[0] == "Plain":
+            last, left, right = call[2], [[0, call[2]]], call[3]
+        else:
+            last, left, right = call[3], call[5], call[6]
+        def runs(rs):
+            return [p for p, n in rs for _ in range(n)]
+        lp, rp = runs(left), runs(right)
+        for s in range(1, last + 1):
+            out[(r, s)] = (lp[s - 1] if s <= len(lp) else 0, rp[s - 1] if s <= len(rp) else 0)
+    assert len(rows) == 71, len(rows)
+    return out
 
 
 # --- pictures -------------------------------------------------------------------------------------
@@ -255,7 +287,7 @@ STEP_PICTURES = {
     30051: ("liquid", "cleaning liquid", '<rect x="56" y="28" width="48" height="66" rx="8" fill="#CDEBFF" stroke="#2F6FD0" stroke-width="3"/>'),
     30052: ("gloves", "gloves", '<path d="M60 90 V44 q0 -10 8 -10 V20 h6 v14 h4 V16 h6 v18 h4 V20 h6 v26 q0 10 -6 18 V90 Z" fill="#80C0FF" stroke="#2F6FD0" stroke-width="2"/>'),
     30053: ("spit_case", "spit case", '<rect x="40" y="40" width="80" height="40" fill="#FFE7C2" stroke="#C07000" stroke-width="3"/>'),
-    30054: ("new_unit", "new spit unit", '<rect x="45" y="30" width="70" height="56" rx="4" fill="#FFFFFF" stroke="#C07000" stroke-width="3"/><text x="80" y="64" font-size="14" text-anchor="middle" fill="#C07000">NEW</text>'),
+    30054: ("new_unit", "new spit unit", '<rect x="45" y="30" width="70" height="56" rx="4" fill="#FFFFFF" stroke="#C07000" stroke-width="3"/><path d="M80 42 l5 11 l12 1 l-9 8 l3 12 l-11 -6 l-11 6 l3 -12 l-9 -8 l12 -1 Z" fill="#F6D34A" stroke="#C07000"/>'),
     30055: ("spit_bottle", "spit liquid bottle", '<rect x="56" y="28" width="48" height="66" rx="8" fill="#FFE7C2" stroke="#C07000" stroke-width="3"/>'),
     30057: ("screw", "screwdriver", '<rect x="76" y="10" width="8" height="50" fill="#909090"/><rect x="70" y="60" width="20" height="34" rx="4" fill="#D03030"/>'),
     30059: ("cloth", "soft cloth", '<path d="M30 40 q20 -20 50 0 t50 0 v40 q-25 16 -50 0 t-50 0 Z" fill="#FFF2CC" stroke="#C0A040" stroke-width="2"/>'),
@@ -276,8 +308,8 @@ STEP_PICTURES = {
 def pictures():
     for pid, (name, role, body) in STEP_PICTURES.items():
         # The step pictures sit in 165 x 91 pixel boxes: the drawing scaled to leave room for its label.
-        add(pid, name, f"step picture: {role}", 160, 90,
-            f'<g transform="translate(20,0) scale(0.75)">{body}</g>' + label(role, y=86, size=9))
+        # The step pictures sit in 165 x 91 pixel boxes and carry no words: the drawing is the message.
+        add(pid, name, f"step picture: {role}", 160, 90, f'<g transform="translate(12,-4) scale(0.85)">{body}</g>')
     add(30000, "bar", "phase list bar", 6, 400, '<rect width="6" height="400" fill="#359FFE"/>', "#359FFE")
     add(30001, "marker", "marker of the current phase", 14, 13, '<path d="M2 1 L12 6.5 L2 12 Z" fill="#D03030"/>')
     add(21000, "none", "no guidance for this item yet", 320, 134,
@@ -316,9 +348,15 @@ def write():
         with open(os.path.join(RES, fname), "w", encoding="utf-8") as f:
             f.write("\n".join(lines) + "\n")
     with open(os.path.join(HERE, "movies.tsv"), "w", encoding="utf-8") as f:
-        f.write("# name\tcaption (the clips' text); written by make_guidance.py\n")
-        for name, cap in movies:
-            f.write(f"{name}\t{cap}\n")
+        f.write("# name\tstep\tsteps\tpicture (the step's picture the clip shows); written by make_guidance.py\n")
+        for name, step, steps, pic in movies:
+            f.write(f"{name}\t{step}\t{steps}\t{PICTURES[pic][0]}\n")
+    # The bitmap guidance pages for the tests, which compare what the wizard shows with this text.
+    with open(os.path.join(HERE, "guide_pages.tsv"), "w", encoding="utf-8") as f:
+        f.write("# first\tlast\tpage\tEnglish\tJapanese; written by make_guidance.py\n")
+        for first, last, family, en, ja in PROCEDURES:
+            for pid in range(first, last + 1):
+                f.write(f"{first}\t{last}\t{pid}\t{PAGES[pid][1]}\t{PAGES[pid][2]}\n")
     print(f"{len(strings)} strings, {len(PICTURES)} pictures, {len(movies)} movies")
 
 

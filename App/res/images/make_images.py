@@ -7,6 +7,7 @@ Pictures of the status panels stand on the panel's black background, those of th
 the button face; button faces use the transparent key colour (magenta) around the symbol; PNG
 pictures keep a transparent background."""
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 RES = os.path.dirname(HERE)
@@ -487,42 +488,104 @@ def tab_icons():
 
 
 def guide_pages():
-    # The step-by-step guides: each page shows the part the step is about and the step's place
-    # in the guide (a row of dots, the current one filled).
-    topics = {
-        "waste_ink": ('<path d="M60 20 H90 V36 L110 52 V150 H40 V52 L60 36 Z" fill="#F2F2F2" stroke="#404040" stroke-width="3"/>'
-                      '<rect x="44" y="96" width="62" height="50" fill="#3A3A3A"/>'),
+    # The bitmap guidance: each page shows the part its step is about, what the hand does with it
+    # (an arrow, a cloth, a magnifier ...) and the step's place in the procedure (a row of dots, the
+    # current one filled). No words: the page's text says it in the pack's language.
+    sys.path.insert(0, os.path.join(RES, "guidance"))
+    from guide_texts import PAGES, PROCEDURES
+    grey = 'stroke="#404040" stroke-width="3"'
+    objects = {
+        "bottle": (f'<path d="M60 20 H90 V36 L110 52 V140 H40 V52 L60 36 Z" fill="#F2F2F2" {grey}/>'
+                   '<rect x="44" y="96" width="62" height="40" fill="#3A3A3A"/><path d="M44 80 h62" stroke="#D03030" stroke-width="3"/>'),
+        "cover": (f'<rect x="10" y="70" width="140" height="60" rx="4" fill="#D8D8D8" {grey}/>'
+                  '<rect x="22" y="134" width="12" height="14" fill="#404040"/><rect x="126" y="134" width="12" height="14" fill="#404040"/>'),
         "wiper": ('<rect x="30" y="110" width="100" height="24" rx="3" fill="#505050"/>'
-                  '<rect x="66" y="40" width="28" height="74" fill="#2F6FD0"/>'
-                  '<path d="M36 100 q44 -24 88 0" fill="none" stroke="#2FA8FF" stroke-width="4"/>'),
-        "wipe_liquid": ('<rect x="55" y="40" width="50" height="100" rx="8" fill="#CDEBFF" stroke="#2F6FD0" stroke-width="3"/>'
-                        '<rect x="68" y="20" width="24" height="20" fill="#2F6FD0"/>'),
-        "spit_liquid": ('<rect x="55" y="40" width="50" height="100" rx="8" fill="#FFE7C2" stroke="#C07000" stroke-width="3"/>'
-                        '<rect x="68" y="20" width="24" height="20" fill="#C07000"/>'),
-        "heads": ('<rect x="30" y="40" width="100" height="50" rx="6" fill="#B0B0B0" stroke="#404040" stroke-width="3"/>'
-                  + "".join(f'<rect x="{40 + i * 22}" y="90" width="14" height="22" fill="{c}"/>'
-                            for i, c in enumerate(["#00A0FF", "#FF00A0", "#FFD000", "#303030"]))),
-        "edge_guard": ('<rect x="20" y="80" width="120" height="20" fill="#F5F5F5" stroke="#606060" stroke-width="2"/>'
-                       '<path d="M20 70 h22 v40 h-22 M140 70 h-22 v40 h22" fill="#2F6FD0" stroke="#1E4A90" stroke-width="2"/>'),
-        "cap": ('<rect x="30" y="100" width="100" height="30" rx="4" fill="#707070"/>'
-                '<rect x="45" y="40" width="70" height="40" rx="4" fill="#B0B0B0" stroke="#404040" stroke-width="3"/>'
-                '<path d="M80 84 v12 m-6 -6 l6 6 l6 -6" stroke="#2E7D32" stroke-width="4" fill="none"/>'),
-        "nozzle": ('<rect x="30" y="30" width="100" height="110" fill="#FFFFFF" stroke="#606060" stroke-width="2"/>'
-                   + "".join(f'<path d="M{40 + i * 6} {50 + (i % 4) * 22} v14" stroke="{c}" stroke-width="3"/>'
-                             for i, c in enumerate(["#00A0FF", "#FF00A0", "#FFD000", "#303030"] * 4))),
+                  '<rect x="66" y="40" width="28" height="74" fill="#2F6FD0"/>'),
+        "liquid": (f'<rect x="55" y="40" width="50" height="100" rx="8" fill="#CDEBFF" stroke="#2F6FD0" stroke-width="3"/>'
+                   '<rect x="68" y="20" width="24" height="20" fill="#2F6FD0"/><rect x="58" y="90" width="44" height="47" fill="#7FC4F0"/>'),
+        "spit": ('<rect x="55" y="40" width="50" height="100" rx="8" fill="#FFE7C2" stroke="#C07000" stroke-width="3"/>'
+                 '<rect x="68" y="20" width="24" height="20" fill="#C07000"/><rect x="58" y="96" width="44" height="41" fill="#F0B060"/>'),
+        "panel": (f'<rect x="20" y="40" width="120" height="80" rx="6" fill="#E8E8E8" {grey}/>'
+                  '<rect x="32" y="52" width="60" height="30" fill="#9FD0A0" stroke="#404040"/>'
+                  + "".join(f'<circle cx="{40 + i * 24}" cy="102" r="7" fill="#2F6FD0"/>' for i in range(4))),
+        "stick": ('<rect x="20" y="72" width="90" height="10" rx="4" fill="#A07040" transform="rotate(-20 80 80)"/>'
+                  '<rect x="100" y="48" width="34" height="22" rx="10" fill="#FFFFFF" stroke="#808080" stroke-width="3" transform="rotate(-20 80 80)"/>'),
+        "cap": ('<rect x="20" y="100" width="120" height="30" rx="4" fill="#707070"/>'
+                + "".join(f'<rect x="{28 + i * 28}" y="84" width="22" height="18" rx="3" fill="#B0B0B0" stroke="#404040" stroke-width="2"/>' for i in range(4))),
+        "paper": (f'<rect x="10" y="30" width="140" height="50" rx="4" fill="#D8D8D8" {grey}/>'
+                  '<rect x="35" y="78" width="90" height="66" fill="#FFFFFF" stroke="#606060" stroke-width="2"/>'
+                  + "".join(f'<path d="M{45 + i * 9} 88 v22" stroke="{c}" stroke-width="3"/>'
+                            for i, c in enumerate(["#00A0FF", "#FF00A0", "#FFD000", "#303030"] * 2))),
+        "pattern": ('<rect x="15" y="20" width="130" height="125" fill="#FFFFFF" stroke="#606060" stroke-width="2"/>'
+                    + "".join(f'<rect x="{24 + (i % 3) * 40}" y="{30 + (i // 3) * 55}" width="32" height="34" fill="#FFFFFF" stroke="#A0A0A0"/>'
+                              + "".join(f'<path d="M{28 + (i % 3) * 40 + k * 6} {34 + (i // 3) * 55} v26" stroke="#303030" stroke-width="2"/>' for k in range(5))
+                              + f'<rect x="{34 + (i % 3) * 40}" y="{70 + (i // 3) * 55}" width="12" height="6" fill="#{"D03030" if i == 4 else "A0A0A0"}"/>'
+                              for i in range(6))),
+        "head": (f'<rect x="20" y="30" width="120" height="50" rx="6" fill="#B0B0B0" {grey}/>'
+                 + "".join(f'<rect x="{30 + i * 28}" y="80" width="18" height="26" fill="{c}"/>'
+                           for i, c in enumerate(["#00A0FF", "#FF00A0", "#FFD000", "#303030"]))),
+        "carriage": (f'<rect x="20" y="40" width="120" height="60" rx="6" fill="#B0B0B0" {grey}/>'
+                     '<rect x="30" y="100" width="100" height="12" fill="#707070"/>'),
+        "swab": ('<rect x="74" y="14" width="12" height="100" fill="#E0C090"/>'
+                 '<ellipse cx="80" cy="120" rx="14" ry="14" fill="#FFFFFF" stroke="#808080" stroke-width="2"/>'),
+        "sponge": (f'<path d="M20 80 h120 l-10 50 h-100 Z" fill="#D8D8D8" {grey}/>'
+                   '<rect x="36" y="66" width="88" height="28" rx="4" fill="#F6D34A" stroke="#B08A10" stroke-width="2"/>'),
+        "mirror": ('<rect x="76" y="80" width="8" height="66" fill="#606060"/>'
+                   '<ellipse cx="80" cy="60" rx="40" ry="26" fill="#DDEEFF" stroke="#606060" stroke-width="4"/>'
+                   '<rect x="20" y="10" width="120" height="20" fill="#B0B0B0" stroke="#404040" stroke-width="2"/>'),
+        "guard": ('<rect x="10" y="90" width="140" height="20" fill="#F5F5F5" stroke="#606060" stroke-width="2"/>'
+                  '<path d="M10 80 h30 v40 h-30 M150 80 h-30 v40 h30" fill="#2F6FD0" stroke="#1E4A90" stroke-width="2"/>'),
+        "gloves": ('<path d="M56 140 V70 q0 -12 10 -12 V30 h8 v24 h6 V22 h8 v32 h6 V30 h8 v40 q0 14 -8 24 V140 Z" '
+                   'fill="#80C0FF" stroke="#2F6FD0" stroke-width="3"/>'),
+        "ruler": ('<rect x="15" y="20" width="130" height="110" fill="#FFFFFF" stroke="#606060" stroke-width="2"/>'
+                  '<rect x="35" y="40" width="90" height="70" fill="none" stroke="#303030" stroke-width="2"/>'
+                  '<rect x="0" y="64" width="60" height="16" fill="#F6D34A" stroke="#806000"/>'
+                  + "".join(f'<path d="M{4 + k * 5} 64 v{6 if k % 2 else 10}" stroke="#806000"/>' for k in range(12))),
     }
-    groups = [(21011, 1, "waste_ink", "GLN"), (21021, 3, "wiper", "GLN"), (21031, 2, "wipe_liquid", "GLN"),
-              (21041, 7, "cap", "GLN"), (21051, 3, "nozzle", "GLN"),
-              (21107, 1, "waste_ink", "XQ"), (21108, 3, "wiper", "XQ"), (21111, 4, "wipe_liquid", "XQ"),
-              (21115, 5, "spit_liquid", "XQ"), (21120, 10, "heads", "XQ"), (21130, 5, "edge_guard", "XQ"),
-              (21135, 8, "cap", "XQ"), (21143, 3, "nozzle", "XQ")]
-    for first, count, topic, family in groups:
+    green, red, blue = "#2E7D32", "#D03030", "#2F6FD0"
+
+    def arrow(x1, y1, x2, y2, c=green):
+        # A shaft and a filled head (no markers: the program's picture renderer draws SVG Tiny).
+        import math
+        dx, dy = x2 - x1, y2 - y1
+        n = math.hypot(dx, dy)
+        ux, uy = dx / n, dy / n
+        bx, by = x2 - ux * 22, y2 - uy * 22
+        pts = f"{x2},{y2} {bx - uy * 16:.1f},{by + ux * 16:.1f} {bx + uy * 16:.1f},{by - ux * 16:.1f}"
+        return (f'<path d="M{x1} {y1} L{bx:.1f} {by:.1f}" stroke="{c}" stroke-width="8"/>'
+                f'<polygon points="{pts}" fill="{c}"/>')
+    actions = {
+        "look": '<circle cx="40" cy="60" r="28" fill="#FFFFFF" fill-opacity="0.6" stroke="#303030" stroke-width="8"/>'
+                '<path d="M60 80 L90 115" stroke="#303030" stroke-width="12" stroke-linecap="round"/>',
+        "wipe": '<path d="M10 60 q20 -20 45 0 t45 0 v36 q-22 14 -45 0 t-45 0 Z" fill="#FFF2CC" stroke="#C0A040" stroke-width="3"/>'
+                '<path d="M10 120 q45 20 90 0" fill="none" stroke="#2FA8FF" stroke-width="5"/>',
+        "open": arrow(50, 130, 50, 30),
+        "close": arrow(50, 30, 50, 130),
+        "pour": '<path d="M50 20 q-22 34 0 50 q22 -16 0 -50 Z" fill="#2FA8FF"/>' + arrow(50, 80, 50, 138, blue),
+        "press": '<circle cx="50" cy="100" r="24" fill="#2F6FD0"/><path d="M50 20 v44" stroke="#303030" stroke-width="12" stroke-linecap="round"/>',
+        "fit": arrow(90, 20, 14, 110),
+        "remove": arrow(0, 75, 84, 75),
+        "print": '<rect x="20" y="20" width="60" height="30" fill="#D8D8D8" stroke="#404040" stroke-width="3"/>' + arrow(50, 55, 50, 135),
+        "ng": f'<path d="M20 40 L80 110 M80 40 L20 110" stroke="{red}" stroke-width="12" stroke-linecap="round"/>',
+        "ok": f'<path d="M10 80 l28 28 l56 -64" fill="none" stroke="{green}" stroke-width="12" stroke-linecap="round"/>',
+        "lever": f'<path d="M30 120 A50 50 0 0 1 80 40" fill="none" stroke="{green}" stroke-width="8"/>'
+                 f'<path d="M30 120 A50 50 0 0 0 80 40" fill="none" stroke="{green}" stroke-width="8" stroke-dasharray="8 6"/>',
+        "enter": '<rect x="10" y="30" width="90" height="100" rx="6" fill="#E8E8E8" stroke="#404040" stroke-width="3"/>'
+                 + "".join(f'<rect x="{20 + (k % 3) * 26}" y="{44 + (k // 3) * 26}" width="20" height="20" rx="3" fill="#2F6FD0"/>' for k in range(9)),
+        "bag": '<path d="M15 50 h80 l-8 90 h-64 Z" fill="#EEF4FF" stroke="#606060" stroke-width="3"/>' + arrow(55, 0, 55, 70),
+        "measure": '<path d="M10 75 h90" stroke="#303030" stroke-width="3"/>' + arrow(50, 75, 14, 75, red) + arrow(50, 75, 86, 75, red),
+    }
+    for first, last, family, en, ja in PROCEDURES:
+        count = last - first + 1
         for step in range(count):
-            dots = "".join(f'<circle cx="{80 - (count - 1) * 7 + i * 14}" cy="168" r="4" '
-                           f'fill="{"#2F6FD0" if i == step else "#FFFFFF"}" stroke="#2F6FD0"/>' for i in range(count))
-            body = topics[topic] + dots
-            add(f"IDB_GUIDE_{family}_{first + step}", first + step, "BITMAP", 160, 180, body, "#FFFFFF",
-                f"guide page {step + 1} of {count}: {topic.replace('_', ' ')} ({family})")
+            pid = first + step
+            obj, act = PAGES[pid][0]
+            dots = "".join(f'<circle cx="{160 - (count - 1) * 8 + i * 16}" cy="186" r="5" '
+                           f'fill="{"#2F6FD0" if i == step else "#FFFFFF"}" stroke="#2F6FD0" stroke-width="2"/>' for i in range(count))
+            body = (f'<g transform="translate(30,14)">{objects[obj]}</g>'
+                    f'<g transform="translate(200,14)">{actions[act]}</g>' + dots)
+            add(f"IDB_GUIDE_{family}_{pid}", pid, "BITMAP", 320, 200, body, "#FFFFFF",
+                f"guide page {step + 1} of {count}: {en.lower()}, {obj} ({act})")
 
 
 def write_scripts():
@@ -554,9 +617,12 @@ def write_scripts():
 
 
 if __name__ == "__main__":
-    for old in os.listdir(HERE):
-        if old.endswith(".svg"):
-            os.remove(os.path.join(HERE, old))
+    # Only the pictures this script wrote last time go: the folder also holds other scripts' pictures.
+    import re
+    with open(os.path.join(RES, "controls.rc"), encoding="utf-8") as f:
+        for old in re.findall(r'"images/([^"/]+\.svg)"', f.read()):
+            if os.path.exists(os.path.join(HERE, old)):
+                os.remove(os.path.join(HERE, old))
     status_pictures()
     printing_pictures()
     simple_pictures()

@@ -1,4 +1,6 @@
-// The movie area: a QMediaPlayer on a QVideoWidget, or a still picture in a label.
+// The movie area: one label that shows a still picture or the frames a QMediaPlayer decodes into a
+// video sink, scaled to the whole area. (A video widget draws outside the widget tree: black in a
+// grab and in an offscreen session.)
 #include "platform/ui/MoviePlayer.h"
 
 #include <QAudioOutput>
@@ -6,17 +8,16 @@
 #include <QLabel>
 #include <QMediaPlayer>
 #include <QPixmap>
-#include <QStackedLayout>
 #include <QUrl>
-#include <QVideoWidget>
+#include <QVideoFrame>
+#include <QVideoSink>
 
 #include "WndImpl.h"
 
 struct MoviePlayerImpl {
     QPointer<QWidget> host;
-    QStackedLayout* stack = nullptr;
-    QVideoWidget* video = nullptr;
     QLabel* still = nullptr;
+    QVideoSink* sink = nullptr;
     QMediaPlayer* player = nullptr;
     QAudioOutput* audio = nullptr;
     std::string url;
@@ -26,11 +27,11 @@ struct MoviePlayerImpl {
     bool failed = false;
     QPixmap picture;
 
+    // Scaled to the host's size: the label's own size is not laid out yet when the first picture comes.
     void ShowPicture() {
-        if (!still) return;
-        still->setPixmap(stretch
-                             ? picture.scaled(still->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                             : picture.scaled(still->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        if (!still || !host || picture.isNull()) return;
+        still->setPixmap(picture.scaled(host->size(), stretch ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio,
+                                        Qt::SmoothTransformation));
     }
 };
 
@@ -46,18 +47,22 @@ BOOL CMoviePlayer::Create(CWnd* pParent, const CRect& rect) {
     host->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
     host->setAccessibleName(QStringLiteral("movie"));
     m_p->host = host;
-    m_p->stack = new QStackedLayout(host);
-    m_p->stack->setContentsMargins(0, 0, 0, 0);
     m_p->still = new QLabel(host);
+    m_p->still->setGeometry(0, 0, rect.Width(), rect.Height());
     m_p->still->setAlignment(Qt::AlignCenter);
-    m_p->video = new QVideoWidget(host);
-    m_p->stack->addWidget(m_p->video);
-    m_p->stack->addWidget(m_p->still);
     m_p->player = new QMediaPlayer(host);
     m_p->audio = new QAudioOutput(host);
     m_p->player->setAudioOutput(m_p->audio);
-    m_p->player->setVideoOutput(m_p->video);
+    m_p->sink = new QVideoSink(host);
+    m_p->player->setVideoOutput(m_p->sink);
     MoviePlayerImpl* impl = m_p.get();
+    QObject::connect(m_p->sink, &QVideoSink::videoFrameChanged, host, [impl](const QVideoFrame& frame) {
+        if (impl->showingStill || !frame.isValid()) return;
+        const QImage image = frame.toImage();
+        if (image.isNull()) return;
+        impl->picture = QPixmap::fromImage(image);
+        impl->ShowPicture();
+    });
     QObject::connect(m_p->player, &QMediaPlayer::errorOccurred, host,
                      [impl](QMediaPlayer::Error e, const QString&) {
                          if (e != QMediaPlayer::NoError) impl->failed = true;
@@ -89,12 +94,12 @@ BOOL CMoviePlayer::SetUrl(const std::string& path) {
             return FALSE;
         }
         m_p->showingStill = true;
-        m_p->stack->setCurrentWidget(m_p->still);
         m_p->ShowPicture();
         return TRUE;
     }
     m_p->showingStill = false;
-    m_p->stack->setCurrentWidget(m_p->video);
+    m_p->picture = QPixmap();
+    m_p->still->clear();
     m_p->player->setSource(QUrl::fromLocalFile(fi.absoluteFilePath()));
     m_p->player->setLoops(m_p->loop ? QMediaPlayer::Infinite : 1);
     if (!m_p->player->isAvailable()) m_p->failed = true;
@@ -110,8 +115,7 @@ void CMoviePlayer::SetLoop(bool bLoop) {
 void CMoviePlayer::SetStretchToFit(bool bStretch) {
     if (!IsCreated()) return;
     m_p->stretch = bStretch;
-    m_p->video->setAspectRatioMode(bStretch ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio);
-    if (m_p->showingStill) m_p->ShowPicture();
+    m_p->ShowPicture();
 }
 
 void CMoviePlayer::Play() {
@@ -138,3 +142,9 @@ bool CMoviePlayer::IsPlaying() const {
 bool CMoviePlayer::IsShowingStill() const { return IsCreated() && m_p->showingStill; }
 bool CMoviePlayer::IsFailed() const { return IsCreated() && m_p->failed; }
 std::string CMoviePlayer::GetUrl() const { return IsCreated() ? m_p->url : std::string(); }
+
+CRect CMoviePlayer::GetRect() const {
+    if (!IsCreated()) return CRect();
+    const QRect r = m_p->host->geometry();
+    return CRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
+}

@@ -197,9 +197,16 @@ void WatchEndSignals() {
 
 }  // namespace
 
-int CWinApp::Run(int argc, char** argv) {
+// Before the application object: without a display the program runs offscreen, and the movies
+// (Windows Media files) want the ffmpeg media backend, the only one that decodes them everywhere.
+static void PrepareQtEnvironment() {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("QT_MEDIA_BACKEND", "ffmpeg", 0);
+}
+
+int CWinApp::Run(int argc, char** argv) {
+    PrepareQtEnvironment();
     static int s_argc;
     s_argc = argc;
     QApplication app(s_argc, argv);
@@ -235,8 +242,7 @@ std::string GetProgramFolder() {
 
 void UiEnsureApplication() {
     if (!QCoreApplication::instance()) {
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
-            setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        PrepareQtEnvironment();
         new QApplication(g_argc, g_argv);  // lives until the process ends
     }
     SetUpApplication();

@@ -1,6 +1,7 @@
 // The head maintenance pages against simulated printers: the set record at the printer's end, the
 // read / modify / Set rules, the head replacement check print and the ZW nozzle-map tidy.
 #include "PagesTestEnv.h"
+#include "controls/BmpButton.h"
 #include "controls/DecimalSpin.h"
 #include "dialogs/DlgColorSelect.h"
 #include "pages/PageHeadMainteGLN.h"
@@ -164,6 +165,13 @@ TEST_F(HeadPages, GLNSetInTheMaintenanceViewSendsTheProductRecordToo) {
     UsePrinter("GLN00021");
     theApp.m_nViewMode = 2;
     auto* page = Show<CPageHeadMainteGLN>(14400);
+    // Every command button wears its face: ink fill the cleaning face, the check print the print face.
+    for (auto [id, face] :
+         {std::pair{14466, 17002}, {14436, 17009}, {14461, 17009}, {14435, 17002}, {14438, 17002}}) {
+        auto* button = dynamic_cast<CBmpButton*>(m_page->GetDlgItem(id));
+        ASSERT_NE(button, nullptr) << id;
+        EXPECT_EQ(button->GetBitmapId(), face) << id;
+    }
     m_page->SetDlgItemText(14454, "AB12");
     EXPECT_TRUE(page->IsModified());
     Click(14462);

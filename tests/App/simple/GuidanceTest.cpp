@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,6 +32,7 @@
 #include "dialogs/GuidanceTable.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/Module.h"
+#include "platform/ui/Bitmap.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "platform/ui/TestDriver.h"
@@ -145,6 +148,39 @@ TEST(GuidanceContent, EveryStepHasItsTextAndAPlainMovieName) {
     EXPECT_EQ(phase.SetPhaseSet(112), 0);
 }
 
+// Each step says what to do at that step: in each language its own text, never a stock sentence,
+// and no two steps in a row say the same.
+TEST(GuidanceContent, EveryStepSaysWhatToDoInBothLanguages) {
+    UiEnsureApplication();
+    const fs::path pack = GetModuleFileName().parent_path() / "DLL" / "Orvant_ENG.DLL";
+    int steps = 0;
+    for (bool english : {false, true}) {
+        if (english) {
+            ASSERT_TRUE(res::Resources::LoadLanguagePack(pack.string()));
+        }
+        for (int row = 0; row < kGuidanceBlankRow; ++row) {
+            std::string previous;
+            for (int s = 1; s <= GuidanceTableRow(row).nLastStep; ++s) {
+                const GuidanceStep& step = GuidanceTableStep(row, s);
+                if (step.nText == 0) continue;
+                const std::string text = res::Resources::LoadString(step.nText);
+                const std::string at = std::to_string(row) + ":" + std::to_string(s) + " " + text;
+                EXPECT_GT(text.size(), 12u) << at;
+                for (const char* stock : {"as the movie shows", "step ", "映像のとおり", "手順 "})
+                    EXPECT_EQ(text.find(stock), std::string::npos) << at;
+                // The Japanese pack's texts are Japanese; the English ones carry no Japanese letter.
+                const bool japanese = text.find("\xE3") != std::string::npos;
+                EXPECT_EQ(japanese, !english) << at;
+                EXPECT_NE(text, previous) << at;
+                previous = text;
+                ++steps;
+            }
+        }
+    }
+    res::Resources::UnloadLanguagePack();
+    EXPECT_EQ(steps, 2 * 475);
+}
+
 TEST(GuidanceBitmap, PageRangesAndButtons) {
     UiEnsureApplication();
     struct Case {
@@ -171,6 +207,101 @@ TEST(GuidanceBitmap, PageRangesAndButtons) {
         if (c.first == 21108) Shot(dlg, "guide_bitmap");
         dlg.DestroyWindow();
     }
+}
+
+// The bitmap guidance pages as the text table gives them: first and last page of the range, page, texts.
+struct GuidePage {
+    int first, last, page;
+    std::string en, ja;
+};
+std::vector<GuidePage> GuidePages() {
+    std::vector<GuidePage> out;
+    std::ifstream in(ORVANT_GUIDE_PAGES);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> f;
+        for (size_t at = 0;;) {
+            const size_t tab = line.find('\t', at);
+            f.push_back(line.substr(at, tab - at));
+            if (tab == std::string::npos) break;
+            at = tab + 1;
+        }
+        if (f.size() == 5) out.push_back({std::stoi(f[0]), std::stoi(f[1]), std::stoi(f[2]), f[3], f[4]});
+    }
+    return out;
+}
+
+// The share of pixels that differ from white, and from another picture of the same size.
+double Inked(const CBitmap& b) {
+    int n = 0;
+    for (int y = 0; y < b.Height(); ++y)
+        for (int x = 0; x < b.Width(); ++x) n += b.GetPixel(x, y) != RGB(255, 255, 255);
+    return double(n) / (b.Width() * b.Height());
+}
+double Differs(const CBitmap& a, const CBitmap& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return 1.0;
+    int n = 0;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x) n += a.GetPixel(x, y) != b.GetPixel(x, y);
+    return double(n) / (a.Width() * a.Height());
+}
+
+TEST(GuidanceBitmap, EveryPageOfEveryRangeShowsItsTextAndItsOwnPicture) {
+    UiEnsureApplication();
+    const std::vector<GuidePage> pages = GuidePages();
+    // Every range the maintenance, head, media-adjustment and mechanical pages and the panels open.
+    const std::vector<std::pair<int, int>> ranges = {
+        {21011, 21011}, {21021, 21023}, {21031, 21032}, {21041, 21047}, {21051, 21053}, {21061, 21064},
+        {21071, 21076}, {21081, 21085}, {21091, 21095}, {21101, 21106}, {21107, 21107}, {21108, 21110},
+        {21111, 21114}, {21115, 21119}, {21120, 21129}, {21130, 21134}, {21135, 21142}, {21143, 21145},
+        {22011, 22013}, {22021, 22021}, {22022, 22024}, {22025, 22025}, {22026, 22028}, {23011, 23012},
+        {23021, 23022}, {23023, 23024}, {23025, 23025}};
+    size_t covered = 0;
+    for (auto [first, last] : ranges)
+        for (const GuidePage& p : pages) covered += p.first == first && p.last == last;
+    ASSERT_EQ(covered, pages.size());
+    ASSERT_EQ(pages.size(), 99u);
+    const fs::path pack = GetModuleFileName().parent_path() / "DLL" / "Orvant_ENG.DLL";
+    CBitmap none;
+    {
+        CDlgGidBmp dlg(21000, 21000);
+        ASSERT_TRUE(Open(dlg));
+        none = uitest::Render(dlg.GetDlgItemHwnd(CDlgGidBmp::kPicture));
+        dlg.DestroyWindow();
+    }
+    for (bool english : {false, true}) {
+        if (english) {
+            ASSERT_TRUE(res::Resources::LoadLanguagePack(pack.string()));
+        }
+        for (auto [first, last] : ranges) {
+            CDlgGidBmp dlg(first, last);
+            ASSERT_TRUE(Open(dlg));
+            CBitmap previous;
+            for (int page = first; page <= last; ++page) {
+                if (page > first) Click(dlg, CDlgGuidance::kNext);
+                ASSERT_EQ(dlg.GetPage(), page);
+                auto it = std::find_if(pages.begin(), pages.end(),
+                                       [&](const GuidePage& p) { return p.page == page; });
+                ASSERT_NE(it, pages.end()) << page;
+                const std::string shown = dlg.GetDlgItemText(CDlgGuidance::kText);
+                EXPECT_EQ(shown, english ? it->en : it->ja) << page;
+                EXPECT_GT(shown.size(), 30u) << page;
+                const CBitmap picture = uitest::Render(dlg.GetDlgItemHwnd(CDlgGidBmp::kPicture));
+                EXPECT_GT(Inked(picture), 0.04) << page << ": a blank picture";
+                EXPECT_GT(Differs(picture, none), 0.04) << page << ": the no-guidance picture";
+                if (page > first) {
+                    EXPECT_GT(Differs(picture, previous), 0.01) << page << ": the same as the page before";
+                }
+                previous = picture;
+            }
+            if (first == 21041 || first == 21120 || first == 22011 || first == 23021) {
+                Shot(dlg, "guide_bitmap_" + std::to_string(first) + (english ? "_en" : ""));
+            }
+            dlg.DestroyWindow();
+        }
+    }
+    res::Resources::UnloadLanguagePack();
 }
 
 TEST_F(Guidance, SpitUnitRowWalksTheReplacementAndEndsItsPhase) {
@@ -406,6 +537,27 @@ TEST_F(Guidance, StepsPlayTheirMoviesFromTheProgramsFolder) {
     }
     EXPECT_TRUE(player.IsPlaying());
     EXPECT_FALSE(player.IsFailed());
+    // The clip's frames fill the whole movie area: its step bar (step 1 of 7: the first segment orange,
+    // the others grey) runs along the area's bottom edge, the step's picture above it.
+    const CRect area = player.GetRect();
+    ASSERT_GT(area.Width(), 300);
+    ASSERT_GT(area.Height(), 200);
+    auto near = [](COLORREF c, int r, int g, int b) {
+        return std::abs(GetRValue(c) - r) < 40 && std::abs(GetGValue(c) - g) < 40 &&
+               std::abs(GetBValue(c) - b) < 40;
+    };
+    const int barY = area.top + area.Height() * (240 - 12) / 240;
+    bool framed = false;
+    for (auto until2 = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         !framed && std::chrono::steady_clock::now() < until2;) {
+        UiPumpEvents();
+        const CBitmap shot = uitest::Render(dlg.GetSafeHwnd());
+        framed = near(shot.GetPixel(area.left + area.Width() * 20 / 320, barY), 255, 140, 26) &&
+                 near(shot.GetPixel(area.left + area.Width() * 300 / 320, barY), 208, 208, 208);
+        if (!framed) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_TRUE(framed) << "no frame of the movie across the movie area";
+    Shot(dlg, "guide_movie_playing");
     dlg.DestroyWindow();
     // A question step shows its still; without the files the step still has its text.
     for (const char* base : {"", "/nonexistent/"}) {
@@ -429,12 +581,17 @@ TEST_F(Guidance, EnglishWizardsForTheEye) {
     UsePrinter(kXQ2);
     Poll();
     {
+        // With the program's movie folder: the phase's first step shows its still in the movie area.
+        const std::wstring folder = theApp.m_strModuleFolder;
+        theApp.m_strModuleFolder = orvn::FromUtf8(GetModuleFileName().parent_path().string() + "/");
         CDlgGidWmpPhase dlg;
         dlg.SetPhaseSet(100);
         ASSERT_TRUE(Open(dlg));
         EXPECT_EQ(dlg.GetDlgItemText(CDlgGuidance::kNext), "Next >");
+        EXPECT_TRUE(dlg.GetPlayer().IsShowingStill());
         Shot(dlg, "guide_phase_before_work_xq2_en");
         dlg.DestroyWindow();
+        theApp.m_strModuleFolder = folder;
     }
     {
         CDlgPrinterManual dlg;

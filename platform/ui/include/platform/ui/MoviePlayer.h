@@ -32,6 +32,7 @@ public:
     bool IsShowingStill() const;
     bool IsFailed() const;  // the last movie could not be played
     std::string GetUrl() const;
+    CRect GetRect() const;  // the movie area in the parent's client coordinates; empty before Create
 
 private:
     std::unique_ptr<MoviePlayerImpl> m_p;
