@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -635,6 +636,48 @@ TEST_F(ServicePages, XQMediaSetAndIniRoundTrip) {
     EXPECT_EQ(std::vector<uint8_t>(page->GetWorking().GetData(),
                                    page->GetWorking().GetData() + page->GetWorking().GetSize()),
               before);
+}
+
+TEST_F(ServicePages, XQMediaNamesFromThePrinterStayWholeAndTypingStopsAtSix) {
+    UsePrinter("XQ000021");
+    Sim(m_serial, {"field", "printer", "30", "02"});
+    CUsbIf usb(theApp.m_nCurDevice);
+    CInfoMediaXQ before;
+    ASSERT_GE(usb.GetMediaInfo(before), 0);
+    const std::string names[] = {"ROLL-XY8", "ROLL-X7"};
+    for (const std::string& name : names) {
+        std::string hex;
+        for (char c : std::string(name + std::string(8 - name.size(), '\0'))) {
+            char b[3];
+            std::snprintf(b, sizeof b, "%02X", static_cast<unsigned char>(c));
+            hex += b;
+        }
+        Sim(m_serial, {"field", "media", std::to_string(4 + 256 * 2), hex});
+        auto* page = Show<CPageMediaXQ>(11680);
+        ASSERT_EQ(page->GetCurrentSlot(), 2);
+        EXPECT_EQ(page->GetDlgItemText(11604), name);
+        EXPECT_FALSE(page->IsModified()) << name;
+        page->SetDlgItemText(11616, "40");  // a Set of another field sends the name as read
+        Click(11646);
+        CInfoMediaXQ held;
+        ASSERT_GE(usb.GetMediaInfo(held), 0);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(held.GetSlot(2)), 8),
+                  name + std::string(8 - name.size(), '\0'));
+        m_page->DestroyWindow();
+        m_page.reset();
+    }
+    // The operator types at most six characters.
+    auto* page = Show<CPageMediaXQ>(11680);
+    auto* edit = static_cast<CEdit*>(page->GetDlgItem(11604));
+    edit->SetFocus();
+    edit->SetSel(0, -1);
+    uitest::Type(edit->GetSafeHwnd(), "ABCDEFGH");
+    EXPECT_EQ(page->GetDlgItemText(11604), "ABCDEF");
+    Click(11646);
+    CInfoMediaXQ held;
+    ASSERT_GE(usb.GetMediaInfo(held), 0);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(held.GetSlot(2)), 8), std::string("ABCDEF\0\0", 8));
+    ASSERT_TRUE(usb.SetMediaInfo(before));
 }
 
 TEST_F(ServicePages, XQ3MediaLeavesPrintDirectionAndModesBeyondThePrinter) {
