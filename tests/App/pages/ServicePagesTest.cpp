@@ -40,6 +40,7 @@
 #include "pages/PageSensorXQ.h"
 #include "pages/PageSensorZW.h"
 #include "pages/ServiceUnits.h"
+#include "records/InfoPrinterGLN.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/CodePage.h"
 #include "platform/ui/Button.h"
@@ -358,19 +359,92 @@ TEST_F(ServicePages, XQHeaterStandbyTemperaturesOnlyInTheMaintenanceView) {
     }
 }
 
-TEST_F(ServicePages, HeaterSetAfterAFailedReadSendsNothing) {
-    UsePrinter("XQ000021");
-    Sim(m_serial, {"refuse", "20"});
+TEST_F(ServicePages, HeaterSetAfterAFailedReadSendsNothingAndSaysSo) {
+    struct Case {
+        const char* serial;
+        UINT nTemplate;
+    };
+    for (const Case& c : {Case{"GLN00021", 11800}, Case{"XQ000021", 11837}, Case{"ZW000021", 11839}}) {
+        UsePrinter(c.serial);
+        Sim(m_serial, {"refuse", "20"});
+        CScriptedMessageBoxes boxes;
+        CPage* page = nullptr;
+        if (c.nTemplate == 11800)
+            page = Show<CPageHeaterGLN>(c.nTemplate);
+        else if (c.nTemplate == 11837)
+            page = Show<CPageHeaterXQ>(c.nTemplate);
+        else
+            page = Show<CPageHeaterZW>(c.nTemplate);
+        Sim(m_serial, {"refuse", "0"});
+        ASSERT_FALSE(boxes.Shown().empty()) << c.serial;
+        EXPECT_EQ(boxes.Shown()[0].text, "カレント情報の取得に失敗しました。") << c.serial;
+        EXPECT_FALSE(page->IsModified()) << c.serial;
+        boxes.Clear();
+        Click(11818);
+        EXPECT_TRUE(Requests(0x9501).empty()) << c.serial;
+        ASSERT_EQ(boxes.Shown().size(), 1u) << c.serial;
+        // Nothing went out: not the refusal box but the one that says the values were not read.
+        EXPECT_EQ(boxes.Shown()[0].text,
+                  "プリンターから現在の設定値を取得できなかったため、設定しません。画面を開き直してください。")
+            << c.serial;
+        EXPECT_EQ(boxes.Shown()[0].caption, page->GetCaption());
+        m_page->DestroyWindow();
+        m_page.reset();
+    }
+}
+
+TEST_F(ServicePages, GLNHeaterShowsAndSendsThePrintersTimes) {
+    UsePrinter("GLN00021");
+    CUsbIf usb(theApp.m_nCurDevice);
+    CInfoPrinterGLN before;
+    ASSERT_GE(usb.GetPrinterInfo(before), 0);
+    const std::vector<uint8_t> keep(before.GetData() + 38, before.GetData() + 42);
+    Sim(m_serial, {"field", "printer", "38", "00050002"});  // delay 5 minutes, standby 60 minutes
+    auto* page = Show<CPageHeaterGLN>(11800);
+    EXPECT_EQ(page->GetDlgItemText(11814), "5");
+    EXPECT_EQ(Combo(11816)->GetCurSel(), 2);
+    EXPECT_FALSE(page->IsModified());
+    Select(11817, 0);  // heaters only while printing: the times are sent as present
+    SetHeater(*page, 11803, 11804, true, "40");
+    Click(11818);
+    const auto sent = Requests(0x9501);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].size(), 4u + 23u);
+    EXPECT_EQ(sent[0][4 + 18], 0x07);
+    EXPECT_EQ(sent[0][4 + 19], 2);
+    EXPECT_EQ(sent[0][4 + 20], 5);  // the delay as read, not 0
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%02X%02X%02X%02X", keep[0], keep[1], keep[2], keep[3]);
+    Sim(m_serial, {"field", "printer", "38", hex});
+}
+
+TEST_F(ServicePages, GLNHeaterShowsTheTemperaturesWhenOnlyThePrinterInformationFails) {
+    UsePrinter("GLN00021");
+    auto* page = Show<CPageHeaterGLN>(11800);
+    std::vector<std::string> shown;
+    for (int id : {11804, 11807, 11810}) shown.push_back(page->GetDlgItemText(id));
+    const bool afterOn = page->IsDlgButtonChecked(11803) == BST_CHECKED;
+    m_page->DestroyWindow();
+    m_page.reset();
+
+    for (const char* code : {"0302", "8302"}) Sim(m_serial, {"refuse-code", code, "20"});
     CScriptedMessageBoxes boxes;
-    auto* page = Show<CPageHeaterXQ>(11837);
+    page = Show<CPageHeaterGLN>(11800);
     Sim(m_serial, {"refuse", "0"});
-    ASSERT_FALSE(boxes.Shown().empty());
-    EXPECT_EQ(boxes.Shown()[0].text, "カレント情報の取得に失敗しました。");
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, "プリンター情報の取得に失敗しました。");
+    std::vector<std::string> now;
+    for (int id : {11804, 11807, 11810}) now.push_back(page->GetDlgItemText(id));
+    EXPECT_EQ(now, shown);
+    EXPECT_EQ(page->IsDlgButtonChecked(11803) == BST_CHECKED, afterOn);
+    EXPECT_FALSE(page->IsModified());
+    // A Set sends the temperatures; the times it could not read are not marked present.
     boxes.Clear();
     Click(11818);
-    EXPECT_TRUE(Requests(0x9501).empty());
-    ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(boxes.Shown()[0].caption, page->GetCaption());
+    EXPECT_TRUE(boxes.Shown().empty());
+    const auto sent = Requests(0x9501);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0][4 + 18], 0x04);
 }
 
 TEST_F(ServicePages, ZWHeaterAllBoxDelayAndDryer) {
