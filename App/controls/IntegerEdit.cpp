@@ -27,8 +27,14 @@ bool CIntegerEdit::FilterIntegerChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
 }
 
 void CIntegerEdit::SyncSpinFromText() {
-    if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetWindow(GW_HWNDNEXT)))
-        spin->SetPos32(TextToInt(GetWindowText()));
+    auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetWindow(GW_HWNDNEXT));
+    if (!spin) return;
+    // The spin follows what is typed; its position, kept in its range, must not be written back
+    // over the text while it is being typed.
+    const bool echo = (spin->GetStyle() & UDS_SETBUDDYINT) != 0;
+    if (echo) spin->ModifyStyle(UDS_SETBUDDYINT, 0);
+    spin->SetPos32(TextToInt(GetWindowText()));
+    if (echo) spin->ModifyStyle(0, UDS_SETBUDDYINT);
 }
 
 void CIntegerEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {

@@ -127,6 +127,7 @@ protected:
     std::string AskIniPath(bool bSave, const std::string& strFileName);
     bool Import(const std::string& strPath, int nSlot, const char* pszMethod);
 
+    std::vector<uint8_t> m_vAsRead;  // the media record as the last read got it
     CMyCombo m_comboSlot;
     CMyCombo m_comboCopySource;
     CFontStatic m_staticCopyTarget;
