@@ -1294,6 +1294,36 @@ TEST_F(ServicePages, GLNMediaAdjustSetAfterAFailedReadSendsNothing) {
     ASSERT_EQ(boxes.Shown().size(), 1u);
 }
 
+TEST_F(ServicePages, MediaAdjustSetThePrinterRefusesLeavesThePageModified) {
+    struct Case {
+        const char* serial;
+        UINT nTemplate;
+    };
+    for (const Case& c : {Case{"GLN00021", 12200}, Case{"XQ000021", 12300}, Case{"ZW000021", 12318}}) {
+        UsePrinter(c.serial);
+        CPage* page = nullptr;
+        if (c.nTemplate == 12200)
+            page = Show<CPageMediaAdjustGLN>(c.nTemplate);
+        else if (c.nTemplate == 12300)
+            page = Show<CPageMediaAdjustXQ>(c.nTemplate);
+        else
+            page = Show<CPageMediaAdjustZW>(c.nTemplate);
+        ASSERT_FALSE(page->IsModified()) << c.serial;
+        CScriptedMessageBoxes boxes;
+        for (const char* code : {"0C01", "8C01"}) Sim(m_serial, {"refuse-code", code, "20"});
+        Click(12214);
+        Sim(m_serial, {"refuse", "0"});
+        ASSERT_EQ(boxes.Shown().size(), 1u) << c.serial;
+        EXPECT_EQ(boxes.Shown()[0].text, "送り補正値/往復補正値の設定に失敗しました。") << c.serial;
+        EXPECT_TRUE(page->IsModified()) << c.serial << ": the values did not reach the printer";
+        // A Set the printer takes clears the mark again.
+        Click(12214);
+        EXPECT_FALSE(page->IsModified()) << c.serial;
+        m_page->DestroyWindow();
+        m_page.reset();
+    }
+}
+
 // ---- sensor monitor pages ----
 
 TEST_F(ServicePages, SensorTextsAndPollingOnlyWhileShown) {
