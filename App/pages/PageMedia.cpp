@@ -1,8 +1,8 @@
 // The media registration flow every family shares.
 #include "pages/PageMedia.h"
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 

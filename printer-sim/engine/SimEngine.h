@@ -3,8 +3,8 @@
 // clock, receives print jobs and firmware, and misbehaves on request through the control channel.
 #pragma once
 
-#include <mutex>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <span>

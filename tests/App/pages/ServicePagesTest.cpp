@@ -40,7 +40,6 @@
 #include "pages/PageSensorXQ.h"
 #include "pages/PageSensorZW.h"
 #include "pages/ServiceUnits.h"
-#include "records/InfoPrinterGLN.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/CodePage.h"
 #include "platform/ui/Button.h"
@@ -63,6 +62,7 @@
 #include "records/InfoMediaGLN.h"
 #include "records/InfoMediaXQ.h"
 #include "records/InfoMediaZW.h"
+#include "records/InfoPrinterGLN.h"
 
 namespace {
 
@@ -384,8 +384,9 @@ TEST_F(ServicePages, HeaterSetAfterAFailedReadSendsNothingAndSaysSo) {
         EXPECT_TRUE(Requests(0x9501).empty()) << c.serial;
         ASSERT_EQ(boxes.Shown().size(), 1u) << c.serial;
         // Nothing went out: not the refusal box but the one that says the values were not read.
-        EXPECT_EQ(boxes.Shown()[0].text,
-                  "プリンターから現在の設定値を取得できなかったため、設定しません。画面を開き直してください。")
+        EXPECT_EQ(
+            boxes.Shown()[0].text,
+            "プリンターから現在の設定値を取得できなかったため、設定しません。画面を開き直してください。")
             << c.serial;
         EXPECT_EQ(boxes.Shown()[0].caption, page->GetCaption());
         m_page->DestroyWindow();

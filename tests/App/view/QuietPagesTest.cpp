@@ -91,7 +91,8 @@ protected:
     void InkCodes(std::vector<std::string> first, std::vector<std::string> second) {
         for (int e = 0; e < 2; ++e)
             for (int k = 0; k < 2; ++k)
-                Sim({"field", "inkhistory", std::to_string(256 + 640 * e + 8 + 4 * k), (e ? second : first)[k]});
+                Sim({"field", "inkhistory", std::to_string(256 + 640 * e + 8 + 4 * k),
+                     (e ? second : first)[k]});
     }
     // Every tab of the panel in turn, each read once and left alone: the pages that count as modified.
     std::vector<std::string> VisitTabs(CPanel* panel, const std::string& where) {
@@ -124,9 +125,10 @@ TEST_F(QuietPages, NoPageOfAnyFamilyOrLevelCountsAsModifiedAfterItsFirstRead) {
         uint32_t capability;
     };
     const Level levels[] = {
-        {"GLN00031", 0},          {"GLN00031", 2},          {"XQ000031", 0},          {"XQ000031", 2},
-        {"XQ200031", 0},          {"XQ200031", 2},          {"XQ200031", 3},          {"XQ200031", 0x40000002},
-        {"XQ300031", 0x20000000}, {"XQ300031", 0x20000002}, {"XQ300031", 0x20000003}, {"ZW000031", 0},
+        {"GLN00031", 0},          {"GLN00031", 2},          {"XQ000031", 0},
+        {"XQ000031", 2},          {"XQ200031", 0},          {"XQ200031", 2},
+        {"XQ200031", 3},          {"XQ200031", 0x40000002}, {"XQ300031", 0x20000000},
+        {"XQ300031", 0x20000002}, {"XQ300031", 0x20000003}, {"ZW000031", 0},
         {"ZW000031", 2},          {"ZW000031", 0x40000002},
     };
     std::vector<std::string> modified;
@@ -145,12 +147,14 @@ TEST_F(QuietPages, NoPageOfAnyFamilyOrLevelCountsAsModifiedAfterItsFirstRead) {
             // a printer of the variant keeps its own ink codes (colour, cartridge type)
             const bool variantInks = std::string(l.serial).starts_with("ZW") && (l.capability & 0x40000000u);
             if (variantInks) InkCodes({"00008000", "00009000"}, {"00008000", "00009000"});
-            const std::string what = std::string(l.serial) + " capability " + cap + (longest ? " longest" : "");
+            const std::string what =
+                std::string(l.serial) + " capability " + cap + (longest ? " longest" : "");
             CScriptedMessageBoxes boxes;
             Open();
             ASSERT_TRUE(m_view->SwitchPanel(1)) << what;
             UiPumpEvents();
-            for (const std::string& m : VisitTabs(m_view->m_pPanelDetail, what + " detail")) modified.push_back(m);
+            for (const std::string& m : VisitTabs(m_view->m_pPanelDetail, what + " detail"))
+                modified.push_back(m);
             m_view->EnableServiceMode();
             ASSERT_TRUE(m_view->m_pPanelDetail->SwitchView(2)) << what;
             UiPumpEvents();
@@ -159,7 +163,8 @@ TEST_F(QuietPages, NoPageOfAnyFamilyOrLevelCountsAsModifiedAfterItsFirstRead) {
             m_frame->SendMessage(WM_CLOSE);
             UiPumpEvents();
             EXPECT_EQ(m_frame->GetSafeHwnd(), nullptr) << what << ": the window stayed open";
-            for (const MessageBoxRequest& b : boxes.Shown()) asked.push_back(what + ": [" + b.caption + "] " + b.text);
+            for (const MessageBoxRequest& b : boxes.Shown())
+                asked.push_back(what + ": [" + b.caption + "] " + b.text);
             Close();
             if (variantInks) InkCodes({"00000003", "00000001"}, {"00000005", "00000001"});
         }
