@@ -150,6 +150,7 @@ TEST_F(QuietPages, NoPageOfAnyFamilyOrLevelCountsAsModifiedAfterItsFirstRead) {
             const std::string what =
                 std::string(l.serial) + " capability " + cap + (longest ? " longest" : "");
             CScriptedMessageBoxes boxes;
+            theApp.m_nViewMode = 1;  // the program starts in the detail view it was left in
             Open();
             ASSERT_TRUE(m_view->SwitchPanel(1)) << what;
             UiPumpEvents();
