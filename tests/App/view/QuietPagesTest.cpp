@@ -18,6 +18,7 @@
 #include "view/OrvnDoc.h"
 #include "view/OrvnView.h"
 #include "view/Panel.h"
+#include "view/PanelInfo.h"
 
 namespace {
 
@@ -49,8 +50,14 @@ protected:
         theApp.m_bServiceMode = 0;
         theApp.m_bAskBeforeClose = 1;
         theApp.SetSettingInt(L"DontOpenPrinterUsage", 1);
+        // the daily log save at start is not what these tests look at: it writes nothing here
+        if (!m_pfnSaveLogs) m_pfnSaveLogs = CPanelInfo::s_pfnSaveAllLogs;
+        CPanelInfo::s_pfnSaveAllLogs = [](vkeys::Family, bool, const std::wstring&) { return 0; };
     }
-    void TearDown() override { Close(); }
+    void TearDown() override {
+        Close();
+        if (m_pfnSaveLogs) CPanelInfo::s_pfnSaveAllLogs = m_pfnSaveLogs;
+    }
 
     void Open() {
         m_frame = std::make_unique<CMainFrame>();
@@ -117,6 +124,7 @@ protected:
     std::unique_ptr<CMainFrame> m_frame;
     COrvnDoc m_doc;
     COrvnView* m_view = nullptr;
+    decltype(CPanelInfo::s_pfnSaveAllLogs) m_pfnSaveLogs = nullptr;
 };
 
 TEST_F(QuietPages, NoPageOfAnyFamilyOrLevelCountsAsModifiedAfterItsFirstRead) {
