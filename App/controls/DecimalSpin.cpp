@@ -93,21 +93,36 @@ BOOL CDecimalSpin::Attach(CWnd* pParent, UINT nID, int nDecimals, double dMin, d
                              ValueToPos(static_cast<float>(dValue), nDecimals));
 }
 
+void CDecimalSpin::Hold(int nWanted, const std::string& strShown) {
+    m_bHeld = GetPos32() != nWanted;
+    m_nHeldPos = nWanted;
+    m_nHeldAt = GetPos32();
+    m_strHeldText = strShown;
+}
+
+int CDecimalSpin::HeldOr(int nPos) {
+    if (!m_bHeld || nPos != m_nHeldAt) return nPos;
+    auto* edit = dynamic_cast<CMyEdit*>(GetWindow(GW_HWNDPREV));
+    return edit && edit->GetWindowText() == m_strHeldText ? m_nHeldPos : nPos;
+}
+
 void CDecimalSpin::SetValue(float fValue, int nDecimals, bool bUpdateEdit) {
     if (!GetSafeHwnd()) return;
     m_nDecimals = nDecimals;
-    SetPos32(ValueToPos(fValue, nDecimals));
+    const int pos = ValueToPos(fValue, nDecimals);
+    SetPos32(pos);
+    const std::string text = FormatValue(fValue, nDecimals);
     if (bUpdateEdit) {
-        if (auto* edit = dynamic_cast<CMyEdit*>(GetWindow(GW_HWNDPREV)))
-            edit->CMyEdit::SetText(FormatValue(fValue, nDecimals));
+        if (auto* edit = dynamic_cast<CMyEdit*>(GetWindow(GW_HWNDPREV))) edit->CMyEdit::SetText(text);
     }
+    Hold(pos, text);
     Invalidate(TRUE);
 }
 
 float CDecimalSpin::GetValue(int nDecimals) {
     if (!GetSafeHwnd()) return 0.0f;
     m_nDecimals = nDecimals;
-    return PosToValue(GetPos32(), nDecimals);
+    return PosToValue(HeldOr(GetPos32()), nDecimals);
 }
 
 void CDecimalSpin::SetRawPos(int nPos, bool bUpdateEdit) {
@@ -117,12 +132,13 @@ void CDecimalSpin::SetRawPos(int nPos, bool bUpdateEdit) {
         if (auto* edit = dynamic_cast<CMyEdit*>(GetWindow(GW_HWNDPREV)))
             edit->CMyEdit::SetText(std::to_string(nPos));
     }
+    Hold(nPos, std::to_string(nPos));
     Invalidate(TRUE);
 }
 
 int CDecimalSpin::GetRawPos() {
     if (!GetSafeHwnd()) return 0;
-    return GetPos32();
+    return HeldOr(GetPos32());
 }
 
 BOOL CDecimalSpin::OnReflectNotify(NMHDR* pNMHDR, LRESULT* pResult) {

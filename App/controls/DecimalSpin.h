@@ -1,5 +1,7 @@
 // The up-down partner of CDecimalEdit: its position is the value times 10 (1 decimal) or times 100
-// (2 decimals), rounded half away from zero after the product is taken in single precision.
+// (2 decimals), rounded half away from zero after the product is taken in single precision. A value
+// set from outside the range (a printer's 0 for a value never entered) is shown as it is and read back
+// as it is until the spin or its edit moves away from it.
 #pragma once
 
 #include <string>
@@ -38,5 +40,12 @@ protected:
     BOOL OnReflectNotify(NMHDR* pNMHDR, LRESULT* pResult) override;
 
 private:
+    void Hold(int nWanted, const std::string& strShown);
+    int HeldOr(int nPos);
+
     int m_nDecimals = 1;
+    bool m_bHeld = false;
+    int m_nHeldPos = 0;  // the value set, outside the range
+    int m_nHeldAt = 0;   // the position the range allowed for it
+    std::string m_strHeldText;
 };

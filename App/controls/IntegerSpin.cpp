@@ -4,6 +4,9 @@
 
 BOOL CIntegerSpin::Attach(CWnd* pParent, UINT nID, int nMin, int nMax, int nValue, BOOL bEnable) {
     if (!BindSpin(pParent, nID)) return FALSE;
+    // The buddy edit always shows the position, whatever style the template gave the spin: a value
+    // set by the program must reach the edit that is read and sent.
+    ModifyStyle(0, UDS_SETBUDDYINT);
     m_nMin = nMin;
     m_nMax = nMax;
     SetRange32(nMin, nMax);

@@ -1,4 +1,5 @@
-// The up-down partner of CIntegerEdit: a 32-bit range whose limits it hands to its buddy edit.
+// The up-down partner of CIntegerEdit: a 32-bit range whose limits it hands to its buddy edit, which
+// always shows its position.
 #pragma once
 
 #include "controls/MySpin.h"

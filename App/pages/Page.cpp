@@ -12,6 +12,7 @@
 #include "platform/res/Resources.h"
 #include "platform/ui/MessageBox.h"
 #include "records/InfoData.h"
+#include "res/service_ids.h"
 #include "res/view_ids.h"
 
 namespace {
@@ -190,8 +191,13 @@ bool CPage::SetPageData(const char* pszTrace, UINT nSetFailedId) {
     if (!m_pReference || !m_pWork) return false;
     m_pWork->Clear();
     // Without values read from the printer the fields the controls do not cover would go out as
-    // zeros: nothing is sent.
-    if (!m_bHasPrinterData || !BuildSetRecord(*m_pWork) || !SendSetRecord(*m_pWork)) {
+    // zeros: nothing is sent, and the box says so rather than that the printer refused.
+    if (!m_bHasPrinterData) {
+        theApp.m_TraceLog.Add(pszTrace, -1, 0);
+        PageErrorBox(IDS_SVC_NOT_READ);
+        return false;
+    }
+    if (!BuildSetRecord(*m_pWork) || !SendSetRecord(*m_pWork)) {
         theApp.m_TraceLog.Add(pszTrace, -1, 0);
         PageErrorBox(nSetFailedId);
         return false;

@@ -42,14 +42,19 @@ int CPageHeaterGLN::ReadPageData() {
     m_printer.Clear();
     const int r2 = usb.GetPrinterInfo(m_printer);
     ReportRead(r2, "CPageHeaterGLN::GetPrinterValue", IDS_HEATER_PRINTER_FAILED);
-    return r1 == -1 || r2 == -1 ? -1 : r1 + r2;
+    // The temperatures read are shown even when the printer information is not; then only the
+    // heater operation goes out with a Set, so the printer's standby and delay times stay its own.
+    m_bPrinterRead = r2 != -1;
+    return r1 == -1 ? -1 : r1 + (m_bPrinterRead ? r2 : 0);
 }
 
 void CPageHeaterGLN::ShowPageData() {
     ShowHeaters(m_current, kSetPoint);
     m_comboOperation.SetCurSel(m_current.GetUInt8(kStatusOperation) ? 1 : 0);
-    m_spinDelay.SetPos(m_printer.GetUInt16(kPrinterDelay));
-    m_comboStandby.SetCurSel(m_printer.GetUInt16(kPrinterStandby));
+    if (m_bPrinterRead) {
+        m_spinDelay.SetPos(m_printer.GetUInt16(kPrinterDelay));
+        m_comboStandby.SetCurSel(m_printer.GetUInt16(kPrinterStandby));
+    }
     OnSelchangeOperation();
 }
 
@@ -60,8 +65,8 @@ bool CPageHeaterGLN::BuildSetRecord(CInfoData& record) {
     record.SetUInt8(kStandbyTime,
                     static_cast<uint8_t>(m_comboStandby.GetCurSel() < 0 ? 0 : m_comboStandby.GetCurSel()));
     record.SetUInt8(kOperation, static_cast<uint8_t>(operation));
-    // Heaters always on: only the operation is marked present.
-    record.SetUInt8(kMask, operation ? 0x04 : 0x07);
+    // Heaters always on, or the times not read: only the operation is marked present.
+    record.SetUInt8(kMask, operation || !m_bPrinterRead ? 0x04 : 0x07);
     return true;
 }
 

@@ -35,4 +35,5 @@ protected:
     CInfoPrinterGLN m_printer;
     CInfoHeaterGLN m_base;
     CInfoHeaterGLN m_entry;
+    bool m_bPrinterRead = false;  // the last read got the printer information (standby, delay)
 };

@@ -1,6 +1,7 @@
 // The media registration flow every family shares.
 #include "pages/PageMedia.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -191,6 +192,7 @@ int CPageMedia::ReadPageData() {
         return -1;
     }
     std::memcpy(PrinterCopy().GetData(), Working().GetData(), static_cast<size_t>(Working().GetSize()));
+    m_vAsRead.assign(Working().GetData(), Working().GetData() + Working().GetSize());
     const int r2 = ReadPrinterInfo();
     ReportRead(r2, trace.c_str(), IDS_HEATER_PRINTER_FAILED);
     return r2 == -1 ? -1 : r;
@@ -216,7 +218,10 @@ void CPageMedia::ShowPageData() {
 }
 
 void CPageMedia::FillReference(CInfoData& record) {
-    std::memcpy(record.GetData(), Working().GetData(), static_cast<size_t>(record.GetSize()));
+    // The printer copy is what was read: a value the page cannot show and had to change while
+    // showing it (a feed mode beyond the printer's list) leaves the page modified.
+    const size_t n = std::min(m_vAsRead.size(), static_cast<size_t>(record.GetSize()));
+    std::memcpy(record.GetData(), m_vAsRead.data(), n);
 }
 
 bool CPageMedia::IsModified() {

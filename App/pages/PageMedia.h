@@ -129,6 +129,7 @@ protected:
     // What was wrong with the file of a failed import (empty when nothing more is known).
     static std::string ImportProblemText(const CStructIniCnv& cnv);
 
+    std::vector<uint8_t> m_vAsRead;  // the media record as the last read got it
     CMyCombo m_comboSlot;
     CMyCombo m_comboCopySource;
     CFontStatic m_staticCopyTarget;

@@ -342,11 +342,15 @@ void CPageMediaAdjustXQ::OnBnClickedBtnSet() {
         PageErrorBox(IDS_SVC_NOT_READ);
         return;
     }
+    // The snapshot stays cleared until the printer takes the values: a refused Set leaves the page
+    // modified, so leaving it asks.
+    m_MediaAdjOrg.Clear();
     GetAdjustValueFromCtrl(m_MediaAdj);
     CUsbIf usb = CurrentUsb();
     if (!usb.SetMediaRegAdjParameter(m_MediaAdj)) {
         theApp.m_TraceLog.Add("CPageMediaAdjustXQ::OnBnClickedBtnSet", -1, 0);
         PageErrorBox(IDS_MEDIA_ADJUST_SET_FAILED);
+        UpdateSetButton();
         return;
     }
     if (Group() != PrinterModel::XQ3 && m_chkAutoRnd.GetCheck() == BST_CHECKED) {

@@ -256,11 +256,15 @@ void CPageMediaAdjustZW::OnBnClickedBtnSet() {
         PageErrorBox(IDS_SVC_NOT_READ);
         return;
     }
+    // The snapshot stays cleared until the printer takes the values: a refused Set leaves the page
+    // modified, so leaving it asks.
+    m_MediaAdjOrg.Clear();
     GetAdjustValueFromCtrl(m_MediaAdj);
     CUsbIf usb = CurrentUsb();
     if (!usb.SetMediaRegAdjParameter(m_MediaAdj)) {
         theApp.m_TraceLog.Add("CPageMediaAdjustZW::OnBnClickedBtnSet", -1, 0);
         PageErrorBox(IDS_MEDIA_ADJUST_SET_FAILED);
+        UpdateSetButton();
         return;
     }
     m_MediaAdjOrg = m_MediaAdj;

@@ -255,8 +255,11 @@ std::optional<SimEngine::Reply> SimEngine::handleCommand(std::span<const uint8_t
     const uint16_t code = be16(req, 0);
     const uint16_t length = be16(req, 2);
     const bool oldBlock = code == 0x0B04 && m_firmware.oldActive() && req.size() == 2052;
-    if (m_refuse > 0) {
-        --m_refuse;
+    auto byCode = m_refuseCode.find(code);
+    const bool refuseThis = byCode != m_refuseCode.end() && byCode->second > 0;
+    if (refuseThis) --byCode->second;
+    if (m_refuse > 0 || refuseThis) {
+        if (!refuseThis) --m_refuse;
         const bool longHead = code == 0x9105 || code == 0x9603 || code == 0x0102 || code == 0x0902 ||
                               code == 0x8902 || code == 0x8E02 || code == 0x8F02;
         size_t fixed = 0;

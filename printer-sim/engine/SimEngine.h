@@ -3,6 +3,7 @@
 // clock, receives print jobs and firmware, and misbehaves on request through the control channel.
 #pragma once
 
+#include <map>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -109,6 +110,7 @@ private:
     // Faults.
     std::optional<Words> m_forced;
     int m_refuse = 0, m_silent = 0, m_delayMs = 0, m_short = -1, m_notReady = 0;
+    std::map<uint16_t, int> m_refuseCode;  // requests of a command code still to refuse
     // Soak runs: replies spoiled at random, repeatably for one seed.
     std::mt19937 m_garble;
     int m_garblePermille = 0;

@@ -50,6 +50,7 @@ std::string SimEngine::helpText() {
         "                                                  (hex 0x.. or decimal); codes are logged\n"
         "status auto                                       back to the printer's own status\n"
         "refuse N                                          refuse the next N requests\n"
+        "refuse-code CODE N                                refuse the next N requests of command CODE (hex)\n"
         "silent N                                          do not answer the next N requests\n"
         "delay MS                                          answer every request MS milliseconds late (0: at "
         "once)\n"
@@ -116,6 +117,14 @@ std::string SimEngine::control(const std::vector<std::string>& args) {
     if (cmd == "refuse") {
         need(1, "refuse N");
         m_refuse = count("N");
+        if (m_refuse == 0) m_refuseCode.clear();  // refuse 0 ends every refusal
+        return "ok\n";
+    }
+    if (cmd == "refuse-code") {
+        need(2, "refuse-code CODE N");
+        const auto code = static_cast<uint16_t>(
+            parseNumber(args[1].rfind("0x", 0) == 0 ? args[1] : "0x" + args[1], 0xFFFF, "CODE"));
+        m_refuseCode[code] = static_cast<int>(parseNumber(args[2], 1000000, "N"));
         return "ok\n";
     }
     if (cmd == "silent") {

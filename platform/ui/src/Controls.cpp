@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QToolTip>
+#include <QValidator>
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -111,12 +112,41 @@ void CButton::Click() {
 // ---------------------------------------------------------------------------------------------
 // edit
 
+namespace {
+// The limit holds for what the operator types, pastes or drops, never for the program's own text:
+// a longer text the program set is kept whole, typing cannot lengthen it, deleting may shorten it.
+// An input that would pass the limit keeps only the part of the insertion that fits.
+class TypedLimit : public QValidator {
+public:
+    TypedLimit(QLineEdit* edit, HWND hwnd) : QValidator(edit), hwnd_(hwnd), before_(edit->text().size()) {
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& t) { before_ = t.size(); });
+    }
+    State validate(QString& input, int& pos) const override {
+        const WndImpl* i = WndFramework::Get(hwnd_);
+        if (!i || i->limit == 0 || i->settingText) return Acceptable;
+        const qsizetype room = std::max<qsizetype>(static_cast<qsizetype>(i->limit), before_);
+        const qsizetype excess = input.size() - room;
+        if (excess <= 0) return Acceptable;
+        // the inserted characters end at the cursor; drop the ones beyond the room
+        const qsizetype inserted = input.size() - before_;
+        if (inserted <= 0 || pos < excess) return Invalid;
+        input.remove(pos - excess, excess);
+        pos -= static_cast<int>(excess);
+        return Acceptable;
+    }
+
+private:
+    HWND hwnd_;
+    qsizetype before_;
+};
+}  // namespace
+
 void CEdit::SetLimitText(UINT nMax) {
     WndImpl* i = Of(this, "Edit");
     if (!i) return;
     i->limit = nMax;
-    if (auto* e = W<QLineEdit>(i))
-        e->setMaxLength(nMax == 0 ? 32767 : static_cast<int>(std::min<UINT>(nMax, INT_MAX)));
+    if (auto* e = W<QLineEdit>(i); e && !dynamic_cast<const TypedLimit*>(e->validator()))
+        e->setValidator(new TypedLimit(e, i->Handle()));
 }
 
 UINT CEdit::GetLimitText() const {

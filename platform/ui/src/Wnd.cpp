@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <tuple>
+#include <utility>
 
 #include "DCImpl.h"
 #include "Dispatcher.h"
@@ -172,7 +173,10 @@ void CWnd::SetWindowText(const std::string& text) {
         if (e->text() == t) {
             WndFramework::Notify(i, EN_CHANGE);  // a set text always reports a change, as the system does
         } else {
+            const HWND h = i->Handle();
+            const bool was = std::exchange(i->settingText, true);
             e->setText(t);
+            if (WndImpl* still = WndFramework::Get(h)) still->settingText = was;
         }
     } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
         pe->setPlainText(t);

@@ -68,6 +68,7 @@ struct WndImpl {
     // Edits.
     std::string balloonText;
     UINT limit = 0;
+    bool settingText = false;  // the program is setting the text: the typing limit does not apply
     // Mouse tracking.
     DWORD trackFlags = 0;
     UINT hoverMs = 1;

@@ -183,4 +183,32 @@ TEST_F(HeadPages, GLNSetInTheMaintenanceViewSendsTheProductRecordToo) {
     Shot("page_head_gln_mainte");
 }
 
+TEST_F(HeadPages, GLNRankVoltagesOutsideTheSpinRangeAreShownAndSentAsRead) {
+    UsePrinter("GLN00021");
+    theApp.m_nViewMode = 2;
+    // Head 0 holds no rank voltages (0), head 1 holds 25.0 V and 31.5 V.
+    Sim({"field", "head", std::to_string(4 + 20), "00000000"});
+    Sim({"field", "head", std::to_string(4 + 84 + 20), "00FA013B"});
+    auto* page = Show<CPageHeadMainteGLN>(14400);
+    EXPECT_EQ(m_page->GetDlgItemText(14403), "0.0");
+    EXPECT_EQ(m_page->GetDlgItemText(14404), "0.0");
+    EXPECT_EQ(m_page->GetDlgItemText(14411), "25.0");
+    EXPECT_EQ(m_page->GetDlgItemText(14412), "31.5");
+    EXPECT_FALSE(page->IsModified()) << "opening the page changes nothing";
+    m_page->SetDlgItemText(14454, "AB12");
+    Click(14462);
+    const auto sent = Requests(0x8601);
+    ASSERT_EQ(sent.size(), 2u);
+    const std::vector<uint8_t> product(sent[1].begin() + 8, sent[1].end());
+    EXPECT_EQ(Be16(product, 10), 0) << "a rank voltage never entered is not replaced by the spin's minimum";
+    EXPECT_EQ(Be16(product, 12), 0);
+    EXPECT_EQ(Be16(product, 26 + 10), 250);
+    EXPECT_EQ(Be16(product, 26 + 12), 315);
+    // Moved by the operator, the spin's own value goes out.
+    auto* spin = static_cast<CDecimalSpin*>(m_page->GetDlgItem(14407));
+    spin->SetValue(24.0f, 1, true);
+    EXPECT_TRUE(page->IsModified());
+    Sim({"field", "head", std::to_string(4 + 84 + 20), "00000000"});
+}
+
 }  // namespace

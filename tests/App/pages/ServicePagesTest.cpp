@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -61,6 +62,7 @@
 #include "records/InfoMediaGLN.h"
 #include "records/InfoMediaXQ.h"
 #include "records/InfoMediaZW.h"
+#include "records/InfoPrinterGLN.h"
 
 namespace {
 
@@ -357,19 +359,93 @@ TEST_F(ServicePages, XQHeaterStandbyTemperaturesOnlyInTheMaintenanceView) {
     }
 }
 
-TEST_F(ServicePages, HeaterSetAfterAFailedReadSendsNothing) {
-    UsePrinter("XQ000021");
-    Sim(m_serial, {"refuse", "20"});
+TEST_F(ServicePages, HeaterSetAfterAFailedReadSendsNothingAndSaysSo) {
+    struct Case {
+        const char* serial;
+        UINT nTemplate;
+    };
+    for (const Case& c : {Case{"GLN00021", 11800}, Case{"XQ000021", 11837}, Case{"ZW000021", 11839}}) {
+        UsePrinter(c.serial);
+        Sim(m_serial, {"refuse", "20"});
+        CScriptedMessageBoxes boxes;
+        CPage* page = nullptr;
+        if (c.nTemplate == 11800)
+            page = Show<CPageHeaterGLN>(c.nTemplate);
+        else if (c.nTemplate == 11837)
+            page = Show<CPageHeaterXQ>(c.nTemplate);
+        else
+            page = Show<CPageHeaterZW>(c.nTemplate);
+        Sim(m_serial, {"refuse", "0"});
+        ASSERT_FALSE(boxes.Shown().empty()) << c.serial;
+        EXPECT_EQ(boxes.Shown()[0].text, "カレント情報の取得に失敗しました。") << c.serial;
+        EXPECT_FALSE(page->IsModified()) << c.serial;
+        boxes.Clear();
+        Click(11818);
+        EXPECT_TRUE(Requests(0x9501).empty()) << c.serial;
+        ASSERT_EQ(boxes.Shown().size(), 1u) << c.serial;
+        // Nothing went out: not the refusal box but the one that says the values were not read.
+        EXPECT_EQ(
+            boxes.Shown()[0].text,
+            "プリンターから現在の設定値を取得できなかったため、設定しません。画面を開き直してください。")
+            << c.serial;
+        EXPECT_EQ(boxes.Shown()[0].caption, page->GetCaption());
+        m_page->DestroyWindow();
+        m_page.reset();
+    }
+}
+
+TEST_F(ServicePages, GLNHeaterShowsAndSendsThePrintersTimes) {
+    UsePrinter("GLN00021");
+    CUsbIf usb(theApp.m_nCurDevice);
+    CInfoPrinterGLN before;
+    ASSERT_GE(usb.GetPrinterInfo(before), 0);
+    const std::vector<uint8_t> keep(before.GetData() + 38, before.GetData() + 42);
+    Sim(m_serial, {"field", "printer", "38", "00050002"});  // delay 5 minutes, standby 60 minutes
+    auto* page = Show<CPageHeaterGLN>(11800);
+    EXPECT_EQ(page->GetDlgItemText(11814), "5");
+    EXPECT_EQ(Combo(11816)->GetCurSel(), 2);
+    EXPECT_FALSE(page->IsModified());
+    Select(11817, 0);  // heaters only while printing: the times are sent as present
+    SetHeater(*page, 11803, 11804, true, "40");
+    Click(11818);
+    const auto sent = Requests(0x9501);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].size(), 4u + 23u);
+    EXPECT_EQ(sent[0][4 + 18], 0x07);
+    EXPECT_EQ(sent[0][4 + 19], 2);
+    EXPECT_EQ(sent[0][4 + 20], 5);  // the delay as read, not 0
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%02X%02X%02X%02X", keep[0], keep[1], keep[2], keep[3]);
+    Sim(m_serial, {"field", "printer", "38", hex});
+}
+
+TEST_F(ServicePages, GLNHeaterShowsTheTemperaturesWhenOnlyThePrinterInformationFails) {
+    UsePrinter("GLN00021");
+    auto* page = Show<CPageHeaterGLN>(11800);
+    std::vector<std::string> shown;
+    for (int id : {11804, 11807, 11810}) shown.push_back(page->GetDlgItemText(id));
+    const bool afterOn = page->IsDlgButtonChecked(11803) == BST_CHECKED;
+    m_page->DestroyWindow();
+    m_page.reset();
+
+    for (const char* code : {"0302", "8302"}) Sim(m_serial, {"refuse-code", code, "20"});
     CScriptedMessageBoxes boxes;
-    auto* page = Show<CPageHeaterXQ>(11837);
+    page = Show<CPageHeaterGLN>(11800);
     Sim(m_serial, {"refuse", "0"});
-    ASSERT_FALSE(boxes.Shown().empty());
-    EXPECT_EQ(boxes.Shown()[0].text, "カレント情報の取得に失敗しました。");
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, "プリンター情報の取得に失敗しました。");
+    std::vector<std::string> now;
+    for (int id : {11804, 11807, 11810}) now.push_back(page->GetDlgItemText(id));
+    EXPECT_EQ(now, shown);
+    EXPECT_EQ(page->IsDlgButtonChecked(11803) == BST_CHECKED, afterOn);
+    EXPECT_FALSE(page->IsModified());
+    // A Set sends the temperatures; the times it could not read are not marked present.
     boxes.Clear();
     Click(11818);
-    EXPECT_TRUE(Requests(0x9501).empty());
-    ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(boxes.Shown()[0].caption, page->GetCaption());
+    EXPECT_TRUE(boxes.Shown().empty());
+    const auto sent = Requests(0x9501);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0][4 + 18], 0x04);
 }
 
 TEST_F(ServicePages, ZWHeaterAllBoxDelayAndDryer) {
@@ -657,6 +733,48 @@ TEST_F(ServicePages, XQMediaSetAndIniRoundTrip) {
     EXPECT_EQ(std::vector<uint8_t>(page->GetWorking().GetData(),
                                    page->GetWorking().GetData() + page->GetWorking().GetSize()),
               before);
+}
+
+TEST_F(ServicePages, XQMediaNamesFromThePrinterStayWholeAndTypingStopsAtSix) {
+    UsePrinter("XQ000021");
+    Sim(m_serial, {"field", "printer", "30", "02"});
+    CUsbIf usb(theApp.m_nCurDevice);
+    CInfoMediaXQ before;
+    ASSERT_GE(usb.GetMediaInfo(before), 0);
+    const std::string names[] = {"ROLL-XY8", "ROLL-X7"};
+    for (const std::string& name : names) {
+        std::string hex;
+        for (char c : std::string(name + std::string(8 - name.size(), '\0'))) {
+            char b[3];
+            std::snprintf(b, sizeof b, "%02X", static_cast<unsigned char>(c));
+            hex += b;
+        }
+        Sim(m_serial, {"field", "media", std::to_string(4 + 256 * 2), hex});
+        auto* page = Show<CPageMediaXQ>(11680);
+        ASSERT_EQ(page->GetCurrentSlot(), 2);
+        EXPECT_EQ(page->GetDlgItemText(11604), name);
+        EXPECT_FALSE(page->IsModified()) << name;
+        page->SetDlgItemText(11616, "40");  // a Set of another field sends the name as read
+        Click(11646);
+        CInfoMediaXQ held;
+        ASSERT_GE(usb.GetMediaInfo(held), 0);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(held.GetSlot(2)), 8),
+                  name + std::string(8 - name.size(), '\0'));
+        m_page->DestroyWindow();
+        m_page.reset();
+    }
+    // The operator types at most six characters.
+    auto* page = Show<CPageMediaXQ>(11680);
+    auto* edit = static_cast<CEdit*>(page->GetDlgItem(11604));
+    edit->SetFocus();
+    edit->SetSel(0, -1);
+    uitest::Type(edit->GetSafeHwnd(), "ABCDEFGH");
+    EXPECT_EQ(page->GetDlgItemText(11604), "ABCDEF");
+    Click(11646);
+    CInfoMediaXQ held;
+    ASSERT_GE(usb.GetMediaInfo(held), 0);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(held.GetSlot(2)), 8), std::string("ABCDEF\0\0", 8));
+    ASSERT_TRUE(usb.SetMediaInfo(before));
 }
 
 TEST_F(ServicePages, XQ3MediaLeavesPrintDirectionAndModesBeyondThePrinter) {
@@ -1218,6 +1336,36 @@ TEST_F(ServicePages, GLNMediaAdjustSetAfterAFailedReadSendsNothing) {
     page->OnBnClickedBtnSet();
     EXPECT_TRUE(Requests(0x0C01).empty());
     ASSERT_EQ(boxes.Shown().size(), 1u);
+}
+
+TEST_F(ServicePages, MediaAdjustSetThePrinterRefusesLeavesThePageModified) {
+    struct Case {
+        const char* serial;
+        UINT nTemplate;
+    };
+    for (const Case& c : {Case{"GLN00021", 12200}, Case{"XQ000021", 12300}, Case{"ZW000021", 12318}}) {
+        UsePrinter(c.serial);
+        CPage* page = nullptr;
+        if (c.nTemplate == 12200)
+            page = Show<CPageMediaAdjustGLN>(c.nTemplate);
+        else if (c.nTemplate == 12300)
+            page = Show<CPageMediaAdjustXQ>(c.nTemplate);
+        else
+            page = Show<CPageMediaAdjustZW>(c.nTemplate);
+        ASSERT_FALSE(page->IsModified()) << c.serial;
+        CScriptedMessageBoxes boxes;
+        for (const char* code : {"0C01", "8C01"}) Sim(m_serial, {"refuse-code", code, "20"});
+        Click(12214);
+        Sim(m_serial, {"refuse", "0"});
+        ASSERT_EQ(boxes.Shown().size(), 1u) << c.serial;
+        EXPECT_EQ(boxes.Shown()[0].text, "送り補正値/往復補正値の設定に失敗しました。") << c.serial;
+        EXPECT_TRUE(page->IsModified()) << c.serial << ": the values did not reach the printer";
+        // A Set the printer takes clears the mark again.
+        Click(12214);
+        EXPECT_FALSE(page->IsModified()) << c.serial;
+        m_page->DestroyWindow();
+        m_page.reset();
+    }
 }
 
 // ---- sensor monitor pages ----

@@ -124,6 +124,28 @@ TEST_F(NotifyTest, TheBoundEditFiltersTypedCharacters) {
     EXPECT_EQ(edit.GetWindowText(), "free");
 }
 
+TEST_F(NotifyTest, TheTextLimitHoldsForTypingOnlyNotForTheProgramsText) {
+    CEdit edit;
+    ASSERT_TRUE(edit.SubclassDlgItem(IDC_EDIT, &dlg));
+    dlg.ShowWindow(SW_SHOW);
+    edit.SetLimitText(6);
+    edit.SetWindowText("MEDIA01");  // longer than the limit: shown whole
+    EXPECT_EQ(edit.GetWindowText(), "MEDIA01");
+    edit.SetSel(7, 7);
+    uitest::Type(edit.GetSafeHwnd(), "X");  // typing cannot lengthen it
+    EXPECT_EQ(edit.GetWindowText(), "MEDIA01");
+    uitest::Key(edit.GetSafeHwnd(), "Backspace");  // deleting shortens it
+    EXPECT_EQ(edit.GetWindowText(), "MEDIA0");
+    uitest::Type(edit.GetSafeHwnd(), "Y");  // and the limit holds again
+    EXPECT_EQ(edit.GetWindowText(), "MEDIA0");
+    edit.SetWindowText("AB");
+    edit.SetSel(2, 2);
+    uitest::Type(edit.GetSafeHwnd(), "CDEFGH");
+    EXPECT_EQ(edit.GetWindowText(), "ABCDEF");
+    edit.SetWindowText("ABCDEFGH");  // the program's text stays whole after typing too
+    EXPECT_EQ(edit.GetWindowText(), "ABCDEFGH");
+}
+
 class OwnSpin : public CSpinButtonCtrl {
 public:
     int reflected = 0;
