@@ -29,6 +29,22 @@
 class CInfoMedia;
 class CStructIniCnv;
 
+// Where a family's 20 media slots keep the fields the shared flow reads and writes, and their limits.
+struct MediaSlotLayout {
+    int nNameBytes;
+    int nShownNameBytes;  // the name bytes the page shows (the stored name may be longer)
+    int nRegistration;
+    int nRestLength;
+    int nFeedRevise;
+    int aHeaters[3];  // after, print, pre
+    int nScanInterval;
+    int nScanWait;
+    int nAfterHeaterMaxC;
+    int nAfterHeaterMaxF;
+    double dFeedReviseMax;
+    const char* pszClass;
+};
+
 class CPageMedia : public CPage {
 public:
     // A combo whose field is one byte of the slot: item index = value unless the family maps it.
@@ -69,6 +85,8 @@ public:
     }
 
 protected:
+    explicit CPageMedia(const MediaSlotLayout& layout) : m_layout(layout) {}
+
     BOOL OnInitDialog() override;
     void OnShowWindow(BOOL bShow, UINT nStatus) override;
     int ReadPageData() override;
@@ -78,16 +96,18 @@ protected:
     // ---- what the family gives ----
     virtual CInfoMedia& Working() = 0;
     virtual CInfoMedia& PrinterCopy() = 0;
-    virtual int NameBytes() const = 0;
-    virtual int RegistrationOffset() const = 0;
-    virtual int RestLengthOffset() const = 0;
+    int NameBytes() const { return m_layout.nNameBytes; }
+    int RegistrationOffset() const { return m_layout.nRegistration; }
+    int RestLengthOffset() const { return m_layout.nRestLength; }
     // Offsets of the feed correction and the three heaters (after, print, pre) and scan fields.
-    virtual int FeedReviseOffset() const = 0;
-    virtual const int* HeaterOffsets() const = 0;
-    virtual int ScanIntervalOffset() const = 0;
-    virtual int ScanWaitOffset() const = 0;
-    virtual int AfterHeaterMax(bool bCelsius) const = 0;
-    virtual double FeedReviseMax() const = 0;
+    int FeedReviseOffset() const { return m_layout.nFeedRevise; }
+    const int* HeaterOffsets() const { return m_layout.aHeaters; }
+    int ScanIntervalOffset() const { return m_layout.nScanInterval; }
+    int ScanWaitOffset() const { return m_layout.nScanWait; }
+    int AfterHeaterMax(bool bCelsius) const {
+        return bCelsius ? m_layout.nAfterHeaterMaxC : m_layout.nAfterHeaterMaxF;
+    }
+    double FeedReviseMax() const { return m_layout.dFeedReviseMax; }
     virtual std::unique_ptr<CStructIniCnv> MakeConverter() = 0;
     // Reads the printer information (0, corrections, -1) and the printer's current slot in it.
     virtual int ReadPrinterInfo() = 0;
@@ -100,9 +120,8 @@ protected:
     virtual void InputFamilyFields(int nSlot) = 0;
     virtual void EnableFamilyControls(bool bEnable) = 0;
     virtual void RunBiDirDialog(int nSet, int nSlot) = 0;
-    virtual const char* ClassName() const = 0;
-    // The slot's name bytes the page shows (the stored name may be longer).
-    virtual int ShownNameBytes() const { return NameBytes(); }
+    const char* ClassName() const { return m_layout.pszClass; }
+    int ShownNameBytes() const { return m_layout.nShownNameBytes; }
     // The remaining length as shown: whole metres or feet unless the family shows more.
     virtual std::string RestLengthText(int nMillimetres) const;
     // Copies slot nSource onto slot nTarget of the working record (both valid and different).
@@ -151,4 +170,7 @@ protected:
     CBmpStatic m_picture;
     std::vector<std::unique_ptr<CMyCombo>> m_plainCombos;
     int m_nCurrentSlot = 0;
+
+private:
+    MediaSlotLayout m_layout;
 };

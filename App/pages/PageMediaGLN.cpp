@@ -12,7 +12,7 @@
 #include "res/service_ids.h"
 
 namespace {
-constexpr int kHeaters[3] = {24, 26, 28};
+const MediaSlotLayout kLayout = {6, 6, 6, 116, 8, {24, 26, 28}, 108, 110, 55, 131, 103.0, "CPageMediaGLN"};
 constexpr int kSmartPass = 104, kCleaning = 105;
 
 bool HighSmartPass() { return theApp.Kind().HasModelVariant(); }
@@ -20,7 +20,7 @@ bool TwoCleaningModes() { return theApp.Kind().FeatureLevel() == 0 || HighSmartP
 
 }  // namespace
 
-const int* CPageMediaGLN::HeaterOffsets() const { return kHeaters; }
+CPageMediaGLN::CPageMediaGLN() : CPageMedia(kLayout) { UseSetRecords(m_copy, m_scratch); }
 
 std::vector<CPageMedia::ComboField> CPageMediaGLN::PlainCombos() const {
     return {
@@ -72,7 +72,7 @@ void CPageMediaGLN::SetDefaultMediaData() {
         p[30] = 1;
         p[kCleaning] = 1;
         std::memcpy(p + 110, &wait, 2);
-        for (int off : kHeaters) std::memcpy(p + off, &heat, 2);
+        for (int h = 0; h < 3; ++h) std::memcpy(p + HeaterOffsets()[h], &heat, 2);
     }
 }
 

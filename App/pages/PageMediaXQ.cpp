@@ -13,7 +13,7 @@
 #include "res/service_ids.h"
 
 namespace {
-constexpr int kHeaters[3] = {18, 20, 22};
+const MediaSlotLayout kLayout = {8, 8, 8, 12, 16, {18, 20, 22}, 186, 188, 70, 158, 106.0, "CPageMediaXQ"};
 constexpr int kBackFeed = 184, kHeadHeight = 190, kRollEnd = 224, kFeedMode = 247, kSmartPass = 252,
               kCleaning = 253, kDensity = 9;
 // XQ3 cleaning items and the value each stands for.
@@ -30,12 +30,12 @@ void Put16(uint8_t* p, int v) {
 }
 }  // namespace
 
+CPageMediaXQ::CPageMediaXQ() : CPageMedia(kLayout) { UseSetRecords(m_copy, m_scratch); }
+
 PrinterModel CPageMediaXQ::Group() {
     const PrinterModel m = theApp.Kind().Model();
     return m == PrinterModel::XQ || m == PrinterModel::XQ2 ? m : PrinterModel::XQ3;
 }
-
-const int* CPageMediaXQ::HeaterOffsets() const { return kHeaters; }
 
 int CPageMediaXQ::ImageQualityToValue(int nItem) { return nItem == 0 ? 1 : nItem == 1 ? 0 : nItem; }
 

@@ -10,7 +10,7 @@
 
 class CPageMediaXQ : public CPageMedia {
 public:
-    CPageMediaXQ() { UseSetRecords(m_copy, m_scratch); }
+    CPageMediaXQ();
     void SetDefaultMediaData() override;
 
     // Image quality item (off, mode 1 .. mode 4) to SmartPass and back: mode 1 is 0, off is 1.
@@ -20,15 +20,6 @@ public:
 protected:
     CInfoMedia& Working() override { return m_working; }
     CInfoMedia& PrinterCopy() override { return m_copy; }
-    int NameBytes() const override { return 8; }
-    int RegistrationOffset() const override { return 8; }
-    int RestLengthOffset() const override { return 12; }
-    int FeedReviseOffset() const override { return 16; }
-    const int* HeaterOffsets() const override;
-    int ScanIntervalOffset() const override { return 186; }
-    int ScanWaitOffset() const override { return 188; }
-    int AfterHeaterMax(bool bCelsius) const override { return bCelsius ? 70 : 158; }
-    double FeedReviseMax() const override { return 106.0; }
     std::unique_ptr<CStructIniCnv> MakeConverter() override;
     int ReadPrinterInfo() override;
     int CurrentSlotOf() const override { return m_printer.GetUInt8(30); }
@@ -38,7 +29,6 @@ protected:
     void InputFamilyFields(int nSlot) override;
     void EnableFamilyControls(bool bEnable) override;
     void RunBiDirDialog(int nSet, int nSlot) override;
-    const char* ClassName() const override { return "CPageMediaXQ"; }
     std::vector<ComboField> PlainCombos() const override;
     static PrinterModel Group();
 

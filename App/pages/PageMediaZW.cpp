@@ -15,7 +15,7 @@
 #include "res/service_ids.h"
 
 namespace {
-constexpr int kHeaters[3] = {18, 20, 22};
+const MediaSlotLayout kLayout = {8, 6, 8, 12, 16, {18, 20, 22}, 186, 188, 55, 131, 106.0, "CPageMediaZW"};
 constexpr int kPrintMediaAmount = 108;
 
 // Feed-mode and cleaning-mode items with the value each stands for, and the function level from
@@ -85,9 +85,9 @@ const std::array<uint8_t, CInfoMediaZW::kSlotSize>& PresetSlot() {
         std::array<uint8_t, CInfoMediaZW::kSlotSize> s{};
         for (const PresetCombo& c : kPresetCombos)
             s[static_cast<size_t>(c.nOffset)] = static_cast<uint8_t>(c.nValue);
-        Put16(s.data() + 186, kPresetScanInterval);
-        Put16(s.data() + 188, kPresetScanWait);
-        for (int h = 0; h < 3; ++h) Put16(s.data() + kHeaters[h], kPresetHeaters[h]);
+        Put16(s.data() + kLayout.nScanInterval, kPresetScanInterval);
+        Put16(s.data() + kLayout.nScanWait, kPresetScanWait);
+        for (int h = 0; h < 3; ++h) Put16(s.data() + kLayout.aHeaters[h], kPresetHeaters[h]);
         return s;
     }();
     return slot;
@@ -106,7 +106,7 @@ void SelectValue(CMyCombo& combo, int nValue) {
 }
 }  // namespace
 
-CPageMediaZW::CPageMediaZW() {
+CPageMediaZW::CPageMediaZW() : CPageMedia(kLayout) {
     UseSetRecords(m_copy, m_scratch);
     // Until a registration is switched, the backup holds the preset itself, so switching off a
     // registration read with the mode on gives the preset values.
@@ -114,8 +114,6 @@ CPageMediaZW::CPageMediaZW() {
     for (int i = 0; i < 20; ++i)
         std::memcpy(m_backup.GetSlot(i), PresetSlot().data(), CInfoMediaZW::kSlotSize);
 }
-
-const int* CPageMediaZW::HeaterOffsets() const { return kHeaters; }
 
 bool CPageMediaZW::IsReflectiveSheetAvailable() {
     return theApp.Kind().HasExternalDryer() ||
@@ -357,7 +355,7 @@ void CPageMediaZW::LoadPresetControls(const uint8_t* pSlot) {
     const bool celsius = theApp.m_nTempUnit != 0;
     for (int h = 0; h < 3; ++h)
         m_spinHeater[h].SetPos(
-            service::ToDisplayTemperature(static_cast<uint16_t>(Get16(pSlot + kHeaters[h])), celsius));
+            service::ToDisplayTemperature(static_cast<uint16_t>(Get16(pSlot + HeaterOffsets()[h])), celsius));
 }
 
 void CPageMediaZW::StorePresetControls(uint8_t* pSlot) {
@@ -373,7 +371,7 @@ void CPageMediaZW::StorePresetControls(uint8_t* pSlot) {
     Put16(pSlot + 188, m_spinScanWait.GetPos());
     const bool celsius = theApp.m_nTempUnit != 0;
     for (int h = 0; h < 3; ++h)
-        Put16(pSlot + kHeaters[h], service::ToPrinterTemperature(m_editHeater[h].GetInt(), celsius));
+        Put16(pSlot + HeaterOffsets()[h], service::ToPrinterTemperature(m_editHeater[h].GetInt(), celsius));
 }
 
 void CPageMediaZW::ApplyReflectiveSheetLock() {

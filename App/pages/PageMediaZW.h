@@ -46,16 +46,6 @@ protected:
 
     CInfoMedia& Working() override { return m_working; }
     CInfoMedia& PrinterCopy() override { return m_copy; }
-    int NameBytes() const override { return 8; }
-    int ShownNameBytes() const override { return 6; }
-    int RegistrationOffset() const override { return 8; }
-    int RestLengthOffset() const override { return 12; }
-    int FeedReviseOffset() const override { return 16; }
-    const int* HeaterOffsets() const override;
-    int ScanIntervalOffset() const override { return 186; }
-    int ScanWaitOffset() const override { return 188; }
-    int AfterHeaterMax(bool bCelsius) const override { return bCelsius ? 55 : 131; }
-    double FeedReviseMax() const override { return 106.0; }
     std::unique_ptr<CStructIniCnv> MakeConverter() override;
     int ReadPrinterInfo() override;
     int CurrentSlotOf() const override { return m_printer.GetUInt8(30); }
@@ -65,7 +55,6 @@ protected:
     void InputFamilyFields(int nSlot) override;
     void EnableFamilyControls(bool bEnable) override;
     void RunBiDirDialog(int nSet, int nSlot) override;
-    const char* ClassName() const override { return "CPageMediaZW"; }
     std::vector<ComboField> PlainCombos() const override;
     std::string RestLengthText(int nMillimetres) const override;
     void CopySlot(int nTarget, int nSource) override;
