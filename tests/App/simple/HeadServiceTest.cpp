@@ -156,9 +156,9 @@ TEST_F(HeadService, IndividualOperationsChooseHeadsFirst) {
     ASSERT_TRUE(Open(dlg));
     for (const Case& c : cases) {
         SimEnvironment::s_server->clearLog(kZW);
-        int caption = 0;
+        std::string caption;
         CDlgColorSelect::s_onShown = [&](CDlgColorSelect& select) {
-            caption = select.m_nCaptionId;
+            caption = select.GetWindowText();
             select.m_nSelectMask = c.selectMask;
             select.EndDialog(c.selectMask < 0 ? IDCANCEL : IDOK);
         };
@@ -166,7 +166,7 @@ TEST_F(HeadService, IndividualOperationsChooseHeadsFirst) {
         boxes.Answer(IDOK);
         boxes.Answer(IDOK);
         uitest::Click(dlg.GetDlgItemHwnd(c.button));
-        EXPECT_EQ(caption, IDS_SERVICE_SELECT_CAPTION) << c.button;
+        EXPECT_EQ(caption, "ヘッド/チューブ選択") << c.button;
         EXPECT_EQ(boxes.Shown().size(), c.questions) << c.button;
         if (c.questions == 1) {
             EXPECT_EQ(boxes.Shown()[0].text, "廃インクボトルを確認して下さい。");

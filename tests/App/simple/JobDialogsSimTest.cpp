@@ -190,12 +190,13 @@ TEST_F(JobDialogs, StartWindowCommandsSendTheirRequests) {
         SimEnvironment::s_server->clearLog(kXQ3);
         dlg.m_bSelectHeads = c.selectHeads;
         std::string chooser;
-        int caption = 0, colours = 0;
+        std::string caption;
+        int colours = 0;
         CDlgColorSelect::s_onShown = [&](CDlgColorSelect& select) {
             chooser = dynamic_cast<CDlgColorAllXQ*>(&select)      ? "all"
                       : dynamic_cast<CDlgColorSelectXQ*>(&select) ? "select"
                                                                   : "other";
-            caption = select.m_nCaptionId;
+            caption = select.GetWindowText();
             colours = select.m_nColorCount;
             select.m_nSelectMask = c.choice;
             select.EndDialog(c.choice < 0 ? IDCANCEL : IDOK);
@@ -205,7 +206,7 @@ TEST_F(JobDialogs, StartWindowCommandsSendTheirRequests) {
         uitest::Click(dlg.GetDlgItemHwnd(c.button));
         EXPECT_EQ(chooser, c.chooser) << c.what;
         if (!chooser.empty()) {
-            EXPECT_EQ(caption, IDS_HEAD_SELECTION) << c.what;
+            EXPECT_EQ(caption, "ヘッド選択") << c.what;
             EXPECT_EQ(colours, 8) << c.what;
         }
         ASSERT_EQ(boxes.Shown().size(), c.answers.size()) << c.what;
