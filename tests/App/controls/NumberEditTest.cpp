@@ -7,7 +7,6 @@
 #include "controls/IntegerEditAllowInvalidVal.h"
 #include "controls/IntegerSpin.h"
 #include "controls/IntegerSpinAllowInvalidVal.h"
-#include "platform/res/Resources.h"
 #include "platform/ui/TestDriver.h"
 
 namespace {
@@ -55,9 +54,11 @@ TEST(DecimalConversion, ReadsAsciiNumbersOnly) {
 class NumberEditTest : public KitTest {
 protected:
     // A balloon tip as the edit shows it: the title of every tip, then the text.
-    static std::string Tip(int nId) {
-        return res::Resources::LoadString(16023) + "\n" + res::Resources::LoadString(nId);
-    }
+    static std::string Tip(const char* text) { return std::string("入力エラー\n") + text; }
+    static constexpr const char* kOnePoint = "「.」(ドット)は1つのみ入力可能です。";
+    static constexpr const char* kDecimalChars =
+        "数値、「.」(ドット)、「－」(マイナス記号)のみ入力可能です。";
+    static constexpr const char* kMinusFirst = "「-」(マイナス記号)は1文字目以外には入力出来ません。";
     void TypeInto(CWnd& edit, const std::string& keys) { uitest::Type(edit.GetSafeHwnd(), keys); }
     // The focus goes elsewhere, so the edit's focus-loss correction runs.
     void Leave() {
@@ -78,8 +79,8 @@ TEST_F(NumberEditTest, DecimalEditFiltersAndExplains) {
     EXPECT_EQ(edit.GetWindowText(), "12.5");
     struct Case {
         const char* key;
-        int tip;  // 0: no tip
-    } cases[] = {{".", 16021}, {"-", 16024}, {"a", 16022}, {"\xEF\xBC\x95", 16022}};
+        const char* tip;
+    } cases[] = {{".", kOnePoint}, {"-", kMinusFirst}, {"a", kDecimalChars}, {"\xEF\xBC\x95", kDecimalChars}};
     for (const Case& c : cases) {
         edit.HideBalloonTip();
         Enter(edit);
@@ -131,7 +132,7 @@ TEST_F(NumberEditTest, IntegerEditLimitsOnFocusLoss) {
     EXPECT_EQ(edit.GetWindowText(), "42");
     EXPECT_EQ(edit.GetBalloonTipText(), "") << "an integer edit drops letters without a tip";
     TypeInto(edit, "-");
-    EXPECT_EQ(edit.GetBalloonTipText(), Tip(16024));
+    EXPECT_EQ(edit.GetBalloonTipText(), Tip(kMinusFirst));
 
     edit.SetLimits(0, 0);
     Enter(edit);
@@ -171,7 +172,7 @@ TEST_F(NumberEditTest, MinusSignTakenAtTheFirstPosition) {
         TypeInto(edit, c.typed);
         EXPECT_EQ(edit.GetWindowText(), c.shown) << c.before << " + " << c.typed;
         EXPECT_EQ(spin.GetPos(), c.pos) << c.before << " + " << c.typed;
-        EXPECT_EQ(edit.GetBalloonTipText(), c.tip ? Tip(16024) : "") << c.before << " + " << c.typed;
+        EXPECT_EQ(edit.GetBalloonTipText(), c.tip ? Tip(kMinusFirst) : "") << c.before << " + " << c.typed;
     }
     spin.ModifyStyle(UDS_SETBUDDYINT, 0);
 }

@@ -136,6 +136,15 @@ TEST_F(MaintePages, XQCarriageMoveAndSheetMountCodes) {
     EXPECT_EQ(Be16(sent[0], 4), 103);
     EXPECT_EQ(Be16(sent[1], 4), 1013);
     EXPECT_EQ(CPageMainteXQ::CarriageCode("none of them"), 0);
+    // Nothing chosen: the box asks for one entry and nothing is sent.
+    SimEnvironment::s_server->clearLog(m_serial);
+    static_cast<CComboBox*>(m_page->GetDlgItem(13708))->SetCurSel(-1);
+    CScriptedMessageBoxes boxes;
+    Click(13707);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, "リストから1つ選択してください。");
+    EXPECT_EQ(boxes.Shown()[0].caption, "メンテナンス　　　");
+    EXPECT_TRUE(Requests(0x9205).empty());
 }
 
 TEST_F(MaintePages, XQ3NormalCleaningStaysOffWhileThePrinterLocksIt) {

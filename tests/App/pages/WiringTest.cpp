@@ -297,13 +297,13 @@ void ExpectLogSave(Wiring& t, const char* serial, UINT nTemplate, uint32_t level
     };
     EXPECT_TRUE(t.template PressOpens<Report>(14018, shown));
     ASSERT_FALSE(boxes.Shown().empty());
-    EXPECT_EQ(boxes.Shown().back().text.rfind(res::Resources::LoadString(11451), 0), 0u)
+    EXPECT_EQ(boxes.Shown().back().text.rfind("ログファイルの保存に成功しました。\r\n\r\n", 0), 0u)
         << boxes.Shown().back().text;
     page->CheckDlgButton(12796, BST_UNCHECKED);
     boxes.Clear();
     EXPECT_FALSE(t.template PressOpens<Report>(14018));
     ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(boxes.Shown()[0].text.rfind(res::Resources::LoadString(11451), 0), 0u);
+    EXPECT_EQ(boxes.Shown()[0].text.rfind("ログファイルの保存に成功しました。\r\n\r\n", 0), 0u);
 }
 
 TEST_F(Wiring, LogSaveShowsTheAnalysedReportOnlyWhenAsked) {
@@ -333,7 +333,7 @@ TEST_F(Wiring, ZWUsageLogsSaveEveryLogAndPackTheUsageLogsIntoTheChosenFolder) {
     SetBrowseForFolderHook(nullptr);
     SetShellOpenHook(nullptr);
     ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(boxes.Shown()[0].text.rfind(res::Resources::LoadString(11451), 0), 0u) << boxes.Shown()[0].text;
+    EXPECT_EQ(boxes.Shown()[0].text, "ログファイルの保存に成功しました。\r\n\r\n" + chosen.string());
     int archives = 0;
     for (const auto& e : fs::directory_iterator(chosen))
         archives += e.path().filename().string().find("-ClickCharge-") != std::string::npos;

@@ -32,8 +32,8 @@ TEST_F(RecordTest, HeadColourTexts) {
 }
 
 TEST_F(RecordTest, SmartPassTexts) {
-    EXPECT_EQ(CInfoMediaXQ::SmartPassToText(1), LoadRecordText(16170));
-    EXPECT_EQ(CInfoMediaXQ::SmartPassToText(7), LoadRecordText(16170));
+    EXPECT_EQ(CInfoMediaXQ::SmartPassToText(1), L"オフ\u3000");
+    EXPECT_EQ(CInfoMediaXQ::SmartPassToText(7), L"オフ\u3000");
     EXPECT_EQ(CInfoMediaXQ::SmartPassToText(0), L"モード1\u3000");
     EXPECT_EQ(CInfoMediaXQ::SmartPassFromText(L"オフ\u3000"), 1);
     EXPECT_EQ(CInfoMediaXQ::SmartPassFromText(L"モード4\u3000"), 4);

@@ -102,12 +102,11 @@ protected:
         for (const auto& b : boxes.Shown()) out.push_back(b.text);
         return out;
     }
-    static std::string S(int id) { return res::Resources::LoadString(id); }
     uint32_t m_dwCapability = 0;
 };
 
 TEST_F(HeadService, CommandsAskTheirQuestionsAndSendTheirRequest) {
-    const std::string bottle = S(IDS_SERVICE_WASTE_BOTTLE), execute = S(IDS_SERVICE_EXECUTE);
+    const std::string bottle = "廃インクボトルを確認して下さい。", execute = "実行してもよろしいですか？";
     struct Case {
         int button;
         std::vector<int> answers;
@@ -157,9 +156,9 @@ TEST_F(HeadService, IndividualOperationsChooseHeadsFirst) {
     ASSERT_TRUE(Open(dlg));
     for (const Case& c : cases) {
         SimEnvironment::s_server->clearLog(kZW);
-        int caption = 0;
+        std::string caption;
         CDlgColorSelect::s_onShown = [&](CDlgColorSelect& select) {
-            caption = select.m_nCaptionId;
+            caption = select.GetWindowText();
             select.m_nSelectMask = c.selectMask;
             select.EndDialog(c.selectMask < 0 ? IDCANCEL : IDOK);
         };
@@ -167,10 +166,10 @@ TEST_F(HeadService, IndividualOperationsChooseHeadsFirst) {
         boxes.Answer(IDOK);
         boxes.Answer(IDOK);
         uitest::Click(dlg.GetDlgItemHwnd(c.button));
-        EXPECT_EQ(caption, IDS_SERVICE_SELECT_CAPTION) << c.button;
+        EXPECT_EQ(caption, "ヘッド/チューブ選択") << c.button;
         EXPECT_EQ(boxes.Shown().size(), c.questions) << c.button;
         if (c.questions == 1) {
-            EXPECT_EQ(boxes.Shown()[0].text, S(IDS_SERVICE_WASTE_BOTTLE));
+            EXPECT_EQ(boxes.Shown()[0].text, "廃インクボトルを確認して下さい。");
         }
         EXPECT_EQ(Maintenance(), c.sent) << c.button;
     }
@@ -198,13 +197,13 @@ TEST_F(HeadService, RefusedRequestShowsTheCodeAndAnOpenBoxSilencesTheCommands) {
         Sim({"refuse", "1000"});
         uitest::Click(dlg.GetDlgItemHwnd(IDC_SVC_HEAD_HEIGHT));
         ASSERT_EQ(boxes.Shown().size(), 1u);
-        EXPECT_EQ(boxes.Shown()[0].text, S(IDS_SERVICE_FAILED) + "70");
-        EXPECT_EQ(boxes.Shown()[0].caption, S(IDS_SERVICE_TITLE));
+        EXPECT_EQ(boxes.Shown()[0].text, "メンテナンスに失敗しました。\r\n\r\nジョブ番号：70");
+        EXPECT_EQ(boxes.Shown()[0].caption, "ヘッドメンテナンス\u3000\u3000\u3000");
         EXPECT_TRUE(boxes.Shown()[0].type & MB_ICONERROR);
         Sim({"refuse", "1000"});
         uitest::Click(dlg.GetDlgItemHwnd(IDC_SVC_NOZZLE_CHECK));
         ASSERT_EQ(boxes.Shown().size(), 2u);
-        EXPECT_EQ(boxes.Shown()[1].text, S(IDS_SERVICE_PRINT_FAILED) + "100");
+        EXPECT_EQ(boxes.Shown()[1].text, "特殊印刷に失敗しました。\r\n\r\nジョブ番号：100");
     }
     Sim({"refuse", "0"});
     // Another box is open: the questioning commands do nothing, the others send without a box.
@@ -307,8 +306,8 @@ TEST_F(HeadInfo, XQShowsEachHeadInItsColumn) {
         ASSERT_TRUE(Open(dlg));
         // Before the page read the record: empty values.
         EXPECT_EQ(dlg.GetDlgItemText(CDlgHeadInfoXQ::kRows[0].nDots), "");
-        EXPECT_EQ(dlg.GetDlgItemText(11117), S(inks == 4 ? 16117 : 16107));
-        EXPECT_EQ(dlg.GetDlgItemText(11110), S(inks == 4 ? 16110 : 16100));
+        EXPECT_EQ(dlg.GetDlgItemText(11117), inks == 4 ? "Y8" : "Lg");
+        EXPECT_EQ(dlg.GetDlgItemText(11110), inks == 4 ? "Y1" : "Y");
         FillHead(dlg.m_HeadInfo, 7, 2, 508ull * 5000000, 0);  // Lg, the first column
         FillHead(dlg.m_HeadInfo, 0, 30, 100, 0);              // Y, the last column
         dlg.m_bHasData = 1;

@@ -107,7 +107,6 @@ bool Open(CDialog& dlg) {
     dlg.ShowWindow(SW_SHOW);
     return true;
 }
-std::string S(int id) { return res::Resources::LoadString(id); }
 
 using Request = std::pair<int, int>;  // maintenance code, parameter
 
@@ -191,12 +190,13 @@ TEST_F(JobDialogs, StartWindowCommandsSendTheirRequests) {
         SimEnvironment::s_server->clearLog(kXQ3);
         dlg.m_bSelectHeads = c.selectHeads;
         std::string chooser;
-        int caption = 0, colours = 0;
+        std::string caption;
+        int colours = 0;
         CDlgColorSelect::s_onShown = [&](CDlgColorSelect& select) {
             chooser = dynamic_cast<CDlgColorAllXQ*>(&select)      ? "all"
                       : dynamic_cast<CDlgColorSelectXQ*>(&select) ? "select"
                                                                   : "other";
-            caption = select.m_nCaptionId;
+            caption = select.GetWindowText();
             colours = select.m_nColorCount;
             select.m_nSelectMask = c.choice;
             select.EndDialog(c.choice < 0 ? IDCANCEL : IDOK);
@@ -206,12 +206,12 @@ TEST_F(JobDialogs, StartWindowCommandsSendTheirRequests) {
         uitest::Click(dlg.GetDlgItemHwnd(c.button));
         EXPECT_EQ(chooser, c.chooser) << c.what;
         if (!chooser.empty()) {
-            EXPECT_EQ(caption, IDS_HEAD_SELECTION) << c.what;
+            EXPECT_EQ(caption, "ヘッド選択") << c.what;
             EXPECT_EQ(colours, 8) << c.what;
         }
         ASSERT_EQ(boxes.Shown().size(), c.answers.size()) << c.what;
         if (!c.answers.empty()) {
-            EXPECT_EQ(boxes.Shown()[0].text, S(IDS_PLEASE_CHECK_THE_WASTE_INK)) << c.what;
+            EXPECT_EQ(boxes.Shown()[0].text, "廃インクボトルを確認して下さい。") << c.what;
         }
         EXPECT_EQ(Maintenance(), c.maintenance) << c.what;
         EXPECT_EQ(SpecialPrints(), c.prints) << c.what;
@@ -223,13 +223,15 @@ TEST_F(JobDialogs, RefusedRequestsShowTheStringAndTheCode) {
     struct Case {
         bool start;  // the job-start window, else the job-end window
         int button;
-        int text;
+        const char* text;
         const char* code;
     };
+    const char* maintenance = "メンテナンスに失敗しました。\r\n\r\nジョブ番号：";
+    const char* special = "特殊印刷に失敗しました。\r\n\r\nジョブ番号：";
     const Case cases[] = {
-        {true, IDC_BTN_START_MAINTE, IDS_MAINTENANCE_FAILED_JOB_NUMBER, "70"},
-        {true, IDC_BTN_EXC_NOZZLE_PRINT, IDS_SPECIAL_PRINT_FAILED_JOB_NUMBER, "7"},
-        {false, IDC_BTN_CLEANING_2, IDS_MAINTENANCE_FAILED_JOB_NUMBER, "6"},
+        {true, IDC_BTN_START_MAINTE, maintenance, "70"},
+        {true, IDC_BTN_EXC_NOZZLE_PRINT, special, "7"},
+        {false, IDC_BTN_CLEANING_2, maintenance, "6"},
     };
     theApp.m_PrinterInfoCache.bytes[4] = 1;  // the sheet-mount cleaning is due
     for (const Case& c : cases) {
@@ -250,9 +252,8 @@ TEST_F(JobDialogs, RefusedRequestsShowTheStringAndTheCode) {
         uitest::Click(dlg->GetDlgItemHwnd(c.button));
         Sim({"refuse", "0"});
         ASSERT_EQ(boxes.Shown().size(), 1u) << c.code;
-        EXPECT_EQ(boxes.Shown()[0].text, S(c.text) + c.code);
-        EXPECT_EQ(boxes.Shown()[0].caption,
-                  S(c.start ? IDS_MAINTENANCE_BEFORE_THE_JOB : IDS_MAINTENANCE_AFTER_THE_JOB));
+        EXPECT_EQ(boxes.Shown()[0].text, std::string(c.text) + c.code);
+        EXPECT_EQ(boxes.Shown()[0].caption, c.start ? "開始前のメンテナンス" : "終了後のメンテナンス");
         EXPECT_TRUE(boxes.Shown()[0].type & MB_ICONERROR);
         dlg->DestroyWindow();
     }

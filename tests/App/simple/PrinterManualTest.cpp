@@ -19,7 +19,6 @@ protected:
         CWnd* p = dlg.GetDlgItem(nID);
         return p != nullptr && (p->GetStyle() & WS_VISIBLE) != 0;
     }
-    static std::string Text(int nID) { return res::Resources::LoadString(nID); }
 };
 
 TEST_F(PrinterManualTest, ZwChaptersFollowTheCapabilityAndItemsOpenTheirPdf) {
@@ -32,10 +31,10 @@ TEST_F(PrinterManualTest, ZwChaptersFollowTheCapabilityAndItemsOpenTheirPdf) {
     EXPECT_FALSE(Shown(dlg, CDlgPrinterManualTab::kTabButton[5]));  // traffic-sign chapter hidden
 
     // Chapter 0 without the nozzle map: six of seven items, the third slot is the wiper blade.
-    EXPECT_EQ(dlg.GetDlgItemText(CDlgPrinterManualTab::kTitle), Text(38560));
+    EXPECT_EQ(dlg.GetDlgItemText(CDlgPrinterManualTab::kTitle), "日常のお手入れ");
     for (int s = 0; s < 6; ++s) EXPECT_TRUE(Shown(dlg, CDlgPrinterManualTab::kSlotButton[s])) << s;
     EXPECT_FALSE(Shown(dlg, CDlgPrinterManualTab::kSlotButton[6]));
-    EXPECT_EQ(dlg.GetDlgItemText(CDlgPrinterManualTab::kSlotCaption[2]), Text(38601));
+    EXPECT_EQ(dlg.GetDlgItemText(CDlgPrinterManualTab::kSlotCaption[2]), "ワイパーブレードの確認と交換");
     ASSERT_NE(dlg.FindVisibleItem(2), nullptr);
     EXPECT_EQ(dlg.FindVisibleItem(2)->nPdfId, 38567);
 
@@ -44,7 +43,7 @@ TEST_F(PrinterManualTest, ZwChaptersFollowTheCapabilityAndItemsOpenTheirPdf) {
     EXPECT_EQ(dlg.GetCurrentChapter(), 4);
     EXPECT_TRUE(Shown(dlg, CDlgPrinterManualTab::kTabSelected[4]));
     EXPECT_FALSE(Shown(dlg, CDlgPrinterManualTab::kTabSelected[0]));
-    EXPECT_EQ(dlg.GetDlgItemText(CDlgPrinterManualTab::kSlotCaption[2]), Text(38616));
+    EXPECT_EQ(dlg.GetDlgItemText(CDlgPrinterManualTab::kSlotCaption[2]), "インクボトルの交換");
     EXPECT_FALSE(Shown(dlg, CDlgPrinterManualTab::kSlotButton[4]));
     EXPECT_EQ(dlg.FindVisibleItem(4), nullptr);
 
@@ -58,8 +57,8 @@ TEST_F(PrinterManualTest, ZwChaptersFollowTheCapabilityAndItemsOpenTheirPdf) {
     dlg.OpenItem(2);
     SetMessageBoxHook(old);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].caption, Text(15626));
-    EXPECT_EQ(boxes[0].text, Text(12614));
+    EXPECT_EQ(boxes[0].caption, "プリンターの使い方");
+    EXPECT_EQ(boxes[0].text, "PDFファイルの起動に失敗しました。");
     dlg.DestroyWindow();
 
     theApp.m_dwCapability = 0x30000004u;  // packs, nozzle map, ioniser, traffic-sign unit
@@ -82,7 +81,7 @@ TEST_F(PrinterManualTest, Xq3WindowUsesSixSlotsAndTheUnitTableOrder) {
     EXPECT_FALSE(Shown(dlg, CDlgPrinterManualTab::kSlotButton[5]));
     EXPECT_TRUE(Shown(dlg, CDlgPrinterManualTab::kTabButton[5]));
     Click(dlg, CDlgPrinterManualTab::kTabButton[2]);
-    EXPECT_EQ(dlg.GetDlgItemText(CDlgPrinterManualTab::kTitle), Text(38561));
+    EXPECT_EQ(dlg.GetDlgItemText(CDlgPrinterManualTab::kTitle), "一日の作業の後");
     EXPECT_TRUE(Shown(dlg, CDlgPrinterManualTab::kSlotButton[1]));
     EXPECT_FALSE(Shown(dlg, CDlgPrinterManualTab::kSlotButton[2]));
     ASSERT_NE(dlg.FindVisibleItem(1), nullptr);
