@@ -223,8 +223,8 @@ TEST_F(ServicePages, ActuatorRefusalsAndEmptyLists) {
         CScriptedMessageBoxes boxes;
         Click(14797);
         ASSERT_EQ(boxes.Shown().size(), 1u);
-        EXPECT_EQ(boxes.Shown()[0].text, res::Resources::LoadString(14624));
-        EXPECT_EQ(boxes.Shown()[0].caption, page->GetCaption());
+        EXPECT_EQ(boxes.Shown()[0].text, "リストから1つ選択してください。");
+        EXPECT_EQ(boxes.Shown()[0].caption, "アクチュエーター　　　");
         EXPECT_TRUE(MainteCodes().empty());
     }
     Select(14798, 0);
@@ -388,7 +388,7 @@ TEST_F(ServicePages, HeaterSetAfterAFailedReadSendsNothingAndSaysSo) {
             boxes.Shown()[0].text,
             "プリンターから現在の設定値を取得できなかったため、設定しません。画面を開き直してください。")
             << c.serial;
-        EXPECT_EQ(boxes.Shown()[0].caption, page->GetCaption());
+        EXPECT_EQ(boxes.Shown()[0].caption, "ヒーター設定　　　");
         m_page->DestroyWindow();
         m_page.reset();
     }
@@ -1066,7 +1066,7 @@ TEST_F(ZWMedia, RemainingMediaPrint) {
     page->OnBnClickedBtnPrintMediaAmount();
     Sim(m_serial, {"refuse", "0"});
     ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(boxes.Shown()[0].text, CPage::RefusalText(CPage::Request::SpecialPrint, 108));
+    EXPECT_EQ(boxes.Shown()[0].text, "特殊印刷に失敗しました。\r\n\r\nジョブ番号：108");
 }
 
 // ---- mechanical adjustment pages ----
