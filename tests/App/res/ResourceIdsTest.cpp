@@ -8,8 +8,8 @@
 #include <fstream>
 #include <map>
 #include <memory>
-#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "dialogs/GuidanceTable.h"
@@ -33,18 +33,21 @@ const std::set<int> kAbsentOnPurpose = {35200, 35201, 32101};
 
 std::multimap<int, Named> NamedIds() {
     std::multimap<int, Named> ids;
-    const std::regex define(R"(^#define\s+(ID[SBPD])_(\w+)\s+(\d+)\s*$)");
     for (const auto& e : fs::directory_iterator(ORVANT_RES_DIR)) {
         const std::string file = e.path().filename().string();
         if (file.size() < 6 || file.substr(file.size() - 6) != "_ids.h") continue;
         std::ifstream in(e.path());
         std::string line;
-        std::smatch m;
         while (std::getline(in, line)) {
-            if (!std::regex_match(line, m, define)) continue;
-            const std::string prefix = m[1];
-            const Kind k = prefix == "IDS" ? Kind::String : prefix == "IDD" ? Kind::Dialog : Kind::Picture;
-            ids.emplace(std::stoi(m[3]), Named{k, file + ": " + prefix + "_" + std::string(m[2])});
+            // "#define IDx_NAME 12345", x one of S, B, P, D
+            std::istringstream words(line);
+            std::string hash, name, number, rest;
+            if (!(words >> hash >> name >> number) || (words >> rest) || hash != "#define") continue;
+            if (name.size() < 5 || name.compare(0, 2, "ID") != 0 || name[3] != '_') continue;
+            if (std::string("SBPD").find(name[2]) == std::string::npos) continue;
+            if (number.find_first_not_of("0123456789") != std::string::npos) continue;
+            const Kind k = name[2] == 'S' ? Kind::String : name[2] == 'D' ? Kind::Dialog : Kind::Picture;
+            ids.emplace(std::stoi(number), Named{k, file + ": " + name});
         }
     }
     for (int r = 0; r < kGuidanceRows; ++r) {
