@@ -1,6 +1,5 @@
 #include "controls/ColorStatic.h"
 
-#include "core/ControlContext.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Font.h"
@@ -57,8 +56,7 @@ void CColorStatic::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
     const int W = lpDIS->rcItem.Width();
     const int H = lpDIS->rcItem.Height();
     if (W <= 0 || H <= 0) return;
-    if (m_clrBack == static_cast<COLORREF>(IControlContext::Current().TransparentColor())) {
-        // The key colour as back colour: the text stands on whatever the parent shows there.
+    if (m_clrBack == kParentBack) {
         CDC* dc = lpDIS->pDC;
         if (const CFont* font = GetFont()) dc->SelectFont(*font);
         dc->SetTextColor(m_clrText);
