@@ -80,18 +80,19 @@ void Key(HWND h, const std::string& name) {
         const char* text;
         Qt::KeyboardModifiers mods;
     };
-    static const K keys[] = {
-        {"Enter", Qt::Key_Return, "\r", Qt::NoModifier},
-        {"Escape", Qt::Key_Escape, "\x1b", Qt::NoModifier},
-        {"Tab", Qt::Key_Tab, "\t", Qt::NoModifier},
-        {"Up", Qt::Key_Up, "", Qt::NoModifier},
-        {"Down", Qt::Key_Down, "", Qt::NoModifier},
-        {"Left", Qt::Key_Left, "", Qt::NoModifier},
-        {"Right", Qt::Key_Right, "", Qt::NoModifier},
-        {"Backspace", Qt::Key_Backspace, "\b", Qt::NoModifier},
-        {"Space", Qt::Key_Space, " ", Qt::NoModifier},
-        {"Ctrl+Tab", Qt::Key_Tab, "", Qt::ControlModifier},
-        {"Ctrl+Shift+Tab", Qt::Key_Backtab, "", Qt::ControlModifier | Qt::ShiftModifier}};
+    static const K keys[] = {{"Enter", Qt::Key_Return, "\r", Qt::NoModifier},
+                             {"Escape", Qt::Key_Escape, "\x1b", Qt::NoModifier},
+                             {"Tab", Qt::Key_Tab, "\t", Qt::NoModifier},
+                             {"Up", Qt::Key_Up, "", Qt::NoModifier},
+                             {"Down", Qt::Key_Down, "", Qt::NoModifier},
+                             {"Left", Qt::Key_Left, "", Qt::NoModifier},
+                             {"Right", Qt::Key_Right, "", Qt::NoModifier},
+                             {"Backspace", Qt::Key_Backspace, "\b", Qt::NoModifier},
+                             {"Space", Qt::Key_Space, " ", Qt::NoModifier},
+                             {"Ctrl+Tab", Qt::Key_Tab, "", Qt::ControlModifier},
+                             {"Ctrl+Shift+Tab", Qt::Key_Backtab, "", Qt::ControlModifier | Qt::ShiftModifier},
+                             {"Ctrl+PgDn", Qt::Key_PageDown, "", Qt::ControlModifier},
+                             {"Ctrl+PgUp", Qt::Key_PageUp, "", Qt::ControlModifier}};
     for (const K& k : keys) {
         if (name != k.name) continue;
         QKeyEvent press(QEvent::KeyPress, k.key, k.mods, QString::fromLatin1(k.text));

@@ -730,10 +730,12 @@ WndImpl* TabControlFor(WndImpl* impl) {
 
 }  // namespace
 
-bool WndFramework::TabKey(WndImpl* impl, int step) {
+bool WndFramework::TabKey(WndImpl* impl, int step, bool wrap) {
     if (!impl || impl->tabs.empty() || (impl->widget && !impl->widget->isEnabled())) return false;
     const int n = static_cast<int>(impl->tabs.size());
-    SelectTab(impl, ((impl->curSel < 0 ? 0 : impl->curSel) + step % n + n) % n);
+    const int from = impl->curSel < 0 ? 0 : impl->curSel;
+    const int to = wrap ? (from + step % n + n) % n : std::clamp(from + step, 0, n - 1);
+    if (to != from || impl->curSel < 0) SelectTab(impl, to);
     return true;
 }
 
@@ -935,10 +937,11 @@ bool WndFramework::Filter(QWidget* w, QEvent* e) {
             int step = 0;
             if (ctrl && (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_PageDown)) step = 1;
             if (ctrl && (ke->key() == Qt::Key_Backtab || ke->key() == Qt::Key_PageUp)) step = -1;
-            if (step && TabKey(TabControlFor(impl), step)) return true;
+            const bool wrap = ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab;
+            if (step && TabKey(TabControlFor(impl), step, wrap)) return true;
             if (impl->className == "SysTabControl32" && !ctrl &&
                 (ke->key() == Qt::Key_Left || ke->key() == Qt::Key_Right))
-                return TabKey(impl, ke->key() == Qt::Key_Left ? -1 : 1) || true;
+                return TabKey(impl, ke->key() == Qt::Key_Left ? -1 : 1, false) || true;
             // arrow keys of an up-down's buddy
             if ((ke->key() == Qt::Key_Up || ke->key() == Qt::Key_Down) && impl->parent) {
                 for (WndImpl* s : impl->parent->children) {
