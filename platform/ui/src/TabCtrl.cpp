@@ -143,10 +143,21 @@ void PaintNativeTabs(WndImpl* impl, CDC* dc) {
         if (i != impl->curSel) drawOne(i);
     if (impl->curSel >= 0 && impl->curSel < static_cast<int>(rects.size())) drawOne(impl->curSel);
     p.restore();
+}
+
+void PaintTabArrows(WndImpl* impl, CDC* dc) {
+    QWidget* w = impl->widget;
+    if (!w || impl->className != "SysTabControl32") return;
+    const int arrows = WndFramework::TabArrowsLeft(impl);
     if (arrows < 0) return;
+    std::vector<CRect> rects;
+    WndFramework::TabLayout(impl, &rects);
+    QPainter& p = WndFramework::PainterOf(dc);
     const int aw = ArrowWidth(impl);
+    p.fillRect(QRect(arrows, 0, 2 * aw, 2 + aw), w->palette().button());
     for (int k = 0; k < 2; ++k) {
         QStyleOptionButton o;
+        o.initFrom(w);
         o.rect = QRect(arrows + k * aw, 2, aw, aw);
         o.state = QStyle::State_Raised;
         const bool can = k == 0 ? impl->tabFirst > 0 : rects.back().right > arrows;

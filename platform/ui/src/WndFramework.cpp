@@ -1093,6 +1093,7 @@ void WndFramework::Paint(QWidget* w, const std::function<void()>& native) {
             if (impl->className == "#32770" || impl->className == "OrvantFrame")
                 dc->FillSolidRect(client, GetSysColor(COLOR_BTNFACE));
             PaintNativeStatic(impl, dc.get());
+            PaintTabArrows(impl, dc.get());
         } else {
             if (impl->className == "Edit")
                 ApplyCtlColor(impl, w, (impl->style & ES_READONLY) ? CTLCOLOR_STATIC : CTLCOLOR_EDIT);
@@ -1116,9 +1117,15 @@ void WndFramework::Paint(QWidget* w, const std::function<void()>& native) {
         }
     }
     const bool def = Run([&] { obj->OnPaint(dc.get()); });
-    if (!BySerial(serial) || !def) return;
+    if (!BySerial(serial)) return;
+    // a tab row's scroll arrows are a control of their own on top, whoever painted the tabs
+    if (!def) {
+        PaintTabArrows(impl, dc.get());
+        return;
+    }
     if (plain) {
         PaintNativeStatic(impl, dc.get());
+        PaintTabArrows(impl, dc.get());
     } else {
         dc.reset();  // the control paints on its own painter
         if (impl->className == "Edit")
