@@ -6,11 +6,13 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QWheelEvent>
 
 #include "DCImpl.h"
@@ -226,6 +228,19 @@ std::vector<HWND> TopLevelWindows() {
         if (i && !i->destroying) out.push_back(i->Handle());
     }
     return out;
+}
+
+std::vector<std::string> ModalBoxButtons() {
+    std::vector<std::string> out;
+    QWidget* box = QApplication::activeModalWidget();
+    if (!box || WndFramework::FromWidget(box)) return out;  // a window of the program is no framework box
+    for (QAbstractButton* b : box->findChildren<QAbstractButton*>())
+        if (qobject_cast<QPushButton*>(b) && b->isVisible()) out.push_back(S(b->text().remove(QChar('&'))));
+    return out;
+}
+
+void CloseModalBox() {
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
 }
 
 }  // namespace uitest

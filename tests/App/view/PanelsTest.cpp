@@ -1356,7 +1356,8 @@ TEST_F(ViewPanels, EveryTabOfEveryRowIsReachableAndInSight) {
                 UseDemo(g.model, g.bits, g.colours);
                 theApp.m_nViewMode = mode;
                 Open();
-                auto* panel = static_cast<CPanel*>(mode == 2 ? m_view->m_pPanelMainte : m_view->m_pPanelDetail);
+                auto* panel =
+                    static_cast<CPanel*>(mode == 2 ? m_view->m_pPanelMainte : m_view->m_pPanelDetail);
                 ASSERT_NE(panel, nullptr);
                 CBlinkTabCtrl& tabs = panel->GetTabCtrl();
                 const std::string what = std::string(g.name) + (english ? " en" : " ja") +
@@ -1374,7 +1375,8 @@ TEST_F(ViewPanels, EveryTabOfEveryRowIsReachableAndInSight) {
                 const int arrows = overflow ? edge - 2 * (first.Height() - 2) : edge;
                 if (overflow) {
                     ++overflowing;
-                    EXPECT_EQ(tabs.HitTest(CPoint(edge - 3, first.top + 5)), -1) << what << ": no arrow at the edge";
+                    EXPECT_EQ(tabs.HitTest(CPoint(edge - 3, first.top + 5)), -1)
+                        << what << ": no arrow at the edge";
                     EXPECT_EQ(tabs.HitTest(CPoint(arrows + 3, first.top + 5)), -1) << what;
                     CBitmap shot = uitest::Render(m_frame->GetSafeHwnd());
                     int dark = 0;
@@ -1393,8 +1395,8 @@ TEST_F(ViewPanels, EveryTabOfEveryRowIsReachableAndInSight) {
                     CRect r;
                     ASSERT_TRUE(tabs.GetItemRect(sel, &r));
                     EXPECT_TRUE(r.left >= 0 && r.right <= arrows)
-                        << what << ": tab " << sel << " \"" << tabs.GetItemText(sel) << "\" at " << r.left << ".."
-                        << r.right << ", in sight up to " << arrows;
+                        << what << ": tab " << sel << " \"" << tabs.GetItemText(sel) << "\" at " << r.left
+                        << ".." << r.right << ", in sight up to " << arrows;
                 }
                 Close();
             }
