@@ -70,6 +70,12 @@ void Check(const WndImpl* impl, const WndImpl* root, bool visibleOnly, std::vect
         needed = CSize(r.Width(), r.Height());
         given = CSize(w->width(), w->height());
         measured = true;
+    } else if (impl->className == "Button" && impl->text.empty() &&
+               (impl->style & BS_TYPEMASK) <= BS_DEFPUSHBUTTON && !impl->hasBitmap) {
+        // a push button with neither caption nor picture says nothing at all
+        out->push_back(
+            {impl->Handle(), impl->id, impl->className, "(blank button)", CSize(1, 1), CSize(0, 0)});
+        return;
     } else if (impl->className == "Button" && !impl->text.empty()) {
         const DWORD type = impl->style & BS_TYPEMASK;
         const QString text = Q(StripPrefix(impl->text));
