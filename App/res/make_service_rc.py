@@ -420,9 +420,9 @@ def mecha_gln_template(tid, lang, mainte):
             out.append(f"    EDITTEXT {edit + c}, {x}, {y}, 22, 12, ES_RIGHT | WS_TABSTOP")
             out.append(updown(spin + c, x + 22, y))
     out.append(f'    PUSHBUTTON "{t("ヘッド調整印刷", "Head pattern")}", 12500, 310, 8, 70, 24')
-    out.append('    PUSHBUTTON "?", 12444, 381, 8, 25, 24')
+    out.append('    PUSHBUTTON "", 12444, 381, 8, 25, 24')
     out.append(f'    PUSHBUTTON "{t("ノズル位置調整印刷", "Nozzle pattern")}", 12447, 310, 78, 70, 24')
-    out.append('    PUSHBUTTON "?", 12448, 381, 78, 25, 24, NOT WS_VISIBLE')
+    out.append('    PUSHBUTTON "", 12448, 381, 78, 25, 24, NOT WS_VISIBLE')
     out.append(f'    GROUPBOX "{t("センサー位置補正", "Sensor position")}", 12503, 3, 114, 300, 38')
     for n, (ja, en, e, sp, u) in enumerate([("上", "Top", 12421, 12441, 12507), ("横", "Side", 12422, 12442, 12508)]):
         x = 8 + n * 120
@@ -431,7 +431,7 @@ def mecha_gln_template(tid, lang, mainte):
         out.append(updown(sp, x + 66, 130))
         out.append(f'    LTEXT "mm", {u}, {x + 78}, 132, 20, 9')
     out.append(f'    PUSHBUTTON "{t("センサー位置", "Sensor")}\\r\\n{t("調整印刷", "pattern")}", 12449, 310, 118, 70, 24')
-    out.append('    PUSHBUTTON "?", 12450, 381, 118, 25, 24')
+    out.append('    PUSHBUTTON "", 12450, 381, 118, 25, 24')
     if mainte:
         items = [(12504, t("キャップ位置補正", "Cap position"), 12494, 12496, 12509, 12488, 12489, "mm"),
                  (12505, t("ワイパー位置補正", "Wiper position"), 12495, 12497, 12510, 12490, 12491, "mm"),
@@ -443,7 +443,7 @@ def mecha_gln_template(tid, lang, mainte):
             out.append(updown(sp, 74, y + 12))
             out.append(f'    LTEXT "{unit}", {u}, 86, {y + 14}, 20, 9')
             out.append(f'    PUSHBUTTON "{t("調整", "Adjust")}", {btn}, 310, {y + 4}, 70, 24')
-            out.append(f'    PUSHBUTTON "?", {helpb}, 381, {y + 4}, 25, 24, NOT WS_VISIBLE')
+            out.append(f'    PUSHBUTTON "", {helpb}, 381, {y + 4}, 25, 24, NOT WS_VISIBLE')
     out.append(f'    PUSHBUTTON "{t("設定", "Set")}", 12451, 343, 258, 62, 40')
     out.append("END")
     return out
@@ -481,7 +481,7 @@ def mecha_xq_template(tid, lang, xq3, mainte, wiper_group):
         out.append(updown(ls, x + 20, y0 + 49))
     wide = 94 if xq3 else 70
     out.append(f'    PUSHBUTTON "{t("ヘッド調整印刷", "Head pattern")}", 12500, 310, {y0 + 6}, 70, 24')
-    out.append(f'    PUSHBUTTON "{t("ガイダンス", "Guidance") if xq3 else "?"}", 12444, {310 if xq3 else 381}, {y0 + (34 if xq3 else 6)}, {wide if xq3 else 25}, {16 if xq3 else 24}')
+    out.append(f'    PUSHBUTTON "{t("ガイダンス", "Guidance") if xq3 else ""}", 12444, {310 if xq3 else 381}, {y0 + (34 if xq3 else 6)}, {wide if xq3 else 25}, {16 if xq3 else 24}')
     y = y0 + 72
     out.append(f'    GROUPBOX "{t("センサー位置補正", "Sensor position")}", 12503, 3, {y}, 300, 34')
     out.append(f'    LTEXT "{t("横", "Side")}", IDC_STATIC, 8, {y + 15}, 30, 9')
@@ -489,7 +489,7 @@ def mecha_xq_template(tid, lang, xq3, mainte, wiper_group):
     out.append(updown(12442, 74, y + 13))
     out.append(f'    LTEXT "mm", 12508, 86, {y + 15}, 20, 9')
     out.append(f'    PUSHBUTTON "{t("センサー位置", "Sensor")}\\r\\n{t("調整印刷", "pattern")}", 12449, 310, {y + 4}, 70, 24')
-    out.append(f'    PUSHBUTTON "{t("ガイダンス", "Guidance") if xq3 else "?"}", 12450, {310 if xq3 else 381}, {y + (30 if xq3 else 4)}, {wide if xq3 else 25}, {16 if xq3 else 24}')
+    out.append(f'    PUSHBUTTON "{t("ガイダンス", "Guidance") if xq3 else ""}", 12450, {310 if xq3 else 381}, {y + (30 if xq3 else 4)}, {wide if xq3 else 25}, {16 if xq3 else 24}')
     if mainte:
         y += 52 if xq3 else 38
         out.append(f'    GROUPBOX "{t("プラテン高さ", "Platen height")}", IDC_STATIC, 3, {y}, 148, 34')
@@ -497,18 +497,18 @@ def mecha_xq_template(tid, lang, xq3, mainte, wiper_group):
         out.append(f'    LTEXT "mm", IDC_STATIC, 42, {y + 15}, 14, 9')
         out.append(f'    LTEXT "", 12532, 60, {y + 15}, 30, 9')
         out.append(f'    PUSHBUTTON "{t("測定", "Measure")}", 12530, 94, {y + 10}, 52, 20')
-        out.append(f'    PUSHBUTTON "?", 12529, 130, {y + 10}, 16, 20, NOT WS_VISIBLE')
+        out.append(f'    PUSHBUTTON "", 12529, 130, {y + 10}, 16, 20, NOT WS_VISIBLE')
         out.append(f'    GROUPBOX "{t("ワイプ高さ", "Wipe height")}", IDC_STATIC, 155, {y}, 148, 34')
         out.append(f'    RTEXT "", 12535, 160, {y + 15}, 30, 9')
         out.append(f'    LTEXT "mm", IDC_STATIC, 194, {y + 15}, 14, 9')
         out.append(f'    PUSHBUTTON "{t("測定", "Measure")}", 12534, 246, {y + 10}, 52, 20')
-        out.append(f'    PUSHBUTTON "?", 12533, 280, {y + 10}, 16, 20, NOT WS_VISIBLE')
+        out.append(f'    PUSHBUTTON "", 12533, 280, {y + 10}, 16, 20, NOT WS_VISIBLE')
         y += 38
         out.append(f'    GROUPBOX "{t("キャップ位置補正", "Cap position")}", IDC_STATIC, 3, {y}, 148, 34')
         out.append(f"    EDITTEXT 12494, 8, {y + 13}, 34, 12, ES_RIGHT | WS_TABSTOP")
         out.append(updown(12496, 42, y + 13))
         out.append(f'    LTEXT "mm", 12509, 54, {y + 15}, 20, 9')
-        out.append(f'    PUSHBUTTON "?", 12489, 130, {y + 10}, 16, 20, NOT WS_VISIBLE')
+        out.append(f'    PUSHBUTTON "", 12489, 130, {y + 10}, 16, 20, NOT WS_VISIBLE')
         out.append(f'    GROUPBOX "{t("ワイパー位置補正", "Wiper position")}", IDC_STATIC, 155, {y}, 148, 34')
         if not xq3:
             out.append(f"    EDITTEXT 12495, 160, {y + 13}, 34, 12, ES_RIGHT | WS_TABSTOP")
@@ -516,7 +516,7 @@ def mecha_xq_template(tid, lang, xq3, mainte, wiper_group):
             out.append(f'    LTEXT "mm", 12510, 206, {y + 15}, 20, 9')
         if wiper_group:
             out.append(f'    PUSHBUTTON "{t("調整", "Adjust")}", 12490, 246, {y + 10}, 52, 20')
-        out.append(f'    PUSHBUTTON "?", 12491, 280, {y + 10}, 16, 20, NOT WS_VISIBLE')
+        out.append(f'    PUSHBUTTON "", 12491, 280, {y + 10}, 16, 20, NOT WS_VISIBLE')
     out.append(f'    PUSHBUTTON "{t("設定", "Set")}", 12451, 343, 258, 62, 40')
     out.append("END")
     return out
@@ -550,20 +550,20 @@ def mecha_zw_template(tid, lang, mainte):
     out.append(f'    LTEXT "{t("ヘッド左右", "Left/right")}", IDC_STATIC, 8, {y0 + 46}, 46, 9')
     row(1, y0 + 44)
     out.append(f'    PUSHBUTTON "{t("ヘッド調整印刷", "Head pattern")}", 12500, 310, {y0 + 6}, 70, 24')
-    out.append(f'    PUSHBUTTON "?", 12444, 381, {y0 + 6}, 25, 24, NOT WS_VISIBLE')
+    out.append(f'    PUSHBUTTON "", 12444, 381, {y0 + 6}, 25, 24, NOT WS_VISIBLE')
     y = y0 + 64
     out.append(f'    GROUPBOX "{t("ノズル位置調整", "Nozzle position adjustment")}", 12502, 3, {y}, 300, 36')
     out.append(f'    LTEXT "{t("ノズル位置", "Nozzle")}", IDC_STATIC, 8, {y + 22}, 46, 9')
     row(2, y + 20)
     out.append(f'    PUSHBUTTON "{t("ノズル位置調整印刷", "Nozzle pattern")}", 12536, 310, {y + 6}, 70, 24')
-    out.append(f'    PUSHBUTTON "?", 12448, 381, {y + 6}, 25, 24, NOT WS_VISIBLE')
+    out.append(f'    PUSHBUTTON "", 12448, 381, {y + 6}, 25, 24, NOT WS_VISIBLE')
     y += 38
     out.append(f'    GROUPBOX "{t("エッジセンサー位置調整", "Edge sensor position")}", 12503, 3, {y}, 300, 30')
     out.append(f"    EDITTEXT 12422, 40, {y + 12}, 34, 12, ES_RIGHT | WS_TABSTOP")
     out.append(updown(12442, 74, y + 12))
     out.append(f'    LTEXT "mm", 12508, 86, {y + 14}, 20, 9')
     out.append(f'    PUSHBUTTON "{t("エッジセンサー", "Edge sensor")}\\r\\n{t("調整印刷", "pattern")}", 12449, 310, {y + 3}, 70, 24')
-    out.append(f'    PUSHBUTTON "?", 12450, 381, {y + 3}, 25, 24, NOT WS_VISIBLE')
+    out.append(f'    PUSHBUTTON "", 12450, 381, {y + 3}, 25, 24, NOT WS_VISIBLE')
     if mainte:
         y += 32
         out.append(f'    GROUPBOX "{t("ワイプ位置調整", "Wipe position adjustment")}", 12505, 3, {y}, 300, 36')
@@ -571,8 +571,8 @@ def mecha_zw_template(tid, lang, mainte):
         row(3, y + 20, True)
         out.append(f'    PUSHBUTTON "{t("ワイパーユニット調整", "Wiper unit")}", 12490, 305, {y + 2}, 76, 16')
         out.append(f'    PUSHBUTTON "{t("単色調整", "One colour")}", 12556, 310, {y + 19}, 70, 16')
-        out.append(f'    PUSHBUTTON "?", 12489, 381, {y + 2}, 25, 16, NOT WS_VISIBLE')
-        out.append(f'    PUSHBUTTON "?", 12491, 381, {y + 19}, 25, 16, NOT WS_VISIBLE')
+        out.append(f'    PUSHBUTTON "", 12489, 381, {y + 2}, 25, 16, NOT WS_VISIBLE')
+        out.append(f'    PUSHBUTTON "", 12491, 381, {y + 19}, 25, 16, NOT WS_VISIBLE')
         y += 38
         out.append(f'    GROUPBOX "{t("キャップ位置調整", "Cap position adjustment")}", 12504, 3, {y}, 148, 30')
         out.append(f"    EDITTEXT 12494, 8, {y + 12}, 34, 12, ES_RIGHT | WS_TABSTOP")
@@ -581,7 +581,7 @@ def mecha_zw_template(tid, lang, mainte):
         out.append(f'    GROUPBOX "{t("残量センサー調整", "Remainder sensors")}", 12506, 155, {y}, 148, 30')
         out.append(f'    PUSHBUTTON "{t("初期調整", "Initial")}", 12559, 160, {y + 10}, 64, 16')
         out.append(f'    PUSHBUTTON "{t("交換後調整", "After replacement")}", 12560, 230, {y + 10}, 68, 16')
-        out.append(f'    PUSHBUTTON "?", 12558, 280, {y + 10}, 16, 16, NOT WS_VISIBLE')
+        out.append(f'    PUSHBUTTON "", 12558, 280, {y + 10}, 16, 16, NOT WS_VISIBLE')
     out.append(f'    PUSHBUTTON "{t("設定", "Set")}", 12451, 343, 258, 62, 40')
     out.append("END")
     return out

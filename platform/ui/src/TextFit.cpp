@@ -90,6 +90,15 @@ void Check(const WndImpl* impl, const WndImpl* root, bool visibleOnly, std::vect
             room = impl->hasTextRoom ? QRect(impl->textRoom.left, impl->textRoom.top, impl->textRoom.Width(),
                                              impl->textRoom.Height())
                                      : w->rect().adjusted(2, 2, -2, -2);
+            // beside a picture (its room is narrower than the button) a caption of mere signs, such as
+            // a "?" next to the help picture, says what the picture says already
+            const bool besidePicture = impl->hasTextRoom && impl->textRoom.Width() < w->width() - 4;
+            if (besidePicture &&
+                std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); })) {
+                out->push_back({impl->Handle(), impl->id, impl->className,
+                                impl->text + " (a sign beside a picture)", CSize(0, 0), CSize(0, 0)});
+                return;
+            }
             if (room.height() >= 2 * fm.height()) {
                 auto dc = WndFramework::MakeLazyDC(nullptr, impl);
                 CRect r(0, 0, room.width(), room.height());
