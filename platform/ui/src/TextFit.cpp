@@ -132,9 +132,47 @@ void Check(const WndImpl* impl, const WndImpl* root, bool visibleOnly, std::vect
         out->push_back({impl->Handle(), impl->id, impl->className, impl->text, needed, given});
 }
 
+DWORD ButtonType(const WndImpl* impl) {
+    return impl->className == "Button" ? (impl->style & BS_TYPEMASK) : 0xFFFF;
+}
+
+// How the children of one window stand to each other: a frame with nothing shown in it, and a check
+// box without its own caption placed right of the label that names it (every other option has its box
+// at the left).
+void CheckSiblings(const WndImpl* impl, const WndImpl* root, bool visibleOnly, std::vector<TextMisfit>* out) {
+    auto shown = [&](const WndImpl* c) { return c->widget && (!visibleOnly || ShownWithParents(c, root)); };
+    const auto& kids = impl->children;
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+        const WndImpl* c = kids[i];
+        if (!shown(c)) continue;
+        const QRect g = c->widget->geometry();
+        if (ButtonType(c) == BS_GROUPBOX && !c->text.empty()) {
+            const bool holds = std::any_of(kids.begin(), kids.end(), [&](const WndImpl* o) {
+                return o != c && shown(o) && ButtonType(o) != BS_GROUPBOX &&
+                       g.contains(o->widget->geometry().center());
+            });
+            if (!holds)
+                out->push_back({c->Handle(), c->id, c->className, c->text + " (a frame with nothing in it)",
+                                CSize(0, 0), CSize(0, 0)});
+        }
+        const DWORD type = ButtonType(c);
+        const bool check =
+            type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_3STATE || type == BS_AUTO3STATE;
+        if (check && c->text.empty() && i > 0 && kids[i - 1]->className == "Static" && shown(kids[i - 1]) &&
+            !kids[i - 1]->text.empty()) {
+            const QRect l = kids[i - 1]->widget->geometry();
+            if (l.right() < g.left() && l.top() < g.bottom() && g.top() < l.bottom())
+                out->push_back({c->Handle(), c->id, c->className,
+                                kids[i - 1]->text + " (its check box stands right of it)", CSize(0, 0),
+                                CSize(0, 0)});
+        }
+    }
+}
+
 void Walk(const WndImpl* impl, const WndImpl* root, bool visibleOnly, std::vector<TextMisfit>* out) {
     Check(impl, root, visibleOnly, out);
     for (const WndImpl* c : impl->children) Walk(c, root, visibleOnly, out);
+    CheckSiblings(impl, root, visibleOnly, out);
 }
 
 }  // namespace

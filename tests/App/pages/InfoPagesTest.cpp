@@ -213,6 +213,8 @@ TEST_F(InfoPages, ScreenshotSheetOfEveryPage) {
                 EXPECT_NE(typeid(*page), typeid(CPage)) << entry.nTemplate;
                 page->ShowWindow(SW_SHOW);
                 UiPumpEvents();
+                testsupport::ExpectTextsFit(page->GetSafeHwnd(),
+                                            std::string(f.name) + " " + std::to_string(entry.nTemplate));
                 shots.emplace_back(std::string(f.name) + " " + std::to_string(entry.nTemplate),
                                    uitest::Render(page->GetSafeHwnd()));
                 page->DestroyWindow();
