@@ -6,6 +6,7 @@
 #pragma once
 
 #include "controls/MyStatic.h"
+#include "platform/ui/Font.h"
 
 class CColorStatic : public CMyStatic {
 public:
@@ -28,6 +29,7 @@ protected:
     BOOL OnEraseBkgnd(CDC* pDC) override;
     // Binds, remembers the template style and switches to owner drawing.
     BOOL BindColor(CWnd* pParent, UINT nID);
+    CFont LabelFont() const;
 
     DWORD m_dwTemplateStyle = 0;
     COLORREF m_clrText = GetSysColor(COLOR_BTNTEXT);

@@ -275,6 +275,24 @@ TEST_F(KitTest, ColorStaticAlignsAsItsTemplateAndPaintsMagentaLikeAnyInk) {
     EXPECT_GT(black, 5) << "its text in black";
     lm.UnsubclassWindow();
 
+    // full contrast: the text of a label on an ink colour is the text colour, no dim blend with the back
+    for (COLORREF back : {RGB(255, 0, 0), RGB(0, 255, 255)}) {
+        CColorStatic ink;
+        ASSERT_TRUE(ink.Attach(Dlg(), IDC_KIT_TEXT, RGB(0, 0, 0), back));
+        ink.SetText(back == RGB(255, 0, 0) ? "M" : "Lc");
+        shot = uitest::Render(ink.GetSafeHwnd());
+        int inkPixels = 0, blends = 0;
+        for (int y = 0; y < shot.Height(); ++y)
+            for (int x = 0; x < shot.Width(); ++x) {
+                const COLORREF c = shot.GetPixel(x, y);
+                inkPixels += c == RGB(0, 0, 0);
+                blends += c != RGB(0, 0, 0) && c != back;
+            }
+        EXPECT_GT(inkPixels, 5) << std::hex << back;
+        EXPECT_EQ(blends, 0) << "dim pixels on " << std::hex << back;
+        ink.UnsubclassWindow();
+    }
+
     // only the explicit "no back colour" leaves the background to the parent
     CColorStatic bare;
     ASSERT_TRUE(bare.Attach(Dlg(), IDC_KIT_TEXT, RGB(0, 0, 0), CColorStatic::kParentBack));
