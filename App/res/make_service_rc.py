@@ -103,21 +103,22 @@ ACT_ZW = [
 
 
 def actuator_template(tid, rows, lang, left_rows, dryer_group=False):
-    out = [f"{tid} DIALOGEX 0, 0, 410, 300", "STYLE WS_CHILD", 'FONT 9, "MS UI Gothic"', "BEGIN"]
+    # two columns of 280: the label, the list or lists, then the button clear of them
+    out = [f"{tid} DIALOGEX 0, 0, 560, 300", "STYLE WS_CHILD", 'FONT 9, "MS UI Gothic"', "BEGIN"]
     send = "実行" if lang == 0 else "Run"
     for n, (ja, en, unit, state, button) in enumerate(rows):
         col, r = (0, n) if n < left_rows else (1, n - left_rows)
-        x, y = 5 + col * 205, 8 + r * 26
+        x, y = 5 + col * 280, 8 + r * 26
         label = (ja, en)[lang]
         if dryer_group and button == 14673:
-            out.append(f'    GROUPBOX "{label}", 14671, {x - 2}, {y - 8}, 200, 26')
+            out.append(f'    GROUPBOX "{label}", 14671, {x - 2}, {y - 8}, 272, 26')
         if button != 14673:  # the drying system's group box carries its name
-            out.append(f'    LTEXT "{label}", IDC_STATIC, {x}, {y + 2}, 70, 16')
+            out.append(f'    LTEXT "{label}", IDC_STATIC, {x}, {y + 2}, 80, 16')
         if unit:
-            out.append(f"    COMBOBOX {unit}, {x + 72}, {y}, 52, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
-        out.append(f"    COMBOBOX {state}, {x + 72 + (54 if unit else 0)}, {y}, {70 if unit else 124}, 120, "
+            out.append(f"    COMBOBOX {unit}, {x + 82}, {y}, 70, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
+        out.append(f"    COMBOBOX {state}, {x + 82 + (72 if unit else 0)}, {y}, {72 if unit else 144}, 120, "
                    "CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
-        out.append(f'    PUSHBUTTON "{send}", {button}, {x + 160}, {y - 2}, 36, 18')
+        out.append(f'    PUSHBUTTON "{send}", {button}, {x + 230}, {y - 2}, 36, 18')
     out.append("END")
     return out
 

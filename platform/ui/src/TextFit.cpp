@@ -169,10 +169,39 @@ void CheckSiblings(const WndImpl* impl, const WndImpl* root, bool visibleOnly, s
     }
 }
 
+// A control a user works (a list, an edit, a button) or a text, not a frame or a picture.
+bool Solid(const WndImpl* c) {
+    if (c->className == "ComboBox" || c->className == "Edit") return true;
+    if (c->className == "Button") return ButtonType(c) != BS_GROUPBOX;
+    return c->className == "Static" && StaticShowsText(c);
+}
+
+// Two controls on top of each other, one of them worked by the user: a button over a list hides it.
+void CheckOverlaps(const WndImpl* impl, const WndImpl* root, bool visibleOnly, std::vector<TextMisfit>* out) {
+    auto shown = [&](const WndImpl* c) { return c->widget && (!visibleOnly || ShownWithParents(c, root)); };
+    const auto& kids = impl->children;
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+        const WndImpl* a = kids[i];
+        if (!shown(a) || !Solid(a)) continue;
+        for (std::size_t j = i + 1; j < kids.size(); ++j) {
+            const WndImpl* b = kids[j];
+            if (!shown(b) || !Solid(b)) continue;
+            if (a->className == "Static" && b->className == "Static")
+                continue;  // labels on labels: the eye's
+            const QRect both = a->widget->geometry().intersected(b->widget->geometry());
+            if (both.width() > 2 && both.height() > 2)
+                out->push_back({b->Handle(), b->id, b->className,
+                                b->text + " (lies over " + std::to_string(a->id) + " " + a->className + ")",
+                                CSize(both.width(), both.height()), CSize(0, 0)});
+        }
+    }
+}
+
 void Walk(const WndImpl* impl, const WndImpl* root, bool visibleOnly, std::vector<TextMisfit>* out) {
     Check(impl, root, visibleOnly, out);
     for (const WndImpl* c : impl->children) Walk(c, root, visibleOnly, out);
     CheckSiblings(impl, root, visibleOnly, out);
+    CheckOverlaps(impl, root, visibleOnly, out);
 }
 
 }  // namespace
