@@ -112,12 +112,15 @@ def actuator_template(tid, rows, lang, left_rows, dryer_group=False):
         label = (ja, en)[lang]
         if dryer_group and button == 14673:
             out.append(f'    GROUPBOX "{label}", 14671, {x - 2}, {y - 8}, 272, 26')
-        if button != 14673:  # the drying system's group box carries its name
-            out.append(f'    LTEXT "{label}", IDC_STATIC, {x}, {y + 2}, 80, 16')
         if unit:
-            out.append(f"    COMBOBOX {unit}, {x + 82}, {y}, 70, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
-        out.append(f"    COMBOBOX {state}, {x + 82 + (72 if unit else 0)}, {y}, {72 if unit else 144}, 120, "
-                   "CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
+            # two lists take the whole row beside the button, their name on a line above them
+            out.append(f'    LTEXT "{label}", IDC_STATIC, {x}, {y - 6}, 224, 9')
+            out.append(f"    COMBOBOX {unit}, {x}, {y + 4}, 104, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
+            out.append(f"    COMBOBOX {state}, {x + 106}, {y + 4}, 122, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
+        else:
+            if button != 14673:  # the drying system's group box carries its name
+                out.append(f'    LTEXT "{label}", IDC_STATIC, {x}, {y + 2}, 80, 16')
+            out.append(f"    COMBOBOX {state}, {x + 82}, {y}, 144, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
         out.append(f'    PUSHBUTTON "{send}", {button}, {x + 230}, {y - 2}, 36, 18')
     out.append("END")
     return out

@@ -3,12 +3,14 @@
 // instead of waiting for someone to spot it on a screenshot.
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 #include <sstream>
 
@@ -127,6 +129,24 @@ void Check(const WndImpl* impl, const WndImpl* root, bool visibleOnly, std::vect
         needed = CSize(widest, lines * fm.height());
         given = CSize(room.width(), room.height());
         measured = true;
+    }
+    if (impl->className == "ComboBox") {
+        // every entry of a list, not only the chosen one, is read in the list's own field
+        if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            QStyleOptionComboBox o;
+            o.initFrom(combo);
+            o.editable = combo->isEditable();
+            const QRect field =
+                combo->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, combo);
+            for (int k = 0; k < combo->count(); ++k) {
+                const int need = fm.horizontalAdvance(combo->itemText(k));
+                if (need > field.width())
+                    out->push_back({impl->Handle(), impl->id, impl->className,
+                                    S(combo->itemText(k)) + " (entry " + std::to_string(k) + ")",
+                                    CSize(need, fm.height()), CSize(field.width(), field.height())});
+            }
+        }
+        return;
     }
     if (measured && (needed.cx > given.cx || needed.cy > given.cy))
         out->push_back({impl->Handle(), impl->id, impl->className, impl->text, needed, given});
