@@ -301,8 +301,8 @@ def media_template(tid, family, lang):
         singles += [("バックフィード補正", "Back feed", 11665, 11666), ("ヘッド高さ(mm)", "Head height (mm)", 11663, 11664)]
     for ja, en, e, sp in singles:
         out.append(f'    LTEXT "{t(ja, en)}", IDC_STATIC, {x}, {y + 2}, 72, 9')
-        out.append(f"    EDITTEXT {e}, {x + 74}, {y}, 36, 12, ES_RIGHT | WS_TABSTOP")
-        out.append(updown(sp, x + 110, y))
+        out.append(f"    EDITTEXT {e}, {x + 74}, {y}, 46, 12, ES_RIGHT | WS_TABSTOP")  # "100.00" beside its arrows
+        out.append(updown(sp, x + 120, y))
         y += 15
     bidir = [11635, 11636, 11637] + ([] if family == "GLN" else [11667])
     for n, b in enumerate(bidir):
@@ -421,11 +421,12 @@ def mecha_gln_template(tid, lang, mainte):
         for c in range(6):
             x = 62 + c * 40
             out.append(f'    CONTROL "", {lab - c}, "Static", SS_OWNERDRAW, {x}, {y - 10}, 30, 9')
-            out.append(f"    EDITTEXT {edit + c}, {x}, {y}, 22, 12, ES_RIGHT | WS_TABSTOP")
-            out.append(updown(spin + c, x + 22, y))
-    out.append(f'    PUSHBUTTON "{t("ヘッド調整印刷", "Head pattern")}", 12500, 310, 8, 70, 24')
+            # wide enough for "-32" beside the arrows the edit gives room to
+            out.append(f"    EDITTEXT {edit + c}, {x}, {y}, 30, 12, ES_RIGHT | WS_TABSTOP")
+            out.append(updown(spin + c, x + 30, y))
+    out.append(f'    PUSHBUTTON "{t("ヘッド調整", "Head")}\\r\\n{t("印刷", "pattern")}", 12500, 310, 8, 70, 24')
     out.append('    PUSHBUTTON "", 12444, 381, 8, 25, 24')
-    out.append(f'    PUSHBUTTON "{t("ノズル位置調整印刷", "Nozzle pattern")}", 12447, 310, 78, 70, 24')
+    out.append(f'    PUSHBUTTON "{t("ノズル位置", "Nozzle")}\\r\\n{t("調整印刷", "pattern")}", 12447, 310, 78, 70, 24')
     out.append('    PUSHBUTTON "", 12448, 381, 78, 25, 24, NOT WS_VISIBLE')
     out.append(f'    GROUPBOX "{t("センサー位置補正", "Sensor position")}", 12503, 3, 114, 300, 38')
     for n, (ja, en, e, sp, u) in enumerate([("上", "Top", 12421, 12441, 12507), ("横", "Side", 12422, 12442, 12508)]):
@@ -478,13 +479,13 @@ def mecha_xq_template(tid, lang, xq3, mainte, wiper_group):
         x = 54 + col * 31
         pe, ps, le, ls = rows[place]
         out.append(f'    CONTROL "", {11110 + place}, "Static", SS_OWNERDRAW, {x}, {y0 + 12}, 28, 9')
-        out.append(f"    EDITTEXT {pe}, {x}, {y0 + 23}, 20, 12, ES_RIGHT | WS_TABSTOP")
-        out.append(updown(ps, x + 20, y0 + 23))
+        out.append(f"    EDITTEXT {pe}, {x}, {y0 + 23}, 28, 12, ES_RIGHT | WS_TABSTOP")
+        out.append(updown(ps, x + 28, y0 + 23))
         out.append(f'    CONTROL "", {11118 + place}, "Static", SS_OWNERDRAW, {x}, {y0 + 38}, 28, 9')
-        out.append(f"    EDITTEXT {le}, {x}, {y0 + 49}, 20, 12, ES_RIGHT | WS_TABSTOP")
-        out.append(updown(ls, x + 20, y0 + 49))
+        out.append(f"    EDITTEXT {le}, {x}, {y0 + 49}, 28, 12, ES_RIGHT | WS_TABSTOP")
+        out.append(updown(ls, x + 28, y0 + 49))
     wide = 94 if xq3 else 70
-    out.append(f'    PUSHBUTTON "{t("ヘッド調整印刷", "Head pattern")}", 12500, 310, {y0 + 6}, 70, 24')
+    out.append(f'    PUSHBUTTON "{t("ヘッド調整", "Head")}\\r\\n{t("印刷", "pattern")}", 12500, 310, {y0 + 6}, 70, 24')
     out.append(f'    PUSHBUTTON "{t("ガイダンス", "Guidance") if xq3 else ""}", 12444, {310 if xq3 else 381}, {y0 + (34 if xq3 else 6)}, {wide if xq3 else 25}, {16 if xq3 else 24}')
     y = y0 + 72
     out.append(f'    GROUPBOX "{t("センサー位置補正", "Sensor position")}", 12503, 3, {y}, 300, 34')
@@ -545,21 +546,21 @@ def mecha_zw_template(tid, lang, mainte):
             x = 56 + d * 35
             e, sp = ids[d][2 * r], ids[d][2 * r + 1]
             out.append(f'    CONTROL "", {labels[r][d]}, "Static", SS_OWNERDRAW, {x}, {y - 11}, 30, 9')
-            out.append(f"    EDITTEXT {e}, {x}, {y}, {24 if decimal else 22}, 12, ES_RIGHT | WS_TABSTOP")
-            out.append(updown(sp, x + (24 if decimal else 22), y))
+            out.append(f"    EDITTEXT {e}, {x}, {y}, 30, 12, ES_RIGHT | WS_TABSTOP")
+            out.append(updown(sp, x + 30, y))
 
     out.append(f'    GROUPBOX "{t("ヘッド位置調整", "Head position adjustment")}", 12501, 3, {y0}, 300, 62')
     out.append(f'    LTEXT "{t("ヘッド位置", "Position")}", IDC_STATIC, 8, {y0 + 22}, 46, 9')
     row(0, y0 + 20)
     out.append(f'    LTEXT "{t("ヘッド左右", "Left/right")}", IDC_STATIC, 8, {y0 + 46}, 46, 9')
     row(1, y0 + 44)
-    out.append(f'    PUSHBUTTON "{t("ヘッド調整印刷", "Head pattern")}", 12500, 310, {y0 + 6}, 70, 24')
+    out.append(f'    PUSHBUTTON "{t("ヘッド調整", "Head")}\\r\\n{t("印刷", "pattern")}", 12500, 310, {y0 + 6}, 70, 24')
     out.append(f'    PUSHBUTTON "", 12444, 381, {y0 + 6}, 25, 24, NOT WS_VISIBLE')
     y = y0 + 64
     out.append(f'    GROUPBOX "{t("ノズル位置調整", "Nozzle position adjustment")}", 12502, 3, {y}, 300, 36')
     out.append(f'    LTEXT "{t("ノズル位置", "Nozzle")}", IDC_STATIC, 8, {y + 22}, 46, 9')
     row(2, y + 20)
-    out.append(f'    PUSHBUTTON "{t("ノズル位置調整印刷", "Nozzle pattern")}", 12536, 310, {y + 6}, 70, 24')
+    out.append(f'    PUSHBUTTON "{t("ノズル位置", "Nozzle")}\\r\\n{t("調整印刷", "pattern")}", 12536, 310, {y + 6}, 70, 24')
     out.append(f'    PUSHBUTTON "", 12448, 381, {y + 6}, 25, 24, NOT WS_VISIBLE')
     y += 38
     out.append(f'    GROUPBOX "{t("エッジセンサー位置調整", "Edge sensor position")}", 12503, 3, {y}, 300, 30')

@@ -6,11 +6,13 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <algorithm>
 #include <sstream>
 
@@ -130,6 +132,25 @@ void Check(const WndImpl* impl, const WndImpl* root, bool visibleOnly, std::vect
         given = CSize(room.width(), room.height());
         measured = true;
     }
+    if (impl->className == "Edit" && !(impl->style & ES_MULTILINE) && !(impl->style & ES_AUTOHSCROLL) &&
+        !impl->text.empty()) {
+        // a number edit (a spin's buddy) shows its whole value: it does not scroll
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            QStyleOptionFrame o;
+            o.initFrom(edit);
+            o.lineWidth =
+                edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, edit) : 0;
+            const QMargins m = edit->textMargins();
+            // the line edit's own 2-pixel margin on each side of its contents
+            const int room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &o, edit).width() -
+                             m.left() - m.right() - 4;
+            const int need = fm.horizontalAdvance(Q(impl->text));
+            if (need > room)
+                out->push_back({impl->Handle(), impl->id, impl->className, impl->text,
+                                CSize(need, fm.height()), CSize(room, w->height())});
+        }
+        return;
+    }
     if (impl->className == "ComboBox") {
         // every entry of a list, not only the chosen one, is read in the list's own field
         if (auto* combo = qobject_cast<QComboBox*>(w)) {
@@ -217,11 +238,27 @@ void CheckOverlaps(const WndImpl* impl, const WndImpl* root, bool visibleOnly, s
     }
 }
 
+// A control or text reaching the edge of the window it is in is cut there or glued to it.
+void CheckEdges(const WndImpl* impl, const WndImpl* root, bool visibleOnly, std::vector<TextMisfit>* out) {
+    if (!impl->widget) return;
+    const QSize room = impl->widget->size();
+    for (const WndImpl* c : impl->children) {
+        if (!c->widget || (visibleOnly && !ShownWithParents(c, root)) || !Solid(c)) continue;
+        const QRect g = c->widget->geometry();
+        // across only: a tall page scrolls its rows up and down
+        if (g.x() + g.width() > room.width() - 2)
+            out->push_back({c->Handle(), c->id, c->className, c->text + " (at the window's edge)",
+                            CSize(g.x() + g.width(), g.y() + g.height()),
+                            CSize(room.width(), room.height())});
+    }
+}
+
 void Walk(const WndImpl* impl, const WndImpl* root, bool visibleOnly, std::vector<TextMisfit>* out) {
     Check(impl, root, visibleOnly, out);
     for (const WndImpl* c : impl->children) Walk(c, root, visibleOnly, out);
     CheckSiblings(impl, root, visibleOnly, out);
     CheckOverlaps(impl, root, visibleOnly, out);
+    CheckEdges(impl, root, visibleOnly, out);
 }
 
 }  // namespace
