@@ -445,8 +445,8 @@ def info_top(p, zw=False):
     p.button(14018, ("ログ保存", "Save logs"), 420, 48, 64 if zw else 132, 20)
     if zw:
         p.button(38751, ("使用ログ", "Usage logs"), 488, 48, 64, 20)
-        p.label(14197, ("交通信号モード", "Traffic sign mode"), 420, 72, 100, 9, HIDDEN)
-        p.check(14198, ("", ""), 522, 71, 12, 10, HIDDEN)
+        p.label(14197, ("交通信号モード", "Traffic sign mode"), 434, 72, 100, 9, HIDDEN)
+        p.check(14198, ("", ""), 420, 71, 12, 10, HIDDEN)  # the box left of its text
 
 
 def status_rows(p, rows, x=3, y=3, w=412, per_col=8):

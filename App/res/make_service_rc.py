@@ -273,7 +273,7 @@ def media_heaters(t, x):
 
 def media_template(tid, family, lang):
     t = lambda ja, en: (ja, en)[lang]
-    out = [f"{tid} DIALOGEX 0, 0, 410, 300", "STYLE WS_CHILD", 'FONT 9, "MS UI Gothic"', "BEGIN"]
+    out = [f"{tid} DIALOGEX 0, 0, 560, 300", "STYLE WS_CHILD", 'FONT 9, "MS UI Gothic"', "BEGIN"]
     out.append(f'    LTEXT "{t("メディア番号", "Media number")}", IDC_STATIC, 5, 7, 55, 9')
     out.append("    COMBOBOX 11603, 62, 5, 80, 200, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
     out.append(f'    AUTOCHECKBOX "{t("登録", "Registered")}", 11661, 114, 22, 55, 12')
@@ -288,11 +288,12 @@ def media_template(tid, family, lang):
         y = 40 + n * 14
         label_id = 11673 if cid == 11625 else "IDC_STATIC"
         out.append(f'    LTEXT "{t(ja, en)}", {label_id}, 5, {y + 2}, 60, 9')
-        out.append(f"    COMBOBOX {cid}, 68, {y}, 90, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
+        # wide enough for the longest entry ("Before and during printing 1")
+        out.append(f"    COMBOBOX {cid}, 68, {y}, 122, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
     if family == "GLN":
         out.append(f'    LTEXT "", 11641, 5, 290, 10, 9, NOT WS_VISIBLE')
     # Right column: heaters, scans, feed, corrections, length, files, copy, Set.
-    x = 170
+    x = 200
     out += media_heaters(t, x)
     y = 70
     singles = [("スキャン間隔", "Scan interval", 11629, 11630), ("待ち時間(秒)", "Wait (s)", 11631, 11632),
@@ -317,19 +318,19 @@ def media_template(tid, family, lang):
 
 def media_files_copy_set(out, t):
     """The far right column every media page shares: the INI buttons, the copy group and Set."""
-    fx = 290
+    fx = 360  # clear of the middle column's edits and their arrows
     for n, (b, ja, en) in enumerate([(11642, "読込", "Read"), (11643, "保存", "Save"),
                                      (11644, "全読込", "Read all"), (11645, "全保存", "Save all")]):
         out.append(f'    PUSHBUTTON "{t(ja, en)}", {b}, {fx + (n % 2) * 58}, {5 + (n // 2) * 26}, 56, 24')
     # each label above its field, so a number and name ("01 : MEDIA01") has the group's width
     out.append(f'    GROUPBOX "{t("コピー", "Copy")}", IDC_STATIC, {fx}, 60, 115, 82')
-    out.append('    CONTROL "", 11672, "Static", SS_BITMAP, 295, 72, 24, 24')
-    out.append(f'    LTEXT "{t("コピー元", "From")}", IDC_STATIC, 322, 70, 80, 9')
-    out.append("    COMBOBOX 11670, 322, 80, 80, 200, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
-    out.append(f'    LTEXT "{t("コピー先", "To")}", IDC_STATIC, 322, 95, 80, 9')
-    out.append('    LTEXT "", 11671, 322, 105, 80, 12')
-    out.append(f'    PUSHBUTTON "{t("コピー", "Copy")}", 11669, 322, 121, 80, 16')
-    out.append(f'    PUSHBUTTON "{t("設定", "Set")}", 11646, 343, 240, 62, 48')
+    out.append(f'    CONTROL "", 11672, "Static", SS_BITMAP, {fx + 5}, 72, 24, 24')
+    out.append(f'    LTEXT "{t("コピー元", "From")}", IDC_STATIC, {fx + 32}, 70, 80, 9')
+    out.append(f"    COMBOBOX 11670, {fx + 32}, 80, 80, 200, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
+    out.append(f'    LTEXT "{t("コピー先", "To")}", IDC_STATIC, {fx + 32}, 95, 80, 9')
+    out.append(f'    LTEXT "", 11671, {fx + 32}, 105, 80, 12')
+    out.append(f'    PUSHBUTTON "{t("コピー", "Copy")}", 11669, {fx + 32}, 121, 80, 16')
+    out.append(f'    PUSHBUTTON "{t("設定", "Set")}", 11646, {fx + 53}, 240, 62, 48')
     out.append("END")
 
 
@@ -364,7 +365,7 @@ MEDIA_ZW_LEFT = [
 
 def media_zw_template(lang):
     t = lambda ja, en: (ja, en)[lang]
-    out = ["11682 DIALOGEX 0, 0, 410, 300", "STYLE WS_CHILD", 'FONT 9, "MS UI Gothic"', "BEGIN"]
+    out = ["11682 DIALOGEX 0, 0, 560, 300", "STYLE WS_CHILD", 'FONT 9, "MS UI Gothic"', "BEGIN"]
     out.append(f'    LTEXT "{t("メディア番号", "Media number")}", IDC_STATIC, 5, 7, 80, 9')
     out.append("    COMBOBOX 11603, 86, 5, 80, 200, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
     out.append(f'    LTEXT "{t("メディア登録名", "Registration name")}", IDC_STATIC, 5, 24, 80, 9')
@@ -374,21 +375,21 @@ def media_zw_template(lang):
     for n, (ja, en, cid, label) in enumerate(MEDIA_ZW_LEFT):
         y = 66 + n * 14
         out.append(f'    LTEXT "{t(ja, en)}", {label}, 5, {y + 2}, 86, 9')
-        out.append(f"    COMBOBOX {cid}, 92, {y}, 76, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
+        out.append(f"    COMBOBOX {cid}, 92, {y}, 122, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
     y = 66 + len(MEDIA_ZW_LEFT) * 14 + 2
     out.append(f'    AUTOCHECKBOX "", 11687, 5, {y}, 10, 12')
     out.append(f'    LTEXT "{t("反射シートモード", "Reflective-sheet mode")}", 11686, 18, {y + 2}, 100, 9')
     # Right column: heaters, scans, feed, corrections, the remaining media.
-    x = 170
+    x = 220
     out += media_heaters(t, x)
     y = 70
     for ja, en, e, sp, unit in [("スキャン間隔", "Scan interval", 11629, 11630, "Scan"),
                                 ("待ち時間", "Wait", 11631, 11632, "Sec"),
                                 ("送り補正", "Feed correction", 11633, 11634, "%")]:
         out.append(f'    LTEXT "{t(ja, en)}", IDC_STATIC, {x}, {y + 2}, 60, 9')
-        out.append(f"    EDITTEXT {e}, {x + 62}, {y}, 28, 12, ES_RIGHT | WS_TABSTOP")
-        out.append(updown(sp, x + 90, y))
-        out.append(f'    LTEXT "{unit}", IDC_STATIC, {x + 99}, {y + 2}, 20, 9')
+        out.append(f"    EDITTEXT {e}, {x + 62}, {y}, 44, 12, ES_RIGHT | WS_TABSTOP")
+        out.append(updown(sp, x + 106, y))
+        out.append(f'    LTEXT "{unit}", IDC_STATIC, {x + 115}, {y + 2}, 20, 9')
         y += 15
     y += 3
     for n, b in enumerate([11635, 11636, 11637, 11667]):

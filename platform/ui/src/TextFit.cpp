@@ -74,8 +74,9 @@ void Check(const WndImpl* impl, const WndImpl* root, bool visibleOnly, std::vect
         needed = CSize(r.Width(), r.Height());
         given = CSize(w->width(), w->height());
         measured = true;
-    } else if (impl->className == "Button" && impl->text.empty() &&
+    } else if (visibleOnly && impl->className == "Button" && impl->text.empty() &&
                (impl->style & BS_TYPEMASK) <= BS_DEFPUSHBUTTON && !impl->hasBitmap) {
+        // (a bare template's picture buttons get their pictures only from the program)
         // a push button with neither caption nor picture says nothing at all
         out->push_back(
             {impl->Handle(), impl->id, impl->className, "(blank button)", CSize(1, 1), CSize(0, 0)});
@@ -219,6 +220,7 @@ bool Solid(const WndImpl* c) {
 
 // Two controls on top of each other, one of them worked by the user: a button over a list hides it.
 void CheckOverlaps(const WndImpl* impl, const WndImpl* root, bool visibleOnly, std::vector<TextMisfit>* out) {
+    if (!visibleOnly) return;  // a template's alternatives lie on each other; one of them is shown
     auto shown = [&](const WndImpl* c) { return c->widget && (!visibleOnly || ShownWithParents(c, root)); };
     const auto& kids = impl->children;
     for (std::size_t i = 0; i < kids.size(); ++i) {
@@ -234,6 +236,25 @@ void CheckOverlaps(const WndImpl* impl, const WndImpl* root, bool visibleOnly, s
                 out->push_back({b->Handle(), b->id, b->className,
                                 b->text + " (lies over " + std::to_string(a->id) + " " + a->className + ")",
                                 CSize(both.width(), both.height()), CSize(0, 0)});
+        }
+    }
+}
+
+// A text or control half in a frame and half out of it: the frame's line runs through it.
+void CheckFrames(const WndImpl* impl, const WndImpl* root, bool visibleOnly, std::vector<TextMisfit>* out) {
+    if (!visibleOnly) return;  // a template's hidden alternatives have frames of their own
+    auto shown = [&](const WndImpl* c) { return c->widget && (!visibleOnly || ShownWithParents(c, root)); };
+    for (const WndImpl* f : impl->children) {
+        if (!shown(f) || ButtonType(f) != BS_GROUPBOX) continue;
+        const QRect frame = f->widget->geometry();
+        for (const WndImpl* c : impl->children) {
+            if (c == f || !shown(c) || !Solid(c)) continue;
+            const QRect g = c->widget->geometry();
+            const QRect both = g.intersected(frame);
+            if (both.width() > 2 && both.height() > 2 && !frame.contains(g))
+                out->push_back({c->Handle(), c->id, c->className,
+                                c->text + " (crosses the frame " + f->text + ")",
+                                CSize(g.width(), g.height()), CSize(both.width(), both.height())});
         }
     }
 }
@@ -259,6 +280,7 @@ void Walk(const WndImpl* impl, const WndImpl* root, bool visibleOnly, std::vecto
     CheckSiblings(impl, root, visibleOnly, out);
     CheckOverlaps(impl, root, visibleOnly, out);
     CheckEdges(impl, root, visibleOnly, out);
+    CheckFrames(impl, root, visibleOnly, out);
 }
 
 }  // namespace

@@ -120,7 +120,8 @@ TEST_F(TextFitTest, ControlsThatLookBrokenAreListed) {
                                             100 + static_cast<int>(kids.size())));
             if (k.picture) kids.back()->SetTextRoom(CRect(30, 0, k.rect.Width(), k.rect.Height()));
         }
-        const auto misfits = uitest::TextMisfits(parent.GetSafeHwnd(), false);
+        // as the screenshot tests look: the windows shown now (a bare template's are not judged so)
+        const auto misfits = uitest::TextMisfits(parent.GetSafeHwnd(), true);
         EXPECT_EQ(static_cast<int>(misfits.size()), c.misfits) << c.what << "\n"
                                                                << uitest::DescribeMisfits(misfits);
         kids.clear();
