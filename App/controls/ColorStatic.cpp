@@ -1,6 +1,5 @@
 #include "controls/ColorStatic.h"
 
-#include "core/ControlContext.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Font.h"
@@ -42,6 +41,15 @@ void CColorStatic::SetFrame(COLORREF clrFrame, int nWidth) {
     if (GetSafeHwnd()) Invalidate(TRUE);
 }
 
+// On a colour (an ink's label) the text is drawn without smoothing: black on red or cyan stays black, not
+// a dim blend of both. On white, grey or the parent's back it stays smooth.
+CFont CColorStatic::LabelFont() const {
+    const CFont& font = GetFont() ? *GetFont() : CFont::DialogFont();
+    const bool grey =
+        GetRValue(m_clrBack) == GetGValue(m_clrBack) && GetGValue(m_clrBack) == GetBValue(m_clrBack);
+    return m_clrBack == kParentBack || grey ? font : font.Crisp();
+}
+
 UINT CColorStatic::TextFormat(DWORD dwStyle) {
     UINT format = DT_WORDBREAK;
     const DWORD type = dwStyle & SS_TYPEMASK;
@@ -57,10 +65,9 @@ void CColorStatic::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
     const int W = lpDIS->rcItem.Width();
     const int H = lpDIS->rcItem.Height();
     if (W <= 0 || H <= 0) return;
-    if (m_clrBack == static_cast<COLORREF>(IControlContext::Current().TransparentColor())) {
-        // The key colour as back colour: the text stands on whatever the parent shows there.
+    if (m_clrBack == kParentBack) {
         CDC* dc = lpDIS->pDC;
-        if (const CFont* font = GetFont()) dc->SelectFont(*font);
+        dc->SelectFont(LabelFont());
         dc->SetTextColor(m_clrText);
         dc->SetBkMode(TRANSPARENT);
         CRect rcText = lpDIS->rcItem;
@@ -78,7 +85,7 @@ void CColorStatic::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
         CDC dc(image);
         const CRect rc(0, 0, W, H);
         dc.FillSolidRect(rc, m_clrBack);
-        if (const CFont* font = GetFont()) dc.SelectFont(*font);
+        dc.SelectFont(LabelFont());
         dc.SetTextColor(m_clrText);
         dc.SetBkColor(m_clrBack);
         dc.SetBkMode(TRANSPARENT);

@@ -1,6 +1,7 @@
 // COrvnApp: construction, the boot sequence, the shutdown and the last-resort exception filter.
 #include "core/OrvnApp.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -282,6 +283,11 @@ bool COrvnApp::ReprobeOwnEntry() {
     return ClaimSharedEntry(m_nCurPrnIdx, nullptr);
 }
 
+void COrvnApp::CascadeFrame(int rc[4], int nOthers) {
+    constexpr int kStep = 26;  // a caption and a frame, the system's cascade step
+    for (int k = 0; k < 4; ++k) rc[k] += kStep * std::max(nOthers, 0);
+}
+
 bool COrvnApp::SetupWindows(const CMyCommandLine& cmd) {
     m_TraceLog.BootLog(L"Start setup windows...\n");
     m_TraceLog.BootLog(L" init GDI++.\n");
@@ -299,6 +305,15 @@ bool COrvnApp::SetupWindows(const CMyCommandLine& cmd) {
     m_TraceLog.BootLog(L" process shell command.\n");
     int rc[4];
     std::memcpy(rc, m_rcFrame, sizeof rc);
+    if (!m_bFirstInstance && m_pSharedList && m_pSharedMutex) {
+        CSingleLock lock(m_pSharedMutex, true);
+        int others = 0;
+        for (int i = 0; i < EntryCount(); ++i) {
+            const uint32_t owner = m_pSharedList->entries[i].owner;
+            others += owner != 0 && owner != GetCurrentThreadId();
+        }
+        CascadeFrame(rc, std::max(others, 1));
+    }
     CRect rect(rc[0], rc[1], rc[2], rc[3]);
     std::string title = res::Resources::LoadString(IDS_MAIL_USER_AGENT);
     if (title.empty()) title = "Orvant";

@@ -188,6 +188,9 @@ public:
     bool SelectPrinter(int nIndex);
     bool RestartForPrinter();
     static int ClampInkSlots(int nSlots);
+    // The saved frame rectangle {left, top, right, bottom} moved down and right one cascade step per
+    // other running instance, as the system places a new window, so a second one does not hide the first.
+    static void CascadeFrame(int rc[4], int nOthers);
 
     // The printer discovery of the boot and the family probe of a later instance, provided by the
     // printer gateway (set by main; tests put their own). The enumeration fills at most `max`

@@ -1,9 +1,8 @@
-// The licence notice of the JSON library the web mail client uses, shown as plain text.
+// The licence notices of the libraries the program ships with, in a scrolling text; OK closes it.
 #pragma once
 
 #include <string>
 
-#include "controls/MyStatic.h"
 #include "platform/ui/Dialog.h"
 #include "res/license_ids.h"
 
@@ -18,7 +17,4 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
-
-private:
-    CMyStatic m_staticText;
 };

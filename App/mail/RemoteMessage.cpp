@@ -227,7 +227,7 @@ std::wstring RemoteMessage::FormatMediaLine(int nNameLen, int nInchOffset) const
         if (metric)
             line += L" x " + std::to_wstring(length / 1000) + L"m";
         else
-            line += L" x " + std::to_wstring(static_cast<int>(length / 1000.0 / 0.3048)) + L"ft";
+            line += L" x " + std::to_wstring(static_cast<int>(length / 1000.0 / 0.3048)) + L" ft";
     }
     return line;
 }

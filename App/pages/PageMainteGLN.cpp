@@ -46,7 +46,6 @@ const std::vector<CPageMainte::Guidance> kGuidance = {
     {13651, 0, 0},
 };
 
-constexpr COLORREF kKey = RGB(255, 0, 255);
 constexpr COLORREF kDue = RGB(255, 99, 71);
 constexpr COLORREF kLater = RGB(144, 238, 144);
 
@@ -71,7 +70,8 @@ BOOL CPageMainteGLN::OnInitDialog() {
         AttachControl<CBmpButton>(c.nId, face, 0, c.nId == 13701 ? 4 : 0);
     }
     for (const Guidance& g : kGuidance) AttachControl<CBmpButton>(g.nId, 17006, 0, 4);
-    for (const DueDisplay& d : kDueDisplays) AttachControl<CColorStatic>(d.nStatic, RGB(0, 0, 0), kKey);
+    for (const DueDisplay& d : kDueDisplays)
+        AttachControl<CColorStatic>(d.nStatic, RGB(0, 0, 0), CColorStatic::kParentBack);
     ShowDlgItem(IDC_DUE_WIPER_BLADE, false);
     LoadCaption(IDS_MAINTENANCE);
     return TRUE;

@@ -52,7 +52,9 @@ const std::vector<CPageMainte::Guidance> kGuidance = {
     {13706, 0, 0},
 };
 
-constexpr COLORREF kBlack = RGB(0, 0, 0), kWhite = RGB(255, 255, 255), kKey = RGB(255, 0, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0), kWhite = RGB(255, 255, 255);
+// the due notices stand on the page until a date colours them
+constexpr COLORREF kKey = CColorStatic::kParentBack;
 constexpr COLORREF kDue = RGB(255, 99, 71), kYellow = RGB(255, 255, 0);
 constexpr UINT kCarriageList = 13708;
 constexpr UINT kCarriageTexts[4] = {13709, 13710, 13711, 13712};
@@ -164,8 +166,11 @@ BOOL CPageMainteXQ::OnInitDialog() {
     AttachControl<CBmpButton>(13703, 17027, 0, 4);
     for (UINT id : {13610u, 13629u, 13623u, 13607u, 13615u, 13617u, 13619u, 13625u, 13627u, 13701u, 13707u})
         AttachControl<CBmpButton>(id, 17009, 0, 4);
-    if (IsXQ3())
+    if (IsXQ3()) {
         for (UINT id : {13634u, 13637u, 13685u, 13681u, 13682u}) AttachControl<CBmpButton>(id, 17009, 0, 4);
+        // the guidance beside the wiper blade and the wipe liquid, as every other guidance button
+        for (UINT id : {13635u, 13638u}) AttachControl<CBmpButton>(id, 17006, 0, 4);
+    }
     if (auto* list = AttachControl<CMyCombo>(kCarriageList)) {
         for (int i = 0; i < 4; ++i) {
             const int n = list->AddString(res::Resources::LoadString(static_cast<int>(kCarriageTexts[i])));

@@ -43,7 +43,9 @@ constexpr UINT kPdfGuidance[9][2] = {{13734, 16326}, {13611, 16327}, {13614, 163
                                      {13773, 16382}, {13765, 16345}, {13775, 16383},
                                      {13635, 16330}, {13638, 16331}, {13641, 16332}};
 
-constexpr COLORREF kBlack = RGB(0, 0, 0), kWhite = RGB(255, 255, 255), kKey = RGB(255, 0, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0), kWhite = RGB(255, 255, 255);
+// the due notices stand on the page until a date colours them
+constexpr COLORREF kKey = CColorStatic::kParentBack;
 constexpr COLORREF kDue = RGB(255, 99, 71), kYellow = RGB(255, 255, 0), kGreen = RGB(144, 238, 144);
 constexpr UINT kMarks[6] = {11467, 13752, 13768, 13636, 13639, 13633};
 

@@ -178,7 +178,7 @@ void CPagePrinterInfoZW::OutputDeviceData() {
         const uint32_t mm = m_inkHistory.GetUInt32(offset);
         const int value =
             usb.m_nSizeUnit ? pagetext::PrintDistanceMetresZW(mm) : pagetext::PrintDistanceValue(mm, false);
-        SetLabel(label, std::to_string(value) + unit);
+        SetLabel(label, std::to_string(value) + " " + unit);
     }
 }
 

@@ -107,7 +107,8 @@ BOOL CPageSetting::OnInitDialog() {
     }
     LoadCaption(IDS_SETTINGS);
     const bool zw = theApp.m_strCurDevice == L"VRQKT-2200";
-    for (UINT id : {14910u, 14924u, 14920u, 14925u, 14927u, 14943u}) ShowDlgItem(id, zw);
+    // the date format is ZW's alone: without it its frame goes too
+    for (UINT id : {14910u, 14924u, 14920u, 14925u, 14927u, 14943u, 14944u}) ShowDlgItem(id, zw);
     if (!zw)
         for (UINT id : {14921u, 14928u}) ShowDlgItem(id, false);
     return TRUE;

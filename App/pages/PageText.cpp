@@ -26,7 +26,8 @@ int PrintDistanceValue(uint32_t nMillimetres, bool bMetric) {
 }
 
 std::string PrintDistance(uint32_t nMillimetres, bool bMetric) {
-    return std::to_string(PrintDistanceValue(nMillimetres, bMetric)) +
+    // a number and its unit stand apart: "410 ft", "3 m"
+    return std::to_string(PrintDistanceValue(nMillimetres, bMetric)) + " " +
            res::Resources::LoadString(bMetric ? IDS_M : IDS_FT);
 }
 

@@ -445,8 +445,8 @@ def info_top(p, zw=False):
     p.button(14018, ("ログ保存", "Save logs"), 420, 48, 64 if zw else 132, 20)
     if zw:
         p.button(38751, ("使用ログ", "Usage logs"), 488, 48, 64, 20)
-        p.label(14197, ("交通信号モード", "Traffic sign mode"), 420, 72, 100, 9, HIDDEN)
-        p.check(14198, ("", ""), 522, 71, 12, 10, HIDDEN)
+        p.label(14197, ("交通信号モード", "Traffic sign mode"), 434, 72, 100, 9, HIDDEN)
+        p.check(14198, ("", ""), 420, 71, 12, 10, HIDDEN)  # the box left of its text
 
 
 def status_rows(p, rows, x=3, y=3, w=412, per_col=8):
@@ -653,7 +653,7 @@ def settings():
     p.group(("ニックネーム", "Nickname"), 3, 50, 270, 30)
     p.edit(14907, 8, 62, 190)
     p.button(14906, ("SET", "SET"), 204, 61, 60, 13)
-    p.group(("日付表示", "Date display"), 3, 83, 270, 30)
+    p.group(("日付表示", "Date display"), 3, 83, 270, 30, 14944)
     p.label(14943, ("日付の形式", "Date format"), 8, 97, 60, 9)
     p.combo(14927, 70, 95, 150)
     p.group(("ヒータータイマー", "Heater timer"), 3, 116, 270, 30)
@@ -673,17 +673,18 @@ def settings():
     p.button(14967, ("大型パネルを開く", "Open the large panel"), 292, 54, 120, 14)
     p.group(("サウンド", "Sound"), 286, 75, 265, 80, 14950)
     p.check(14909, ("印刷終了", "Print end"), 292, 88, 120)
-    p.label(14924, ("クリーニング終了", "Cleaning end"), 420, 88, 80, 9)
-    p.check(14910, ("", ""), 504, 87, 12)
+    # the box left of its text, as every other option; the label stays before it for its name
+    p.label(14924, ("クリーニング終了", "Cleaning end"), 434, 88, 80, 9)
+    p.check(14910, ("", ""), 420, 87, 12)
     p.check(14912, ("エラー", "Error"), 292, 102, 120)
     p.check(14911, ("警告", "Warning"), 292, 116, 120)
     p.button(14919, ("サウンド設定", "Sound settings"), 292, 134, 120, 16)
     p.group(("メール通知", "Mail notification"), 286, 158, 265, 100, 14164)
     p.check(14952, ("印刷終了", "Print end"), 292, 171, 120)
-    p.label(14928, ("進捗", "Progress"), 420, 171, 80, 9)
-    p.check(14921, ("", ""), 504, 170, 12)
-    p.label(14925, ("クリーニング終了", "Cleaning end"), 420, 185, 80, 9)
-    p.check(14920, ("", ""), 504, 184, 12)
+    p.label(14928, ("進捗", "Progress"), 434, 171, 80, 9)
+    p.check(14921, ("", ""), 420, 170, 12)
+    p.label(14925, ("クリーニング終了", "Cleaning end"), 434, 185, 80, 9)
+    p.check(14920, ("", ""), 420, 184, 12)
     p.check(14922, ("エラー", "Error"), 292, 185, 120)
     p.check(14923, ("警告", "Warning"), 292, 199, 120)
     p.button(14953, ("メール設定", "Mail settings"), 292, 236, 120, 16)

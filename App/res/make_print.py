@@ -266,9 +266,9 @@ def template(family, page, en):
     y += 16
     add(f'CONTROL "", 38081, "Button", BS_AUTOCHECKBOX | WS_TABSTOP | NOT WS_VISIBLE, 14, {y}, 10, 10')
     add(f'LTEXT {q(t("送り調整値", "Feed adjustment"))}, 38021, 28, {y + 1}, 80, 10, NOT WS_VISIBLE')
-    add(f"EDITTEXT 38097, 120, {y - 1}, 40, 12, WS_TABSTOP | NOT WS_VISIBLE")
-    add(f'CONTROL "", 38098, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | NOT WS_VISIBLE, 160, {y - 1}, 8, 12')
-    add(f'LTEXT "%", 38002, 172, {y + 1}, 20, 10, NOT WS_VISIBLE')
+    add(f"EDITTEXT 38097, 120, {y - 1}, 46, 12, WS_TABSTOP | NOT WS_VISIBLE")
+    add(f'CONTROL "", 38098, "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | NOT WS_VISIBLE, 166, {y - 1}, 8, 12')
+    add(f'LTEXT "%", 38002, 178, {y + 1}, 20, 10, NOT WS_VISIBLE')
     for box, lid, edit, spin, unit, ja, e in [(38083, 38022, 38091, 38092, 38025, "アフターヒーター", "After heater"),
                                              (38084, 38023, 38093, 38094, 38089, "プリントヒーター", "Print heater"),
                                              (38085, 38024, 38095, 38096, 38090, "プリヒーター", "Pre heater")]:

@@ -103,21 +103,25 @@ ACT_ZW = [
 
 
 def actuator_template(tid, rows, lang, left_rows, dryer_group=False):
-    out = [f"{tid} DIALOGEX 0, 0, 410, 300", "STYLE WS_CHILD", 'FONT 9, "MS UI Gothic"', "BEGIN"]
+    # two columns of 280: the label, the list or lists, then the button clear of them
+    out = [f"{tid} DIALOGEX 0, 0, 560, 300", "STYLE WS_CHILD", 'FONT 9, "MS UI Gothic"', "BEGIN"]
     send = "実行" if lang == 0 else "Run"
     for n, (ja, en, unit, state, button) in enumerate(rows):
         col, r = (0, n) if n < left_rows else (1, n - left_rows)
-        x, y = 5 + col * 205, 8 + r * 26
+        x, y = 5 + col * 280, 8 + r * 26
         label = (ja, en)[lang]
         if dryer_group and button == 14673:
-            out.append(f'    GROUPBOX "{label}", 14671, {x - 2}, {y - 8}, 200, 26')
-        if button != 14673:  # the drying system's group box carries its name
-            out.append(f'    LTEXT "{label}", IDC_STATIC, {x}, {y + 2}, 70, 16')
+            out.append(f'    GROUPBOX "{label}", 14671, {x - 2}, {y - 8}, 272, 26')
         if unit:
-            out.append(f"    COMBOBOX {unit}, {x + 72}, {y}, 52, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
-        out.append(f"    COMBOBOX {state}, {x + 72 + (54 if unit else 0)}, {y}, {70 if unit else 124}, 120, "
-                   "CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
-        out.append(f'    PUSHBUTTON "{send}", {button}, {x + 160}, {y - 2}, 36, 18')
+            # two lists take the whole row beside the button, their name on a line above them
+            out.append(f'    LTEXT "{label}", IDC_STATIC, {x}, {y - 6}, 224, 9')
+            out.append(f"    COMBOBOX {unit}, {x}, {y + 4}, 104, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
+            out.append(f"    COMBOBOX {state}, {x + 106}, {y + 4}, 122, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
+        else:
+            if button != 14673:  # the drying system's group box carries its name
+                out.append(f'    LTEXT "{label}", IDC_STATIC, {x}, {y + 2}, 80, 16')
+            out.append(f"    COMBOBOX {state}, {x + 82}, {y}, 144, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
+        out.append(f'    PUSHBUTTON "{send}", {button}, {x + 230}, {y - 2}, 36, 18')
     out.append("END")
     return out
 
@@ -277,7 +281,7 @@ def media_heaters(t, x):
 
 def media_template(tid, family, lang):
     t = lambda ja, en: (ja, en)[lang]
-    out = [f"{tid} DIALOGEX 0, 0, 410, 300", "STYLE WS_CHILD", 'FONT 9, "MS UI Gothic"', "BEGIN"]
+    out = [f"{tid} DIALOGEX 0, 0, 560, 300", "STYLE WS_CHILD", 'FONT 9, "MS UI Gothic"', "BEGIN"]
     out.append(f'    LTEXT "{t("メディア番号", "Media number")}", IDC_STATIC, 5, 7, 55, 9')
     out.append("    COMBOBOX 11603, 62, 5, 80, 200, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
     out.append(f'    AUTOCHECKBOX "{t("登録", "Registered")}", 11661, 114, 22, 55, 12')
@@ -292,11 +296,12 @@ def media_template(tid, family, lang):
         y = 40 + n * 14
         label_id = 11673 if cid == 11625 else "IDC_STATIC"
         out.append(f'    LTEXT "{t(ja, en)}", {label_id}, 5, {y + 2}, 60, 9')
-        out.append(f"    COMBOBOX {cid}, 68, {y}, 90, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
+        # wide enough for the longest entry ("Before and during printing 1")
+        out.append(f"    COMBOBOX {cid}, 68, {y}, 122, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
     if family == "GLN":
         out.append(f'    LTEXT "", 11641, 5, 290, 10, 9, NOT WS_VISIBLE')
     # Right column: heaters, scans, feed, corrections, length, files, copy, Set.
-    x = 170
+    x = 200
     out += media_heaters(t, x)
     y = 70
     singles = [("スキャン間隔", "Scan interval", 11629, 11630), ("待ち時間(秒)", "Wait (s)", 11631, 11632),
@@ -305,8 +310,8 @@ def media_template(tid, family, lang):
         singles += [("バックフィード補正", "Back feed", 11665, 11666), ("ヘッド高さ(mm)", "Head height (mm)", 11663, 11664)]
     for ja, en, e, sp in singles:
         out.append(f'    LTEXT "{t(ja, en)}", IDC_STATIC, {x}, {y + 2}, 72, 9')
-        out.append(f"    EDITTEXT {e}, {x + 74}, {y}, 36, 12, ES_RIGHT | WS_TABSTOP")
-        out.append(updown(sp, x + 110, y))
+        out.append(f"    EDITTEXT {e}, {x + 74}, {y}, 46, 12, ES_RIGHT | WS_TABSTOP")  # "100.00" beside its arrows
+        out.append(updown(sp, x + 120, y))
         y += 15
     bidir = [11635, 11636, 11637] + ([] if family == "GLN" else [11667])
     for n, b in enumerate(bidir):
@@ -321,19 +326,19 @@ def media_template(tid, family, lang):
 
 def media_files_copy_set(out, t):
     """The far right column every media page shares: the INI buttons, the copy group and Set."""
-    fx = 290
+    fx = 360  # clear of the middle column's edits and their arrows
     for n, (b, ja, en) in enumerate([(11642, "読込", "Read"), (11643, "保存", "Save"),
                                      (11644, "全読込", "Read all"), (11645, "全保存", "Save all")]):
         out.append(f'    PUSHBUTTON "{t(ja, en)}", {b}, {fx + (n % 2) * 58}, {5 + (n // 2) * 26}, 56, 24')
     # each label above its field, so a number and name ("01 : MEDIA01") has the group's width
     out.append(f'    GROUPBOX "{t("コピー", "Copy")}", IDC_STATIC, {fx}, 60, 115, 82')
-    out.append('    CONTROL "", 11672, "Static", SS_BITMAP, 295, 72, 24, 24')
-    out.append(f'    LTEXT "{t("コピー元", "From")}", IDC_STATIC, 322, 70, 80, 9')
-    out.append("    COMBOBOX 11670, 322, 80, 80, 200, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
-    out.append(f'    LTEXT "{t("コピー先", "To")}", IDC_STATIC, 322, 95, 80, 9')
-    out.append('    LTEXT "", 11671, 322, 105, 80, 12')
-    out.append(f'    PUSHBUTTON "{t("コピー", "Copy")}", 11669, 322, 121, 80, 16')
-    out.append(f'    PUSHBUTTON "{t("設定", "Set")}", 11646, 343, 240, 62, 48')
+    out.append(f'    CONTROL "", 11672, "Static", SS_BITMAP, {fx + 5}, 72, 24, 24')
+    out.append(f'    LTEXT "{t("コピー元", "From")}", IDC_STATIC, {fx + 32}, 70, 80, 9')
+    out.append(f"    COMBOBOX 11670, {fx + 32}, 80, 80, 200, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
+    out.append(f'    LTEXT "{t("コピー先", "To")}", IDC_STATIC, {fx + 32}, 95, 80, 9')
+    out.append(f'    LTEXT "", 11671, {fx + 32}, 105, 80, 12')
+    out.append(f'    PUSHBUTTON "{t("コピー", "Copy")}", 11669, {fx + 32}, 121, 80, 16')
+    out.append(f'    PUSHBUTTON "{t("設定", "Set")}", 11646, {fx + 53}, 240, 62, 48')
     out.append("END")
 
 
@@ -368,7 +373,7 @@ MEDIA_ZW_LEFT = [
 
 def media_zw_template(lang):
     t = lambda ja, en: (ja, en)[lang]
-    out = ["11682 DIALOGEX 0, 0, 410, 300", "STYLE WS_CHILD", 'FONT 9, "MS UI Gothic"', "BEGIN"]
+    out = ["11682 DIALOGEX 0, 0, 560, 300", "STYLE WS_CHILD", 'FONT 9, "MS UI Gothic"', "BEGIN"]
     out.append(f'    LTEXT "{t("メディア番号", "Media number")}", IDC_STATIC, 5, 7, 80, 9')
     out.append("    COMBOBOX 11603, 86, 5, 80, 200, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
     out.append(f'    LTEXT "{t("メディア登録名", "Registration name")}", IDC_STATIC, 5, 24, 80, 9')
@@ -378,21 +383,21 @@ def media_zw_template(lang):
     for n, (ja, en, cid, label) in enumerate(MEDIA_ZW_LEFT):
         y = 66 + n * 14
         out.append(f'    LTEXT "{t(ja, en)}", {label}, 5, {y + 2}, 86, 9')
-        out.append(f"    COMBOBOX {cid}, 92, {y}, 76, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
+        out.append(f"    COMBOBOX {cid}, 92, {y}, 122, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
     y = 66 + len(MEDIA_ZW_LEFT) * 14 + 2
     out.append(f'    AUTOCHECKBOX "", 11687, 5, {y}, 10, 12')
     out.append(f'    LTEXT "{t("反射シートモード", "Reflective-sheet mode")}", 11686, 18, {y + 2}, 100, 9')
     # Right column: heaters, scans, feed, corrections, the remaining media.
-    x = 170
+    x = 220
     out += media_heaters(t, x)
     y = 70
     for ja, en, e, sp, unit in [("スキャン間隔", "Scan interval", 11629, 11630, "Scan"),
                                 ("待ち時間", "Wait", 11631, 11632, "Sec"),
                                 ("送り補正", "Feed correction", 11633, 11634, "%")]:
         out.append(f'    LTEXT "{t(ja, en)}", IDC_STATIC, {x}, {y + 2}, 60, 9')
-        out.append(f"    EDITTEXT {e}, {x + 62}, {y}, 28, 12, ES_RIGHT | WS_TABSTOP")
-        out.append(updown(sp, x + 90, y))
-        out.append(f'    LTEXT "{unit}", IDC_STATIC, {x + 99}, {y + 2}, 20, 9')
+        out.append(f"    EDITTEXT {e}, {x + 62}, {y}, 44, 12, ES_RIGHT | WS_TABSTOP")
+        out.append(updown(sp, x + 106, y))
+        out.append(f'    LTEXT "{unit}", IDC_STATIC, {x + 115}, {y + 2}, 20, 9')
         y += 15
     y += 3
     for n, b in enumerate([11635, 11636, 11637, 11667]):
@@ -425,12 +430,13 @@ def mecha_gln_template(tid, lang, mainte):
         for c in range(6):
             x = 62 + c * 40
             out.append(f'    CONTROL "", {lab - c}, "Static", SS_OWNERDRAW, {x}, {y - 10}, 30, 9')
-            out.append(f"    EDITTEXT {edit + c}, {x}, {y}, 22, 12, ES_RIGHT | WS_TABSTOP")
-            out.append(updown(spin + c, x + 22, y))
-    out.append(f'    PUSHBUTTON "{t("ヘッド調整印刷", "Head pattern")}", 12500, 310, 8, 70, 24')
-    out.append('    PUSHBUTTON "?", 12444, 381, 8, 25, 24')
-    out.append(f'    PUSHBUTTON "{t("ノズル位置調整印刷", "Nozzle pattern")}", 12447, 310, 78, 70, 24')
-    out.append('    PUSHBUTTON "?", 12448, 381, 78, 25, 24, NOT WS_VISIBLE')
+            # wide enough for "-32" beside the arrows the edit gives room to
+            out.append(f"    EDITTEXT {edit + c}, {x}, {y}, 30, 12, ES_RIGHT | WS_TABSTOP")
+            out.append(updown(spin + c, x + 30, y))
+    out.append(f'    PUSHBUTTON "{t("ヘッド調整", "Head")}\\r\\n{t("印刷", "pattern")}", 12500, 310, 8, 70, 24')
+    out.append('    PUSHBUTTON "", 12444, 381, 8, 25, 24')
+    out.append(f'    PUSHBUTTON "{t("ノズル位置", "Nozzle")}\\r\\n{t("調整印刷", "pattern")}", 12447, 310, 78, 70, 24')
+    out.append('    PUSHBUTTON "", 12448, 381, 78, 25, 24, NOT WS_VISIBLE')
     out.append(f'    GROUPBOX "{t("センサー位置補正", "Sensor position")}", 12503, 3, 114, 300, 38')
     for n, (ja, en, e, sp, u) in enumerate([("上", "Top", 12421, 12441, 12507), ("横", "Side", 12422, 12442, 12508)]):
         x = 8 + n * 120
@@ -439,7 +445,7 @@ def mecha_gln_template(tid, lang, mainte):
         out.append(updown(sp, x + 66, 130))
         out.append(f'    LTEXT "mm", {u}, {x + 78}, 132, 20, 9')
     out.append(f'    PUSHBUTTON "{t("センサー位置", "Sensor")}\\r\\n{t("調整印刷", "pattern")}", 12449, 310, 118, 70, 24')
-    out.append('    PUSHBUTTON "?", 12450, 381, 118, 25, 24')
+    out.append('    PUSHBUTTON "", 12450, 381, 118, 25, 24')
     if mainte:
         items = [(12504, t("キャップ位置補正", "Cap position"), 12494, 12496, 12509, 12488, 12489, "mm"),
                  (12505, t("ワイパー位置補正", "Wiper position"), 12495, 12497, 12510, 12490, 12491, "mm"),
@@ -451,7 +457,7 @@ def mecha_gln_template(tid, lang, mainte):
             out.append(updown(sp, 74, y + 12))
             out.append(f'    LTEXT "{unit}", {u}, 86, {y + 14}, 20, 9')
             out.append(f'    PUSHBUTTON "{t("調整", "Adjust")}", {btn}, 310, {y + 4}, 70, 24')
-            out.append(f'    PUSHBUTTON "?", {helpb}, 381, {y + 4}, 25, 24, NOT WS_VISIBLE')
+            out.append(f'    PUSHBUTTON "", {helpb}, 381, {y + 4}, 25, 24, NOT WS_VISIBLE')
     out.append(f'    PUSHBUTTON "{t("設定", "Set")}", 12451, 343, 258, 62, 40')
     out.append("END")
     return out
@@ -482,14 +488,14 @@ def mecha_xq_template(tid, lang, xq3, mainte, wiper_group):
         x = 54 + col * 31
         pe, ps, le, ls = rows[place]
         out.append(f'    CONTROL "", {11110 + place}, "Static", SS_OWNERDRAW, {x}, {y0 + 12}, 28, 9')
-        out.append(f"    EDITTEXT {pe}, {x}, {y0 + 23}, 20, 12, ES_RIGHT | WS_TABSTOP")
-        out.append(updown(ps, x + 20, y0 + 23))
+        out.append(f"    EDITTEXT {pe}, {x}, {y0 + 23}, 28, 12, ES_RIGHT | WS_TABSTOP")
+        out.append(updown(ps, x + 28, y0 + 23))
         out.append(f'    CONTROL "", {11118 + place}, "Static", SS_OWNERDRAW, {x}, {y0 + 38}, 28, 9')
-        out.append(f"    EDITTEXT {le}, {x}, {y0 + 49}, 20, 12, ES_RIGHT | WS_TABSTOP")
-        out.append(updown(ls, x + 20, y0 + 49))
+        out.append(f"    EDITTEXT {le}, {x}, {y0 + 49}, 28, 12, ES_RIGHT | WS_TABSTOP")
+        out.append(updown(ls, x + 28, y0 + 49))
     wide = 94 if xq3 else 70
-    out.append(f'    PUSHBUTTON "{t("ヘッド調整印刷", "Head pattern")}", 12500, 310, {y0 + 6}, 70, 24')
-    out.append(f'    PUSHBUTTON "{t("ガイダンス", "Guidance") if xq3 else "?"}", 12444, {310 if xq3 else 381}, {y0 + (34 if xq3 else 6)}, {wide if xq3 else 25}, {16 if xq3 else 24}')
+    out.append(f'    PUSHBUTTON "{t("ヘッド調整", "Head")}\\r\\n{t("印刷", "pattern")}", 12500, 310, {y0 + 6}, 70, 24')
+    out.append(f'    PUSHBUTTON "{t("ガイダンス", "Guidance") if xq3 else ""}", 12444, {310 if xq3 else 381}, {y0 + (34 if xq3 else 6)}, {wide if xq3 else 25}, {16 if xq3 else 24}')
     y = y0 + 72
     out.append(f'    GROUPBOX "{t("センサー位置補正", "Sensor position")}", 12503, 3, {y}, 300, 34')
     out.append(f'    LTEXT "{t("横", "Side")}", IDC_STATIC, 8, {y + 15}, 30, 9')
@@ -497,7 +503,7 @@ def mecha_xq_template(tid, lang, xq3, mainte, wiper_group):
     out.append(updown(12442, 74, y + 13))
     out.append(f'    LTEXT "mm", 12508, 86, {y + 15}, 20, 9')
     out.append(f'    PUSHBUTTON "{t("センサー位置", "Sensor")}\\r\\n{t("調整印刷", "pattern")}", 12449, 310, {y + 4}, 70, 24')
-    out.append(f'    PUSHBUTTON "{t("ガイダンス", "Guidance") if xq3 else "?"}", 12450, {310 if xq3 else 381}, {y + (30 if xq3 else 4)}, {wide if xq3 else 25}, {16 if xq3 else 24}')
+    out.append(f'    PUSHBUTTON "{t("ガイダンス", "Guidance") if xq3 else ""}", 12450, {310 if xq3 else 381}, {y + (30 if xq3 else 4)}, {wide if xq3 else 25}, {16 if xq3 else 24}')
     if mainte:
         y += 52 if xq3 else 38
         out.append(f'    GROUPBOX "{t("プラテン高さ", "Platen height")}", IDC_STATIC, 3, {y}, 148, 34')
@@ -505,18 +511,18 @@ def mecha_xq_template(tid, lang, xq3, mainte, wiper_group):
         out.append(f'    LTEXT "mm", IDC_STATIC, 42, {y + 15}, 14, 9')
         out.append(f'    LTEXT "", 12532, 60, {y + 15}, 30, 9')
         out.append(f'    PUSHBUTTON "{t("測定", "Measure")}", 12530, 94, {y + 10}, 52, 20')
-        out.append(f'    PUSHBUTTON "?", 12529, 130, {y + 10}, 16, 20, NOT WS_VISIBLE')
+        out.append(f'    PUSHBUTTON "", 12529, 130, {y + 10}, 16, 20, NOT WS_VISIBLE')
         out.append(f'    GROUPBOX "{t("ワイプ高さ", "Wipe height")}", IDC_STATIC, 155, {y}, 148, 34')
         out.append(f'    RTEXT "", 12535, 160, {y + 15}, 30, 9')
         out.append(f'    LTEXT "mm", IDC_STATIC, 194, {y + 15}, 14, 9')
         out.append(f'    PUSHBUTTON "{t("測定", "Measure")}", 12534, 246, {y + 10}, 52, 20')
-        out.append(f'    PUSHBUTTON "?", 12533, 280, {y + 10}, 16, 20, NOT WS_VISIBLE')
+        out.append(f'    PUSHBUTTON "", 12533, 280, {y + 10}, 16, 20, NOT WS_VISIBLE')
         y += 38
         out.append(f'    GROUPBOX "{t("キャップ位置補正", "Cap position")}", IDC_STATIC, 3, {y}, 148, 34')
         out.append(f"    EDITTEXT 12494, 8, {y + 13}, 34, 12, ES_RIGHT | WS_TABSTOP")
         out.append(updown(12496, 42, y + 13))
         out.append(f'    LTEXT "mm", 12509, 54, {y + 15}, 20, 9')
-        out.append(f'    PUSHBUTTON "?", 12489, 130, {y + 10}, 16, 20, NOT WS_VISIBLE')
+        out.append(f'    PUSHBUTTON "", 12489, 130, {y + 10}, 16, 20, NOT WS_VISIBLE')
         out.append(f'    GROUPBOX "{t("ワイパー位置補正", "Wiper position")}", IDC_STATIC, 155, {y}, 148, 34')
         if not xq3:
             out.append(f"    EDITTEXT 12495, 160, {y + 13}, 34, 12, ES_RIGHT | WS_TABSTOP")
@@ -524,7 +530,7 @@ def mecha_xq_template(tid, lang, xq3, mainte, wiper_group):
             out.append(f'    LTEXT "mm", 12510, 206, {y + 15}, 20, 9')
         if wiper_group:
             out.append(f'    PUSHBUTTON "{t("調整", "Adjust")}", 12490, 246, {y + 10}, 52, 20')
-        out.append(f'    PUSHBUTTON "?", 12491, 280, {y + 10}, 16, 20, NOT WS_VISIBLE')
+        out.append(f'    PUSHBUTTON "", 12491, 280, {y + 10}, 16, 20, NOT WS_VISIBLE')
     out.append(f'    PUSHBUTTON "{t("設定", "Set")}", 12451, 343, 258, 62, 40')
     out.append("END")
     return out
@@ -549,29 +555,29 @@ def mecha_zw_template(tid, lang, mainte):
             x = 56 + d * 35
             e, sp = ids[d][2 * r], ids[d][2 * r + 1]
             out.append(f'    CONTROL "", {labels[r][d]}, "Static", SS_OWNERDRAW, {x}, {y - 11}, 30, 9')
-            out.append(f"    EDITTEXT {e}, {x}, {y}, {24 if decimal else 22}, 12, ES_RIGHT | WS_TABSTOP")
-            out.append(updown(sp, x + (24 if decimal else 22), y))
+            out.append(f"    EDITTEXT {e}, {x}, {y}, 30, 12, ES_RIGHT | WS_TABSTOP")
+            out.append(updown(sp, x + 30, y))
 
     out.append(f'    GROUPBOX "{t("ヘッド位置調整", "Head position adjustment")}", 12501, 3, {y0}, 300, 62')
     out.append(f'    LTEXT "{t("ヘッド位置", "Position")}", IDC_STATIC, 8, {y0 + 22}, 46, 9')
     row(0, y0 + 20)
     out.append(f'    LTEXT "{t("ヘッド左右", "Left/right")}", IDC_STATIC, 8, {y0 + 46}, 46, 9')
     row(1, y0 + 44)
-    out.append(f'    PUSHBUTTON "{t("ヘッド調整印刷", "Head pattern")}", 12500, 310, {y0 + 6}, 70, 24')
-    out.append(f'    PUSHBUTTON "?", 12444, 381, {y0 + 6}, 25, 24, NOT WS_VISIBLE')
+    out.append(f'    PUSHBUTTON "{t("ヘッド調整", "Head")}\\r\\n{t("印刷", "pattern")}", 12500, 310, {y0 + 6}, 70, 24')
+    out.append(f'    PUSHBUTTON "", 12444, 381, {y0 + 6}, 25, 24, NOT WS_VISIBLE')
     y = y0 + 64
     out.append(f'    GROUPBOX "{t("ノズル位置調整", "Nozzle position adjustment")}", 12502, 3, {y}, 300, 36')
     out.append(f'    LTEXT "{t("ノズル位置", "Nozzle")}", IDC_STATIC, 8, {y + 22}, 46, 9')
     row(2, y + 20)
-    out.append(f'    PUSHBUTTON "{t("ノズル位置調整印刷", "Nozzle pattern")}", 12536, 310, {y + 6}, 70, 24')
-    out.append(f'    PUSHBUTTON "?", 12448, 381, {y + 6}, 25, 24, NOT WS_VISIBLE')
+    out.append(f'    PUSHBUTTON "{t("ノズル位置", "Nozzle")}\\r\\n{t("調整印刷", "pattern")}", 12536, 310, {y + 6}, 70, 24')
+    out.append(f'    PUSHBUTTON "", 12448, 381, {y + 6}, 25, 24, NOT WS_VISIBLE')
     y += 38
     out.append(f'    GROUPBOX "{t("エッジセンサー位置調整", "Edge sensor position")}", 12503, 3, {y}, 300, 30')
     out.append(f"    EDITTEXT 12422, 40, {y + 12}, 34, 12, ES_RIGHT | WS_TABSTOP")
     out.append(updown(12442, 74, y + 12))
     out.append(f'    LTEXT "mm", 12508, 86, {y + 14}, 20, 9')
     out.append(f'    PUSHBUTTON "{t("エッジセンサー", "Edge sensor")}\\r\\n{t("調整印刷", "pattern")}", 12449, 310, {y + 3}, 70, 24')
-    out.append(f'    PUSHBUTTON "?", 12450, 381, {y + 3}, 25, 24, NOT WS_VISIBLE')
+    out.append(f'    PUSHBUTTON "", 12450, 381, {y + 3}, 25, 24, NOT WS_VISIBLE')
     if mainte:
         y += 32
         out.append(f'    GROUPBOX "{t("ワイプ位置調整", "Wipe position adjustment")}", 12505, 3, {y}, 300, 36')
@@ -579,8 +585,8 @@ def mecha_zw_template(tid, lang, mainte):
         row(3, y + 20, True)
         out.append(f'    PUSHBUTTON "{t("ワイパーユニット調整", "Wiper unit")}", 12490, 305, {y + 2}, 76, 16')
         out.append(f'    PUSHBUTTON "{t("単色調整", "One colour")}", 12556, 310, {y + 19}, 70, 16')
-        out.append(f'    PUSHBUTTON "?", 12489, 381, {y + 2}, 25, 16, NOT WS_VISIBLE')
-        out.append(f'    PUSHBUTTON "?", 12491, 381, {y + 19}, 25, 16, NOT WS_VISIBLE')
+        out.append(f'    PUSHBUTTON "", 12489, 381, {y + 2}, 25, 16, NOT WS_VISIBLE')
+        out.append(f'    PUSHBUTTON "", 12491, 381, {y + 19}, 25, 16, NOT WS_VISIBLE')
         y += 38
         out.append(f'    GROUPBOX "{t("キャップ位置調整", "Cap position adjustment")}", 12504, 3, {y}, 148, 30')
         out.append(f"    EDITTEXT 12494, 8, {y + 12}, 34, 12, ES_RIGHT | WS_TABSTOP")
@@ -589,7 +595,7 @@ def mecha_zw_template(tid, lang, mainte):
         out.append(f'    GROUPBOX "{t("残量センサー調整", "Remainder sensors")}", 12506, 155, {y}, 148, 30')
         out.append(f'    PUSHBUTTON "{t("初期調整", "Initial")}", 12559, 160, {y + 10}, 64, 16')
         out.append(f'    PUSHBUTTON "{t("交換後調整", "After replacement")}", 12560, 230, {y + 10}, 68, 16')
-        out.append(f'    PUSHBUTTON "?", 12558, 280, {y + 10}, 16, 16, NOT WS_VISIBLE')
+        out.append(f'    PUSHBUTTON "", 12558, 280, {y + 10}, 16, 16, NOT WS_VISIBLE')
     out.append(f'    PUSHBUTTON "{t("設定", "Set")}", 12451, 343, 258, 62, 40')
     out.append("END")
     return out

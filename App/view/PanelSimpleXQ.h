@@ -46,7 +46,7 @@ inline constexpr UINT kHeaterSpin[3] = {11422, 11425, 11428};
 inline constexpr UINT kUnitStatic[3] = {11438, 11439, 11440};
 inline constexpr COLORREF kNoticeDue = 0x4763FF;
 inline constexpr COLORREF kNoticeLater = 0x90EE90;
-inline constexpr COLORREF kNoticeStart = 0xFF00FF;
+inline constexpr COLORREF kNoticeStart = CColorStatic::kParentBack;
 // A picture static showing a PNG of the program's resources.
 // TRUE when the static is bound (also when the picture is missing).
 BOOL AttachPngPicture(CPanel& panel, CBmpStatic& picture, UINT nID, int nPngId);

@@ -66,6 +66,14 @@ void Resources::UnloadLanguagePack() {
 
 bool Resources::HasLanguagePack() { return Language() != nullptr; }
 
+std::string Resources::LanguageTag() {
+    if (auto lang = Language(); lang && !lang->Language().empty()) return lang->Language();
+    std::lock_guard<std::mutex> g(S().lock);
+    for (const auto& p : S().builtin)
+        if (!p->Language().empty()) return p->Language();
+    return "ja";
+}
+
 std::optional<std::string> Resources::FindString(int id) {
     if (auto lang = Language()) {
         if (const std::string* s = lang->FindString(id)) return *s;

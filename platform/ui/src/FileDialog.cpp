@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "Widgets.h"
 #include "WndImpl.h"
 
 namespace {
@@ -49,6 +50,7 @@ INT_PTR CFileDialog::DoModal() {
         const QString filter = Q(ConvertFilter(m_filter));
         QString start = Q(m_path);
         if (!m_strInitialDir.empty()) start = QFileInfo(Q(m_strInitialDir), Q(m_path)).filePath();
+        UseFrameworkLanguage();
         QFileDialog::Options opts;
         if (!(m_flags & OFN_OVERWRITEPROMPT)) opts |= QFileDialog::DontConfirmOverwrite;
         chosen =

@@ -75,6 +75,13 @@ int CFont::GetWeight() const { return m_p ? m_p->weight : 0; }
 int CFont::GetPixelHeight() const { return QFontMetrics(FontAccess::Font(*this)).height(); }
 std::string CFont::GetFaceName() const { return S(FontAccess::Font(*this).family()); }
 
+CFont CFont::Crisp() const {
+    CFont crisp;
+    crisp.m_p = std::make_shared<FontImpl>(m_p ? *m_p : *DialogFont().m_p);
+    crisp.m_p->font.setStyleStrategy(QFont::NoAntialias);
+    return crisp;
+}
+
 const CFont& CFont::DialogFont() {
     static const CFont* font = [] {
         auto* f = new CFont;

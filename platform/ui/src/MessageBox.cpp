@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <cerrno>
 #include <cstdlib>
 #include <mutex>
 
 #include "Dispatcher.h"
+#include "Widgets.h"
 #include "WndImpl.h"
 #include "platform/res/Resources.h"
 
@@ -119,6 +121,7 @@ int UiMessageBox(HWND owner, const std::string& text, const std::string& caption
     }
     WndImpl* o = WndFramework::Get(owner);
     QWidget* parent = o && o->widget ? o->widget->window() : QApplication::activeWindow();
+    UseFrameworkLanguage();
     QMessageBox box(parent);
     box.setWindowTitle(Q(caption));
     box.setText(Q(text));
@@ -142,6 +145,8 @@ int UiMessageBox(HWND owner, const std::string& text, const std::string& caption
     const int def = DefaultMessageBoxButton(type);
     for (const auto& [qt, id] : b.list) {
         QPushButton* btn = box.addButton(qt);
+        // a translation's "はい(&Y)" reads "はい" as the system's boxes show it
+        btn->setText(btn->text().remove(QRegularExpression(QStringLiteral("\\(&.\\)$"))));
         if (id == def) box.setDefaultButton(btn);
     }
     // a box with a Cancel button takes Esc as Cancel; with OK only, Esc answers OK

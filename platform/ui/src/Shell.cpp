@@ -10,6 +10,7 @@
 #include <list>
 #include <memory>
 
+#include "Widgets.h"
 #include "WndImpl.h"
 
 namespace {
@@ -33,6 +34,7 @@ std::string BrowseForFolder(CWnd* pOwner, const std::string& title) {
     if (g_browseHook) return g_browseHook(title);
     WndImpl* o = pOwner ? WndFramework::Get(pOwner->GetSafeHwnd()) : nullptr;
     QWidget* parent = o && o->widget ? o->widget->window() : nullptr;
+    UseFrameworkLanguage();
     return S(QFileDialog::getExistingDirectory(parent, Q(title), QString(), QFileDialog::ShowDirsOnly));
 }
 

@@ -23,6 +23,18 @@ int ItemHeight(const WndImpl* impl) {
 
 int ArrowWidth(const WndImpl* impl) { return ItemHeight(impl) - 2; }
 
+// The width of the row a user sees: a tab control reaching past its parent's edge (a template wider
+// than the window) is cut there, so its arrows go where the row is cut, not off-screen.
+int RowWidth(const WndImpl* impl) {
+    QWidget* w = impl->widget;
+    if (!w) return 0;
+    int width = w->width();
+    for (QWidget* p = w->isWindow() ? nullptr : w->parentWidget(); p;
+         p = p->isWindow() ? nullptr : p->parentWidget())
+        width = std::min(width, p->width() - w->mapTo(p, QPoint(0, 0)).x());
+    return std::max(width, 0);
+}
+
 }  // namespace
 
 // Tabs in one row from the left; when they do not all fit, a pair of scroll arrows takes the right
@@ -40,7 +52,7 @@ void WndFramework::TabLayout(WndImpl* impl, std::vector<CRect>* rects) {
         rects->emplace_back(x, 2, x + w, 2 + h);
         x += w;
     }
-    const int width = impl->widget ? impl->widget->width() : 0;
+    const int width = RowWidth(impl);
     if (rects->empty() || x <= width) {
         impl->tabFirst = 0;
         return;
@@ -62,8 +74,8 @@ int WndFramework::TabArrowsLeft(WndImpl* impl) {
     if (rects.empty() || !impl->widget) return -1;
     int total = 2;
     for (const CRect& r : rects) total += r.Width();
-    if (total <= impl->widget->width()) return -1;
-    return impl->widget->width() - 2 * ArrowWidth(impl);
+    if (total <= RowWidth(impl)) return -1;
+    return RowWidth(impl) - 2 * ArrowWidth(impl);
 }
 
 // Scrolls the row so the tab is whole beside the arrows.
@@ -131,10 +143,21 @@ void PaintNativeTabs(WndImpl* impl, CDC* dc) {
         if (i != impl->curSel) drawOne(i);
     if (impl->curSel >= 0 && impl->curSel < static_cast<int>(rects.size())) drawOne(impl->curSel);
     p.restore();
+}
+
+void PaintTabArrows(WndImpl* impl, CDC* dc) {
+    QWidget* w = impl->widget;
+    if (!w || impl->className != "SysTabControl32") return;
+    const int arrows = WndFramework::TabArrowsLeft(impl);
     if (arrows < 0) return;
+    std::vector<CRect> rects;
+    WndFramework::TabLayout(impl, &rects);
+    QPainter& p = WndFramework::PainterOf(dc);
     const int aw = ArrowWidth(impl);
+    p.fillRect(QRect(arrows, 0, 2 * aw, 2 + aw), w->palette().button());
     for (int k = 0; k < 2; ++k) {
         QStyleOptionButton o;
+        o.initFrom(w);
         o.rect = QRect(arrows + k * aw, 2, aw, aw);
         o.state = QStyle::State_Raised;
         const bool can = k == 0 ? impl->tabFirst > 0 : rects.back().right > arrows;

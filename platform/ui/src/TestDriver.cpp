@@ -6,11 +6,13 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QWheelEvent>
 
 #include "DCImpl.h"
@@ -80,18 +82,19 @@ void Key(HWND h, const std::string& name) {
         const char* text;
         Qt::KeyboardModifiers mods;
     };
-    static const K keys[] = {
-        {"Enter", Qt::Key_Return, "\r", Qt::NoModifier},
-        {"Escape", Qt::Key_Escape, "\x1b", Qt::NoModifier},
-        {"Tab", Qt::Key_Tab, "\t", Qt::NoModifier},
-        {"Up", Qt::Key_Up, "", Qt::NoModifier},
-        {"Down", Qt::Key_Down, "", Qt::NoModifier},
-        {"Left", Qt::Key_Left, "", Qt::NoModifier},
-        {"Right", Qt::Key_Right, "", Qt::NoModifier},
-        {"Backspace", Qt::Key_Backspace, "\b", Qt::NoModifier},
-        {"Space", Qt::Key_Space, " ", Qt::NoModifier},
-        {"Ctrl+Tab", Qt::Key_Tab, "", Qt::ControlModifier},
-        {"Ctrl+Shift+Tab", Qt::Key_Backtab, "", Qt::ControlModifier | Qt::ShiftModifier}};
+    static const K keys[] = {{"Enter", Qt::Key_Return, "\r", Qt::NoModifier},
+                             {"Escape", Qt::Key_Escape, "\x1b", Qt::NoModifier},
+                             {"Tab", Qt::Key_Tab, "\t", Qt::NoModifier},
+                             {"Up", Qt::Key_Up, "", Qt::NoModifier},
+                             {"Down", Qt::Key_Down, "", Qt::NoModifier},
+                             {"Left", Qt::Key_Left, "", Qt::NoModifier},
+                             {"Right", Qt::Key_Right, "", Qt::NoModifier},
+                             {"Backspace", Qt::Key_Backspace, "\b", Qt::NoModifier},
+                             {"Space", Qt::Key_Space, " ", Qt::NoModifier},
+                             {"Ctrl+Tab", Qt::Key_Tab, "", Qt::ControlModifier},
+                             {"Ctrl+Shift+Tab", Qt::Key_Backtab, "", Qt::ControlModifier | Qt::ShiftModifier},
+                             {"Ctrl+PgDn", Qt::Key_PageDown, "", Qt::ControlModifier},
+                             {"Ctrl+PgUp", Qt::Key_PageUp, "", Qt::ControlModifier}};
     for (const K& k : keys) {
         if (name != k.name) continue;
         QKeyEvent press(QEvent::KeyPress, k.key, k.mods, QString::fromLatin1(k.text));
@@ -225,6 +228,19 @@ std::vector<HWND> TopLevelWindows() {
         if (i && !i->destroying) out.push_back(i->Handle());
     }
     return out;
+}
+
+std::vector<std::string> ModalBoxButtons() {
+    std::vector<std::string> out;
+    QWidget* box = QApplication::activeModalWidget();
+    if (!box || WndFramework::FromWidget(box)) return out;  // a window of the program is no framework box
+    for (QAbstractButton* b : box->findChildren<QAbstractButton*>())
+        if (qobject_cast<QPushButton*>(b) && b->isVisible()) out.push_back(S(b->text().remove(QChar('&'))));
+    return out;
+}
+
+void CloseModalBox() {
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
 }
 
 }  // namespace uitest

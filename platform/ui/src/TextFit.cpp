@@ -3,12 +3,16 @@
 // instead of waiting for someone to spot it on a screenshot.
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <algorithm>
 #include <sstream>
 
@@ -70,6 +74,13 @@ void Check(const WndImpl* impl, const WndImpl* root, bool visibleOnly, std::vect
         needed = CSize(r.Width(), r.Height());
         given = CSize(w->width(), w->height());
         measured = true;
+    } else if (visibleOnly && impl->className == "Button" && impl->text.empty() &&
+               (impl->style & BS_TYPEMASK) <= BS_DEFPUSHBUTTON && !impl->hasBitmap) {
+        // (a bare template's picture buttons get their pictures only from the program)
+        // a push button with neither caption nor picture says nothing at all
+        out->push_back(
+            {impl->Handle(), impl->id, impl->className, "(blank button)", CSize(1, 1), CSize(0, 0)});
+        return;
     } else if (impl->className == "Button" && !impl->text.empty()) {
         const DWORD type = impl->style & BS_TYPEMASK;
         const QString text = Q(StripPrefix(impl->text));
@@ -84,6 +95,15 @@ void Check(const WndImpl* impl, const WndImpl* root, bool visibleOnly, std::vect
             room = impl->hasTextRoom ? QRect(impl->textRoom.left, impl->textRoom.top, impl->textRoom.Width(),
                                              impl->textRoom.Height())
                                      : w->rect().adjusted(2, 2, -2, -2);
+            // beside a picture (its room is narrower than the button) a caption of mere signs, such as
+            // a "?" next to the help picture, says what the picture says already
+            const bool besidePicture = impl->hasTextRoom && impl->textRoom.Width() < w->width() - 4;
+            if (besidePicture &&
+                std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); })) {
+                out->push_back({impl->Handle(), impl->id, impl->className,
+                                impl->text + " (a sign beside a picture)", CSize(0, 0), CSize(0, 0)});
+                return;
+            }
             if (room.height() >= 2 * fm.height()) {
                 auto dc = WndFramework::MakeLazyDC(nullptr, impl);
                 CRect r(0, 0, room.width(), room.height());
@@ -113,13 +133,154 @@ void Check(const WndImpl* impl, const WndImpl* root, bool visibleOnly, std::vect
         given = CSize(room.width(), room.height());
         measured = true;
     }
+    if (impl->className == "Edit" && !(impl->style & ES_MULTILINE) && !(impl->style & ES_AUTOHSCROLL) &&
+        !impl->text.empty()) {
+        // a number edit (a spin's buddy) shows its whole value: it does not scroll
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            QStyleOptionFrame o;
+            o.initFrom(edit);
+            o.lineWidth =
+                edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, edit) : 0;
+            const QMargins m = edit->textMargins();
+            // the line edit's own 2-pixel margin on each side of its contents
+            const int room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &o, edit).width() -
+                             m.left() - m.right() - 4;
+            const int need = fm.horizontalAdvance(Q(impl->text));
+            if (need > room)
+                out->push_back({impl->Handle(), impl->id, impl->className, impl->text,
+                                CSize(need, fm.height()), CSize(room, w->height())});
+        }
+        return;
+    }
+    if (impl->className == "ComboBox") {
+        // every entry of a list, not only the chosen one, is read in the list's own field
+        if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            QStyleOptionComboBox o;
+            o.initFrom(combo);
+            o.editable = combo->isEditable();
+            const QRect field =
+                combo->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, combo);
+            for (int k = 0; k < combo->count(); ++k) {
+                const int need = fm.horizontalAdvance(combo->itemText(k));
+                if (need > field.width())
+                    out->push_back({impl->Handle(), impl->id, impl->className,
+                                    S(combo->itemText(k)) + " (entry " + std::to_string(k) + ")",
+                                    CSize(need, fm.height()), CSize(field.width(), field.height())});
+            }
+        }
+        return;
+    }
     if (measured && (needed.cx > given.cx || needed.cy > given.cy))
         out->push_back({impl->Handle(), impl->id, impl->className, impl->text, needed, given});
+}
+
+DWORD ButtonType(const WndImpl* impl) {
+    return impl->className == "Button" ? (impl->style & BS_TYPEMASK) : 0xFFFF;
+}
+
+// How the children of one window stand to each other: a frame with nothing shown in it, and a check
+// box without its own caption placed right of the label that names it (every other option has its box
+// at the left).
+void CheckSiblings(const WndImpl* impl, const WndImpl* root, bool visibleOnly, std::vector<TextMisfit>* out) {
+    auto shown = [&](const WndImpl* c) { return c->widget && (!visibleOnly || ShownWithParents(c, root)); };
+    const auto& kids = impl->children;
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+        const WndImpl* c = kids[i];
+        if (!shown(c)) continue;
+        const QRect g = c->widget->geometry();
+        if (ButtonType(c) == BS_GROUPBOX && !c->text.empty()) {
+            const bool holds = std::any_of(kids.begin(), kids.end(), [&](const WndImpl* o) {
+                return o != c && shown(o) && ButtonType(o) != BS_GROUPBOX &&
+                       g.contains(o->widget->geometry().center());
+            });
+            if (!holds)
+                out->push_back({c->Handle(), c->id, c->className, c->text + " (a frame with nothing in it)",
+                                CSize(0, 0), CSize(0, 0)});
+        }
+        const DWORD type = ButtonType(c);
+        const bool check =
+            type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_3STATE || type == BS_AUTO3STATE;
+        if (check && c->text.empty() && i > 0 && kids[i - 1]->className == "Static" && shown(kids[i - 1]) &&
+            !kids[i - 1]->text.empty()) {
+            const QRect l = kids[i - 1]->widget->geometry();
+            if (l.right() < g.left() && l.top() < g.bottom() && g.top() < l.bottom())
+                out->push_back({c->Handle(), c->id, c->className,
+                                kids[i - 1]->text + " (its check box stands right of it)", CSize(0, 0),
+                                CSize(0, 0)});
+        }
+    }
+}
+
+// A control a user works (a list, an edit, a button) or a text, not a frame or a picture.
+bool Solid(const WndImpl* c) {
+    if (c->className == "ComboBox" || c->className == "Edit") return true;
+    if (c->className == "Button") return ButtonType(c) != BS_GROUPBOX;
+    return c->className == "Static" && StaticShowsText(c);
+}
+
+// Two controls on top of each other, one of them worked by the user: a button over a list hides it.
+void CheckOverlaps(const WndImpl* impl, const WndImpl* root, bool visibleOnly, std::vector<TextMisfit>* out) {
+    if (!visibleOnly) return;  // a template's alternatives lie on each other; one of them is shown
+    auto shown = [&](const WndImpl* c) { return c->widget && (!visibleOnly || ShownWithParents(c, root)); };
+    const auto& kids = impl->children;
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+        const WndImpl* a = kids[i];
+        if (!shown(a) || !Solid(a)) continue;
+        for (std::size_t j = i + 1; j < kids.size(); ++j) {
+            const WndImpl* b = kids[j];
+            if (!shown(b) || !Solid(b)) continue;
+            if (a->className == "Static" && b->className == "Static")
+                continue;  // labels on labels: the eye's
+            const QRect both = a->widget->geometry().intersected(b->widget->geometry());
+            if (both.width() > 2 && both.height() > 2)
+                out->push_back({b->Handle(), b->id, b->className,
+                                b->text + " (lies over " + std::to_string(a->id) + " " + a->className + ")",
+                                CSize(both.width(), both.height()), CSize(0, 0)});
+        }
+    }
+}
+
+// A text or control half in a frame and half out of it: the frame's line runs through it.
+void CheckFrames(const WndImpl* impl, const WndImpl* root, bool visibleOnly, std::vector<TextMisfit>* out) {
+    if (!visibleOnly) return;  // a template's hidden alternatives have frames of their own
+    auto shown = [&](const WndImpl* c) { return c->widget && (!visibleOnly || ShownWithParents(c, root)); };
+    for (const WndImpl* f : impl->children) {
+        if (!shown(f) || ButtonType(f) != BS_GROUPBOX) continue;
+        const QRect frame = f->widget->geometry();
+        for (const WndImpl* c : impl->children) {
+            if (c == f || !shown(c) || !Solid(c)) continue;
+            const QRect g = c->widget->geometry();
+            const QRect both = g.intersected(frame);
+            if (both.width() > 2 && both.height() > 2 && !frame.contains(g))
+                out->push_back({c->Handle(), c->id, c->className,
+                                c->text + " (crosses the frame " + f->text + ")",
+                                CSize(g.width(), g.height()), CSize(both.width(), both.height())});
+        }
+    }
+}
+
+// A control or text reaching the edge of the window it is in is cut there or glued to it.
+void CheckEdges(const WndImpl* impl, const WndImpl* root, bool visibleOnly, std::vector<TextMisfit>* out) {
+    if (!impl->widget) return;
+    const QSize room = impl->widget->size();
+    for (const WndImpl* c : impl->children) {
+        if (!c->widget || (visibleOnly && !ShownWithParents(c, root)) || !Solid(c)) continue;
+        const QRect g = c->widget->geometry();
+        // across only: a tall page scrolls its rows up and down
+        if (g.x() + g.width() > room.width() - 2)
+            out->push_back({c->Handle(), c->id, c->className, c->text + " (at the window's edge)",
+                            CSize(g.x() + g.width(), g.y() + g.height()),
+                            CSize(room.width(), room.height())});
+    }
 }
 
 void Walk(const WndImpl* impl, const WndImpl* root, bool visibleOnly, std::vector<TextMisfit>* out) {
     Check(impl, root, visibleOnly, out);
     for (const WndImpl* c : impl->children) Walk(c, root, visibleOnly, out);
+    CheckSiblings(impl, root, visibleOnly, out);
+    CheckOverlaps(impl, root, visibleOnly, out);
+    CheckEdges(impl, root, visibleOnly, out);
+    CheckFrames(impl, root, visibleOnly, out);
 }
 
 }  // namespace

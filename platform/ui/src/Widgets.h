@@ -96,4 +96,9 @@ void PaintNativeStatic(WndImpl* impl, CDC* dc);
 void PaintNativeUpDown(WndImpl* impl, QWidget* w, QPainter& p);
 bool TabArrowPress(WndImpl* impl, CPoint pt);
 void PaintNativeTabs(WndImpl* impl, CDC* dc);
+// The scroll arrows of a tab row that does not fit, drawn over the tabs; nothing on other windows.
+void PaintTabArrows(WndImpl* impl, CDC* dc);
 void ApplyCtlColor(WndImpl* impl, QWidget* w, UINT kind);
+// Installs Qt's translation of the resources' language (once per change of language), for the texts
+// Qt's own boxes and dialogs carry.
+void UseFrameworkLanguage();

@@ -730,10 +730,12 @@ WndImpl* TabControlFor(WndImpl* impl) {
 
 }  // namespace
 
-bool WndFramework::TabKey(WndImpl* impl, int step) {
+bool WndFramework::TabKey(WndImpl* impl, int step, bool wrap) {
     if (!impl || impl->tabs.empty() || (impl->widget && !impl->widget->isEnabled())) return false;
     const int n = static_cast<int>(impl->tabs.size());
-    SelectTab(impl, ((impl->curSel < 0 ? 0 : impl->curSel) + step % n + n) % n);
+    const int from = impl->curSel < 0 ? 0 : impl->curSel;
+    const int to = wrap ? (from + step % n + n) % n : std::clamp(from + step, 0, n - 1);
+    if (to != from || impl->curSel < 0) SelectTab(impl, to);
     return true;
 }
 
@@ -935,10 +937,11 @@ bool WndFramework::Filter(QWidget* w, QEvent* e) {
             int step = 0;
             if (ctrl && (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_PageDown)) step = 1;
             if (ctrl && (ke->key() == Qt::Key_Backtab || ke->key() == Qt::Key_PageUp)) step = -1;
-            if (step && TabKey(TabControlFor(impl), step)) return true;
+            const bool wrap = ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab;
+            if (step && TabKey(TabControlFor(impl), step, wrap)) return true;
             if (impl->className == "SysTabControl32" && !ctrl &&
                 (ke->key() == Qt::Key_Left || ke->key() == Qt::Key_Right))
-                return TabKey(impl, ke->key() == Qt::Key_Left ? -1 : 1) || true;
+                return TabKey(impl, ke->key() == Qt::Key_Left ? -1 : 1, false) || true;
             // arrow keys of an up-down's buddy
             if ((ke->key() == Qt::Key_Up || ke->key() == Qt::Key_Down) && impl->parent) {
                 for (WndImpl* s : impl->parent->children) {
@@ -1090,6 +1093,7 @@ void WndFramework::Paint(QWidget* w, const std::function<void()>& native) {
             if (impl->className == "#32770" || impl->className == "OrvantFrame")
                 dc->FillSolidRect(client, GetSysColor(COLOR_BTNFACE));
             PaintNativeStatic(impl, dc.get());
+            PaintTabArrows(impl, dc.get());
         } else {
             if (impl->className == "Edit")
                 ApplyCtlColor(impl, w, (impl->style & ES_READONLY) ? CTLCOLOR_STATIC : CTLCOLOR_EDIT);
@@ -1113,9 +1117,15 @@ void WndFramework::Paint(QWidget* w, const std::function<void()>& native) {
         }
     }
     const bool def = Run([&] { obj->OnPaint(dc.get()); });
-    if (!BySerial(serial) || !def) return;
+    if (!BySerial(serial)) return;
+    // a tab row's scroll arrows are a control of their own on top, whoever painted the tabs
+    if (!def) {
+        PaintTabArrows(impl, dc.get());
+        return;
+    }
     if (plain) {
         PaintNativeStatic(impl, dc.get());
+        PaintTabArrows(impl, dc.get());
     } else {
         dc.reset();  // the control paints on its own painter
         if (impl->className == "Edit")

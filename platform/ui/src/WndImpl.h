@@ -111,8 +111,9 @@ public:
     // A press as the system's BM_CLICK makes it: the left button goes down and up over the centre.
     static void PressButton(WndImpl* impl);
     static void SetCheckState(WndImpl* impl, int check);  // the widget shows it, nothing is notified
-    static bool TabKey(WndImpl* impl, int step);          // moves the selection of a tab control
-    static int TabArrowsLeft(WndImpl* impl);              // x of the scroll arrows, or -1 when none
+    // moves the selection of a tab control; Ctrl+Tab wraps at the ends, the page and arrow keys stop there
+    static bool TabKey(WndImpl* impl, int step, bool wrap);
+    static int TabArrowsLeft(WndImpl* impl);  // x of the scroll arrows, or -1 when none
     static void TabEnsureVisible(WndImpl* impl, int index);
     static CWnd* Object(WndImpl* impl);  // bound object or handle object
     static const CFont& FontOf(const WndImpl* impl);

@@ -244,7 +244,7 @@ TEST_F(KitTest, BmpButtonWrapsALongCaptionBesideItsPicture) {
     EXPECT_LT(right, 97) << "within the button";
 }
 
-TEST_F(KitTest, ColorStaticAlignsAsItsTemplateAndKeysOutMagenta) {
+TEST_F(KitTest, ColorStaticAlignsAsItsTemplateAndPaintsMagentaLikeAnyInk) {
     CColorStatic right;
     ASSERT_TRUE(right.Attach(Dlg(), IDC_KIT_RIGHT, RGB(0, 0, 0), RGB(255, 255, 255)));
     EXPECT_EQ(right.GetStyle() & SS_TYPEMASK, SS_OWNERDRAW);
@@ -260,12 +260,47 @@ TEST_F(KitTest, ColorStaticAlignsAsItsTemplateAndKeysOutMagenta) {
         for (int y = 0; y < 16; ++y) inkAtRight = inkAtRight || shot.GetPixel(x, y) != RGB(255, 255, 255);
     EXPECT_TRUE(inkAtRight);
 
-    CColorStatic keyed;
-    ASSERT_TRUE(keyed.Attach(Dlg(), IDC_KIT_TEXT, RGB(0, 0, 0), RGB(255, 0, 255)));
-    keyed.SetText("x");
-    shot = uitest::Render(keyed.GetSafeHwnd());
-    EXPECT_NE(shot.GetPixel(shot.Width() - 2, 2), RGB(255, 0, 255)) << "the key colour is never painted";
-    keyed.SetFrame(RGB(255, 0, 0), 0);
+    // the Lm label: black on magenta, the transparent key colour, is painted like any other ink
+    CColorStatic lm;
+    ASSERT_TRUE(lm.Attach(Dlg(), IDC_KIT_TEXT, RGB(0, 0, 0), RGB(255, 0, 255)));
+    lm.SetText("Lm");
+    shot = uitest::Render(lm.GetSafeHwnd());
+    EXPECT_EQ(shot.GetPixel(shot.Width() - 2, 2), RGB(255, 0, 255)) << "the label's own colour";
+    int black = 0;
+    for (int y = 0; y < shot.Height(); ++y)
+        for (int x = 0; x < shot.Width(); ++x) {
+            const COLORREF c = shot.GetPixel(x, y);
+            black += GetRValue(c) + GetGValue(c) + GetBValue(c) < 150;
+        }
+    EXPECT_GT(black, 5) << "its text in black";
+    lm.UnsubclassWindow();
+
+    // full contrast: the text of a label on an ink colour is the text colour, no dim blend with the back
+    for (COLORREF back : {RGB(255, 0, 0), RGB(0, 255, 255)}) {
+        CColorStatic ink;
+        ASSERT_TRUE(ink.Attach(Dlg(), IDC_KIT_TEXT, RGB(0, 0, 0), back));
+        ink.SetText(back == RGB(255, 0, 0) ? "M" : "Lc");
+        shot = uitest::Render(ink.GetSafeHwnd());
+        int inkPixels = 0, blends = 0;
+        for (int y = 0; y < shot.Height(); ++y)
+            for (int x = 0; x < shot.Width(); ++x) {
+                const COLORREF c = shot.GetPixel(x, y);
+                inkPixels += c == RGB(0, 0, 0);
+                blends += c != RGB(0, 0, 0) && c != back;
+            }
+        EXPECT_GT(inkPixels, 5) << std::hex << back;
+        EXPECT_EQ(blends, 0) << "dim pixels on " << std::hex << back;
+        ink.UnsubclassWindow();
+    }
+
+    // only the explicit "no back colour" leaves the background to the parent
+    CColorStatic bare;
+    ASSERT_TRUE(bare.Attach(Dlg(), IDC_KIT_TEXT, RGB(0, 0, 0), CColorStatic::kParentBack));
+    bare.SetText("x");
+    shot = uitest::Render(bare.GetSafeHwnd());
+    const COLORREF under = shot.GetPixel(shot.Width() - 2, 2);
+    EXPECT_TRUE(GetRValue(under) == GetGValue(under) && GetGValue(under) == GetBValue(under))
+        << "the dialog's grey shows through, not a colour: " << std::hex << under;
 }
 
 TEST_F(KitTest, ColorRadioKeepsItsOwnCheck) {

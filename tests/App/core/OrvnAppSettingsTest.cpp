@@ -184,4 +184,19 @@ TEST(ServicePassword, OnlyAStoredHashMatches) {
     }
 }
 
+// A second instance's window opens one cascade step down and right of the saved place, one more for
+// each further instance; the first keeps the saved place.
+TEST(OrvnAppFrame, ASecondInstanceCascadesFromTheSavedPlace) {
+    struct Case {
+        int others;
+        std::vector<int> want;
+    };
+    for (const Case& c :
+         {Case{0, {5, 6, 700, 800}}, Case{1, {31, 32, 726, 826}}, Case{2, {57, 58, 752, 852}}}) {
+        int rc[4] = {5, 6, 700, 800};
+        COrvnApp::CascadeFrame(rc, c.others);
+        EXPECT_EQ(std::vector<int>(rc, rc + 4), c.want) << c.others;
+    }
+}
+
 }  // namespace

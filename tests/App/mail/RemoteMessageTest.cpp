@@ -183,7 +183,7 @@ TEST_F(RemoteMessageTest, ImperialMediaAndNegativeRoomTemperature) {
     RemoteMessageGLN m;
     Fill(m, 44, {}, "ROLL", 30, 36);
     m.m_CurStatus.m_nSizeUnit = 0;
-    EXPECT_EQ(U(m.GetMediaSection()), "[Media]\nROLL 64'' x 147ft");
+    EXPECT_EQ(U(m.GetMediaSection()), "[Media]\nROLL 64'' x 147 ft");
     Put32(m, 20, -1);
     EXPECT_EQ(U(m.GetMediaSection()), "[Media]\nROLL 64''");
     Put32(m, 11, -1350);

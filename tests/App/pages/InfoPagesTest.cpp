@@ -35,8 +35,9 @@ TEST(InfoRules, ValueFormats) {
         std::string text;
     };
     for (const Distance& d :
-         {Distance{0, true, "0m"}, Distance{499, true, "0m"}, Distance{500, true, "1m"},
-          Distance{1499, true, "1m"}, Distance{0, false, "0ft"}, Distance{304, false, "1ft"}})
+         {Distance{0, true, "0 m"}, Distance{499, true, "0 m"}, Distance{500, true, "1 m"},
+          Distance{1499, true, "1 m"}, Distance{0, false, "0 ft"}, Distance{304, false, "1 ft"},
+          Distance{125000, false, "410 ft"}})
         EXPECT_EQ(pagetext::PrintDistance(d.mm, d.metric), d.text) << d.mm;
     EXPECT_EQ(pagetext::PrintDistanceMetresZW(0xFFFFFFFFu), 4294967);
     EXPECT_EQ(pagetext::DotsText(254000000, 254, false), "1 [Mdot]");
@@ -213,6 +214,8 @@ TEST_F(InfoPages, ScreenshotSheetOfEveryPage) {
                 EXPECT_NE(typeid(*page), typeid(CPage)) << entry.nTemplate;
                 page->ShowWindow(SW_SHOW);
                 UiPumpEvents();
+                testsupport::ExpectTextsFit(page->GetSafeHwnd(),
+                                            std::string(f.name) + " " + std::to_string(entry.nTemplate));
                 shots.emplace_back(std::string(f.name) + " " + std::to_string(entry.nTemplate),
                                    uitest::Render(page->GetSafeHwnd()));
                 page->DestroyWindow();

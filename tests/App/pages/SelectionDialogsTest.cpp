@@ -338,6 +338,31 @@ std::unique_ptr<CDialog> Adjust() {
     return d;
 }
 
+// One language at a time: the English pack names the languages of the demonstration start in English.
+TEST_F(SelectionDialogs, DemonstrationNamesItsLanguagesInThePacksLanguage) {
+    const std::wstring dllFolder = theApp.m_strDllFolder;
+    theApp.m_strDllFolder = (fs::read_symlink("/proc/self/exe").parent_path() / "DLL" / "").wstring();
+    std::vector<std::string> names[2];
+    for (int lang = 0; lang < 2; ++lang) {
+        if (lang == 1) {
+            ASSERT_TRUE(res::Resources::LoadLanguagePack(
+                (fs::read_symlink("/proc/self/exe").parent_path() / "DLL" / "Orvant_ENG.DLL").string()));
+        }
+        CDlgDemo dlg;
+        ASSERT_TRUE(dlg.Create());
+        for (int i = 0; i < dlg.m_cmbLanguage.GetCount(); ++i) {
+            std::string text;
+            dlg.m_cmbLanguage.GetLBText(i, text);
+            names[lang].push_back(text);
+        }
+        dlg.DestroyWindow();
+    }
+    res::Resources::UnloadLanguagePack();
+    theApp.m_strDllFolder = dllFolder;
+    EXPECT_EQ(names[0], (std::vector<std::string>{"英語", "日本語"}));
+    EXPECT_EQ(names[1], (std::vector<std::string>{"English", "Japanese"}));
+}
+
 TEST_F(SelectionDialogs, SheetOfEveryDialogInBothLanguages) {
     const std::vector<SheetEntry> entries = {
         {"XQ heads 11150", 8, [] { return Select<CDlgColorSelectXQ>(16152, 16153); }},

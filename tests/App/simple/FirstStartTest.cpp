@@ -44,15 +44,26 @@ TEST_F(FirstStart, NoticeShowsItsMessage) {
     }
 }
 
-TEST_F(FirstStart, LicenceNoticeIsTheJsonLibrarysMitText) {
+// The licence window names every library the program ships with, each with its licence, the JSON
+// library's MIT notice first as it ships it; OK closes the window.
+TEST_F(FirstStart, LicenceNoticeListsEveryLibraryAndClosesWithOK) {
     CDlgLicense dlg;
     ASSERT_TRUE(dlg.Create());
     const std::string text = dlg.GetDlgItemText(CDlgLicense::kText);
-    EXPECT_EQ(text, g_strLicenseText);
-    EXPECT_EQ(text.rfind(std::string(70, '=') + "\n", 0), 0u);
+    EXPECT_EQ(text.rfind(g_strLicenseText, 0), 0u) << "the JSON library's notice first";
     EXPECT_NE(text.find("Permission is hereby granted"), std::string::npos);
+    for (const char* lib : {"Qt 6", "OpenSSL", "libcurl", "libsodium", "SQLite", "libusb", "libHaru", "zlib",
+                            "minizip", "GStreamer"})
+        EXPECT_NE(text.find(lib), std::string::npos) << lib;
+    for (const char* licence :
+         {"LGPL-3.0", "Apache License 2.0", "ISC License", "zlib License", "Public domain"})
+        EXPECT_NE(text.find(licence), std::string::npos) << licence;
     Shot(dlg, "licence");
-    dlg.DestroyWindow();
+    ASSERT_NE(dlg.GetDlgItem(IDOK), nullptr) << "a way to close it";
+    uitest::Click(dlg.GetDlgItemHwnd(IDOK));
+    UiPumpEvents();
+    EXPECT_FALSE(dlg.GetSafeHwnd() && dlg.IsWindowVisible()) << "OK closes the window";
+    if (dlg.GetSafeHwnd()) dlg.DestroyWindow();
 }
 
 }  // namespace

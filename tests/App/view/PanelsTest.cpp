@@ -1343,6 +1343,82 @@ TEST_F(ViewPanels, TabsAskBeforeLeavingUnsentEditsAndBlinkForThePagesThatNeedAtt
         CPageFactory::Register(k, PageFamily::GLN, false, nullptr);
 }
 
+// The tab rows of both tabbed panels, every family, both languages: a row wider than the window gets
+// its scroll arrows drawn at the window's edge, where a click reaches them; every tab chosen with
+// Ctrl+PgDn is whole in sight, and the key stops at the last tab.
+TEST_F(ViewPanels, EveryTabOfEveryRowIsReachableAndInSight) {
+    struct Group {
+        const char* name;
+        const wchar_t* model;
+        uint32_t bits;
+        int colours;
+    };
+    const Group groups[] = {{"GLN", L"VRQKT-1600", 2, 6},
+                            {"XQ", L"VRQKT-4100", 1, 8},
+                            {"XQ2", L"VRQKT-4100-2x", 2, 8},
+                            {"XQ3", L"VRQKT-4100-2x", 0x20000000u, 8},
+                            {"ZW", L"VRQKT-2200", 4, 7}};
+    int overflowing = 0;
+    for (bool english : {false, true}) {
+        if (english) {
+            ASSERT_TRUE(res::Resources::LoadLanguagePack(
+                (GetModuleFileName().parent_path() / "DLL" / "Orvant_ENG.DLL").string()));
+        }
+        for (const Group& g : groups) {
+            for (int mode : {1, 2}) {
+                UseDemo(g.model, g.bits, g.colours);
+                theApp.m_nViewMode = mode;
+                Open();
+                auto* panel =
+                    static_cast<CPanel*>(mode == 2 ? m_view->m_pPanelMainte : m_view->m_pPanelDetail);
+                ASSERT_NE(panel, nullptr);
+                CBlinkTabCtrl& tabs = panel->GetTabCtrl();
+                const std::string what = std::string(g.name) + (english ? " en" : " ja") +
+                                         (mode == 2 ? " maintenance" : " detail");
+                CRect frame, row;
+                m_frame->GetClientRect(&frame);
+                tabs.GetWindowRect(&row);
+                m_frame->ScreenToClient(&row);
+                const int edge = std::min(row.Width(), frame.right - row.left);
+                const int n = tabs.GetItemCount();
+                CRect first, last;
+                ASSERT_TRUE(tabs.GetItemRect(0, &first));
+                ASSERT_TRUE(tabs.GetItemRect(n - 1, &last));
+                const bool overflow = last.right - first.left + 4 > edge;
+                const int arrows = overflow ? edge - 2 * (first.Height() - 2) : edge;
+                if (overflow) {
+                    ++overflowing;
+                    EXPECT_EQ(tabs.HitTest(CPoint(edge - 3, first.top + 5)), -1)
+                        << what << ": no arrow at the edge";
+                    EXPECT_EQ(tabs.HitTest(CPoint(arrows + 3, first.top + 5)), -1) << what;
+                    CBitmap shot = uitest::Render(m_frame->GetSafeHwnd());
+                    int dark = 0;
+                    for (int y = row.top + first.top; y < row.top + first.bottom; ++y)
+                        for (int x = row.left + arrows + 2; x < frame.right; ++x) {
+                            const COLORREF c = shot.GetPixel(x, y);
+                            dark += GetRValue(c) + GetGValue(c) + GetBValue(c) < 400;
+                        }
+                    EXPECT_GT(dark, 8) << what << ": the arrows are not drawn";
+                }
+                tabs.SetCurSel(0);
+                for (int k = 1; k <= n; ++k) {
+                    uitest::Key(tabs.GetSafeHwnd(), "Ctrl+PgDn");
+                    const int sel = tabs.GetCurSel();
+                    EXPECT_EQ(sel, std::min(k, n - 1)) << what << ": Ctrl+PgDn stops at the last tab";
+                    CRect r;
+                    ASSERT_TRUE(tabs.GetItemRect(sel, &r));
+                    EXPECT_TRUE(r.left >= 0 && r.right <= arrows)
+                        << what << ": tab " << sel << " \"" << tabs.GetItemText(sel) << "\" at " << r.left
+                        << ".." << r.right << ", in sight up to " << arrows;
+                }
+                Close();
+            }
+        }
+    }
+    res::Resources::UnloadLanguagePack();
+    EXPECT_GT(overflowing, 0) << "some row must overflow, or the check above checks nothing";
+}
+
 TEST_F(ViewPanels, ScreenshotsOfEveryFamily) {
     struct Demo {
         const char* name;

@@ -207,4 +207,52 @@ TEST_F(AccessTest, TabsThatDoNotFitScrollAndTheKeyboardMovesBetweenThem) {
     EXPECT_LE(last.right, client.right);
 }
 
+// A tab control reaching past its window's edge (a template wider than the window): the arrows sit at
+// the edge the user sees and are drawn there, every tab stays reachable, and the page keys stop at the
+// ends where Ctrl+Tab wraps.
+TEST_F(AccessTest, TabsCutByTheWindowEdgeGetTheirArrowsAtThatEdge) {
+    CTabCtrl tabs;
+    ASSERT_TRUE(tabs.SubclassDlgItem(IDC_TABS, &names));
+    for (const char* t : {"Media", "Heater", "Maintenance", "Media adjustment", "Printer information"})
+        tabs.InsertItem(99, t);
+    CRect dlg, own;
+    names.GetClientRect(&dlg);
+    tabs.GetWindowRect(&own);
+    names.ScreenToClient(&own);
+    tabs.MoveWindow(own.left, own.top, dlg.Width() - own.left + 200, own.Height());  // 200 px past the edge
+    names.GetDlgItem(IDC_EDIT)->ShowWindow(SW_HIDE);  // it would stand over the row's visible end
+    UiPumpEvents();
+    const int edge = dlg.Width() - own.left;  // the visible right end in the tab control's pixels
+    CRect last;
+    ASSERT_TRUE(tabs.GetItemRect(4, &last));
+    ASSERT_GT(last.right, edge) << "the fixture's tabs must overflow the window";
+    EXPECT_EQ(tabs.HitTest(CPoint(edge - 3, last.top + 3)), -1) << "the arrows end where the window does";
+
+    // the arrows are drawn: the dialog's picture shows an arrow's dark pixels near its right edge
+    CBitmap shot = uitest::Render(names.GetSafeHwnd());
+    int dark = 0;
+    for (int y = own.top + 2; y < own.top + last.Height(); ++y)
+        for (int x = dlg.Width() - 2 * (last.Height() - 2) + 2; x < dlg.Width(); ++x) {
+            const COLORREF c = shot.GetPixel(x, y);
+            dark += GetRValue(c) + GetGValue(c) + GetBValue(c) < 400;
+        }
+    EXPECT_GT(dark, 4) << "arrows drawn at the window's edge";
+
+    // the right arrow at the edge scrolls the last tab whole into sight
+    for (int k = 0; k < 8; ++k) uitest::Click(tabs.GetSafeHwnd(), CPoint(edge - 3, last.top + 5));
+    ASSERT_TRUE(tabs.GetItemRect(4, &last));
+    EXPECT_LE(last.right, edge - 2 * (last.Height() - 2) + 2) << "the last tab whole beside the arrows";
+
+    // Ctrl+PgDn stops at the last tab, Ctrl+PgUp at the first; the chosen tab is in sight
+    for (int k = 0; k < 6; ++k) uitest::Key(tabs.GetSafeHwnd(), "Ctrl+PgDn");
+    EXPECT_EQ(tabs.GetCurSel(), 4);
+    for (int k = 0; k < 6; ++k) uitest::Key(tabs.GetSafeHwnd(), "Ctrl+PgUp");
+    EXPECT_EQ(tabs.GetCurSel(), 0);
+    CRect first;
+    ASSERT_TRUE(tabs.GetItemRect(0, &first));
+    EXPECT_GE(first.left, 0);
+    uitest::Key(tabs.GetSafeHwnd(), "Left");
+    EXPECT_EQ(tabs.GetCurSel(), 0) << "the arrow keys stop at the ends too";
+}
+
 }  // namespace

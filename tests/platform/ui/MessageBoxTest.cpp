@@ -1,13 +1,20 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <memory>
 
 #include "UiTest.h"
+#include "platform/res/Resources.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
+#include "platform/ui/TestDriver.h"
+#include "platform/ui/WinApp.h"
 
 namespace {
 
@@ -60,6 +67,40 @@ TEST_F(MessageBoxTest, TheLogVariableRecordsBoxesAndAnswersWithoutShowing) {
     const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(log, "題\t1行目\\n2行目\n題\t次\n");
     std::filesystem::remove(path);
+}
+
+// The framework's own buttons speak the resources' language: Japanese with the built-in pack, English
+// with the English one; the same for the file dialog's buttons.
+TEST_F(MessageBoxTest, TheBoxesOwnButtonsSpeakTheLanguageOfThePack) {
+    auto buttonsOfNextBox = [](std::vector<std::string>* seen) {
+        auto poll = std::make_shared<std::function<void()>>();
+        *poll = [seen, poll] {
+            *seen = uitest::ModalBoxButtons();
+            if (seen->empty()) {
+                UiPost(*poll);
+                return;
+            }
+            uitest::CloseModalBox();
+        };
+        UiPost(*poll);
+    };
+    std::vector<std::string> ja, en, file;
+    buttonsOfNextBox(&ja);
+    EXPECT_EQ(UiMessageBox(nullptr, "消しますか？", "確認", MB_YESNOCANCEL), IDCANCEL);
+    EXPECT_EQ(ja, (std::vector<std::string>{"はい", "いいえ", "キャンセル"}));
+
+    buttonsOfNextBox(&file);
+    CFileDialog open(TRUE, "csv", "", 0, "CSV (*.csv)|*.csv||", nullptr);
+    EXPECT_EQ(open.DoModal(), IDCANCEL);
+    EXPECT_NE(std::find(file.begin(), file.end(), "キャンセル"), file.end())
+        << ::testing::PrintToString(file);
+    EXPECT_EQ(std::find(file.begin(), file.end(), "Cancel"), file.end());
+
+    ASSERT_TRUE(res::Resources::LoadLanguagePack(std::string(ORVANT_UI_TEST_DLL) + "/Orvant_ENG.DLL"));
+    buttonsOfNextBox(&en);
+    EXPECT_EQ(UiMessageBox(nullptr, "Delete?", "Confirm", MB_YESNOCANCEL), IDCANCEL);
+    res::Resources::UnloadLanguagePack();
+    EXPECT_EQ(en, (std::vector<std::string>{"Yes", "No", "Cancel"}));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The text-fit measure: labels measured with their control's font and the painting's wrapping rules,
 // against the room their control gives them.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "UiTest.h"
 #include "platform/ui/TestDriver.h"
@@ -61,6 +63,68 @@ TEST_F(TextFitTest, LabelsThatDoNotFitAreListedAndOnlyThose) {
                 << c.what;
         }
         child.DestroyWindow();
+        parent.DestroyWindow();
+    }
+}
+
+// Controls that look broken though every text fits: a push button with neither caption nor picture, a
+// sign for a caption beside a picture, a frame with nothing in it, a check box right of its label.
+TEST_F(TextFitTest, ControlsThatLookBrokenAreListed) {
+    struct Child {
+        const char* cls;
+        DWORD style;
+        const char* text;
+        CRect rect;
+        bool picture;  // a picture takes the left 30 pixels of the button
+    };
+    struct Case {
+        const char* what;
+        std::vector<Child> children;
+        int misfits;
+    };
+    const Case cases[] = {
+        {"a blank push button", {{"Button", BS_PUSHBUTTON, "", CRect(0, 0, 40, 20), false}}, 1},
+        {"a blank check box is no button", {{"Button", BS_AUTOCHECKBOX, "", CRect(0, 0, 12, 12), false}}, 0},
+        {"a sign beside a picture", {{"Button", BS_OWNERDRAW, "?", CRect(0, 0, 60, 30), true}}, 1},
+        {"a word beside a picture", {{"Button", BS_OWNERDRAW, "Set", CRect(0, 0, 80, 30), true}}, 0},
+        {"a sign alone", {{"Button", BS_PUSHBUTTON, "▲", CRect(0, 0, 30, 20), false}}, 0},
+        {"an empty frame", {{"Button", BS_GROUPBOX, "Date display", CRect(0, 0, 200, 50), false}}, 1},
+        {"a frame holding a list",
+         {{"Button", BS_GROUPBOX, "Date display", CRect(0, 0, 200, 50), false},
+          {"Static", SS_LEFT, "Date format", CRect(10, 20, 100, 33), false}},
+         0},
+        {"a check box right of its label",
+         {{"Static", SS_LEFT, "Progress", CRect(10, 10, 90, 23), false},
+          {"Button", BS_AUTOCHECKBOX, "", CRect(100, 10, 113, 23), false}},
+         1},
+        {"a button over the right half of a list",
+         {{"ComboBox", CBS_DROPDOWNLIST, "", CRect(10, 10, 110, 30), false},
+          {"Button", BS_PUSHBUTTON, "Run", CRect(60, 8, 110, 32), false}},
+         1},
+        {"a button beside a list",
+         {{"ComboBox", CBS_DROPDOWNLIST, "", CRect(10, 10, 110, 30), false},
+          {"Button", BS_PUSHBUTTON, "Run", CRect(114, 8, 164, 32), false}},
+         0},
+        {"a check box left of its label",
+         {{"Static", SS_LEFT, "Progress", CRect(30, 10, 110, 23), false},
+          {"Button", BS_AUTOCHECKBOX, "", CRect(10, 10, 23, 23), false}},
+         0},
+    };
+    for (const Case& c : cases) {
+        CWnd parent;
+        ASSERT_TRUE(parent.Create("OrvantFrame", "", WS_OVERLAPPED, CRect(0, 0, 400, 200), nullptr, 0));
+        std::vector<std::unique_ptr<CWnd>> kids;
+        for (const Child& k : c.children) {
+            kids.push_back(std::make_unique<CWnd>());
+            ASSERT_TRUE(kids.back()->Create(k.cls, k.text, WS_CHILD | WS_VISIBLE | k.style, k.rect, &parent,
+                                            100 + static_cast<int>(kids.size())));
+            if (k.picture) kids.back()->SetTextRoom(CRect(30, 0, k.rect.Width(), k.rect.Height()));
+        }
+        // as the screenshot tests look: the windows shown now (a bare template's are not judged so)
+        const auto misfits = uitest::TextMisfits(parent.GetSafeHwnd(), true);
+        EXPECT_EQ(static_cast<int>(misfits.size()), c.misfits) << c.what << "\n"
+                                                               << uitest::DescribeMisfits(misfits);
+        kids.clear();
         parent.DestroyWindow();
     }
 }

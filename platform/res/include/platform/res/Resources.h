@@ -27,6 +27,8 @@ public:
     // Drops the language pack: the built-in resources are used again.
     static void UnloadLanguagePack();
     static bool HasLanguagePack();
+    // The language the program speaks now: the language pack's tag ("en"), else the built-in one's ("ja").
+    static std::string LanguageTag();
 
     // String by number; nullopt when neither pack has it.
     static std::optional<std::string> FindString(int id);

@@ -27,6 +27,10 @@ public:
     int GetPixelHeight() const;  // the font's line height in pixels
     std::string GetFaceName() const;
 
+    // The same font drawn without smoothing (a non-antialiased quality), so every pixel of a text is the
+    // text colour: small labels on strong colours keep their full contrast.
+    CFont Crisp() const;
+
     // The dialog font every template uses (9 point at the reference resolution, 12 pixels).
     static const CFont& DialogFont();
 

@@ -17,7 +17,7 @@ void DoubleClick(HWND hWnd, CPoint pt);
 // Typed text, one key press per character, to the window (it gets the focus first).
 void Type(HWND hWnd, const std::string& text);
 // A named key: "Enter", "Escape", "Tab", "Up", "Down", "Left", "Right", "Backspace", "Space",
-// "Ctrl+Tab", "Ctrl+Shift+Tab". The window gets the key as the focus window would.
+// "Ctrl+Tab", "Ctrl+Shift+Tab", "Ctrl+PgDn", "Ctrl+PgUp". The window gets the key as the focus window would.
 void Key(HWND hWnd, const std::string& name);
 // The close box of a top-level window.
 void CloseBox(HWND hWnd);
@@ -44,6 +44,10 @@ bool AccessibleAction(HWND hWnd, const std::string& action);
 HWND FindByAccessibleName(HWND parent, const std::string& name);
 // The program's top-level windows that exist now, shown or hidden.
 std::vector<HWND> TopLevelWindows();
+// The buttons' texts of the framework's own modal box or dialog open now (a message box, a file
+// dialog), in their order; empty when none is open. CloseModalBox dismisses it as Esc would.
+std::vector<std::string> ModalBoxButtons();
+void CloseModalBox();
 
 // A text that does not fit its control: what it needs and what the control gives it, in pixels.
 struct TextMisfit {
