@@ -92,7 +92,7 @@ TEST_F(SelectionDialogs, XQCleaningSendsTheHeadsLeftTicked) {
         int mask = -1;
         InNextDialog([&](CWnd& w) {
             auto& dlg = dynamic_cast<CDlgColorSelect&>(w);
-            EXPECT_EQ(dlg.m_nCaptionId, IDS_HEAD_SELECTION);
+            EXPECT_EQ(dlg.GetWindowText(), "ヘッド選択");
             for (int id : c.clicks) uitest::Click(dlg.GetDlgItemHwnd(id));
             uitest::Click(dlg.GetDlgItemHwnd(IDOK));
             mask = dlg.m_nSelectMask;
@@ -243,7 +243,7 @@ TEST_F(SelectionDialogs, XQCorrectionValuesRunFromMinus32To31) {
         uitest::Click(dlg.GetDlgItemHwnd(IDOK));
     });
     Click(12223);
-    EXPECT_EQ(shown, (std::vector<std::string>{"-1", "31", res::Resources::LoadString(14227)}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"-1", "31", "往復補正値1"}));
     Click(IDC_BTN_SET_GLN);
     CInfoMediaAdjXQ held;
     CUsbIf usb(theApp.m_nCurDevice);
@@ -263,9 +263,12 @@ TEST_F(SelectionDialogs, DemonstrationDefaults) {
         int lastModel, lastLang;
         int modelId;
         int language;
+        const char* model;
     };
     // Nothing remembered: the first model and language 0; else the remembered ones.
-    for (const Case& c : {Case{-1, -1, 11160, 0}, Case{3, 1, 11162, 1}, Case{99, 5, 11160, 0}}) {
+    for (const Case& c :
+         {Case{-1, -1, 11160, 0, "T-44x, KT-2200"}, Case{3, 1, 11162, 1, "R2-66x, KT-4300-2x"},
+          Case{99, 5, 11160, 0, "T-44x, KT-2200"}}) {
         theApp.m_nLastDemoModel = c.lastModel;
         theApp.m_nLastDemoLang = c.lastLang;
         CDlgDemo dlg;
@@ -281,7 +284,7 @@ TEST_F(SelectionDialogs, DemonstrationDefaults) {
         EXPECT_EQ(dlg.m_cmbModel.GetCount(), 10);
         uitest::Click(dlg.GetDlgItemHwnd(IDOK));
         EXPECT_EQ(dlg.m_nModelId, c.modelId) << c.lastModel;
-        EXPECT_EQ(dlg.m_strModel, res::Resources::LoadString(c.modelId));
+        EXPECT_EQ(dlg.m_strModel, c.model);
         EXPECT_EQ(dlg.m_nLanguage, c.language) << c.lastLang;
         EXPECT_EQ(theApp.m_nDemoLangChoice, c.language);
         dlg.DestroyWindow();
@@ -294,19 +297,22 @@ TEST_F(SelectionDialogs, DemonstrationDefaults) {
         int mode;
         int pick;
         int resultId;
-        int label;
+        const char* label;
+        const char* result;
     };
-    for (const ColorCase& c : {ColorCase{0, -1, 11181, 11185}, ColorCase{1, 1, 11184, 11186},
-                               ColorCase{2, 2, 11179, 11186}, ColorCase{2, 3, 11180, 11186}}) {
+    for (const ColorCase& c :
+         {ColorCase{0, -1, 11181, "Ink Type :", "QB and VB"}, ColorCase{1, 1, 11184, "Color :", "4Color"},
+          ColorCase{2, 2, 11179, "Color :", "PAVO（6color）"},
+          ColorCase{2, 3, 11180, "Color :", "Extra Ionizers（7color）"}}) {
         CDlgDemoColor dlg;
         dlg.m_nMode = c.mode;
         ASSERT_TRUE(dlg.Create());
         EXPECT_EQ(dlg.m_cmbList.GetCurSel(), 0);
-        EXPECT_EQ(dlg.GetDlgItemText(CDlgDemoColor::IDC_LABEL), res::Resources::LoadString(c.label));
+        EXPECT_EQ(dlg.GetDlgItemText(CDlgDemoColor::IDC_LABEL), c.label);
         if (c.pick >= 0) dlg.m_cmbList.SetCurSel(c.pick);
         uitest::Click(dlg.GetDlgItemHwnd(IDOK));
         EXPECT_EQ(dlg.m_nResultId, c.resultId) << c.mode;
-        EXPECT_EQ(dlg.m_strResult, res::Resources::LoadString(c.resultId));
+        EXPECT_EQ(dlg.m_strResult, c.result);
         dlg.DestroyWindow();
     }
 }
