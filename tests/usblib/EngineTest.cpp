@@ -220,4 +220,14 @@ TEST_F(EngineTest, PrinterCommandsAreAccepted) {
     EXPECT_TRUE(printer->rejectedRequests().empty());
 }
 
+TEST_F(EngineTest, CommandAfterReadyAnswerIsAccepted) {
+    printersim::SimPrinter* printer = StartFamily("XQ");
+    UsbStatusRecord st{};
+    ASSERT_EQ(pcUSBLibMaintenanceXQ(1, 0x0102, 0x0003, &st), 1);
+    EXPECT_EQ(pcUSBLibMaintenance(1, 0x0102, &st), 1);
+    EXPECT_EQ(st, (UsbStatusRecord{1, 0, 0, 0, 0, 0}));
+    EXPECT_TRUE(printer->rejectedRequests().empty());
+    for (auto& r : printer->rejectedRequests()) ADD_FAILURE() << r;
+}
+
 }  // namespace
