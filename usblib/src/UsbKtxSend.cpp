@@ -203,9 +203,12 @@ int CUsbKtxSend::Exchange(int replyPipe, const uint8_t* request, size_t length, 
     const UsbStatusRecord decoded = DecodeStatusBlock(reply + (longHead ? 8 : 4));
     const size_t expected = static_cast<size_t>(GetBE16(reply + 2)) + 4;
     take(reply + head, std::min(received, expected) - head);
+    // A transfer that fills the buffer may have more behind it (only a short one ends a reply).
+    bool full = got == static_cast<long>(kReplyBufferSize);
     while (received < expected) {
         // Each read takes a whole transfer, so a reply longer than its length shows here.
         got = ReadReply(replyPipe, reply, kReplyBufferSize);
+        full = got == static_cast<long>(kReplyBufferSize);
         if (got <= 0) {  // 0 bytes: the reply will not complete
             DropPending(replyPipe);
             return failClose(TINTLINK_E_READ);
@@ -213,7 +216,7 @@ int CUsbKtxSend::Exchange(int replyPipe, const uint8_t* request, size_t length, 
         take(reply, std::min(static_cast<size_t>(got), expected - received));
         received += static_cast<size_t>(got);
     }
-    if (received > expected) DropPending(replyPipe);
+    if (received > expected || full) DropPending(replyPipe);
     CloseExchangePipes(replyPipe);
     *words = decoded;
     *copied = static_cast<int>(total);
