@@ -396,3 +396,20 @@ TEST_F(MailTestButton, WhileItSendsTheButtonSaysSoAndCancelEndsItAtOnce) {
     EXPECT_EQ(dlg.GetDlgItemText(IDC_MAIL_TEST), "テスト送信");
     dlg.DestroyWindow();
 }
+
+// SIGTERM or the main window's close while a test mail waits on a server that never finishes: the send
+// stops at once and nothing more is shown, so the program can end.
+TEST_F(MailTestButton, TheProgramsEndStopsATestSendAtOnce) {
+    Peer peer("smtp_peer.py", {"script", "--scenario", "trickle"});
+    ASSERT_GT(peer.Port(), 0);
+    CDlgMailSetting dlg;
+    ASSERT_TRUE(dlg.Create());
+    dlg.SetDlgItemText(IDC_MAIL_SMTP_SERVER, "localhost");
+    dlg.SetDlgItemText(IDC_MAIL_SMTP_PORT, std::to_string(peer.Port()));
+    dlg.SetDlgItemText(IDC_MAIL_ADDRESS, "operator@example.test");
+    UiPost([] { SignalProgramEnd(); });
+    CScriptedMessageBoxes boxes;
+    uitest::Click(dlg.GetDlgItemHwnd(IDC_MAIL_TEST));
+    EXPECT_TRUE(boxes.Shown().empty());
+    dlg.DestroyWindow();
+}
