@@ -33,12 +33,24 @@ std::wstring TextOf(int id) {
 }
 
 // Every control the dialog's own work may change; Cancel stays usable while a send runs.
-constexpr int kInputIds[] = {IDC_MAIL_USE_OWN_SMTP, IDC_MAIL_USE_PROVIDER_SMTP, IDC_MAIL_USE_API,
-                             IDC_MAIL_AUTH_URL,     IDC_MAIL_AUTH_CODE,         IDC_MAIL_AUTH_DONE,
-                             IDC_MAIL_GMAIL_ID,     IDC_MAIL_GMAIL_PASS,        IDC_MAIL_GMAIL_FROM,
-                             IDC_MAIL_SMTP_SERVER,  IDC_MAIL_SMTP_PORT,         IDC_MAIL_SSL,
-                             IDC_MAIL_SMTP_AUTH,    IDC_MAIL_USER_ID,           IDC_MAIL_PASS,
-                             IDC_MAIL_FROM,         IDC_MAIL_ADDRESS,           IDC_MAIL_TEST,
+constexpr int kInputIds[] = {IDC_MAIL_USE_OWN_SMTP,
+                             IDC_MAIL_USE_PROVIDER_SMTP,
+                             IDC_MAIL_USE_API,
+                             IDC_MAIL_AUTH_URL,
+                             IDC_MAIL_AUTH_CODE,
+                             IDC_MAIL_AUTH_DONE,
+                             IDC_MAIL_GMAIL_ID,
+                             IDC_MAIL_GMAIL_PASS,
+                             IDC_MAIL_GMAIL_FROM,
+                             IDC_MAIL_SMTP_SERVER,
+                             IDC_MAIL_SMTP_PORT,
+                             IDC_MAIL_SSL,
+                             IDC_MAIL_SMTP_AUTH,
+                             IDC_MAIL_USER_ID,
+                             IDC_MAIL_PASS,
+                             IDC_MAIL_FROM,
+                             IDC_MAIL_ADDRESS,
+                             IDC_MAIL_TEST,
                              IDOK};
 
 std::wstring PrinterName() {
@@ -105,8 +117,8 @@ BOOL CDlgMailSetting::OnInitDialog() {
     const bool urlSettings = !theApp.GetSettingString(kApiAuthBaseSetting).empty() &&
                              !theApp.GetSettingString(kApiBaseSetting).empty() &&
                              !theApp.GetSettingString(kClientIdSetting).empty();
-    SetDlgItemText(IDC_MAIL_AUTH_URL, ToUtf8(urlSettings ? GmailApi::GetAuthorizationUrl()
-                                                         : TextOf(IDS_MAIL_AUTH_URL_MISSING)));
+    SetDlgItemText(IDC_MAIL_AUTH_URL,
+                   ToUtf8(urlSettings ? GmailApi::GetAuthorizationUrl() : TextOf(IDS_MAIL_AUTH_URL_MISSING)));
     m_strAddress = theApp.GetSettingString(L"NotifyMailAddress");
     m_nTransport = theApp.GetSettingInt(L"NotifyMailUseGmail");
     if (m_nTransport < 0 || m_nTransport > 2) m_nTransport = 0;
@@ -289,44 +301,48 @@ void CDlgMailSetting::OnBnClickedBtnMailTest() {
     const std::wstring subject = TestSubject();
     const std::wstring body = TestBody();
     std::wstring message;
-    const bool finished = RunBlocking([&] {
-        CEvent& lock = GetMailLock();
-        const bool locked = LockUnlessAborted(lock);
-        if (m_nTransport == 2) {
-            if (locked)
-                message = FormatWebResult(GmailApi::SendMessage(m_strAddress, subject, body));
-            else
-                message = FormatWebResult(WebResult{});
-        } else {
-            auto mail = m_nTransport == 1 ? MakeProviderSmtpMail(m_strGmailId, m_strGmailPass, m_strGmailFrom)
-                                          : MakeOwnSmtpMail(m_strServer, m_nPort, m_nAuth, m_strUserId,
-                                                            m_strPass, m_nSsl, m_strFrom);
-            mail->SetTo(m_strAddress);
-            mail->SetSubject(subject);
-            mail->SetBody(body);
-            if (locked && mail->SendMail()) {
-                message = TextOf(IDS_MAIL_SUCCEEDED);
+    const bool finished = RunBlocking(
+        [&] {
+            CEvent& lock = GetMailLock();
+            const bool locked = LockUnlessAborted(lock);
+            if (m_nTransport == 2) {
+                if (locked)
+                    message = FormatWebResult(GmailApi::SendMessage(m_strAddress, subject, body));
+                else
+                    message = FormatWebResult(WebResult{});
             } else {
-                theApp.m_TraceLog.Add("CDlgMailSetting::OnBnClickedBtnMailTest", -1, 0);
-                const int err = locked ? mail->m_nLastError : 1;
-                if (err == 2) {
-                    message = TextOf(IDS_MAIL_TEST_NO_CONNECTION);
-                } else if (err == 3) {
-                    message = TextOf(IDS_MAIL_TEST_LOGIN_REFUSED);
+                auto mail = m_nTransport == 1
+                                ? MakeProviderSmtpMail(m_strGmailId, m_strGmailPass, m_strGmailFrom)
+                                : MakeOwnSmtpMail(m_strServer, m_nPort, m_nAuth, m_strUserId, m_strPass,
+                                                  m_nSsl, m_strFrom);
+                mail->SetTo(m_strAddress);
+                mail->SetSubject(subject);
+                mail->SetBody(body);
+                if (locked && mail->SendMail()) {
+                    message = TextOf(IDS_MAIL_SUCCEEDED);
                 } else {
-                    const std::string fmt =
-                        res::Resources::LoadFormatString(IDS_MAIL_TEST_NO_ANSWER, "%s%s").value_or("%s %s");
-                    const std::string server = ToUtf8(mail->GetServer());
-                    std::vector<char> buf(fmt.size() + 2 * server.size() + 1);
+                    theApp.m_TraceLog.Add("CDlgMailSetting::OnBnClickedBtnMailTest", -1, 0);
+                    const int err = locked ? mail->m_nLastError : 1;
+                    if (err == 2) {
+                        message = TextOf(IDS_MAIL_TEST_NO_CONNECTION);
+                    } else if (err == 3) {
+                        message = TextOf(IDS_MAIL_TEST_LOGIN_REFUSED);
+                    } else {
+                        const std::string fmt =
+                            res::Resources::LoadFormatString(IDS_MAIL_TEST_NO_ANSWER, "%s%s")
+                                .value_or("%s %s");
+                        const std::string server = ToUtf8(mail->GetServer());
+                        std::vector<char> buf(fmt.size() + 2 * server.size() + 1);
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
-                    std::snprintf(buf.data(), buf.size(), fmt.c_str(), server.c_str(), server.c_str());
+                        std::snprintf(buf.data(), buf.size(), fmt.c_str(), server.c_str(), server.c_str());
 #pragma GCC diagnostic pop
-                    message = FromUtf8(buf.data());
+                        message = FromUtf8(buf.data());
+                    }
                 }
             }
-        }
-        if (locked) lock.SetEvent();
-    }, IDC_MAIL_TEST);
+            if (locked) lock.SetEvent();
+        },
+        IDC_MAIL_TEST);
     if (finished) ShowResult(message);
 }

@@ -196,8 +196,8 @@ TEST_F(ExchangeTest, WhatFollowsAReplyNeverAnswersTheNextRequest) {
     const Bytes junk = ShortReply(0x0702, 1, Bytes(20, 0xEE));  // looks like the next answer
     struct Case {
         const char* name;
-        size_t logBytes;    // data of the log reply as sent
-        size_t claimed;     // data its length word announces
+        size_t logBytes;  // data of the log reply as sent
+        size_t claimed;   // data its length word announces
     } cases[] = {
         {"a whole transfer, then more", 4096 - 20, 4096 - 20},
         {"longer than its length", 3000, 1000},

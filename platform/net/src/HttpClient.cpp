@@ -105,7 +105,8 @@ HttpResponse HttpPost(const std::string& url, const std::string& headerText, con
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     result.nStatus = static_cast<int>(status);
     if (rc != CURLE_OK) result.strError = curl_easy_strerror(rc);
-    if (answerBody.overflow || head.overflow || rc == CURLE_FILESIZE_EXCEEDED) result.strError = "answer too large";
+    if (answerBody.overflow || head.overflow || rc == CURLE_FILESIZE_EXCEEDED)
+        result.strError = "answer too large";
     // Only a whole answer counts: a cut or aborted one has no status, whatever arrived of it.
     if (rc != CURLE_OK) {
         result.nStatus = 0;

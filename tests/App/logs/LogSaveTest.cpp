@@ -393,7 +393,8 @@ TEST_F(LogSaveTest, AnUnplugHalfWayLeavesNoPartOfTheDatedSet) {
     Control("ZW000001", {"replug"});
     ASSERT_GE(s_writes, 4) << "the save had begun writing its set";
     for (const auto& [name, size] : Files(folder))
-        EXPECT_FALSE(name.starts_with(orvn::ToUtf8(kPrefix))) << name << " is part of a set that never completed";
+        EXPECT_FALSE(name.starts_with(orvn::ToUtf8(kPrefix)))
+            << name << " is part of a set that never completed";
 }
 
 TEST_F(LogSaveTest, ArchiveHoldsTheSavedFilesAndReadersAcceptIt) {

@@ -70,9 +70,10 @@ TEST_F(DlgMailSettingTest, WithNothingStoredTheOwnServerGroupIsOn) {
     EXPECT_EQ(dlg.GetDlgItemText(IDC_MAIL_SMTP_PORT), "2525");
     uitest::SelectItem(dlg.GetDlgItemHwnd(IDC_MAIL_SSL), 0);
     // Without its host and client id there is no address to show: the box says what to set.
-    EXPECT_EQ(dlg.GetDlgItemText(IDC_MAIL_AUTH_URL),
-              "認可のアドレスを作るための設定がありません。設定 GmailApiAuthBase、GmailApiBase、GmailApiClientId "
-              "を入れてください（例: orvant-regtool set Setting GmailApiClientId string <ID>）。");
+    EXPECT_EQ(
+        dlg.GetDlgItemText(IDC_MAIL_AUTH_URL),
+        "認可のアドレスを作るための設定がありません。設定 GmailApiAuthBase、GmailApiBase、GmailApiClientId "
+        "を入れてください（例: orvant-regtool set Setting GmailApiClientId string <ID>）。");
     Press(dlg, IDC_MAIL_SMTP_AUTH);
     EXPECT_EQ(Groups(dlg), (std::vector<bool>{false, false, true, true}));
     EXPECT_TRUE(Enabled(dlg, IDC_MAIL_PASS));
@@ -145,8 +146,9 @@ TEST_F(DlgMailSettingTest, CompletingTheAuthorisationShowsTheOutcome) {
     CClock* previous = SetClock(&clock);
     CDlgMailSetting dlg;
     ASSERT_TRUE(dlg.Create());
-    EXPECT_EQ(dlg.GetDlgItemText(IDC_MAIL_AUTH_URL).rfind("https://auth.test/o/oauth2/auth?client_id=client-1&", 0),
-              0u);
+    EXPECT_EQ(
+        dlg.GetDlgItemText(IDC_MAIL_AUTH_URL).rfind("https://auth.test/o/oauth2/auth?client_id=client-1&", 0),
+        0u);
     CScriptedMessageBoxes boxes;
     uitest::Click(dlg.GetDlgItemHwnd(IDC_MAIL_AUTH_DONE));
     ASSERT_EQ(boxes.Shown().size(), 1u);

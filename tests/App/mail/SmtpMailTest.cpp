@@ -2,7 +2,6 @@
 // scripted servers for the failures, and certificates the channel must refuse. The settings dialog's
 // test mail turns each failure into its message.
 #include <gtest/gtest.h>
-
 #include <sys/resource.h>
 
 #include <atomic>

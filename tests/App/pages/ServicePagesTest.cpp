@@ -528,13 +528,16 @@ TEST_F(ServicePages, GLNMediaExportOffersAPlainNameRefusesAFifoAndKeepsTheOldFil
         ASSERT_EQ(files.m_asked.size(), 1u);
         EXPECT_EQ(files.m_asked[0], "_tmp_Z.ini");
         ASSERT_EQ(boxes.Shown().size(), 1u);
-        EXPECT_EQ(boxes.Shown()[0].text, "「" + fifo + "」は通常のファイルではない（FIFO、デバイス、フォルダーなど）ため、"
-                                          "開けません。ファイルを選び直してください。");
+        EXPECT_EQ(boxes.Shown()[0].text,
+                  "「" + fifo +
+                      "」は通常のファイルではない（FIFO、デバイス、フォルダーなど）ため、"
+                      "開けません。ファイルを選び直してください。");
     }
 
     const fs::path small = SimEnvironment::s_dir / "small";
     fs::create_directories(small);
-    const bool tmpfs = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+    const bool tmpfs = unshare(CLONE_NEWNS) == 0 &&
+                       mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
                        mount("tmpfs", small.c_str(), "tmpfs", 0, "size=64k") == 0;
     if (!tmpfs) GTEST_SKIP() << "no small file system can be made here";
     const std::string old = "[MEDIA]\nNAME=KEEP\n";

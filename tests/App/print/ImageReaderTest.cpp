@@ -1,19 +1,18 @@
 // The image readers against TIFF files written by libtiff's tools and .bin files of known bytes.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <fstream>
 
 #include "TiffFiles.h"
 #include "core/PathText.h"
+#include "platform/ui/ScriptedMessageBoxes.h"
+#include "platform/ui/WinApp.h"
 #include "print/BinReader.h"
 #include "print/LoadTifBin.h"
 #include "print/Tiff.h"
 #include "print/TiffReader.h"
 #include "print/UsbVendorTable.h"
-#include "platform/ui/ScriptedMessageBoxes.h"
-#include "platform/ui/WinApp.h"
 
 namespace {
 
@@ -237,9 +236,10 @@ TEST_F(ImageReaderTest, AFifoIsRefusedWithItsNameAndNothingWaitsOnIt) {
     UiEnsureApplication();
     const auto fifo = m_dir / "image.fifo";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    const std::string box = "「" + fifo.string() +
-                            "」は通常のファイルではない（FIFO、デバイス、フォルダーなど）ため、開けません。ファイルを選び直して"
-                            "ください。";
+    const std::string box =
+        "「" + fifo.string() +
+        "」は通常のファイルではない（FIFO、デバイス、フォルダーなど）ため、開けません。ファイルを選び直して"
+        "ください。";
     {
         CScriptedMessageBoxes boxes;
         CTiff tiff;
