@@ -116,6 +116,22 @@ protected:
                 "XDG_DATA_HOME=" + (dir / "data").string(),
                 "QT_QPA_PLATFORM=offscreen"};
     }
+    // The status panel has taken a poll as its start (only a change after that sends a mail): its first
+    // ready poll starts the daily log save, so the save's last file, then a few requests more.
+    bool WaitUntilPolling() const {
+        const fs::path logs = dir / "data" / "Orvant" / "LOG";
+        const bool saved = WaitFor(
+            [&] {
+                std::error_code ec;
+                for (auto it = fs::recursive_directory_iterator(logs, ec); !ec && it != fs::end(it);
+                     it.increment(ec))
+                    if (it->path().filename() == "OV_HEAD.BIN") return true;
+                return false;
+            },
+            30000);
+        const int after = Requests();
+        return saved && WaitFor([&] { return Requests() >= after + 4; });
+    }
     fs::path Usb() const { return dir / "usb"; }
     std::string Ctl(const std::vector<std::string>& args) const {
         return printersim::RemoteControl(Usb(), "", args);
@@ -153,7 +169,7 @@ TEST_F(MailFromProgram, SigtermEndsTheProgramWhileAMailWaitsOnASilentServer) {
     Spawn((bin / "orvant-printer-sim").string(), {"--dir", Usb().string(), "--family", "GLN"});
     ASSERT_TRUE(WaitFor([&] { return fs::exists(Usb() / "sim.sock"); }));
     const pid_t program = Spawn((bin / "Orvant").string(), {}, ProgramEnvironment());
-    ASSERT_TRUE(WaitFor([&] { return Requests() >= 6; })) << "the status panel polls its printer";
+    ASSERT_TRUE(WaitUntilPolling()) << "the status panel polls its printer";
     Ctl({"status", "0x21", "0", "0", "20", "0", "0"});
     int peer = -1;
     ASSERT_TRUE(WaitFor([&] { return (peer = accept(silent, nullptr, nullptr)) >= 0; }, 30000))
@@ -171,7 +187,7 @@ TEST_F(MailFromProgram, APrinterErrorArrivesAsAMail) {
     Spawn((bin / "orvant-printer-sim").string(), {"--dir", Usb().string(), "--family", "GLN"});
     ASSERT_TRUE(WaitFor([&] { return fs::exists(Usb() / "sim.sock"); }));
     Spawn((bin / "Orvant").string(), {}, ProgramEnvironment());
-    ASSERT_TRUE(WaitFor([&] { return Requests() >= 6; })) << "the status panel polls its printer";
+    ASSERT_TRUE(WaitUntilPolling()) << "the status panel polls its printer";
     Ctl({"status", "0x21", "0", "0", "20", "0", "0"});
     const fs::path first = dir / "mail" / "1.json";
     ASSERT_TRUE(WaitFor([&] { return fs::exists(first); }, 30000)) << "no mail reached the server";
