@@ -209,7 +209,8 @@ void CDlgMailSetting::OnChangeSecurity() {
 }
 
 void CDlgMailSetting::OnOK() {
-    if (!ReadControls()) return;
+    // Enter while a send runs: the values are in use, nothing is stored or closed until it ends.
+    if (m_bWorking || !ReadControls()) return;
     theApp.SetSettingString(L"NotifyMailAddress", m_strAddress);
     theApp.SetSettingInt(L"NotifyMailUseGmail", m_nTransport);
     theApp.SetSettingString(L"NotifyMailGmailId", m_strGmailId);
