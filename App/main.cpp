@@ -5,6 +5,8 @@
 
 #include "core/OrvnApp.h"
 #include "core/UsbIf.h"
+#include "mail/SendNotifyMail.h"
+#include "platform/sys/ProgramEnd.h"
 #include "view/AppShell.h"
 
 namespace {
@@ -28,5 +30,9 @@ int main(int argc, char** argv) {
     COrvnApp::s_pfnGetConnectPrinterList = &GetConnectPrinterList;
     COrvnApp::s_pfnProbePrinter = &ProbePrinter;
     theApp.SetArguments(std::vector<std::string>(argv + 1, argv + argc));
-    return theApp.Run(argc, argv);
+    const int code = theApp.Run(argc, argv);
+    // A mail still on the way stops now; its worker gets a moment to let go of what it holds.
+    SignalProgramEnd();
+    WaitForMailWorkers(3000);
+    return code;
 }

@@ -9,6 +9,7 @@
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
 #include "core/PrinterKind.h"
+#include "platform/ui/ChosenFile.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/Shell.h"
 
@@ -112,7 +113,7 @@ void CDlgSoundSetting::ChooseSoundFile(int nRow) {
     const std::string folder = orvn::ToUtf8(theApp.UserSoundFolder());
     dlg.m_strInitialDir = folder;
     if (dlg.DoModal() != IDOK || folder.empty()) return;
-    if (dlg.GetFileName().empty()) return;
+    if (dlg.GetFileName().empty() || !UiCheckChosenFileForWrite(dlg.GetPathName())) return;
     const std::string name = CopyIntoFolder(dlg.GetPathName(), folder, nRow);
     if (name.empty()) return;  // a failed copy keeps the previous sound
     m_strFile[nRow] = name;

@@ -25,11 +25,23 @@ public:
         Sep();
         m_out.append(buf, static_cast<size_t>(n));
     }
+    // Text the printer chose: one with a separator, a quote or a line break is quoted (RFC 4180, the
+    // quote doubled), so it stays one field; any other text stays as it is.
     void Text(const uint8_t* p, size_t nMax) {
         Sep();
         size_t n = 0;
         while (n < nMax && p[n]) ++n;
-        m_out.append(reinterpret_cast<const char*>(p), n);
+        const std::string text(reinterpret_cast<const char*>(p), n);
+        if (text.find_first_of(",\"\r\n") == std::string::npos) {
+            m_out += text;
+            return;
+        }
+        m_out += '"';
+        for (char c : text) {
+            if (c == '"') m_out += '"';
+            m_out += c;
+        }
+        m_out += '"';
     }
     void Time(uint32_t t) {
         Sep();

@@ -1,5 +1,6 @@
 // The CSV tables of the printer's logs: plain dumps of a block for service use, one record a line,
-// fields separated by ", ", every line ended by a single line feed, no header and no quoting.
+// fields separated by ", ", every line ended by a single line feed, no header; a text field holding a
+// comma, a quote or a line break is quoted.
 #pragma once
 
 #include <cstddef>

@@ -1,9 +1,11 @@
 // The save-all procedures: one shared run over each family's log objects.
 #include "logs/SaveAllLogs.h"
 
+#include <filesystem>
 #include <initializer_list>
 
 #include "core/OrvnApp.h"
+#include "core/PathText.h"
 #include "core/UsbIf.h"
 #include "logs/LogKinds.h"
 #include "logs/LogStringPlotterGLN.h"
@@ -44,6 +46,17 @@ std::wstring FirmwareText(CInfoPrinter& info) {
     return CLogStringPlotter::CharsToString(info.GetData() + 260, 16);
 }
 
+void RemoveDatedSet(const std::wstring& strPrefix) {
+    if (strPrefix.empty()) return;  // no dated set: only the working copies, each whole
+    const std::string prefix = orvn::ToUtf8(strPrefix);
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(orvn::ToUtf8(theApp.m_strLogFolder), ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) == 0 && e.is_regular_file(ec))
+            std::filesystem::remove(e.path(), ec);
+    }
+}
+
 int RunSave(bool bForce, const std::wstring& strPrefix, CLogStringPlotter* pPlotter, CLog& error,
             int nEntries, std::initializer_list<CLog*> others, CInfoPrinter& info, ReportWriter report) {
     if (theApp.m_bDemo && !bForce) return 0;
@@ -60,14 +73,20 @@ int RunSave(bool bForce, const std::wstring& strPrefix, CLogStringPlotter* pPlot
         CountNewerErrors(error.GetRecord().GetData(), nEntries, storedTime) < kNewErrorThreshold)
         return 3;
 
-    if (!error.SaveBin(strPrefix) || !error.SaveCsv(strPrefix)) return 1;
+    // A save that stops half way (the printer unplugged, the disk full) leaves no part of its dated
+    // set: the next archive would take such a part in as if it were a whole save.
+    auto failed = [&] {
+        RemoveDatedSet(strPrefix);
+        return 1;
+    };
+    if (!error.SaveBin(strPrefix) || !error.SaveCsv(strPrefix)) return failed();
     for (CLog* log : others)
-        if (CSaveLogsCancel::Requested() || !log->Save(strPrefix)) return 1;
+        if (CSaveLogsCancel::Requested() || !log->Save(strPrefix)) return failed();
 
-    if (CSaveLogsCancel::Requested()) return 1;
+    if (CSaveLogsCancel::Requested()) return failed();
     if (pPlotter) {
         pPlotter->SetFolder(strPrefix);
-        if (!pPlotter->Load()) return 1;
+        if (!pPlotter->Load()) return failed();
         report(*pPlotter);  // its outcome does not change the result
     }
     if (!theApp.m_bDemo) {

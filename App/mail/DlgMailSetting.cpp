@@ -10,10 +10,13 @@
 #include "controls/ShowMessageBox.h"
 #include "core/OrvnApp.h"
 #include "mail/GmailApi.h"
+#include "mail/MailAbort.h"
+#include "mail/MailSettings.h"
 #include "mail/SendNotifyMail.h"
 #include "mail/SmtpMail.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/CodePage.h"
+#include "platform/sys/ProgramEnd.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WaitCursor.h"
 #include "platform/ui/WinApp.h"
@@ -28,13 +31,61 @@ std::wstring TextOf(int id) {
     return b == std::string::npos ? std::wstring()
                                   : FromUtf8(s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1));
 }
+
+// Every control the dialog's own work may change; Cancel stays usable while a send runs.
+constexpr int kInputIds[] = {IDC_MAIL_USE_OWN_SMTP,
+                             IDC_MAIL_USE_PROVIDER_SMTP,
+                             IDC_MAIL_USE_API,
+                             IDC_MAIL_AUTH_URL,
+                             IDC_MAIL_AUTH_CODE,
+                             IDC_MAIL_AUTH_DONE,
+                             IDC_MAIL_GMAIL_ID,
+                             IDC_MAIL_GMAIL_PASS,
+                             IDC_MAIL_GMAIL_FROM,
+                             IDC_MAIL_SMTP_SERVER,
+                             IDC_MAIL_SMTP_PORT,
+                             IDC_MAIL_SSL,
+                             IDC_MAIL_SMTP_AUTH,
+                             IDC_MAIL_USER_ID,
+                             IDC_MAIL_PASS,
+                             IDC_MAIL_FROM,
+                             IDC_MAIL_ADDRESS,
+                             IDC_MAIL_TEST,
+                             IDOK};
+
+std::wstring PrinterName() {
+    if (theApp.m_strCurDevice.empty()) return TextOf(IDS_MAIL_TEST_NO_PRINTER);
+    wchar_t nick[16] = {};
+    const std::wstring name = theApp.m_strCurDevice + L" " + theApp.m_strCurSerial;
+    if (theApp.GetNickname(nick) > 0) return std::wstring(nick) + L" (" + name + L")";
+    return name;
+}
 }  // namespace
+
+int CDlgMailSetting::DefaultPort(int nSecurity) {
+    // SMTP (RFC 5321), submission over TLS (RFC 8314), submission with STARTTLS (RFC 6409)
+    return nSecurity == 1 ? 465 : nSecurity == 2 ? 587 : 25;
+}
+
+std::wstring CDlgMailSetting::TestSubject() { return TextOf(IDS_MAIL_TEST_SUBJECT); }
+
+std::wstring CDlgMailSetting::TestBody() {
+    const std::string fmt = res::Resources::LoadFormatString(IDS_MAIL_TEST_BODY, "%s").value_or("%s");
+    const std::string name = ToUtf8(PrinterName());
+    std::vector<char> buf(fmt.size() + name.size() + 1);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    std::snprintf(buf.data(), buf.size(), fmt.c_str(), name.c_str());
+#pragma GCC diagnostic pop
+    return FromUtf8(buf.data());
+}
 
 CDlgMailSetting::CDlgMailSetting() : CDialog(IDD_MAIL_SETTING) {
     for (int id : {IDC_MAIL_USE_API, IDC_MAIL_USE_PROVIDER_SMTP, IDC_MAIL_USE_OWN_SMTP, IDC_MAIL_SMTP_AUTH})
         MapCommand(id, BN_CLICKED, [this] { OnChangeTransport(); });
     MapCommand(IDC_MAIL_AUTH_DONE, BN_CLICKED, [this] { OnBnClickedBtnAuth(); });
     MapCommand(IDC_MAIL_TEST, BN_CLICKED, [this] { OnBnClickedBtnMailTest(); });
+    MapCommand(IDC_MAIL_SSL, CBN_SELCHANGE, [this] { OnChangeSecurity(); });
 }
 
 BOOL CDlgMailSetting::OnInitDialog() {
@@ -62,7 +113,12 @@ BOOL CDlgMailSetting::OnInitDialog() {
     m_btnOk.Attach(this, IDOK);
     m_btnCancel.Attach(this, IDCANCEL);
 
-    SetDlgItemText(IDC_MAIL_AUTH_URL, ToUtf8(GmailApi::GetAuthorizationUrl()));
+    // Without its host and client id the address is no address: the box says what to set instead.
+    const bool urlSettings = !theApp.GetSettingString(kApiAuthBaseSetting).empty() &&
+                             !theApp.GetSettingString(kApiBaseSetting).empty() &&
+                             !theApp.GetSettingString(kClientIdSetting).empty();
+    SetDlgItemText(IDC_MAIL_AUTH_URL,
+                   ToUtf8(urlSettings ? GmailApi::GetAuthorizationUrl() : TextOf(IDS_MAIL_AUTH_URL_MISSING)));
     m_strAddress = theApp.GetSettingString(L"NotifyMailAddress");
     m_nTransport = theApp.GetSettingInt(L"NotifyMailUseGmail");
     if (m_nTransport < 0 || m_nTransport > 2) m_nTransport = 0;
@@ -76,6 +132,9 @@ BOOL CDlgMailSetting::OnInitDialog() {
     m_nAuth = theApp.GetSettingInt(L"NotifyMailSmtpAuth") == 1 ? 1 : 0;
     m_nSsl = theApp.GetSettingInt(L"NotifyMailSSL");
     if (m_nSsl < 0 || m_nSsl > 2) m_nSsl = 0;
+    // No port stored: the one the chosen security mode uses.
+    if (m_nPort == 0) m_nPort = DefaultPort(m_nSsl);
+    m_nShownSsl = m_nSsl;
     m_strFrom = theApp.GetSettingString(L"NotifyMailFrom");
     ShowControls();
     ApplyEnabling();
@@ -139,8 +198,19 @@ void CDlgMailSetting::ApplyEnabling() {
 
 void CDlgMailSetting::OnChangeTransport() { ApplyEnabling(); }
 
+void CDlgMailSetting::OnChangeSecurity() {
+    const int sel = m_comboSsl.GetCurSel();
+    const int now = sel >= 0 && sel <= 2 ? sel : 0;
+    // A port the user typed stays; the default of the previous mode follows the new mode.
+    const std::string port = GetDlgItemText(IDC_MAIL_SMTP_PORT);
+    if (port.empty() || port == "0" || port == std::to_string(DefaultPort(m_nShownSsl)))
+        SetDlgItemText(IDC_MAIL_SMTP_PORT, std::to_string(DefaultPort(now)));
+    m_nShownSsl = now;
+}
+
 void CDlgMailSetting::OnOK() {
-    if (!ReadControls()) return;
+    // Enter while a send runs: the values are in use, nothing is stored or closed until it ends.
+    if (m_bWorking || !ReadControls()) return;
     theApp.SetSettingString(L"NotifyMailAddress", m_strAddress);
     theApp.SetSettingInt(L"NotifyMailUseGmail", m_nTransport);
     theApp.SetSettingString(L"NotifyMailGmailId", m_strGmailId);
@@ -156,14 +226,24 @@ void CDlgMailSetting::OnOK() {
     CDialog::OnOK();
 }
 
-void CDlgMailSetting::RunBlocking(const std::function<void()>& work) {
+bool CDlgMailSetting::RunBlocking(const std::function<void()>& work, int nButtonId) {
     CWaitCursor wait;
-    // The network work runs beside the UI thread, which keeps drawing; the dialog takes no input
-    // meanwhile. Every stage of the work has its own time limit, so the wait ends.
-    EnableWindow(FALSE);
+    // The network work runs beside the UI thread, which keeps drawing. Meanwhile only Cancel (and the
+    // close box) take input: they stop the work at once. The button that started it says what runs.
+    const int button = nButtonId;
+    const std::string caption = GetDlgItemText(button);
+    for (int id : kInputIds)
+        if (CWnd* w = GetDlgItem(id)) w->EnableWindow(FALSE);
+    SetDlgItemText(button, ToUtf8(TextOf(IDS_MAIL_TEST_SENDING)));
+    m_abort.Reset();
+    m_bCancelRequested = false;
+    m_bWorking = true;
     std::atomic<bool> done{false};
     std::thread worker([&] {
-        work();
+        {
+            CMailAbortScope scope(m_abort);
+            work();
+        }
         done = true;
     });
     while (!done) {
@@ -171,7 +251,37 @@ void CDlgMailSetting::RunBlocking(const std::function<void()>& work) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     worker.join();
-    EnableWindow(TRUE);
+    m_bWorking = false;
+    SetDlgItemText(button, caption);
+    for (int id : kInputIds)
+        if (CWnd* w = GetDlgItem(id)) w->EnableWindow(TRUE);
+    ApplyEnabling();
+    if (m_bCancelRequested) {
+        EndDialog(IDCANCEL);
+        return false;
+    }
+    return !IsProgramEnding();
+}
+
+void CDlgMailSetting::OnCancel() {
+    if (m_bWorking) {
+        // The send stops now; the dialog closes as soon as its worker has let go.
+        m_bCancelRequested = true;
+        m_abort.Cancel();
+        return;
+    }
+    CDialog::OnCancel();
+}
+
+bool CDlgMailSetting::LockUnlessAborted(CEvent& lock) {
+    // Waits in short steps, so a Cancel while a notification mail holds the lock acts at once too.
+    for (uint32_t waited = 0; waited < kTestLockWaitMs && !m_abort.IsOver(); waited += 100) {
+        if (!lock.Lock(100)) continue;
+        if (!m_abort.IsOver()) return true;
+        lock.SetEvent();
+        break;
+    }
+    return false;
 }
 
 void CDlgMailSetting::ShowResult(const std::wstring& strText) {
@@ -182,53 +292,58 @@ void CDlgMailSetting::ShowResult(const std::wstring& strText) {
 void CDlgMailSetting::OnBnClickedBtnAuth() {
     const std::wstring code = FromUtf8(GetDlgItemText(IDC_MAIL_AUTH_CODE));
     WebResult result;
-    RunBlocking([&] { result = GmailApi::ExchangeCode(code); });
-    ShowResult(FormatWebResult(result));
+    if (RunBlocking([&] { result = GmailApi::ExchangeCode(code); }, IDC_MAIL_AUTH_DONE))
+        ShowResult(FormatWebResult(result));
 }
 
 void CDlgMailSetting::OnBnClickedBtnMailTest() {
     CWaitCursor wait;
     ReadControls();
-    const std::wstring text = FromUtf8(GetDlgItemText(IDC_MAIL_TEST));
+    const std::wstring subject = TestSubject();
+    const std::wstring body = TestBody();
     std::wstring message;
-    RunBlocking([&] {
-        CEvent& lock = GetMailLock();
-        const bool locked = lock.Lock(kTestLockWaitMs);
-        if (m_nTransport == 2) {
-            if (locked)
-                message = FormatWebResult(GmailApi::SendMessage(m_strAddress, text, text));
-            else
-                message = FormatWebResult(WebResult{});
-        } else {
-            auto mail = m_nTransport == 1 ? MakeProviderSmtpMail(m_strGmailId, m_strGmailPass, m_strGmailFrom)
-                                          : MakeOwnSmtpMail(m_strServer, m_nPort, m_nAuth, m_strUserId,
-                                                            m_strPass, m_nSsl, m_strFrom);
-            mail->SetTo(m_strAddress);
-            mail->SetSubject(text);
-            mail->SetBody(text);
-            if (locked && mail->SendMail()) {
-                message = TextOf(IDS_MAIL_SUCCEEDED);
+    const bool finished = RunBlocking(
+        [&] {
+            CEvent& lock = GetMailLock();
+            const bool locked = LockUnlessAborted(lock);
+            if (m_nTransport == 2) {
+                if (locked)
+                    message = FormatWebResult(GmailApi::SendMessage(m_strAddress, subject, body));
+                else
+                    message = FormatWebResult(WebResult{});
             } else {
-                theApp.m_TraceLog.Add("CDlgMailSetting::OnBnClickedBtnMailTest", -1, 0);
-                const int err = locked ? mail->m_nLastError : 1;
-                if (err == 2) {
-                    message = TextOf(IDS_MAIL_TEST_NO_CONNECTION);
-                } else if (err == 3) {
-                    message = TextOf(IDS_MAIL_TEST_LOGIN_REFUSED);
+                auto mail = m_nTransport == 1
+                                ? MakeProviderSmtpMail(m_strGmailId, m_strGmailPass, m_strGmailFrom)
+                                : MakeOwnSmtpMail(m_strServer, m_nPort, m_nAuth, m_strUserId, m_strPass,
+                                                  m_nSsl, m_strFrom);
+                mail->SetTo(m_strAddress);
+                mail->SetSubject(subject);
+                mail->SetBody(body);
+                if (locked && mail->SendMail()) {
+                    message = TextOf(IDS_MAIL_SUCCEEDED);
                 } else {
-                    const std::string fmt =
-                        res::Resources::LoadFormatString(IDS_MAIL_TEST_NO_ANSWER, "%s%s").value_or("%s %s");
-                    const std::string server = ToUtf8(mail->GetServer());
-                    std::vector<char> buf(fmt.size() + 2 * server.size() + 1);
+                    theApp.m_TraceLog.Add("CDlgMailSetting::OnBnClickedBtnMailTest", -1, 0);
+                    const int err = locked ? mail->m_nLastError : 1;
+                    if (err == 2) {
+                        message = TextOf(IDS_MAIL_TEST_NO_CONNECTION);
+                    } else if (err == 3) {
+                        message = TextOf(IDS_MAIL_TEST_LOGIN_REFUSED);
+                    } else {
+                        const std::string fmt =
+                            res::Resources::LoadFormatString(IDS_MAIL_TEST_NO_ANSWER, "%s%s")
+                                .value_or("%s %s");
+                        const std::string server = ToUtf8(mail->GetServer());
+                        std::vector<char> buf(fmt.size() + 2 * server.size() + 1);
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
-                    std::snprintf(buf.data(), buf.size(), fmt.c_str(), server.c_str(), server.c_str());
+                        std::snprintf(buf.data(), buf.size(), fmt.c_str(), server.c_str(), server.c_str());
 #pragma GCC diagnostic pop
-                    message = FromUtf8(buf.data());
+                        message = FromUtf8(buf.data());
+                    }
                 }
             }
-        }
-        if (locked) lock.SetEvent();
-    });
-    ShowResult(message);
+            if (locked) lock.SetEvent();
+        },
+        IDC_MAIL_TEST);
+    if (finished) ShowResult(message);
 }

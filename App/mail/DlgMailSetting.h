@@ -11,6 +11,8 @@
 #include "controls/MyButton.h"
 #include "controls/MyCombo.h"
 #include "controls/MyEdit.h"
+#include "platform/net/NetAbort.h"
+#include "platform/sys/Event.h"
 #include "platform/ui/Dialog.h"
 
 class CDlgMailSetting : public CDialog {
@@ -20,6 +22,13 @@ public:
     void OnBnClickedBtnAuth();
     void OnBnClickedBtnMailTest();
     void OnChangeTransport();
+    void OnChangeSecurity();
+    // The port a security mode uses when none is given: 25 none, 465 TLS from the first byte, 587
+    // STARTTLS.
+    static int DefaultPort(int nSecurity);
+    // The test mail's subject and body: Orvant's test mail, from the printer now shown.
+    static std::wstring TestSubject();
+    static std::wstring TestBody();
     // Controls to members; false (and a range message) when the port is not 0..65535.
     bool ReadControls();
 
@@ -41,12 +50,17 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
+    void OnCancel() override;
 
 private:
     void ShowControls();
     void ApplyEnabling();
-    // Runs `work` on a worker while the dialog stays drawn and disabled, with the wait cursor.
-    void RunBlocking(const std::function<void()>& work);
+    // Runs `work` on a worker under one mail deadline while the dialog stays drawn, its inputs off and
+    // button `nButtonId` saying that it sends. False when it was cancelled (the dialog then closes) or
+    // the program is ending: nothing more is shown.
+    bool RunBlocking(const std::function<void()>& work, int nButtonId);
+    // The mail lock for the test, unless the test is cancelled (or runs out) while waiting for it.
+    bool LockUnlessAborted(CEvent& lock);
     void ShowResult(const std::wstring& strText);
 
     CBmpTransStatic m_picAccount, m_picRecipient;
@@ -57,4 +71,8 @@ private:
         m_editUserId, m_editPass, m_editFrom;
     CMyCombo m_comboSsl;
     CMyButton m_btnTest, m_btnOk, m_btnCancel;
+    CNetAbort m_abort;
+    bool m_bWorking = false;
+    bool m_bCancelRequested = false;
+    int m_nShownSsl = 0;
 };

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "core/OrvnApp.h"
+#include "mail/MailAbort.h"
 #include "mail/MailAnswers.h"
 #include "mail/MailSettings.h"
 #include "mail/MailText.h"
@@ -23,10 +24,14 @@ std::wstring SendUrl() {
 std::wstring ClientId() { return theApp.GetSettingString(kClientIdSetting); }
 std::wstring ClientSecret() { return theApp.GetProtectedString(kClientSecretSetting); }
 
-void PauseBefore(int attempt) {
+// False when the mail's time is up or it was cancelled: no further attempt is made.
+bool PauseBefore(int attempt) {
+    const CNetAbort* abort = CMailAbortScope::Current();
+    if (abort && abort->IsOver()) return false;
     static std::mt19937 rng{std::random_device{}()};
     std::uniform_int_distribution<int> dist(0, 32767);
     Sleep(GmailApi::BackOffMs(attempt, dist(rng)));
+    return !(abort && abort->IsOver());
 }
 
 // Holds the named mutex for a scope; a mutex that cannot be opened is no reason to lose the mail.
@@ -76,7 +81,7 @@ WebResult GmailApi::ExchangeCode(const std::wstring& strCode) {
     WebResult result;
     bool stored = false;
     for (int n = 0; n < kAttempts && !stored; ++n) {
-        if (n) PauseBefore(n);
+        if (n && !PauseBefore(n)) break;
         result = request.Post(TokenUrl());
         const TokenAnswer answer = result.nStatus == 200 ? ParseTokenAnswer(result.strText) : TokenAnswer{};
         if (answer.bAccess && answer.bRefresh) {
@@ -99,7 +104,7 @@ bool GmailApi::RefreshAccessToken() {
     request.AddFormField(L"client_secret", ClientSecret());
     request.AddFormField(L"grant_type", L"refresh_token");
     for (int n = 0; n < kAttempts; ++n) {
-        if (n) PauseBefore(n);
+        if (n && !PauseBefore(n)) break;
         const WebResult result = request.Post(TokenUrl());
         const TokenAnswer answer = result.nStatus == 200 ? ParseTokenAnswer(result.strText) : TokenAnswer{};
         if (answer.bAccess) {
@@ -129,7 +134,7 @@ WebResult GmailApi::SendMessage(const std::wstring& strTo, const std::wstring& s
     writer["indentation"] = "";
     const std::string json = Json::writeString(writer, root) + "\n";
     for (int n = 0; n < kAttempts; ++n) {
-        if (n) PauseBefore(n);
+        if (n && !PauseBefore(n)) break;
         const std::wstring access = LoadTokens().first;
         if (access.empty()) continue;
         WebRequest request;

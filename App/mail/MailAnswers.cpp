@@ -14,6 +14,16 @@ bool IsSmtpReplyComplete(const std::string& strReply) {
     return last.size() > 3 && last[3] == ' ';
 }
 
+namespace {
+// A token goes into a header line of later requests: one with a control character (CR, LF, NUL, ...)
+// could add header lines of its own, so it is no token at all.
+bool IsPlainToken(const std::string& s) {
+    for (unsigned char c : s)
+        if (c < 0x20 || c == 0x7F) return false;
+    return true;
+}
+}  // namespace
+
 TokenAnswer ParseTokenAnswer(const std::string& strText) {
     TokenAnswer answer;
     Json::CharReaderBuilder builder;
@@ -27,11 +37,11 @@ TokenAnswer ParseTokenAnswer(const std::string& strText) {
     } catch (const std::exception&) {
         return answer;
     }
-    if (root["access_token"].isString()) {
+    if (root["access_token"].isString() && IsPlainToken(root["access_token"].asString())) {
         answer.bAccess = true;
         answer.strAccess = root["access_token"].asString();
     }
-    if (root["refresh_token"].isString()) {
+    if (root["refresh_token"].isString() && IsPlainToken(root["refresh_token"].asString())) {
         answer.bRefresh = true;
         answer.strRefresh = root["refresh_token"].asString();
     }

@@ -1,13 +1,40 @@
 // Dispatch of notification mails to a worker thread per mail.
 #include "mail/SendNotifyMail.h"
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "core/OrvnApp.h"
 #include "mail/Gmail.h"
+#include "mail/MailAbort.h"
 #include "mail/MailSettings.h"
 #include "mail/SmtpMail.h"
 #include "platform/sys/CodePage.h"
+
+namespace {
+// The mail workers still running, so that the program's end can let them finish their abort first.
+std::mutex g_workersLock;
+std::condition_variable g_workersDone;
+int g_workers = 0;
+
+struct WorkerCount {
+    WorkerCount() {
+        std::lock_guard g(g_workersLock);
+        ++g_workers;
+    }
+    ~WorkerCount() {
+        std::lock_guard g(g_workersLock);
+        if (--g_workers == 0) g_workersDone.notify_all();
+    }
+};
+}  // namespace
+
+bool WaitForMailWorkers(int ms) {
+    std::unique_lock g(g_workersLock);
+    return g_workersDone.wait_for(g, std::chrono::milliseconds(ms), [] { return g_workers == 0; });
+}
 
 CEvent& GetMailLock() {
     // Auto-reset and signalled: free after start-up; a Lock takes it, SetEvent gives it back.
@@ -58,7 +85,10 @@ bool SendNotifyMail(const std::wstring& strSubject, const std::wstring& strBody)
     mail->SetBody(strBody);
     auto task = std::make_unique<MailNotifyTask>(std::move(mail));
     try {
-        std::thread([t = std::move(task)]() mutable { DoTask(std::move(t)); }).detach();
+        std::thread([t = std::move(task)]() mutable {
+            WorkerCount count;
+            DoTask(std::move(t));
+        }).detach();
     } catch (const std::system_error&) {
         return false;
     }
@@ -72,7 +102,12 @@ int DoTask(std::unique_ptr<MyThreadTask> task) {
         return 3;
     }
     // POSIX sockets need no per-thread start-up, so the exit code 1 of the sockets layer never occurs.
-    const bool ok = task->Run();
+    CNetAbort abort;
+    bool ok = false;
+    {
+        CMailAbortScope scope(abort);
+        ok = task->Run();
+    }
     lock.SetEvent();
     task.reset();
     return ok ? 0 : 2;

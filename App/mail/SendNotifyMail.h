@@ -40,5 +40,9 @@ std::unique_ptr<SmtpMail> MakeOwnSmtpMail(const std::wstring& strServer, int nPo
 
 // True when the worker was started; never waits for the network, never shows anything.
 bool SendNotifyMail(const std::wstring& strSubject, const std::wstring& strBody);
-// The worker: 0 sent, 2 the transport failed, 1 the sockets layer did not start, 3 no lock in 30 s.
+// Once the program's end is signalled: waits up to `ms` for the mail workers, which stop at once then.
+// False when one is still running.
+bool WaitForMailWorkers(int ms);
+// The worker (under one mail deadline): 0 sent, 2 the transport failed, 1 the sockets layer did not start, 3
+// no lock in 30 s.
 int DoTask(std::unique_ptr<MyThreadTask> task);

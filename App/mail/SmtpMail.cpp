@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/OrvnApp.h"
+#include "mail/MailAbort.h"
 #include "mail/MailAnswers.h"
 #include "mail/MailSettings.h"
 #include "mail/MailText.h"
@@ -46,13 +47,20 @@ bool SmtpMail::Receive(std::string& strReply) {
     char buf[2048];
     for (;;) {
         const int n = m_Tls.Receive(buf);
-        if (n <= 0) {
+        bool tooLong = false;
+        if (n > 0) {
+            buf[n] = 0;
+            strReply.append(buf, strnlen(buf, static_cast<size_t>(n)));
+            const size_t lineStart = strReply.rfind('\n', strReply.size() - 1 - (strReply.back() == '\n'));
+            const size_t line = strReply.size() - (lineStart == std::string::npos ? 0 : lineStart + 1);
+            tooLong = strReply.size() > kMaxReply || line > kMaxReplyLine;
+        }
+        if (n <= 0 || tooLong) {
             theApp.m_TraceLog.Add("SmtpMail::Receive", -1, 0);
             m_nLastError = 1;
+            strReply.clear();
             return false;
         }
-        buf[n] = 0;
-        strReply.append(buf, strnlen(buf, static_cast<size_t>(n)));
         if (IsReplyComplete(strReply)) return strReply[0] == '1' || strReply[0] == '2' || strReply[0] == '3';
     }
 }
@@ -144,6 +152,12 @@ void SmtpMail::Quit() {
 
 bool SmtpMail::SendMail() {
     m_nLastError = 0;
+    CNetAbort* abort = CMailAbortScope::Current();
+    if (!abort) {
+        abort = &m_ownAbort;
+        abort->SetDeadlineMs(kMailDeadlineMs);
+    }
+    m_Tls.SetAbort(abort);
     // A line break in an address, the user or the server name would end the command early and let the
     // rest be read as commands of its own: such a mail is refused before anything is sent.
     const std::string server = ToUtf8(m_strServer);

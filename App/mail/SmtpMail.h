@@ -6,6 +6,7 @@
 
 #include "mail/Mail.h"
 #include "mail/TlsClient.h"
+#include "platform/net/NetAbort.h"
 
 class SmtpMail : public Mail {
 public:
@@ -22,6 +23,10 @@ public:
 
     // A complete reply: ends with CR LF and its last line is "NNN" or "NNN text".
     static bool IsReplyComplete(const std::string& strReply);
+    // The most a server may send as one reply line and as one (multi-line) reply; past it the mail
+    // fails as a broken transport.
+    static constexpr size_t kMaxReplyLine = 4096;
+    static constexpr size_t kMaxReply = 64 * 1024;
     static std::string EncodeSubject(const std::wstring& strSubject);
     static std::string BuildTextBody(const std::wstring& strBody);
 
@@ -48,4 +53,6 @@ private:
     std::wstring m_strSubject;
     std::wstring m_strBody;
     int m_bLogin = 0;
+    // The bound of a mail sent outside a sender's scope (CMailAbortScope).
+    CNetAbort m_ownAbort;
 };

@@ -33,6 +33,8 @@ public:
     void Close();
     bool IsConnected() const { return m_bConnected != 0; }
     bool IsTls() const { return m_bTls != 0; }
+    // Every wait of the channel also ends when `abort` is over.
+    void SetAbort(const CNetAbort* abort) { m_socket.SetAbort(abort); }
 
     // Trusted besides the system store; set by the owner before StartTls.
     std::string m_strExtraCaFile;

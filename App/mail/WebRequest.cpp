@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/OrvnApp.h"
+#include "mail/MailAbort.h"
 #include "mail/MailSettings.h"
 #include "platform/net/HttpClient.h"
 #include "platform/res/Resources.h"
@@ -29,9 +30,19 @@ std::string WebRequest::BuildFormText() const {
 }
 
 WebResult WebRequest::Post(const std::wstring& strUrl) const {
+    // A header value with a control character (a stored token a server chose, say) would end its line
+    // and add lines of its own: such a request is not sent.
+    for (const auto& [name, value] : m_Headers)
+        for (const std::wstring* text : {&name, &value})
+            for (wchar_t c : *text)
+                if (c < 0x20 || c == 0x7F) {
+                    theApp.m_TraceLog.Add("WebRequest::Post", -1, 0);
+                    return WebResult{};
+                }
     HttpOptions options;
     options.strUserAgent = res::Resources::LoadString(IDS_MAIL_USER_AGENT);
     options.strExtraCaFile = ToUtf8(theApp.GetSettingString(kMailCaFileSetting));
+    options.pAbort = CMailAbortScope::Current();
     const std::string body = m_strBody.empty() ? BuildFormText() : m_strBody;
     const HttpResponse r = HttpPost(ToUtf8(strUrl), ToUtf8(BuildHeaderText()), body, options);
     WebResult result;

@@ -13,6 +13,7 @@
 #include "pages/ServiceUnits.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/CodePage.h"
+#include "platform/ui/ChosenFile.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WaitCursor.h"
@@ -412,11 +413,20 @@ void CPageMedia::OnBnClickedBtnSet() {
     OutputMediaData(m_nCurrentSlot);
 }
 
+namespace {
+std::string PlainFileName(const std::string& strName) {
+    if (strName.empty()) return "MEDIA";
+    return orvn::ToUtf8(orvn::SafePathComponent(orvn::FromUtf8(strName)));
+}
+}  // namespace
+
 std::string CPageMedia::AskIniPath(bool bSave, const std::string& strFileName) {
     const DWORD flags = bSave ? (OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY) : OFN_HIDEREADONLY;
     CFileDialog dlg(bSave ? FALSE : TRUE, "ini", strFileName, flags, kIniFilter, this);
     dlg.m_strInitialDir = ToUtf8(theApp.m_strMediaFolder);
     if (dlg.DoModal() != IDOK) return {};
+    // A FIFO or a device would block the read or the write: refused here with its box.
+    if (!UiCheckChosenFileForWrite(dlg.GetPathName())) return {};
     return dlg.GetPathName();
 }
 
@@ -428,12 +438,12 @@ void CPageMedia::ReportIniFailure(const char* pszMethod, int nResult, UINT nStri
 void CPageMedia::OnBnClickedBtnSavFil() {
     const int slot = m_comboSlot.GetCurSel();
     if (!InputMediaData(slot)) return;
-    // A name the operator sees: the slot's own, else a plain one.
-    std::string name = SlotName(Working(), slot);
-    const std::string path = AskIniPath(true, (name.empty() ? std::string("MEDIA") : name) + ".ini");
+    // A name the operator sees: the slot's own, else a plain one. The printer chose it, so it is only
+    // ever a file name in the media folder, never a path of its own.
+    const std::string path = AskIniPath(true, PlainFileName(SlotName(Working(), slot)) + ".ini");
     if (path.empty()) return;
     CWaitCursor wait;
-    std::ofstream(path, std::ios::trunc | std::ios::binary).close();
+    // The export replaces the file whole through a temporary file: a failed one leaves the old file.
     auto cnv = MakeConverter();
     const int r = CStructIniCnv::ExportSlot(FromUtf8(path).c_str(), cnv.get(), &Working(), slot);
     if (r != 0) ReportIniFailure("OnBnClickedBtnSavFil", r, IDS_MEDIA_SAVE_FILE_FAILED);
@@ -444,7 +454,6 @@ void CPageMedia::OnBnClickedBtnSavFilAll() {
     const std::string path = AskIniPath(true, "MEDIA_ALL.ini");
     if (path.empty()) return;
     CWaitCursor wait;
-    std::ofstream(path, std::ios::trunc | std::ios::binary).close();
     auto cnv = MakeConverter();
     const int r = CStructIniCnv::ExportAllSlots(FromUtf8(path).c_str(), cnv.get(), &Working());
     if (r != 0) ReportIniFailure("OnBnClickedBtnSavFilAll", r, IDS_MEDIA_SAVE_FILE_FAILED);

@@ -6,6 +6,7 @@
 #include <cwchar>
 
 #include "core/PathText.h"
+#include "platform/ui/ChosenFile.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ CBinReader::~CBinReader() { Close(); }
 bool CBinReader::Open() {
     m_strMessage.clear();
     Close();
-    m_hFile = std::fopen(orvn::ToUtf8(m_strFile).c_str(), "rb");
+    m_hFile = UiOpenChosenFile(orvn::ToUtf8(m_strFile));
     if (!m_hFile) {
         m_strMessage += Format(L"Can't open file(%ls)!\r\n", m_strFile);
         return false;
@@ -55,7 +56,7 @@ bool CBinReader::ReadLine(uint8_t* pBuffer) {
 
 uint64_t CBinReader::CheckFiles() {
     m_strMessage.clear();
-    std::FILE* f = std::fopen(orvn::ToUtf8(m_strFile).c_str(), "rb");
+    std::FILE* f = UiOpenChosenFile(orvn::ToUtf8(m_strFile));
     if (!f) {
         m_strMessage += Format(L"Can't open file(%ls)!", m_strFile);
         return 0;

@@ -10,6 +10,7 @@
 #include "core/UsbIf.h"
 #include "platform/profile/PrivateProfile.h"
 #include "platform/res/Resources.h"
+#include "platform/ui/ChosenFile.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "print/BinReader.h"
@@ -543,7 +544,7 @@ std::vector<int> CPageTestPrint::FileKeyOrder() const {
 
 void CPageTestPrint::OnBnClickedBtnSaveSetting() {
     CFileDialog dlg(FALSE, "ini", "", 0x406, "INI Files(*.ini)|*.ini|ALL(*.*)|*.*||", this);
-    if (dlg.DoModal() != IDOK) return;
+    if (dlg.DoModal() != IDOK || !UiCheckChosenFileForWrite(dlg.GetPathName())) return;
     const std::wstring file = W(dlg.GetPathName());
     const std::wstring section = SettingsSection();
     SaveFamilyKeys(file, section);
@@ -577,7 +578,7 @@ void CPageTestPrint::OnBnClickedBtnSaveSetting() {
 
 void CPageTestPrint::OnBnClickedBtnLoadSetting() {
     CFileDialog dlg(TRUE, "ini", "", 0x406, "INI Files(*.ini)|*.ini|ALL(*.*)|*.*||", this);
-    if (dlg.DoModal() != IDOK) return;
+    if (dlg.DoModal() != IDOK || !UiCheckChosenFileForWrite(dlg.GetPathName())) return;
     const std::wstring file = W(dlg.GetPathName());
     const std::wstring section = SettingsSection();
     LoadFamilyKeys(file, section);

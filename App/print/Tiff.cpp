@@ -10,6 +10,7 @@
 #include <new>
 
 #include "core/PathText.h"
+#include "platform/ui/ChosenFile.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ bool CTiff::Open(const std::wstring& strPath) {
     Close();
     m_strError.clear();
     if (strPath.empty()) return false;
-    m_hFile = std::fopen(orvn::ToUtf8(strPath).c_str(), "rb");
+    m_hFile = UiOpenChosenFile(orvn::ToUtf8(strPath));
     if (!m_hFile) return false;
     uint8_t header[8];
     if (std::fread(header, 1, 8, m_hFile) != 8) return false;

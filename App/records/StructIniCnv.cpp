@@ -262,7 +262,7 @@ bool CStructIniCnv::SaveFile() {
 
 int CStructIniCnv::WriteFields(const IniFieldDef* pTable, int nRows) {
     CProfileFile file{std::filesystem::path(m_strPath)};
-    file.Load();
+    file.ReplaceWhole();
     CFileScope scope(m_pIniFile, file);
     m_pszFirstWriter = nullptr;
     const int nErrors = WriteRows(pTable, nRows);
@@ -433,7 +433,7 @@ int CStructIniCnv::ExportAllSlots(const wchar_t* pszPath, CStructIniCnv* pCnv, C
     if (!Usable(pszPath, pCnv, pRecord)) return -1;
     pCnv->m_strPath = pszPath;
     CProfileFile file{std::filesystem::path(pCnv->m_strPath)};
-    file.Load();
+    file.ReplaceWhole();
     CFileScope scope(pCnv->m_pIniFile, file);
     pCnv->m_pszFirstWriter = nullptr;
     int nResult = 0;

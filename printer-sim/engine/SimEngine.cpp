@@ -426,7 +426,11 @@ SimEngine::Reply SimEngine::handleSetter(uint16_t code, std::span<const uint8_t>
 
 SimEngine::Reply SimEngine::handlePrinterCommand(uint16_t code, std::span<const uint8_t> req) {
     const uint16_t length = be16(req, 2);
-    const bool busy = m_now < m_busyUntil;
+    // What the printer reports is what decides: a status set from outside stands for the printer's
+    // own, so a printer that answers the busy check ready takes the command, one that answers busy or
+    // offline refuses it.
+    const bool busy = m_forced ? (m_forced->deviceStatus & 0x0002) != 0 : m_now < m_busyUntil;
+    const bool offline = m_forced ? (m_forced->deviceStatus & 0x0004) != 0 : !m_online;
     switch (code) {
         case 0x9105: {
             if (length < 4) return refusal(code, true, 20, "print command without a sub-command");
@@ -435,7 +439,7 @@ SimEngine::Reply SimEngine::handlePrinterCommand(uint16_t code, std::span<const 
             if (want == 0) return refusal(code, true, 20, "unknown sub-command " + hex16(sub));
             if (subLength != want || length != want + 4)
                 return refusal(code, true, 20, "sub length " + std::to_string(subLength));
-            if (busy || !m_online) return refusal(code, true, 20, "");
+            if (busy || offline) return refusal(code, true, 20, "");
             Reply accepted = reply(code, true, liveStatus(), {}, sub);
             startBusy(2, m_printMs);
             return accepted;
@@ -444,7 +448,7 @@ SimEngine::Reply SimEngine::handlePrinterCommand(uint16_t code, std::span<const 
             if (length != 2 && length != 4)
                 return refusal(code, false, 16,
                                "maintenance request of " + std::to_string(length) + " parameter bytes");
-            if (busy || !m_online) return refusal(code, false, 16, "");
+            if (busy || offline) return refusal(code, false, 16, "");
             const uint16_t what = be16(req, 4);
             const uint16_t param = length == 4 ? be16(req, 6) : 0;
             appendMainteLog(what, param);

@@ -116,6 +116,22 @@ protected:
                 "XDG_DATA_HOME=" + (dir / "data").string(),
                 "QT_QPA_PLATFORM=offscreen"};
     }
+    // The status panel has taken a poll as its start (only a change after that sends a mail): its first
+    // ready poll starts the daily log save, so the save's last file, then a few requests more.
+    bool WaitUntilPolling() const {
+        const fs::path logs = dir / "data" / "Orvant" / "LOG";
+        const bool saved = WaitFor(
+            [&] {
+                std::error_code ec;
+                for (auto it = fs::recursive_directory_iterator(logs, ec); !ec && it != fs::end(it);
+                     it.increment(ec))
+                    if (it->path().filename() == "OV_HEAD.BIN") return true;
+                return false;
+            },
+            30000);
+        const int after = Requests();
+        return saved && WaitFor([&] { return Requests() >= after + 4; });
+    }
     fs::path Usb() const { return dir / "usb"; }
     std::string Ctl(const std::vector<std::string>& args) const {
         return printersim::RemoteControl(Usb(), "", args);
@@ -131,12 +147,47 @@ protected:
     std::vector<pid_t> pids;
 };
 
+// A server that takes the connection and never says a word: the mail waits on it, but SIGTERM still
+// ends the program within seconds (the mail's wait ends with it).
+TEST_F(MailFromProgram, SigtermEndsTheProgramWhileAMailWaitsOnASilentServer) {
+    const int silent = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(listen(silent, 4), 0);
+    getsockname(silent, reinterpret_cast<sockaddr*>(&a), &len);
+    {
+        CRegKey key, setting;
+        ASSERT_TRUE(key.Create(kOrvantKey));
+        ASSERT_TRUE(setting.Create(key, "Setting"));
+        setting.SetDWORDValue("NotifyMailSmtpPort", ntohs(a.sin_port));
+        setting.SetDWORDValue("NotifyMailSSL", 0);
+    }
+    const fs::path bin = GetModuleFileName().parent_path();
+    Spawn((bin / "orvant-printer-sim").string(), {"--dir", Usb().string(), "--family", "GLN"});
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(Usb() / "sim.sock"); }));
+    const pid_t program = Spawn((bin / "Orvant").string(), {}, ProgramEnvironment());
+    ASSERT_TRUE(WaitUntilPolling()) << "the status panel polls its printer";
+    Ctl({"status", "0x21", "0", "0", "20", "0", "0"});
+    int peer = -1;
+    ASSERT_TRUE(WaitFor([&] { return (peer = accept(silent, nullptr, nullptr)) >= 0; }, 30000))
+        << "the mail never connected";
+    kill(program, SIGTERM);
+    int status = 0;
+    EXPECT_TRUE(WaitFor([&] { return waitpid(program, &status, WNOHANG) == program; }, 10000))
+        << "still running 10 s after SIGTERM";
+    close(peer);
+    close(silent);
+}
+
 TEST_F(MailFromProgram, APrinterErrorArrivesAsAMail) {
     const fs::path bin = GetModuleFileName().parent_path();
     Spawn((bin / "orvant-printer-sim").string(), {"--dir", Usb().string(), "--family", "GLN"});
     ASSERT_TRUE(WaitFor([&] { return fs::exists(Usb() / "sim.sock"); }));
     Spawn((bin / "Orvant").string(), {}, ProgramEnvironment());
-    ASSERT_TRUE(WaitFor([&] { return Requests() >= 6; })) << "the status panel polls its printer";
+    ASSERT_TRUE(WaitUntilPolling()) << "the status panel polls its printer";
     Ctl({"status", "0x21", "0", "0", "20", "0", "0"});
     const fs::path first = dir / "mail" / "1.json";
     ASSERT_TRUE(WaitFor([&] { return fs::exists(first); }, 30000)) << "no mail reached the server";

@@ -220,4 +220,35 @@ TEST_F(EngineTest, PrinterCommandsAreAccepted) {
     EXPECT_TRUE(printer->rejectedRequests().empty());
 }
 
+// A command after the busy check answered ready is taken; one while the printer still works on the
+// previous command is stopped by its busy check (nothing sent) and reports the busy status.
+TEST_F(EngineTest, ACommandAfterAReadyAnswerIsAcceptedAndABusyPrinterSaysBusy) {
+    printersim::SimPrinter* printer = StartFamily("XQ");
+    UsbStatusRecord st{};
+    ASSERT_EQ(pcUSBLibMaintenanceXQ(1, 0x0102, 0x0003, &st), 1);
+    EXPECT_EQ(pcUSBLibMaintenance(1, 0x0102, &st), 1);
+    EXPECT_EQ(st, (UsbStatusRecord{1, 0, 0, 0, 0, 0}));
+    EXPECT_TRUE(printer->rejectedRequests().empty());
+
+    // Busy for longer than the close waits for it (the pauses are not slept here).
+    m_server->control("", {"timing", "600000", "1000"});
+    ASSERT_EQ(pcUSBLibMaintenanceXQ(1, 0x0102, 0x0003, &st), 1);
+    ClearLog();
+    EXPECT_EQ(pcUSBLibMaintenance(1, 0x0102, &st), -1);
+    EXPECT_TRUE(st.DEVICE_STATUS & 0x0002) << st.DEVICE_STATUS;
+    EXPECT_FALSE(st.DEVICE_STATUS & 0x0004) << st.DEVICE_STATUS;
+    for (const Bytes& sent : Sent(1)) EXPECT_NE(Be16(sent, 0), 0x9205) << "sent to a busy printer";
+
+    // A printer that reports ready (here by a status the test sets, over the work still running) takes
+    // the next command: what the busy check read is what the command meets.
+    m_server->control("", {"status", "1", "0", "0", "0", "0", "0"});
+    ASSERT_EQ(pcUSBLibMaintenanceXQ(1, 0x0102, 0x0003, &st), 1);
+    EXPECT_EQ(pcUSBLibMaintenance(1, 0x0102, &st), 1);
+    EXPECT_EQ(st, (UsbStatusRecord{1, 0, 0, 0, 0, 0}));
+    // And one that reports busy refuses, as its busy check said.
+    m_server->control("", {"status", "0x000A", "1", "0", "0", "0", "0"});
+    EXPECT_EQ(pcUSBLibMaintenance(1, 0x0102, &st), -1);
+    EXPECT_EQ(st.DEVICE_STATUS, 0x000A);
+}
+
 }  // namespace

@@ -190,6 +190,54 @@ TEST_F(ExchangeTest, LongRepliesArriveInPiecesAndExtraDataIsDropped) {
     USB_Close(1);
 }
 
+TEST_F(ExchangeTest, WhatFollowsAReplyNeverAnswersTheNextRequest) {
+    ScriptedPrinter* printer = StartScripted(12);
+    const Bytes area = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+    const Bytes junk = ShortReply(0x0702, 1, Bytes(20, 0xEE));  // looks like the next answer
+    struct Case {
+        const char* name;
+        size_t logBytes;  // data of the log reply as sent
+        size_t claimed;   // data its length word announces
+    } cases[] = {
+        {"a whole transfer, then more", 4096 - 20, 4096 - 20},
+        {"longer than its length", 3000, 1000},
+        {"its length ends inside the second transfer", 6000, 5000},
+        {"a length shorter than its head", 100, 0},
+    };
+    UsbStatusRecord st{};
+    ASSERT_EQ(USB_Open(1, &st), 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        printer->setHandler([&](int pipe, const Bytes& d) -> std::optional<std::vector<Reply>> {
+            if (pipe != 1) return std::nullopt;
+            if (Be16(d, 0) == 0x0702) return std::vector<Reply>{{2, ShortReply(0x0702, 1, area)}};
+            if (Be16(d, 0) != 0x0902) return std::nullopt;
+            Bytes whole = LongReply(0x0902, 1, Bytes(c.logBytes, 0x55));
+            const uint32_t length = static_cast<uint32_t>(c.claimed + 16);
+            whole[2] = static_cast<uint8_t>(length >> 8);
+            whole[3] = static_cast<uint8_t>(length);
+            if (c.claimed == 0) whole[2] = whole[3] = 0;
+            std::vector<Reply> pieces;
+            for (size_t at = 0; at < whole.size(); at += 4096)
+                pieces.push_back({2, Bytes(whole.begin() + long(at),
+                                           whole.begin() + long(std::min(at + 4096, whole.size())))});
+            pieces.push_back({2, junk});
+            return pieces;
+        });
+        Bytes log(8192);
+        int32_t copied = 0;
+        const int r = USB_GetErrorLog(1, log.data(), 8192, &copied, &st);
+        if (c.claimed > 0) {
+            EXPECT_EQ(r, 1);
+            EXPECT_EQ(copied, static_cast<int32_t>(std::min(c.claimed, c.logBytes)));
+        }
+        uint8_t got[20] = {};
+        ASSERT_EQ(USB_GetPrintArea(1, got, 20, &copied, &st), 1);
+        EXPECT_TRUE(std::equal(area.begin(), area.end(), got));
+    }
+    USB_Close(1);
+}
+
 TEST_F(ExchangeTest, BrokenRepliesFailWithTheNoDeviceRecord) {
     ScriptedPrinter* printer = StartScripted(8);
     struct Case {

@@ -111,8 +111,15 @@ void CUsbKtxSend::CloseExchangePipes(int replyPipe) {
 // drops what the printer still holds for it.
 long CUsbKtxSend::ReadReply(int pipe, void* buffer, size_t size) {
     const long got = PipeRead(m_hPipe[pipe], buffer, size);
-    if (got < 0 && m_hPipe[pipe] != -1) Ktxusb_AbortPipe(m_hPipe[pipe]);
+    if (got < 0) DropPending(pipe);
     return got;
+}
+
+// A reply that is not what its head says (cut short, longer than its length, a length that cannot
+// be) may have more of itself still on the way: whatever the pipe holds is dropped at once, so the
+// next request never reads it, however late it comes.
+void CUsbKtxSend::DropPending(int pipe) {
+    if (m_hPipe[pipe] != -1) Ktxusb_AbortPipe(m_hPipe[pipe]);
 }
 
 bool CUsbKtxSend::EnsureReplyBuffer() {
@@ -173,8 +180,12 @@ int CUsbKtxSend::Exchange(int replyPipe, const uint8_t* request, size_t length, 
     uint8_t* reply = m_pReplyBuffer.get();
     const size_t head = longHead ? 20 : 16;
     long got = ReadReply(replyPipe, reply, kReplyBufferSize);
-    // A reply without a whole head carries no status block; nothing of it is used.
-    if (got < static_cast<long>(head)) return failClose(TINTLINK_E_READ);
+    // A reply without a whole head carries no status block, and one whose length does not even cover
+    // its head is no reply: nothing of either is used.
+    if (got < static_cast<long>(head) || static_cast<size_t>(GetBE16(reply + 2)) + 4 < head) {
+        DropPending(replyPipe);
+        return failClose(TINTLINK_E_READ);
+    }
     size_t received = static_cast<size_t>(got);
 
     auto* out = static_cast<uint8_t*>(data);
@@ -189,16 +200,23 @@ int CUsbKtxSend::Exchange(int replyPipe, const uint8_t* request, size_t length, 
             total += n;
         }
     };
-    take(reply + head, received - head);
     const UsbStatusRecord decoded = DecodeStatusBlock(reply + (longHead ? 8 : 4));
     const size_t expected = static_cast<size_t>(GetBE16(reply + 2)) + 4;
+    take(reply + head, std::min(received, expected) - head);
+    // A transfer that fills the buffer may have more behind it (only a short one ends a reply).
+    bool full = got == static_cast<long>(kReplyBufferSize);
     while (received < expected) {
-        const size_t want = std::min(expected - received, kReplyBufferSize);
-        got = ReadReply(replyPipe, reply, want);
-        if (got <= 0) return failClose(TINTLINK_E_READ);  // 0 bytes: the reply will not complete
+        // Each read takes a whole transfer, so a reply longer than its length shows here.
+        got = ReadReply(replyPipe, reply, kReplyBufferSize);
+        full = got == static_cast<long>(kReplyBufferSize);
+        if (got <= 0) {  // 0 bytes: the reply will not complete
+            DropPending(replyPipe);
+            return failClose(TINTLINK_E_READ);
+        }
+        take(reply, std::min(static_cast<size_t>(got), expected - received));
         received += static_cast<size_t>(got);
-        take(reply, static_cast<size_t>(got));
     }
+    if (received > expected || full) DropPending(replyPipe);
     CloseExchangePipes(replyPipe);
     *words = decoded;
     *copied = static_cast<int>(total);
@@ -240,8 +258,10 @@ int CUsbKtxSend::Poll(uint16_t code, int replyPipe, UsbStatusRecord* words, bool
     } else if (m_hPipe[replyPipe] == -1) {
         result = -1;
     } else {
-        uint8_t reply[16] = {};
-        if (ReadReply(replyPipe, reply, sizeof reply) < static_cast<long>(sizeof reply))
+        uint8_t reply[64] = {};
+        const long got = ReadReply(replyPipe, reply, sizeof reply);
+        if (got != 16 || GetBE16(reply + 2) != 12) DropPending(replyPipe);
+        if (got < 16)
             result = -2;
         else
             *words = DecodeStatusBlock(reply + 4);
@@ -258,7 +278,8 @@ int CUsbKtxSend::ReadFixed(int pipe, size_t size, size_t statusOffset, UsbStatus
         return -1;
     }
     uint8_t reply[64] = {};
-    const long got = ReadReply(pipe, reply, size);
+    const long got = ReadReply(pipe, reply, sizeof reply);
+    if (got != static_cast<long>(size)) DropPending(pipe);
     if (got < static_cast<long>(statusOffset + 12)) {
         *words = kNoDeviceRecord;
         return -2;

@@ -94,6 +94,8 @@ private:
     int ReadFixed(int pipe, size_t size, size_t statusOffset, UsbStatusRecord* words, uint8_t* copy);
     // One read from a reply pipe; a read that fails (time-out) aborts the pipe (see the .cpp).
     long ReadReply(int pipe, void* buffer, size_t size);
+    // Aborts the pipe: the driver and the printer drop what they still hold for it.
+    void DropPending(int pipe);
     bool EnsureReplyBuffer();
     int FirmwareRequest(const uint8_t* request, size_t length, long* received);
 

@@ -3,14 +3,32 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <mutex>
 
 namespace {
+struct Sink {
+    std::string* text;
+    size_t limit;
+    bool overflow = false;
+};
+
+// A short count ends the transfer: an answer past its limit is never held whole.
 size_t Collect(char* data, size_t size, size_t n, void* user) {
-    static_cast<std::string*>(user)->append(data, size * n);
+    auto* sink = static_cast<Sink*>(user);
+    if (sink->text->size() + size * n > sink->limit) {
+        sink->overflow = true;
+        return 0;
+    }
+    sink->text->append(data, size * n);
     return size * n;
+}
+
+int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    const auto* abort = static_cast<const CNetAbort*>(user);
+    return abort && abort->IsOver() ? 1 : 0;
 }
 
 std::string ReadWhole(const std::string& path) {
@@ -58,16 +76,42 @@ HttpResponse HttpPost(const std::string& url, const std::string& headerText, con
         curl_blob blob{bundle.data(), bundle.size(), CURL_BLOB_NOCOPY};
         curl_easy_setopt(curl, CURLOPT_CAINFO_BLOB, &blob);
     }
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, options.nConnectTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, options.nTotalTimeoutMs);
+    long total = options.nTotalTimeoutMs;
+    if (options.pAbort) {
+        total = options.pAbort->WaitMs(static_cast<int>(total));
+        if (total == 0) {
+            curl_slist_free_all(headers);
+            curl_easy_cleanup(curl);
+            result.strError = "aborted";
+            return result;
+        }
+    }
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, std::min(options.nConnectTimeoutMs, total));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, total);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, options.pAbort);
+    std::string answerHead;
+    Sink answerBody{&result.strBody, kHttpMaxBody};
+    Sink head{&answerHead, kHttpMaxHeaders};
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Collect);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &result.strBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answerBody);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, Collect);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &head);
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kHttpMaxBody));
     const CURLcode rc = curl_easy_perform(curl);
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     result.nStatus = static_cast<int>(status);
     if (rc != CURLE_OK) result.strError = curl_easy_strerror(rc);
+    if (answerBody.overflow || head.overflow || rc == CURLE_FILESIZE_EXCEEDED)
+        result.strError = "answer too large";
+    // Only a whole answer counts: a cut or aborted one has no status, whatever arrived of it.
+    if (rc != CURLE_OK) {
+        result.nStatus = 0;
+        result.strBody.clear();
+    }
     curl_slist_free_all(headers);
     curl_easy_cleanup(curl);
     return result;

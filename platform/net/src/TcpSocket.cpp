@@ -19,16 +19,14 @@ bool CTcpSocket::Create() {
 }
 
 namespace {
-bool ConnectOne(int fd, const addrinfo* ai, int timeoutMs) {
+constexpr int kSendTimeoutMs = 30000;
+
+bool ConnectOne(int fd, const addrinfo* ai, int timeoutMs, const CNetAbort* abort) {
     const int flags = fcntl(fd, F_GETFL, 0);
     if (flags < 0 || fcntl(fd, F_SETFL, flags | O_NONBLOCK) < 0) return false;
     int rc = ::connect(fd, ai->ai_addr, ai->ai_addrlen);
     if (rc < 0 && errno == EINPROGRESS) {
-        pollfd p{fd, POLLOUT, 0};
-        do {
-            rc = ::poll(&p, 1, timeoutMs);
-        } while (rc < 0 && errno == EINTR);
-        if (rc != 1) return false;
+        if (!NetWaitFor(fd, POLLOUT, timeoutMs, abort)) return false;
         int err = 0;
         socklen_t len = sizeof err;
         if (getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len) < 0 || err != 0) return false;
@@ -54,7 +52,7 @@ bool CTcpSocket::Connect(const std::string& host, int port, int timeoutMs) {
             ::close(m_fd);
             m_fd = fd;
         }
-        ok = ConnectOne(m_fd, ai, timeoutMs);
+        ok = ConnectOne(m_fd, ai, timeoutMs, m_pAbort);
         if (!ok) {
             ::close(m_fd);
             m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -67,24 +65,21 @@ bool CTcpSocket::Connect(const std::string& host, int port, int timeoutMs) {
 
 int CTcpSocket::Send(const void* data, size_t len) {
     if (m_fd < 0) return -1;
+    // A peer that reads nothing must not hold the sender: each write waits for room, bounded.
+    if (!NetWaitFor(m_fd, POLLOUT, kSendTimeoutMs, m_pAbort)) return -1;
     ssize_t n;
     do {
-        n = ::send(m_fd, data, len, MSG_NOSIGNAL);
+        n = ::send(m_fd, data, len, MSG_NOSIGNAL | MSG_DONTWAIT);
     } while (n < 0 && errno == EINTR);
     return n < 0 ? -1 : static_cast<int>(n);
 }
 
 int CTcpSocket::Receive(void* data, size_t len, int timeoutMs) {
     if (m_fd < 0 || len == 0) return -1;
-    pollfd p{m_fd, POLLIN, 0};
-    int rc;
-    do {
-        rc = ::poll(&p, 1, timeoutMs);
-    } while (rc < 0 && errno == EINTR);
-    if (rc != 1) return -1;
+    if (!NetWaitFor(m_fd, POLLIN, timeoutMs, m_pAbort)) return -1;
     ssize_t n;
     do {
-        n = ::recv(m_fd, data, len, 0);
+        n = ::recv(m_fd, data, len, MSG_DONTWAIT);
     } while (n < 0 && errno == EINTR);
     return n < 0 ? -1 : static_cast<int>(n);
 }

@@ -382,8 +382,8 @@ bool CProfileFile::Save(bool bFlush) {
     Text text;
     bool exact = true;
     std::string why;
-    if (ReadText(m_file, text, exact, why) == ReadResult::Unreadable || !exact) return false;
-    bool changed = false;
+    if (!m_bReplace && (ReadText(m_file, text, exact, why) == ReadResult::Unreadable || !exact)) return false;
+    bool changed = m_bReplace;
     for (const auto& edit : m_edits) changed = Apply(text, edit) || changed;
     if (changed && !CAtomicFile::WriteWhole(m_file, Serialize(text), nullptr, bFlush)) return false;
     m_text = std::move(text);

@@ -23,6 +23,7 @@
 
 #include "Dispatcher.h"
 #include "WndImpl.h"
+#include "platform/sys/ProgramEnd.h"
 
 namespace {
 
@@ -172,6 +173,7 @@ void OnEndSignal(int) {
 // is still there a few seconds later (a question on screen) no longer holds the end up.
 void WatchEndSignals() {
     if (g_signalPipe[0] >= 0 || ::pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    ProgramEndFd();  // made now, not first in a hurry at the end
     struct sigaction sa {};
     sa.sa_handler = OnEndSignal;
     sigemptyset(&sa.sa_mask);
@@ -181,6 +183,8 @@ void WatchEndSignals() {
         char buf[16];
         while (::read(g_signalPipe[0], buf, sizeof buf) > 0) {
         }
+        // Network waits on other threads (a mail, a test send) end at once, not when they run out.
+        SignalProgramEnd();
         CWinApp* app = CWinApp::Instance();
         WndImpl* main = app && app->m_pMainWnd ? WndFramework::Get(app->m_pMainWnd->GetSafeHwnd()) : nullptr;
         if (!main || !main->widget) {

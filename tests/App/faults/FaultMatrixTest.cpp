@@ -112,9 +112,8 @@ protected:
         Run(f.end);
         bool replugged = false;
         for (const auto& s : f.end) replugged = replugged || s[0] == "replug";
-        // Junk a spoiled reply left behind in the pipe may fail the first request after the fault; that
-        // failure drops it, so the second one must work.
-        for (int i = 0; i < (replugged ? 6 : 2); ++i)
+        // A spoiled reply leaves nothing behind in the pipe, so the first request after the fault works.
+        for (int i = 0; i < (replugged ? 6 : 1); ++i)
             if (op()) return true;
         return false;
     }

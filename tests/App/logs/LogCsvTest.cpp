@@ -134,6 +134,11 @@ TEST(LogCsv, PrinterInformationIsOneLineInHostOrder) {
     b[403] = 97;
     EXPECT_EQ(FormatLogCsv(CsvLayout::PrinterGLN, b.data(), b.size(), 0),
               ", ZW123456, , B1.00, 4, 0, 1970/01/01 00:02:08, 97, , \n");
+    // Printer text with a separator or a quote stays one field; the columns after it do not move.
+    const std::string odd = "A,B \"C\"";
+    std::copy(odd.begin(), odd.end(), b.begin() + 370);
+    EXPECT_EQ(FormatLogCsv(CsvLayout::PrinterGLN, b.data(), b.size(), 0),
+              "\"A,B \"\"C\"\"\", ZW123456, , B1.00, 4, 0, 1970/01/01 00:02:08, 97, , \n");
 }
 
 TEST(LogCsv, TotalMaintenanceOfAZeroBlockHasEveryLine) {

@@ -380,6 +380,24 @@ TEST_F(LogSaveTest, FullFileSystemFailsAndLeavesOnlyWholeFiles) {
     if (tmpfs) umount(mountPoint.c_str());
 }
 
+// The printer unplugged half way through a save: what the save had already written of its dated set is
+// gone, so the next archive holds only whole sets.
+TEST_F(LogSaveTest, AnUnplugHalfWayLeavesNoPartOfTheDatedSet) {
+    const fs::path folder = Use("ZW000001");
+    static int s_writes = 0;
+    s_writes = 0;
+    g_pfnWriteLogFile = [](const std::string& path, const std::string& data) {
+        if (++s_writes == 4) SimEnvironment::s_server->control("ZW000001", {"unplug"});
+        return WriteLogFile(path, data);
+    };
+    EXPECT_EQ(SaveAllLogsZW(true, kPrefix, nullptr), 1);
+    Control("ZW000001", {"replug"});
+    ASSERT_GE(s_writes, 4) << "the save had begun writing its set";
+    for (const auto& [name, size] : Files(folder))
+        EXPECT_FALSE(name.starts_with(orvn::ToUtf8(kPrefix)))
+            << name << " is part of a set that never completed";
+}
+
 TEST_F(LogSaveTest, ArchiveHoldsTheSavedFilesAndReadersAcceptIt) {
     const fs::path folder = Use("ZW000001");
     ASSERT_EQ(SaveAllLogsZW(true, kPrefix, nullptr), 0);

@@ -52,7 +52,8 @@ TEST_F(DlgMailSettingTest, WithNothingStoredTheOwnServerGroupIsOn) {
     CDlgMailSetting dlg;
     ASSERT_TRUE(dlg.Create());
     EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_MAIL_USE_OWN_SMTP), BST_CHECKED);
-    EXPECT_EQ(dlg.GetDlgItemText(IDC_MAIL_SMTP_PORT), "0");
+    // No port stored: the one of the security mode shown, and it follows the mode until one is typed.
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_MAIL_SMTP_PORT), "25");
     EXPECT_EQ(static_cast<CComboBox*>(dlg.GetDlgItem(IDC_MAIL_SSL))->GetCurSel(), 0);
     EXPECT_EQ(Groups(dlg), (std::vector<bool>{false, false, true, false}));
     for (int id : {IDC_MAIL_SMTP_PORT, IDC_MAIL_FROM, IDC_MAIL_SSL, IDC_MAIL_SMTP_AUTH})
@@ -60,6 +61,19 @@ TEST_F(DlgMailSettingTest, WithNothingStoredTheOwnServerGroupIsOn) {
     EXPECT_FALSE(Enabled(dlg, IDC_MAIL_PASS));
     Shot(dlg, "mail_settings_own_server");
 
+    for (auto [sel, port] : {std::pair{2, "587"}, {1, "465"}, {0, "25"}}) {
+        uitest::SelectItem(dlg.GetDlgItemHwnd(IDC_MAIL_SSL), sel);
+        EXPECT_EQ(dlg.GetDlgItemText(IDC_MAIL_SMTP_PORT), port) << sel;
+    }
+    dlg.SetDlgItemText(IDC_MAIL_SMTP_PORT, "2525");
+    uitest::SelectItem(dlg.GetDlgItemHwnd(IDC_MAIL_SSL), 2);
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_MAIL_SMTP_PORT), "2525");
+    uitest::SelectItem(dlg.GetDlgItemHwnd(IDC_MAIL_SSL), 0);
+    // Without its host and client id there is no address to show: the box says what to set.
+    EXPECT_EQ(
+        dlg.GetDlgItemText(IDC_MAIL_AUTH_URL),
+        "認可のアドレスを作るための設定がありません。設定 GmailApiAuthBase、GmailApiBase、GmailApiClientId "
+        "を入れてください（例: orvant-regtool set Setting GmailApiClientId string <ID>）。");
     Press(dlg, IDC_MAIL_SMTP_AUTH);
     EXPECT_EQ(Groups(dlg), (std::vector<bool>{false, false, true, true}));
     EXPECT_TRUE(Enabled(dlg, IDC_MAIL_PASS));
@@ -126,13 +140,15 @@ TEST_F(DlgMailSettingTest, CompletingTheAuthorisationShowsTheOutcome) {
                "--script", script.string(), "--log", (orvn_test::SandboxDir() / "auth.log").string()});
     theApp.SetSettingString(L"GmailApiBase", L"https://localhost:" + std::to_wstring(peer.Port()));
     theApp.SetSettingString(L"GmailApiAuthBase", L"https://auth.test");
+    theApp.SetSettingString(L"GmailApiClientId", L"client-1");
     theApp.SetSettingInt(L"NotifyMailUseGmail", 2);
     CVirtualClock clock;  // the pauses between the attempts pass at once
     CClock* previous = SetClock(&clock);
     CDlgMailSetting dlg;
     ASSERT_TRUE(dlg.Create());
-    EXPECT_EQ(dlg.GetDlgItemText(IDC_MAIL_AUTH_URL).rfind("https://auth.test/o/oauth2/auth?client_id=", 0),
-              0u);
+    EXPECT_EQ(
+        dlg.GetDlgItemText(IDC_MAIL_AUTH_URL).rfind("https://auth.test/o/oauth2/auth?client_id=client-1&", 0),
+        0u);
     CScriptedMessageBoxes boxes;
     uitest::Click(dlg.GetDlgItemHwnd(IDC_MAIL_AUTH_DONE));
     ASSERT_EQ(boxes.Shown().size(), 1u);

@@ -1,6 +1,7 @@
 // The web mail API client against a loopback HTTPS stand-in: code exchange, refresh, send with its
 // retries, and the pauses between attempts on the test clock.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "MailTestSupport.h"
 #include "mail/Gmail.h"
@@ -184,4 +185,40 @@ TEST_F(GmailApiTest, AnUntrustedServerIsNotTalkedTo) {
     Serve(script);
     EXPECT_EQ(GmailApi::SendMessage(L"a@example.test", L"s", L"b").nStatus, 0);
     EXPECT_TRUE(Requests().empty());
+}
+
+TEST_F(GmailApiTest, AnEndlessAnswerFailsTheRequestAtItsBound) {
+    for (const char* what : {"body", "headers"}) {
+        SCOPED_TRACE(what);
+        GmailApi::StoreTokens(L"AT1", L"RT1");
+        Json::Value endless;
+        endless["endless"] = what;
+        Json::Value script;
+        script[kSend].append(endless);
+        Serve(script);
+        rusage before{};
+        getrusage(RUSAGE_SELF, &before);
+        const WebResult r = GmailApi::SendMessage(L"operator@example.test", L"s", L"b");
+        rusage after{};
+        getrusage(RUSAGE_SELF, &after);
+        EXPECT_EQ(r.nStatus, 0);
+        EXPECT_TRUE(r.strText.empty());
+        // Each of the three attempts stops at the answer's bound instead of holding all of it.
+        EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 16 * 1024);
+        EXPECT_EQ(Requests().size(), 3u);
+    }
+}
+
+TEST_F(GmailApiTest, ATokenWithControlCharactersIsNeitherStoredNorSent) {
+    GmailApi::StoreTokens(L"", L"RT1");
+    Json::Value script;
+    script[kToken] = Answers({{200, "{\"access_token\":\"AT1\\r\\nHost: evil.test\"}"}});
+    script[kSend] = Answers({{401, ""}});
+    Serve(script);
+    EXPECT_FALSE(GmailApi::RefreshAccessToken());
+    EXPECT_EQ(GmailApi::LoadTokens().first, L"");
+    // One stored before (by an older program) is not sent either.
+    GmailApi::StoreTokens(L"AT1\r\nHost: evil.test", L"");
+    GmailApi::SendMessage(L"operator@example.test", L"s", L"b");
+    for (const Json::Value& req : Requests()) EXPECT_NE(req["path"].asString(), kSend);
 }

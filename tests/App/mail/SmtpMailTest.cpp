@@ -2,15 +2,20 @@
 // scripted servers for the failures, and certificates the channel must refuse. The settings dialog's
 // test mail turns each failure into its message.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <atomic>
+#include <future>
 #include <set>
 
 #include "MailTestSupport.h"
 #include "mail/DlgMailSetting.h"
+#include "mail/MailAbort.h"
 #include "mail/SendNotifyMail.h"
 #include "mail/SmtpMail.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/CodePage.h"
+#include "platform/sys/ProgramEnd.h"
 #include "platform/sys/VirtualClock.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
@@ -202,6 +207,78 @@ TEST_F(SmtpMailTest, AWorkerThatCannotGetTheLockGivesUpAfterItsWait) {
     SetClock(previous);
 }
 
+// ---- hostile servers ----
+
+// Runs `send` on a thread of its own; false when it has not returned within `ms` (it then runs on
+// detached: the test has failed anyway).
+bool ReturnsWithin(std::function<void()> send, int ms) {
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> f = done->get_future();
+    std::thread([send = std::move(send), done] {
+        send();
+        done->set_value();
+    }).detach();
+    return f.wait_for(std::chrono::milliseconds(ms)) == std::future_status::ready;
+}
+
+long PeakRssKb() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+TEST_F(SmtpMailTest, AnEndlessGreetingFailsTheMailWithinItsBound) {
+    for (const char* scenario : {"endlessline", "endlessreply"}) {
+        SCOPED_TRACE(scenario);
+        Peer peer("smtp_peer.py", {"script", "--scenario", scenario});
+        ASSERT_GT(peer.Port(), 0);
+        const long before = PeakRssKb();
+        auto mail = MakeMail("localhost", peer.Port(), 0);
+        bool sent = true;
+        ASSERT_TRUE(ReturnsWithin([&] { sent = mail->SendMail(); }, 60000));
+        EXPECT_FALSE(sent);
+        EXPECT_EQ(mail->m_nLastError, 1);  // a broken transport: the greeting never came whole
+        // The reply is dropped at its bound, not held until memory runs out.
+        EXPECT_LT(PeakRssKb() - before, 16 * 1024);
+    }
+}
+
+TEST_F(SmtpMailTest, AServerThatTricklesEndsAtTheMailsDeadlineOrAtTheProgramsEnd) {
+    Peer peer("smtp_peer.py", {"script", "--scenario", "trickle"});
+    ASSERT_GT(peer.Port(), 0);
+    auto mail = MakeMail("localhost", peer.Port(), 0);
+    // One byte every half second: no single read waits long, only the mail's one deadline ends it.
+    bool sent = true;
+    ASSERT_TRUE(ReturnsWithin(
+        [&] {
+            CNetAbort abort;
+            CMailAbortScope scope(abort, 1500);
+            sent = mail->SendMail();
+        },
+        30000));
+    EXPECT_FALSE(sent);
+    EXPECT_EQ(kMailDeadlineMs, 120000);
+}
+
+TEST_F(SmtpMailTest, ACancelEndsAStalledMailAtOnce) {
+    Peer peer("smtp_peer.py", {"script", "--scenario", "trickle"});
+    ASSERT_GT(peer.Port(), 0);
+    auto mail = MakeMail("localhost", peer.Port(), 0);
+    CNetAbort abort;
+    std::atomic<bool> running{false};
+    bool sent = true;
+    std::thread t([&] {
+        CMailAbortScope scope(abort);
+        running = true;
+        sent = mail->SendMail();
+    });
+    ASSERT_TRUE(WaitFor([&] { return running.load(); }));
+    abort.Cancel();
+    const bool ended = ReturnsWithin([&] { t.join(); }, 10000);
+    ASSERT_TRUE(ended);
+    EXPECT_FALSE(sent);
+}
+
 // ---- the settings dialog's test mail ----
 
 class MailTestButton : public SmtpMailTest {
@@ -278,6 +355,60 @@ TEST_F(MailTestButton, SuccessWrongPasswordNoServerAndTlsAgainstStartTls) {
     }
     EXPECT_EQ(TestMail(closedPort, 0), Text(IDS_MAIL_TEST_NO_CONNECTION));
     SmtpServer open("plain");
+    theApp.m_strCurDevice = L"VRQKT-4100";
+    theApp.m_strCurSerial = L"XQ000021";
     EXPECT_EQ(TestMail(open.Port(), 0), Text(IDS_MAIL_SUCCEEDED));
-    EXPECT_EQ(open.Mail()["subject"].asString(), "テスト送信");
+    // The mail says what it is and which printer's program sent it.
+    EXPECT_EQ(open.Mail()["subject"].asString(), "Orvant のテストメール");
+    EXPECT_EQ(open.Mail()["body"].asString(),
+              "これは Orvant のメール設定から送ったテストメールです。\nプリンター: VRQKT-4100 XQ000021\n"
+              "このメールが届いていれば、通知メールも同じ設定で届きます。");
+    theApp.m_strCurDevice.clear();
+    theApp.m_strCurSerial.clear();
+}
+
+TEST_F(MailTestButton, WhileItSendsTheButtonSaysSoAndCancelEndsItAtOnce) {
+    Peer peer("smtp_peer.py", {"script", "--scenario", "trickle"});
+    ASSERT_GT(peer.Port(), 0);
+    CDlgMailSetting dlg;
+    ASSERT_TRUE(dlg.Create());
+    dlg.SetDlgItemText(IDC_MAIL_SMTP_SERVER, "localhost");
+    dlg.SetDlgItemText(IDC_MAIL_SMTP_PORT, std::to_string(peer.Port()));
+    dlg.SetDlgItemText(IDC_MAIL_ADDRESS, "operator@example.test");
+    std::string caption;
+    bool cancelEnabled = false, okEnabled = true;
+    // Pressed from inside the send, as the user would while the dialog waits for the server.
+    UiPost([&] {
+        caption = dlg.GetDlgItemText(IDC_MAIL_TEST);
+        cancelEnabled = dlg.GetDlgItem(IDCANCEL)->IsWindowEnabled();
+        okEnabled = dlg.GetDlgItem(IDOK)->IsWindowEnabled();
+        uitest::Click(dlg.GetDlgItemHwnd(IDCANCEL));
+    });
+    CScriptedMessageBoxes boxes;
+    uitest::Click(dlg.GetDlgItemHwnd(IDC_MAIL_TEST));
+    EXPECT_EQ(caption, "送信中…");
+    EXPECT_TRUE(cancelEnabled);
+    EXPECT_FALSE(okEnabled);
+    // Cancelled: no outcome box (the server never answered), the dialog is closed, the button as before.
+    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_FALSE(dlg.IsWindowVisible());
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_MAIL_TEST), "テスト送信");
+    dlg.DestroyWindow();
+}
+
+// SIGTERM or the main window's close while a test mail waits on a server that never finishes: the send
+// stops at once and nothing more is shown, so the program can end.
+TEST_F(MailTestButton, TheProgramsEndStopsATestSendAtOnce) {
+    Peer peer("smtp_peer.py", {"script", "--scenario", "trickle"});
+    ASSERT_GT(peer.Port(), 0);
+    CDlgMailSetting dlg;
+    ASSERT_TRUE(dlg.Create());
+    dlg.SetDlgItemText(IDC_MAIL_SMTP_SERVER, "localhost");
+    dlg.SetDlgItemText(IDC_MAIL_SMTP_PORT, std::to_string(peer.Port()));
+    dlg.SetDlgItemText(IDC_MAIL_ADDRESS, "operator@example.test");
+    UiPost([] { SignalProgramEnd(); });
+    CScriptedMessageBoxes boxes;
+    uitest::Click(dlg.GetDlgItemHwnd(IDC_MAIL_TEST));
+    EXPECT_TRUE(boxes.Shown().empty());
+    dlg.DestroyWindow();
 }

@@ -3,6 +3,9 @@
 // them, the tests read what the printers received from their byte logs and what the pages show.
 // Screenshots of each page go to the build tree.
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -580,6 +583,58 @@ TEST_F(ServicePages, GLNMediaNameRule) {
     EXPECT_EQ(
         std::string(reinterpret_cast<const char*>(page->GetWorking().GetSlot(page->GetCurrentSlot())), 6),
         std::string("\xB6\xD0 A1\0", 6));
+}
+
+// The export of one slot: the name the printer gave the slot is offered as a plain file name (it never
+// picks the folder), a FIFO is refused with a box naming it (the open would block the program), and an
+// export that fails on a full file system leaves the file it was to replace as it was.
+TEST_F(ServicePages, GLNMediaExportOffersAPlainNameRefusesAFifoAndKeepsTheOldFileWhenItFails) {
+    UsePrinter("GLN00021");
+    auto* page = Show<CPageMediaGLN>(11600);
+    const int slot = page->GetCurrentSlot();
+    std::memcpy(page->GetWorking().GetSlot(slot), "/tmp/Z", 6);
+    page->OutputMediaData(slot);
+    const std::string fifo = (SimEnvironment::s_dir / "export.fifo").string();
+    fs::remove(fifo);
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    {
+        FileAnswers files({fifo});
+        CScriptedMessageBoxes boxes;
+        Click(11643);  // save one slot to a file
+        ASSERT_EQ(files.m_asked.size(), 1u);
+        EXPECT_EQ(files.m_asked[0], "_tmp_Z.ini");
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].text,
+                  "「" + fifo +
+                      "」は通常のファイルではない（FIFO、デバイス、フォルダーなど）ため、"
+                      "開けません。ファイルを選び直してください。");
+    }
+
+    const fs::path small = SimEnvironment::s_dir / "small";
+    fs::create_directories(small);
+    const bool tmpfs = unshare(CLONE_NEWNS) == 0 &&
+                       mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                       mount("tmpfs", small.c_str(), "tmpfs", 0, "size=64k") == 0;
+    if (!tmpfs) GTEST_SKIP() << "no small file system can be made here";
+    const std::string old = "[MEDIA]\nNAME=KEEP\n";
+    std::ofstream((small / "old.ini").string(), std::ios::binary) << old;
+    {
+        std::ofstream filler((small / "filler").string(), std::ios::binary);
+        const std::string block(4096, 'f');
+        while (filler.write(block.data(), block.size())) filler.flush();
+    }
+    {
+        FileAnswers files({(small / "old.ini").string()});
+        CScriptedMessageBoxes boxes;
+        Click(11643);  // save one slot to a file
+        EXPECT_EQ(boxes.Shown().size(), 1u) << "the failed export says so";
+    }
+    std::ifstream in((small / "old.ini").string(), std::ios::binary);
+    std::stringstream kept;
+    kept << in.rdbuf();
+    EXPECT_EQ(kept.str(), old);
+    in.close();
+    umount2(small.c_str(), MNT_DETACH);
 }
 
 TEST_F(ServicePages, GLNMediaIniRoundTripOfAllSlots) {

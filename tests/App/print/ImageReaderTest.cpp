@@ -1,12 +1,16 @@
 // The image readers against TIFF files written by libtiff's tools and .bin files of known bytes.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
 #include "TiffFiles.h"
 #include "core/PathText.h"
+#include "platform/ui/ScriptedMessageBoxes.h"
+#include "platform/ui/WinApp.h"
 #include "print/BinReader.h"
 #include "print/LoadTifBin.h"
+#include "print/Tiff.h"
 #include "print/TiffReader.h"
 #include "print/UsbVendorTable.h"
 
@@ -224,6 +228,37 @@ TEST_F(ImageReaderTest, BinReaderDefaultsToOneBitAndFillsAShortFileWithZeros) {
     EXPECT_EQ(missing.GetMessageText(), L"Can't open file(" + W(m_dir / "none.bin") + L")!");
     EXPECT_FALSE(missing.Open());
     EXPECT_EQ(missing.GetMessageText(), L"Can't open file(" + W(m_dir / "none.bin") + L")!\r\n");
+}
+
+// A FIFO chosen as the image or the print data: refused at once with a box that names it, where an
+// open would wait for a writer for ever.
+TEST_F(ImageReaderTest, AFifoIsRefusedWithItsNameAndNothingWaitsOnIt) {
+    UiEnsureApplication();
+    const auto fifo = m_dir / "image.fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string box =
+        "「" + fifo.string() +
+        "」は通常のファイルではない（FIFO、デバイス、フォルダーなど）ため、開けません。ファイルを選び直して"
+        "ください。";
+    {
+        CScriptedMessageBoxes boxes;
+        CTiff tiff;
+        EXPECT_FALSE(tiff.Open(W(fifo)));
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].text, box);
+    }
+    {
+        CScriptedMessageBoxes boxes;
+        CBinReader reader;
+        reader.m_strFile = W(fifo);
+        reader.m_nWidth = 128;
+        reader.m_nHeight = 2;
+        reader.m_nColorCount = 1;
+        EXPECT_EQ(reader.CheckFiles(), 0u);
+        EXPECT_FALSE(reader.Open());
+        ASSERT_EQ(boxes.Shown().size(), 2u);
+        EXPECT_EQ(boxes.Shown()[1].text, box);
+    }
 }
 
 TEST(UsbVendorTableTest, VendorLinesOfUsbIdsAfterTheBuiltInRows) {

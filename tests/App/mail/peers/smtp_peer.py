@@ -9,7 +9,9 @@ stdin closes (with --forever: until killed).
   smtp_peer.py script --scenario NAME
       a scripted server for the failure cases: greeting554, nostarttls, loginonly, rcpt550, closemid,
       clientcert (implicit TLS that demands a client certificate; needs --cert/--key/--ca),
-      biggreeting (implicit TLS whose greeting is one record of about 5000 bytes).
+      biggreeting (implicit TLS whose greeting is one record of about 5000 bytes);
+      the hostile ones: endlessline (a greeting line that never ends), endlessreply (a multi-line
+      greeting that never ends), trickle (one byte of the greeting every half second, for ever).
 """
 import argparse
 import asyncio
@@ -108,6 +110,32 @@ def serve_script(conn, name):
     # the last reply of "closemid" is cut: the connection ends in the middle of it
 
 
+def serve_hostile(conn, name):
+    """Sends until the client goes away."""
+    try:
+        if name == "endlessline":
+            conn.sendall(b"220 ")
+            chunk = b"x" * 65536
+            while True:
+                conn.sendall(chunk)
+        elif name == "endlessreply":
+            chunk = b"".join(b"220-" + b"y" * 70 + b"\r\n" for _ in range(1000))
+            while True:
+                conn.sendall(chunk)
+        else:  # trickle
+            conn.sendall(b"2")
+            while True:
+                threading.Event().wait(0.5)
+                conn.sendall(b"2")
+    except OSError:
+        pass
+    finally:
+        conn.close()
+
+
+HOSTILE = ("endlessline", "endlessreply", "trickle")
+
+
 def run_script(a):
     srv = socket.socket()
     srv.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
@@ -127,6 +155,9 @@ def run_script(a):
     threading.Thread(target=wait_stdin_then_exit, daemon=True).start()
     while True:
         conn, _ = srv.accept()
+        if a.scenario in HOSTILE:
+            threading.Thread(target=serve_hostile, args=(conn, a.scenario), daemon=True).start()
+            continue
         try:
             if ctx:
                 try:

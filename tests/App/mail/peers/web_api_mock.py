@@ -5,7 +5,8 @@ listens and runs until stdin closes.
   web_api_mock.py --cert C --key K --script FILE --log FILE
 
 FILE (JSON) maps a request path to the answers it gets in order, each {"status": N, "body": "..."};
-the last answer repeats. Every request is appended to the log as one JSON line: path, headers, body.
+the last answer repeats; {"endless": "body"} answers 200 with a body that never ends, {"endless":
+"headers"} with header lines that never end. Every request is appended to the log as one JSON line: path, headers, body.
 """
 import argparse
 import http.server
@@ -37,12 +38,33 @@ def main():
                     f.write(json.dumps({"path": path, "headers": dict(self.headers.items()), "body": body}) + "\n")
                 answers = script.get(path) or [{"status": 404, "body": ""}]
                 answer = answers.pop(0) if len(answers) > 1 else answers[0]
+            if "endless" in answer:
+                self.endless(answer["endless"])
+                return
             data = answer.get("body", "").encode()
             self.send_response(answer["status"])
             self.send_header("Content-Type", "application/json")
             self.send_header("Content-Length", str(len(data)))
             self.end_headers()
             self.wfile.write(data)
+
+        def endless(self, what):
+            self.close_connection = True
+            try:
+                self.send_response(200)
+                self.send_header("Content-Type", "application/json")
+                if what == "headers":
+                    line = b"X-Filler: " + b"z" * 1000 + b"\r\n"
+                    self.end_headers = lambda: None
+                    self.flush_headers()
+                    while True:
+                        self.wfile.write(line * 64)
+                self.end_headers()
+                chunk = b"[" * 65536
+                while True:
+                    self.wfile.write(chunk)
+            except OSError:
+                pass
 
         def log_message(self, *args):
             pass

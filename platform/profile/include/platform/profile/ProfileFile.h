@@ -41,6 +41,12 @@ public:
     bool Save(bool bFlush = true);
 
     bool HasChanges() const { return !m_edits.empty(); }
+    // The next Save writes the changes alone as the whole new file, whatever is on disk now (an export
+    // that replaces its file): the old file stays as it was until the new one is complete.
+    void ReplaceWhole() {
+        m_bReplace = true;
+        m_text = Text{};
+    }
     const std::filesystem::path& GetPath() const { return m_file; }
 
     // The text model, public for the implementation's helpers.
@@ -65,4 +71,5 @@ private:
     std::vector<Edit> m_edits;
     std::string m_error;
     bool m_exact = true;
+    bool m_bReplace = false;
 };
