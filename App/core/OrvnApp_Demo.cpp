@@ -8,6 +8,7 @@
 #include "platform/res/Resources.h"
 #include "platform/ui/MessageBox.h"
 #include "res/firststart_ids.h"
+#include "res/named_ids.h"
 
 namespace {
 
@@ -21,18 +22,18 @@ struct DemoModel {
     uint32_t dwBits;
 };
 const DemoModel kDemoModels[] = {
-    {11160, L"VRQKT-2200", 2, 0, 0, 0, 0},
-    {11161, L"VRQKT-4100-2x", 1, 0, 0, 0, 0},
-    {11162, L"VRQKT-4300-2x", 1, 0, 0, 0, 0},
-    {11163, L"VRQKT-4100-2x", -1, 8, 4, 0, PrinterKind::kModelVariantBit},
-    {11164, L"VRQKT-4300-2x", -1, 8, 4, 0, PrinterKind::kModelVariantBit},
-    {11165, L"VRQKT-4100", 1, 0, 0, 0, 0},
-    {11166, L"VRQKT-4300", 1, 0, 0, 0, 0},
-    {11167, L"VRQKT-1600", 0, 0, 0, 0, 0},
-    {11168, L"VRQKT-1500", 0, 0, 0, 0, 0},
+    {IDS_T_44X_KT_2200, L"VRQKT-2200", 2, 0, 0, 0, 0},
+    {IDS_R2_88X_KT_4100_2X, L"VRQKT-4100-2x", 1, 0, 0, 0, 0},
+    {IDS_R2_66X_KT_4300_2X, L"VRQKT-4300-2x", 1, 0, 0, 0, 0},
+    {IDS_R2Y_88X_KT_4100_26, L"VRQKT-4100-2x", -1, 8, 4, 0, PrinterKind::kModelVariantBit},
+    {IDS_R2Y_66X_KT_4300_26, L"VRQKT-4300-2x", -1, 8, 4, 0, PrinterKind::kModelVariantBit},
+    {IDS_R_88X_KT_4100, L"VRQKT-4100", 1, 0, 0, 0, 0},
+    {IDS_R_66X_KT_4300, L"VRQKT-4300", 1, 0, 0, 0, 0},
+    {IDS_G_44X_KT_1600, L"VRQKT-1600", 0, 0, 0, 0, 0},
+    {IDS_G_33X_KT_1500, L"VRQKT-1500", 0, 0, 0, 0, 0},
     {11169, L"VRQKT-1600", -1, 6, 6, 0, PrinterKind::kModelVariantBit},
     {11170, L"VRQKT-1500", -1, 6, 6, 0, PrinterKind::kModelVariantBit},
-    {11171, L"VRQKT-4100-2x", -1, 8, 8, 0, PrinterKind::kXQ3Bit},
+    {IDS_R3_88X_KT_4100_2X, L"VRQKT-4100-2x", -1, 8, 8, 0, PrinterKind::kXQ3Bit},
 };
 
 struct InkChoice {
@@ -41,14 +42,14 @@ struct InkChoice {
     uint32_t dwBits;
 };
 const InkChoice kInkChoices[] = {
-    {11177, 7, 7, 0, 0},
-    {11178, 6, 6, 0, 0},
-    {11179, 6, 6, 0, PrinterKind::kModelVariantBit},
-    {11180, 7, 7, 0, PrinterKind::kXQ3Bit},
-    {11181, 6, 6, 0, 0},
-    {11182, 6, 6, 2, 0},
-    {11183, 8, 8, 0, 0},
-    {11184, 8, 4, 0, 0},
+    {IDS_7COLOR, 7, 7, 0, 0},
+    {IDS_6COLOR, 6, 6, 0, 0},
+    {IDS_PAVO_6COLOR, 6, 6, 0, PrinterKind::kModelVariantBit},
+    {IDS_EXTRA_IONIZERS_7COLOR, 7, 7, 0, PrinterKind::kXQ3Bit},
+    {IDS_QB_AND_VB, 6, 6, 0, 0},
+    {IDS_NEON, 6, 6, 2, 0},
+    {IDS_8COLOR, 8, 8, 0, 0},
+    {IDS_4COLOR, 8, 4, 0, 0},
 };
 
 bool LoadPack(const std::wstring& path) { return res::Resources::LoadLanguagePack(orvn::ToUtf8(path)); }
@@ -120,7 +121,7 @@ bool COrvnApp::RunDemoStart() {
         if (m.nString == nModelId) model = &m;
     if (!model) return false;
     m_strCurDevice = model->pszModel;
-    if (model->nString == 11171) m_dwCapability |= PrinterKind::kXQ3Bit;
+    if (model->nString == IDS_R3_88X_KT_4100_2X) m_dwCapability |= PrinterKind::kXQ3Bit;
 
     static const wchar_t* const kLibraries[8] = {L"Orvant_ENG.DLL", nullptr,           L"Orvant_FRN.DLL",
                                                  L"Orvant_ITL.DLL", L"Orvant_GRM.DLL", L"Orvant_SPN.DLL",

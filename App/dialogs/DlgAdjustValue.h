@@ -15,6 +15,7 @@
 #include "dialogs/ColorSwatch.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/Dialog.h"
+#include "res/named_ids.h"
 
 // One row of a family's row table: the value index it edits and its four controls.
 struct AdjValRow {
@@ -36,7 +37,7 @@ struct AdjValSwatch {
 class CDlgAdjustValue : public CDialog {
 public:
     static constexpr int kMaxRows = 8;
-    static constexpr UINT kCaptionStatic = 14225;
+    static constexpr UINT kCaptionStatic = IDC_CAPTION_STATIC;
 
     // Printer value (eighths) to display value, truncated toward zero, and back.
     static int ToDisplayValue(int16_t nPrinter) { return nPrinter / 8; }

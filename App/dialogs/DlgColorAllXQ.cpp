@@ -4,7 +4,8 @@
 #include "res/named_ids.h"
 
 namespace {
-constexpr UINT kBoxXQ[8] = {11155, 11153, 11154, 11152, 11156, 11157, 11158, 11159};
+constexpr UINT kBoxXQ[8] = {IDC_TP_BOX_K,  IDC_TP_BOX_C,  IDC_TP_BOX_M,  IDC_TP_BOX_Y,
+                            IDC_TP_BOX_LC, IDC_TP_BOX_LM, IDC_TP_BOX_GY, IDC_TP_BOX_LG};
 }  // namespace
 
 CDlgColorAllXQ::CDlgColorAllXQ()

@@ -4,6 +4,7 @@
 #include "core/OrvnApp.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/WinApp.h"
+#include "res/named_ids.h"
 
 CDlgColorSelect::CDlgColorSelect(UINT nIDTemplate, int nColorCount, int nCaptionId, int nMessageId)
     : CDialog(nIDTemplate), m_nColorCount(nColorCount), m_nCaptionId(nCaptionId), m_nMessageId(nMessageId) {}
@@ -52,23 +53,25 @@ constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 constexpr SwatchRow kSwatchXQ[8] = {
-    {11110, 16100, kBlack, RGB(255, 255, 0)}, {11111, 16101, kBlack, RGB(255, 0, 0)},
-    {11112, 16102, kWhite, RGB(0, 0, 255)},   {11113, 16103, kWhite, kBlack},
-    {11114, 16105, kBlack, RGB(255, 0, 255)}, {11115, 16104, kBlack, RGB(0, 255, 255)},
-    {11116, 16106, kBlack, RGB(95, 95, 95)},  {11117, 16107, kBlack, RGB(180, 180, 180)}};
+    {IDC_TP_LBL_Y, IDS_Y, kBlack, RGB(255, 255, 0)},   {IDC_TP_LBL_M, IDS_M_2, kBlack, RGB(255, 0, 0)},
+    {IDC_TP_LBL_C, IDS_C_2, kWhite, RGB(0, 0, 255)},   {IDC_TP_LBL_K, IDS_K, kWhite, kBlack},
+    {IDC_TP_LBL_LM, IDS_LM, kBlack, RGB(255, 0, 255)}, {IDC_TP_LBL_LC, IDS_LC, kBlack, RGB(0, 255, 255)},
+    {IDC_TP_LBL_GY, IDS_GY, kBlack, RGB(95, 95, 95)},  {IDC_TP_LBL_LG, IDS_LG, kBlack, RGB(180, 180, 180)}};
 
 // The same eight boxes on a printer with four inks carry two heads per colour.
 constexpr SwatchRow kSwatchXQ4[8] = {
-    {11110, 16110, kBlack, RGB(255, 255, 0)}, {11111, 16116, kBlack, RGB(255, 0, 0)},
-    {11112, 16112, kWhite, RGB(0, 0, 255)},   {11113, 16114, kWhite, kBlack},
-    {11114, 16111, kBlack, RGB(255, 0, 0)},   {11115, 16115, kWhite, RGB(0, 0, 255)},
-    {11116, 16113, kWhite, kBlack},           {11117, 16117, kBlack, RGB(255, 255, 0)}};
+    {IDC_TP_LBL_Y, IDS_Y1, kBlack, RGB(255, 255, 0)}, {IDC_TP_LBL_M, IDS_M7, kBlack, RGB(255, 0, 0)},
+    {IDC_TP_LBL_C, IDS_C3, kWhite, RGB(0, 0, 255)},   {IDC_TP_LBL_K, IDS_K5, kWhite, kBlack},
+    {IDC_TP_LBL_LM, IDS_M2, kBlack, RGB(255, 0, 0)},  {IDC_TP_LBL_LC, IDS_C6, kWhite, RGB(0, 0, 255)},
+    {IDC_TP_LBL_GY, IDS_K4, kWhite, kBlack},          {IDC_TP_LBL_LG, IDS_Y8, kBlack, RGB(255, 255, 0)}};
 
-constexpr SwatchRow kSwatchZW[7] = {
-    {11115, 16104, kBlack, RGB(0, 255, 255)}, {11114, 16105, kBlack, RGB(255, 0, 255)},
-    {11112, 16102, kWhite, RGB(0, 0, 255)},   {11110, 16100, kBlack, RGB(255, 255, 0)},
-    {11113, 16103, kWhite, kBlack},           {11111, 16101, kBlack, RGB(255, 0, 0)},
-    {11116, 16106, kBlack, RGB(95, 95, 95)}};
+constexpr SwatchRow kSwatchZW[7] = {{IDC_TP_LBL_LC, IDS_LC, kBlack, RGB(0, 255, 255)},
+                                    {IDC_TP_LBL_LM, IDS_LM, kBlack, RGB(255, 0, 255)},
+                                    {IDC_TP_LBL_C, IDS_C_2, kWhite, RGB(0, 0, 255)},
+                                    {IDC_TP_LBL_Y, IDS_Y, kBlack, RGB(255, 255, 0)},
+                                    {IDC_TP_LBL_K, IDS_K, kWhite, kBlack},
+                                    {IDC_TP_LBL_M, IDS_M_2, kBlack, RGB(255, 0, 0)},
+                                    {IDC_TP_LBL_GY, IDS_GY, kBlack, RGB(95, 95, 95)}};
 
 }  // namespace
 

@@ -10,13 +10,14 @@
 #include "controls/MyStatic.h"
 #include "dialogs/ColorSwatch.h"
 #include "platform/ui/Dialog.h"
+#include "res/named_ids.h"
 
 // Bits of ColorSelectMask, one per ink colour whatever the family.
 namespace colorsel {
 inline constexpr int K = 0x01, C = 0x02, M = 0x04, Y = 0x08, Lc = 0x10, Lm = 0x20, Gy = 0x40, Lg = 0x80;
-inline constexpr int kAllBox = 11151;
-inline constexpr int kInstruction = 11142;
-inline constexpr int kFixedInstruction = 11070;
+inline constexpr int kAllBox = IDC_ALL_BOX;
+inline constexpr int kInstruction = IDC_INSTRUCTION;
+inline constexpr int kFixedInstruction = IDC_FIXED_INSTRUCTION;
 }  // namespace colorsel
 
 class CDlgColorSelect : public CDialog {

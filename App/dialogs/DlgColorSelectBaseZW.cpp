@@ -14,11 +14,12 @@ struct HeadBox {
 };
 
 // ZW head order.
-constexpr HeadBox kHeadsZW[7] = {{11156, colorsel::Lc}, {11157, colorsel::Lm}, {11153, colorsel::C},
-                                 {11152, colorsel::Y},  {11155, colorsel::K},  {11154, colorsel::M},
-                                 {11158, colorsel::Gy}};
+constexpr HeadBox kHeadsZW[7] = {{IDC_TP_BOX_LC, colorsel::Lc}, {IDC_TP_BOX_LM, colorsel::Lm},
+                                 {IDC_TP_BOX_C, colorsel::C},   {IDC_TP_BOX_Y, colorsel::Y},
+                                 {IDC_TP_BOX_K, colorsel::K},   {IDC_TP_BOX_M, colorsel::M},
+                                 {IDC_TP_BOX_GY, colorsel::Gy}};
 constexpr int kGyIndex = 6;
-constexpr UINT kAllLabel = 11194;
+constexpr UINT kAllLabel = IDC_ALL_LABEL;
 
 }  // namespace
 

@@ -2,12 +2,13 @@
 #pragma once
 
 #include "dialogs/DlgColorSelect.h"
+#include "res/named_ids.h"
 
 namespace colorsel {
-inline constexpr int kGroupLight = 11197;  // Lc, Lm
-inline constexpr int kGroupCYK = 11198;    // C, Y, K
-inline constexpr int kGroupM = 11199;      // M, and Gy with seven inks
-inline constexpr UINT kGroupBoxes[3] = {11197, 11198, 11199};
+inline constexpr int kGroupLight = IDC_GROUP_LIGHT;  // Lc, Lm
+inline constexpr int kGroupCYK = IDC_GROUP_CYK;      // C, Y, K
+inline constexpr int kGroupM = IDC_GROUP_M;          // M, and Gy with seven inks
+inline constexpr UINT kGroupBoxes[3] = {IDC_GROUP_LIGHT, IDC_GROUP_CYK, IDC_GROUP_M};
 // The mask of the ticked groups.
 int GroupMaskZW(bool bLight, bool bCYK, bool bM, int nColorCount);
 }  // namespace colorsel

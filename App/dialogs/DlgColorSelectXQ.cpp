@@ -5,7 +5,8 @@
 
 namespace {
 // Check box of each mask bit, bit 0 first.
-constexpr UINT kBoxXQ[8] = {11155, 11153, 11154, 11152, 11156, 11157, 11158, 11159};
+constexpr UINT kBoxXQ[8] = {IDC_TP_BOX_K,  IDC_TP_BOX_C,  IDC_TP_BOX_M,  IDC_TP_BOX_Y,
+                            IDC_TP_BOX_LC, IDC_TP_BOX_LM, IDC_TP_BOX_GY, IDC_TP_BOX_LG};
 }  // namespace
 
 CDlgColorSelectXQ::CDlgColorSelectXQ()

@@ -13,12 +13,18 @@ struct LanguageEntry {
 };
 // Appended in this order; the combo does not sort.
 const LanguageEntry kLanguages[] = {
-    {11100, 0}, {11107, 7}, {11101, 1}, {11102, 2}, {11103, 3}, {11104, 4}, {11105, 5}, {11106, 6},
+    {IDS_ENGLISH, 0},  {IDS_ENGLISH_RUSSIAN_MANUALS, 7},
+    {IDS_JAPANESE, 1}, {IDS_FRENCH, 2},
+    {IDS_ITALIAN, 3},  {IDS_GERMAN, 4},
+    {IDS_SPANISH, 5},  {IDS_PORTUGUESE, 6},
 };
 
 }  // namespace
 
-const int CDlgDemo::kModelIds[10] = {11160, 11171, 11161, 11162, 11163, 11164, 11165, 11166, 11167, 11168};
+const int CDlgDemo::kModelIds[10] = {IDS_T_44X_KT_2200,     IDS_R3_88X_KT_4100_2X,  IDS_R2_88X_KT_4100_2X,
+                                     IDS_R2_66X_KT_4300_2X, IDS_R2Y_88X_KT_4100_26, IDS_R2Y_66X_KT_4300_26,
+                                     IDS_R_88X_KT_4100,     IDS_R_66X_KT_4300,      IDS_G_44X_KT_1600,
+                                     IDS_G_33X_KT_1500};
 
 CDlgDemo::CDlgDemo(CWnd* pParent) : CDialog(IDD, pParent) {}
 
@@ -49,7 +55,7 @@ void CDlgDemo::FillModelList() {
 
 void CDlgDemo::OnOK() {
     m_nLanguage = 0;
-    m_nModelId = 11168;
+    m_nModelId = IDS_G_33X_KT_1500;
     m_strModel = res::Resources::LoadString(IDS_G_33X_KT_1500);
     int model = m_cmbModel.GetCurSel();
     if (model >= 0) {

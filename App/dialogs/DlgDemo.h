@@ -6,12 +6,13 @@
 #include "controls/MyButton.h"
 #include "controls/MyCombo.h"
 #include "platform/ui/Dialog.h"
+#include "res/named_ids.h"
 
 class CDlgDemo : public CDialog {
 public:
-    static constexpr unsigned IDD = 11023;
-    static constexpr int IDC_LANGUAGE = 11042;
-    static constexpr int IDC_MODEL = 11043;
+    static constexpr unsigned IDD = IDD_DEMO;
+    static constexpr int IDC_LANGUAGE = IDC_DEMO_LANGUAGE;
+    static constexpr int IDC_MODEL = IDC_DEMO_MODEL;
 
     explicit CDlgDemo(CWnd* pParent = nullptr);
 

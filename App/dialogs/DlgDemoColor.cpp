@@ -2,6 +2,7 @@
 #include "dialogs/DlgDemoColor.h"
 
 #include "platform/res/Resources.h"
+#include "res/named_ids.h"
 
 namespace {
 
@@ -10,7 +11,8 @@ struct ModeList {
     int nFirst;
     int nCount;
 };
-const ModeList kModes[3] = {{11185, 11181, 2}, {11186, 11183, 2}, {11186, 11177, 4}};
+const ModeList kModes[3] = {
+    {IDS_INK_TYPE, IDS_QB_AND_VB, 2}, {IDS_COLOR, IDS_8COLOR, 2}, {IDS_COLOR, IDS_7COLOR, 4}};
 
 }  // namespace
 

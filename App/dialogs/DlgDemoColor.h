@@ -7,12 +7,13 @@
 #include "controls/MyCombo.h"
 #include "controls/MyStatic.h"
 #include "platform/ui/Dialog.h"
+#include "res/named_ids.h"
 
 class CDlgDemoColor : public CDialog {
 public:
-    static constexpr unsigned IDD = 11024;
-    static constexpr int IDC_LABEL = 11143;
-    static constexpr int IDC_LIST = 11044;
+    static constexpr unsigned IDD = IDD_DEMO_COLOR;
+    static constexpr int IDC_LABEL = IDC_DEMO_COLOR_LABEL;
+    static constexpr int IDC_LIST = IDC_DEMO_COLOR_LIST;
 
     explicit CDlgDemoColor(CWnd* pParent = nullptr);
 

@@ -12,8 +12,8 @@
 CDlgJobEndMainte::CDlgJobEndMainte()
     : CDialog(IDD_JOB_END_MAINTE), m_panel(std::make_unique<CPanelStatic>()) {
     MapCommand(IDC_BTN_CLEANING_2, BN_CLICKED, [this] { OnBnClickedBtnSheetMountCleaning(); });
-    MapCommand(IDC_BTN_GUIDANCE, BN_CLICKED, [this] { OnBnClickedBtnGuidance(38350); });
-    MapCommand(IDC_BTN_GUIDANCE_2, BN_CLICKED, [this] { OnBnClickedBtnGuidance(38351); });
+    MapCommand(IDC_BTN_GUIDANCE, BN_CLICKED, [this] { OnBnClickedBtnGuidance(IDS_KT_4100_EM1_J_01); });
+    MapCommand(IDC_BTN_GUIDANCE_2, BN_CLICKED, [this] { OnBnClickedBtnGuidance(IDS_KT_4100_EM2_J_01); });
 }
 
 CDlgJobEndMainte::~CDlgJobEndMainte() = default;

@@ -3,14 +3,23 @@
 
 #include <iterator>
 
+#include "res/named_ids.h"
+
 namespace {
 
 struct Choice {
     int nString;
     int nData;
 };
-constexpr Choice kChoices[] = {{11100, 0}, {11107, 7}, {11101, 1}, {11102, 2},  {11103, 3},
-                               {11104, 4}, {11105, 5}, {11106, 6}, {11108, 100}};
+constexpr Choice kChoices[] = {{IDS_ENGLISH, 0},
+                               {IDS_ENGLISH_RUSSIAN_MANUALS, 7},
+                               {IDS_JAPANESE, 1},
+                               {IDS_FRENCH, 2},
+                               {IDS_ITALIAN, 3},
+                               {IDS_GERMAN, 4},
+                               {IDS_SPANISH, 5},
+                               {IDS_PORTUGUESE, 6},
+                               {IDS_LINK_TO_PRINTER_SETTING, 100}};
 
 }  // namespace
 

@@ -5,10 +5,11 @@
 
 #include "controls/PanelStatic.h"
 #include "dialogs/DlgModeless.h"
+#include "res/named_ids.h"
 
 class CDlgLargePanel : public CDlgModeless {
 public:
-    static constexpr UINT IDD = 11192;
+    static constexpr UINT IDD = IDD_LARGE_PANEL;
     CDlgLargePanel() : CDlgModeless(IDD, nullptr) {}
 
     // Opens the window when none is open, then brings it to the front.

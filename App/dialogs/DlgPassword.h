@@ -6,10 +6,11 @@
 
 #include "controls/MyButton.h"
 #include "platform/ui/Dialog.h"
+#include "res/named_ids.h"
 
 class CDlgPassword : public CDialog {
 public:
-    static constexpr UINT IDD = 11021;
+    static constexpr UINT IDD = IDD_PASSWORD;
     explicit CDlgPassword(CWnd* pParent = nullptr) : CDialog(IDD, pParent) {}
 
     std::wstring m_strPassword;

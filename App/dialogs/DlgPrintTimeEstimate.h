@@ -13,6 +13,7 @@
 #include "controls/MyCombo.h"
 #include "controls/MyStatic.h"
 #include "platform/ui/Dialog.h"
+#include "res/named_ids.h"
 
 struct PrintTimeModeParams {
     double speed;                                           // carriage speed, mm/s
@@ -58,10 +59,12 @@ public:
 
     void OnBnClickedBtnCalc();
 
-    static constexpr int kWidthEdit = 15930, kLengthEdit = 15921, kWidthSpin = 15933, kLengthSpin = 15920;
-    static constexpr int kModeCombo = 15923, kDirectionCombo = 15924, kProductivity = 15926,
-                         kPrintTime = 15925;
-    static constexpr int kWidthUnit = 15928, kLengthUnit = 15927, kProductivityUnit = 15931, kCalc = 15929;
+    static constexpr int kWidthEdit = IDC_WIDTH_EDIT, kLengthEdit = IDC_LENGTH_EDIT,
+                         kWidthSpin = IDC_WIDTH_SPIN, kLengthSpin = IDC_LENGTH_SPIN;
+    static constexpr int kModeCombo = IDC_MODE_COMBO, kDirectionCombo = IDC_DIRECTION_COMBO,
+                         kProductivity = IDC_PRODUCTIVITY, kPrintTime = IDC_PRINT_TIME;
+    static constexpr int kWidthUnit = IDC_WIDTH_UNIT, kLengthUnit = IDC_LENGTH_UNIT,
+                         kProductivityUnit = IDC_PRODUCTIVITY_UNIT, kCalc = IDC_CALC;
 
 protected:
     BOOL OnInitDialog() override;

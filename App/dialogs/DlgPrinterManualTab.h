@@ -8,6 +8,7 @@
 #include "controls/MyButton.h"
 #include "controls/MyCheck.h"
 #include "platform/ui/Dialog.h"
+#include "res/named_ids.h"
 
 struct PrinterUsageItem {
     int nPdfId;
@@ -42,14 +43,37 @@ private:
 class CDlgPrinterManualTab : public CDialog {
 public:
     static constexpr int kChapters = 6, kMaxSlots = 8;
-    static constexpr int kTitle = 15516, kCheck = 38617;
-    static constexpr int kTabButton[kChapters] = {38501, 38521, 38522, 38523, 38524, 38551};
-    static constexpr int kTabPicture[kChapters] = {38520, 38525, 38526, 38527, 38528, 38552};
-    static constexpr int kTabNormal[kChapters] = {38529, 38530, 38531, 38532, 38533, 38553};
-    static constexpr int kTabSelected[kChapters] = {38534, 38535, 38536, 38537, 38538, 38554};
-    static constexpr int kSlotPicture[kMaxSlots] = {38514, 38515, 38516, 38517, 38518, 38519, 38732, 38735};
-    static constexpr int kSlotButton[kMaxSlots] = {38502, 38503, 38504, 38505, 38506, 38507, 38730, 38733};
-    static constexpr int kSlotCaption[kMaxSlots] = {38508, 38509, 38510, 38511, 38512, 38513, 38731, 38734};
+    static constexpr int kTitle = IDC_MANUAL_TITLE, kCheck = IDC_CHECK;
+    static constexpr int kTabButton[kChapters] = {
+        IDC_PRINTER_MANUAL_ZW_DAILY_CARE, IDC_PRINTER_MANUAL_ZW_AFTER_WORK,
+        IDC_PRINTER_MANUAL_ZW_MEDIA,      IDC_PRINTER_MANUAL_ZW_ADJUSTMENT,
+        IDC_PRINTER_MANUAL_ZW_OPERATION,  IDC_PRINTER_MANUAL_ZW_TRAFFIC_SIGNS};
+    static constexpr int kTabPicture[kChapters] = {
+        IDC_DLG_PRINTER_MANUAL_TAB_STATIC_7,  IDC_DLG_PRINTER_MANUAL_TAB_STATIC_8,
+        IDC_DLG_PRINTER_MANUAL_TAB_STATIC_9,  IDC_DLG_PRINTER_MANUAL_TAB_STATIC_10,
+        IDC_DLG_PRINTER_MANUAL_TAB_STATIC_11, IDC_DLG_PRINTER_MANUAL_TAB_STATIC_22};
+    static constexpr int kTabNormal[kChapters] = {
+        IDC_DLG_PRINTER_MANUAL_TAB_STATIC_12, IDC_DLG_PRINTER_MANUAL_TAB_STATIC_13,
+        IDC_DLG_PRINTER_MANUAL_TAB_STATIC_14, IDC_DLG_PRINTER_MANUAL_TAB_STATIC_15,
+        IDC_DLG_PRINTER_MANUAL_TAB_STATIC_16, IDC_DLG_PRINTER_MANUAL_TAB_STATIC_23};
+    static constexpr int kTabSelected[kChapters] = {
+        IDC_DLG_PRINTER_MANUAL_TAB_STATIC_17, IDC_DLG_PRINTER_MANUAL_TAB_STATIC_18,
+        IDC_DLG_PRINTER_MANUAL_TAB_STATIC_19, IDC_DLG_PRINTER_MANUAL_TAB_STATIC_20,
+        IDC_DLG_PRINTER_MANUAL_TAB_STATIC_21, IDC_DLG_PRINTER_MANUAL_TAB_STATIC_24};
+    static constexpr int kSlotPicture[kMaxSlots] = {
+        IDC_DLG_PRINTER_MANUAL_TAB_STATIC,    IDC_DLG_PRINTER_MANUAL_TAB_STATIC_2,
+        IDC_DLG_PRINTER_MANUAL_TAB_STATIC_3,  IDC_DLG_PRINTER_MANUAL_TAB_STATIC_4,
+        IDC_DLG_PRINTER_MANUAL_TAB_STATIC_5,  IDC_DLG_PRINTER_MANUAL_TAB_STATIC_6,
+        IDC_DLG_PRINTER_MANUAL_TAB_STATIC_25, IDC_DLG_PRINTER_MANUAL_TAB_STATIC_26};
+    static constexpr int kSlotButton[kMaxSlots] = {
+        IDC_PRINTER_MANUAL_ZW_OPEN,   IDC_PRINTER_MANUAL_ZW_OPEN_2, IDC_PRINTER_MANUAL_ZW_OPEN_3,
+        IDC_PRINTER_MANUAL_ZW_OPEN_4, IDC_PRINTER_MANUAL_ZW_OPEN_5, IDC_PRINTER_MANUAL_ZW_OPEN_6,
+        IDC_PRINTER_MANUAL_ZW_OPEN_7, IDC_PRINTER_MANUAL_ZW_OPEN_8};
+    static constexpr int kSlotCaption[kMaxSlots] = {
+        IDC_DLG_PRINTER_MANUAL_TAB_CTEXT,   IDC_DLG_PRINTER_MANUAL_TAB_CTEXT_2,
+        IDC_DLG_PRINTER_MANUAL_TAB_CTEXT_3, IDC_DLG_PRINTER_MANUAL_TAB_CTEXT_4,
+        IDC_DLG_PRINTER_MANUAL_TAB_CTEXT_5, IDC_DLG_PRINTER_MANUAL_TAB_CTEXT_6,
+        IDC_DLG_PRINTER_MANUAL_TAB_CTEXT_7, IDC_DLG_PRINTER_MANUAL_TAB_CTEXT_8};
 
     explicit CDlgPrinterManualTab(UINT nIDTemplate, CWnd* pParent = nullptr);
 

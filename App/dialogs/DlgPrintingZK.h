@@ -6,10 +6,11 @@
 
 #include "controls/BmpToggleStatic.h"
 #include "dialogs/DlgModeless.h"
+#include "res/named_ids.h"
 
 class CDlgPrintingZK : public CDlgModeless {
 public:
-    static constexpr UINT IDD = 17052;
+    static constexpr UINT IDD = IDD_PRINTING_ZK;
     explicit CDlgPrintingZK(CWnd* pParent = nullptr) : CDlgModeless(IDD, pParent) {}
 
     // Runs the listed pictures (at most 10) round and round; FALSE for an empty list or no window.

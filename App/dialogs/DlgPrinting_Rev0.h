@@ -4,10 +4,11 @@
 
 #include "controls/BmpIndStatic.h"
 #include "platform/ui/Dialog.h"
+#include "res/named_ids.h"
 
 class CDlgPrinting_Rev0 : public CDialog {
 public:
-    static constexpr UINT IDD = 11025;
+    static constexpr UINT IDD = IDD_PRINTING_REV0;
     CDlgPrinting_Rev0() : CDialog(IDD, nullptr) {}
 
     // Stores the parent, creates the window and starts the picture blinking.

@@ -5,10 +5,11 @@
 
 #include "controls/BmpToggleStatic.h"
 #include "platform/ui/Dialog.h"
+#include "res/named_ids.h"
 
 class CDlgPrinting_Rev1 : public CDialog {
 public:
-    static constexpr UINT IDD = 11026;
+    static constexpr UINT IDD = IDD_PRINTING_REV1;
     explicit CDlgPrinting_Rev1(CWnd* pParent = nullptr) : CDialog(IDD, pParent) {}
 
     // Stores the parent, creates the window and starts the first frame list.

@@ -2,6 +2,7 @@
 #include "dialogs/DlgRemainderSensor.h"
 
 #include "platform/res/Resources.h"
+#include "res/named_ids.h"
 
 namespace {
 
@@ -10,9 +11,9 @@ struct Swatch {
     COLORREF clrText, clrBack;
 };
 constexpr Swatch kSwatch[CDlgRemainderSensor::kRows] = {
-    {11115, 16104, 0x000000, 0xFFFF00}, {11114, 16105, 0x000000, 0xFF00FF},
-    {11112, 16102, 0xFFFFFF, 0xFF0000}, {11110, 16100, 0x000000, 0x00FFFF},
-    {11113, 16103, 0xFFFFFF, 0x000000}, {11111, 16101, 0x000000, 0x0000FF}};
+    {IDC_TP_LBL_LC, IDS_LC, 0x000000, 0xFFFF00}, {IDC_TP_LBL_LM, IDS_LM, 0x000000, 0xFF00FF},
+    {IDC_TP_LBL_C, IDS_C_2, 0xFFFFFF, 0xFF0000}, {IDC_TP_LBL_Y, IDS_Y, 0x000000, 0x00FFFF},
+    {IDC_TP_LBL_K, IDS_K, 0xFFFFFF, 0x000000},   {IDC_TP_LBL_M, IDS_M_2, 0x000000, 0x0000FF}};
 
 }  // namespace
 

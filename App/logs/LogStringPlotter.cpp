@@ -8,6 +8,7 @@
 #include "core/PathText.h"
 #include "logs/Log.h"
 #include "platform/res/Resources.h"
+#include "res/named_ids.h"
 
 CLogStringPlotter::CLogStringPlotter() { m_nDateOrder = theApp.GetDateFormat(); }
 
@@ -208,7 +209,7 @@ void CLogStringPlotter::AddPowerOffRows(CLogString& t) {
 
 void CLogStringPlotter::AddPeriodRows(CLogString& t, const LogShape& mainte, const LogShape& errors) {
     const LogShape* logs[2] = {&mainte, &errors};
-    const int names[2] = {39487, 39488};
+    const int names[2] = {IDS_MAINTENANCE_LOG_2, IDS_ERROR_LOG};
     for (int r = 0; r < 2; ++r) {
         uint32_t oldest = 0, newest = 0;
         LogPeriod(*logs[r], oldest, newest);

@@ -11,21 +11,33 @@ namespace {
 #define COLS(...) \
     { __VA_ARGS__ }
 const LogTableDef kTablesGLN[11] = {
-    {38801, 12, 1,
-     COLS({39404, 0}, {39405, 0}, {39406, 0}, {39407, 0}, {39408, 0}, {39409, 0}, {39410, 0}, {39414, 0},
-          {39415, 0}, {39416, 0}, {39417, 0}, {39418, 0})},
-    {38802, 4, 6, COLS({39465, 17}, {39420, 22}, {39421, 106}, {39425, 80})},
-    {38803, 4, 6, COLS({39465, 17}, {39420, 22}, {39426, 64}, {39427, 68})},
-    {38804, 12, 6,
-     COLS({39465, 17}, {39420, 22}, {39430, 17}, {39431, 17}, {39432, 17}, {39433, 17}, {39434, 17},
-          {39435, 17}, {39436, 17}, {39437, 17}, {39438, 17}, {39439, 17})},
-    {38806, 6, 20, COLS({39465, 13}, {39445, 68}, {39428, 55}, {39446, 60}, {39447, 84}, {39416, 64})},
-    {38808, 3, 2, COLS({39449, 64}, {39450, 43}, {39451, 43})},
-    {38809, 4, 3, COLS({39465, 17}, {39452, 76}, {39453, 64}, {39454, 84})},
-    {38810, 5, 4, COLS({39465, 17}, {39455, 135}, {39453, 64}, {39456, 63}, {39457, 84})},
-    {38812, 4, 3, COLS({39465, 17}, {39458, 34}, {39459, 64}, {39460, 95})},
-    {38813, 4, 106, COLS({39465, 17}, {39461, 262}, {39548, 34}, {39462, 70})},
-    {38814, 3, 1023, COLS({39465, 17}, {39463, 110}, {39464, 106})},
+    {IDS_PRINTER_INFORMATION, 12, 1,
+     COLS({IDS_DEVICE_ID, 0}, {IDS_SERIAL_NO, 0}, {IDS_SYSTEM_DATE_AND_TIME, 0}, {IDS_F_W_VER, 0},
+          {IDS_BOOT_VER, 0}, {IDS_LEE_VER, 0}, {IDS_LEC_VER, 0}, {IDS_PRINT_DISTANCE_1_MM, 0},
+          {IDS_PRINT_DISTANCE_2_MM, 0}, {IDS_INK_TYPE_2, 0}, {IDS_INK_COLOURS, 0},
+          {IDS_MAINTENANCE_RATE, 0})},
+    {IDS_INK_INFORMATION, 4, 6,
+     COLS({IDS_NO_13, 17}, {IDS_COL, 22}, {IDS_TOTAL_INK_USED_ML, 106}, {IDS_INK_USE_MARKS, 80})},
+    {IDS_HEAD_INFORMATION, 4, 6,
+     COLS({IDS_NO_13, 17}, {IDS_COL, 22}, {IDS_SERIAL_NO_2, 64}, {IDS_JAM_COUNTER, 68})},
+    {IDS_SNM, 12, 6,
+     COLS({IDS_NO_13, 17}, {IDS_COL, 22}, {IDS_01, 17}, {IDS_02, 17}, {IDS_03, 17}, {IDS_04, 17},
+          {IDS_05, 17}, {IDS_06, 17}, {IDS_07, 17}, {IDS_08, 17}, {IDS_09, 17}, {IDS_10, 17})},
+    {IDS_INK_EXCHANGES, 6, 20,
+     COLS({IDS_NO_13, 13}, {IDS_SID, 68}, {IDS_MANUFACTURED, 55}, {IDS_FIRST_USED_2, 60},
+          {IDS_INK_USED_AT_EXCHANGE_ML, 84}, {IDS_INK_TYPE_2, 64})},
+    {IDS_PERIOD_OF_THE_ANALYSED_LOGS, 3, 2, COLS({IDS_LOG, 64}, {IDS_FROM, 43}, {IDS_TO, 43})},
+    {IDS_CLEANINGS_PERFORMED, 4, 3,
+     COLS({IDS_NO_13, 17}, {IDS_CLEANING_2, 76}, {IDS_TIMES, 64}, {IDS_LAST_CLEANING, 84})},
+    {IDS_MAINTENANCE_LOG, 5, 4,
+     COLS({IDS_NO_13, 17}, {IDS_MAINTENANCE_4, 135}, {IDS_TIMES, 64}, {IDS_WARNING, 63},
+          {IDS_LAST_MAINTENANCE, 84})},
+    {IDS_SKEWS_AND_JAMS, 4, 3,
+     COLS({IDS_NO_13, 17}, {IDS_KIND, 34}, {IDS_TIMES_2, 64}, {IDS_LAST_SKEW_JAM, 95})},
+    {IDS_FATAL_ERRORS, 4, 106,
+     COLS({IDS_NO_13, 17}, {IDS_ERROR_CODE_ERROR, 262}, {IDS_TIMES_3, 34}, {IDS_LAST_OCCURRENCE, 70})},
+    {IDS_ILLEGAL_POWER_OFFS, 3, 1023,
+     COLS({IDS_NO_13, 17}, {IDS_ILLEGAL_POWER_OFF, 110}, {IDS_FOLLOWING_POWER_ON, 106})},
 };
 #undef COLS
 
@@ -34,10 +46,13 @@ struct CountKind {
     std::initializer_list<uint32_t> codes;
     uint32_t dwWarning;
 };
-const CountKind kCleanings[3] = {{39489, {8}, 0}, {39490, {10}, 0}, {39492, {12, 13, 14}, 0}};
-const CountKind kMaintenance[4] = {
-    {39493, {4}, 0x4}, {39495, {22}, 0x100}, {39496, {21}, 0x80}, {39497, {5}, 0x40}};
-const CountKind kSkewJams[3] = {{39511, {0x8120}, 0}, {39512, {0x7120}, 0}, {39513, {0x7140}, 0}};
+const CountKind kCleanings[3] = {
+    {IDS_NORMAL_5, {8}, 0}, {IDS_STRONG, {10}, 0}, {IDS_AUTOMATIC, {12, 13, 14}, 0}};
+const CountKind kMaintenance[4] = {{IDS_CAP_CLEANING_2, {4}, 0x4},
+                                   {IDS_WIPER_CLEANING_LIQUID_REPLACED, {22}, 0x100},
+                                   {IDS_WIPER_SPONGE_REPLACED, {21}, 0x80},
+                                   {IDS_WIPER_BLADE_REPLACED, {5}, 0x40}};
+const CountKind kSkewJams[3] = {{IDS_SKEW_2, {0x8120}, 0}, {IDS_SKEW_1, {0x7120}, 0}, {IDS_JAM, {0x7140}, 0}};
 
 int InkAt(int s, int k) { return 256 + 800 * s + 40 * k; }
 
@@ -65,13 +80,13 @@ bool CLogStringPlotterGLN::ReadAll() {
 }
 
 std::wstring CLogStringPlotterGLN::GetColorName(int nSlot) {
-    static const int kIds[6] = {16100, 16101, 16102, 16103, 16105, 16104};
+    static const int kIds[6] = {IDS_Y, IDS_M_2, IDS_C_2, IDS_K, IDS_LM, IDS_LC};
     return nSlot >= 0 && nSlot < 6 ? String(kIds[nSlot]) : L"-";
 }
 
 std::wstring CLogStringPlotterGLN::GetInkUseMarkText(uint32_t dwBits) {
     static const int kMarks[5][2] = {
-        {0x01, 39471}, {0x02, 39472}, {0x04, 39468}, {0x08, 39469}, {0x10, 39473}};
+        {0x01, IDS_3RDPARTY}, {0x02, IDS_EXPIRED}, {0x04, IDS_ZF}, {0x08, IDS_YW}, {0x10, IDS_WF}};
     std::wstring out;
     for (const auto& m : kMarks)
         if (dwBits & static_cast<uint32_t>(m[0])) out += String(m[1]) + L",";
@@ -230,7 +245,7 @@ void CLogStringPlotterGLN::PlotSkewJam(CLogString& t) {
 }
 
 void CLogStringPlotterGLN::BuildFatalList() {
-    BuildFatalListFrom(Errors(), 0x300, kErrorCodesGLN, 38820, 38821);
+    BuildFatalListFrom(Errors(), 0x300, kErrorCodesGLN, IDS_CPU_ERROR, IDS_CPU_ERROR_2);
 }
 void CLogStringPlotterGLN::BuildPowerOffList() {
     BuildPowerOffListFrom(Mainte(), 15, 16, 0xFFFFFFFFu, 0xFFFFFFFFu);

@@ -13,28 +13,42 @@ namespace {
 #define COLS(...) \
     { __VA_ARGS__ }
 const LogTableDef kTablesXQ[14] = {
-    {38801, 12, 1,
-     COLS({39404, 0}, {39405, 0}, {39406, 0}, {39407, 0}, {39408, 0}, {39411, 0}, {39412, 0}, {39413, 0},
-          {39414, 0}, {39415, 0}, {39416, 0}, {39417, 0})},
-    {38802, 4, 8, COLS({39465, 17}, {39420, 22}, {39422, 118}, {39423, 118})},
-    {38803, 6, 8, COLS({39465, 17}, {39420, 22}, {39426, 64}, {39427, 68}, {39428, 76}, {39429, 68})},
-    {38804, 12, 8,
-     COLS({39465, 17}, {39420, 22}, {39430, 17}, {39431, 17}, {39432, 17}, {39433, 17}, {39434, 17},
-          {39435, 17}, {39436, 17}, {39437, 17}, {39438, 17}, {39439, 17})},
-    {38805, 9, 256,
-     COLS({39465, 17}, {39440, 80}, {39420, 30}, {39426, 43}, {39428, 55}, {39427, 49}, {39442, 51},
-          {39443, 51}, {39444, 51})},
-    {38806, 7, 20,
-     COLS({39465, 13}, {39420, 47}, {39445, 68}, {39428, 55}, {39446, 60}, {39447, 84}, {39448, 64})},
-    {38807, 7, 160,
-     COLS({39465, 13}, {39523, 47}, {39445, 68}, {39428, 55}, {39524, 60}, {39525, 84}, {39526, 64})},
-    {38808, 3, 2, COLS({39449, 64}, {39450, 43}, {39451, 43})},
-    {38809, 4, 3, COLS({39465, 17}, {39452, 76}, {39453, 64}, {39454, 84})},
-    {38810, 5, 4, COLS({39465, 17}, {39455, 135}, {39453, 64}, {39456, 63}, {39457, 84})},
-    {38811, 4, 13, COLS({39465, 17}, {39547, 144}, {39529, 22}, {39530, 55})},
-    {38812, 4, 4, COLS({39465, 17}, {39458, 34}, {39459, 64}, {39460, 95})},
-    {38813, 4, 253, COLS({39465, 17}, {39461, 350}, {39548, 34}, {39462, 70})},
-    {38814, 3, 3000, COLS({39465, 17}, {39463, 110}, {39464, 106})},
+    {IDS_PRINTER_INFORMATION, 12, 1,
+     COLS({IDS_DEVICE_ID, 0}, {IDS_SERIAL_NO, 0}, {IDS_SYSTEM_DATE_AND_TIME, 0}, {IDS_F_W_VER, 0},
+          {IDS_BOOT_VER, 0}, {IDS_IPB_VER, 0}, {IDS_ACT_VER, 0}, {IDS_HCB_VER, 0},
+          {IDS_PRINT_DISTANCE_1_MM, 0}, {IDS_PRINT_DISTANCE_2_MM, 0}, {IDS_INK_TYPE_2, 0},
+          {IDS_INK_COLOURS, 0})},
+    {IDS_INK_INFORMATION, 4, 8,
+     COLS({IDS_NO_13, 17}, {IDS_COL, 22}, {IDS_TOTAL_INK_USED_8C_ML, 118}, {IDS_TOTAL_INK_USED_4C_ML, 118})},
+    {IDS_HEAD_INFORMATION, 6, 8,
+     COLS({IDS_NO_13, 17}, {IDS_COL, 22}, {IDS_SERIAL_NO_2, 64}, {IDS_JAM_COUNTER, 68},
+          {IDS_MANUFACTURED, 76}, {IDS_FIRST_USED, 68})},
+    {IDS_SNM, 12, 8,
+     COLS({IDS_NO_13, 17}, {IDS_COL, 22}, {IDS_01, 17}, {IDS_02, 17}, {IDS_03, 17}, {IDS_04, 17},
+          {IDS_05, 17}, {IDS_06, 17}, {IDS_07, 17}, {IDS_08, 17}, {IDS_09, 17}, {IDS_10, 17})},
+    {IDS_HEAD_REPLACEMENTS, 9, 256,
+     COLS({IDS_NO_13, 17}, {IDS_REPLACED, 80}, {IDS_COL, 30}, {IDS_SERIAL_NO_2, 43}, {IDS_MANUFACTURED, 55},
+          {IDS_JAM_COUNTER, 49}, {IDS_COLOURS_QJ, 51}, {IDS_COLOURS_ZF, 51}, {IDS_DISTANCE_M, 51})},
+    {IDS_INK_EXCHANGES, 7, 20,
+     COLS({IDS_NO_13, 13}, {IDS_COL, 47}, {IDS_SID, 68}, {IDS_MANUFACTURED, 55}, {IDS_FIRST_USED_2, 60},
+          {IDS_INK_USED_AT_EXCHANGE_ML, 84}, {IDS_CARTRIDGE_TYPE, 64})},
+    {IDS_EXPANSION_CHIPS, 7, 160,
+     COLS({IDS_NO_13, 13}, {IDS_KIND_2, 47}, {IDS_SID, 68}, {IDS_MANUFACTURED, 55},
+          {IDS_EXPANSION_CHIP_USED, 60}, {IDS_TOTAL_INK_USED_WITH_THE, 84}, {IDS_CHIP_KIND, 64})},
+    {IDS_PERIOD_OF_THE_ANALYSED_LOGS, 3, 2, COLS({IDS_LOG, 64}, {IDS_FROM, 43}, {IDS_TO, 43})},
+    {IDS_CLEANINGS_PERFORMED, 4, 3,
+     COLS({IDS_NO_13, 17}, {IDS_CLEANING_2, 76}, {IDS_TIMES, 64}, {IDS_LAST_CLEANING, 84})},
+    {IDS_MAINTENANCE_LOG, 5, 4,
+     COLS({IDS_NO_13, 17}, {IDS_MAINTENANCE_4, 135}, {IDS_TIMES, 64}, {IDS_WARNING, 63},
+          {IDS_LAST_MAINTENANCE, 84})},
+    {IDS_AGGREGATED_MAINTENANCE_LOG, 4, 13,
+     COLS({IDS_NO_13, 17}, {IDS_MAINTENANCE_ITEM, 144}, {IDS_SCORE, 22}, {IDS_SCORE_MONTH, 55})},
+    {IDS_SKEWS_AND_JAMS, 4, 4,
+     COLS({IDS_NO_13, 17}, {IDS_KIND, 34}, {IDS_TIMES_2, 64}, {IDS_LAST_SKEW_JAM, 95})},
+    {IDS_FATAL_ERRORS, 4, 253,
+     COLS({IDS_NO_13, 17}, {IDS_ERROR_CODE_ERROR, 350}, {IDS_TIMES_3, 34}, {IDS_LAST_OCCURRENCE, 70})},
+    {IDS_ILLEGAL_POWER_OFFS, 3, 3000,
+     COLS({IDS_NO_13, 17}, {IDS_ILLEGAL_POWER_OFF, 110}, {IDS_FOLLOWING_POWER_ON, 106})},
 };
 #undef COLS
 
@@ -44,8 +58,8 @@ int ColorId(const char* name) {
     static const struct {
         const char* n;
         int id;
-    } ids[] = {{"Y", 16100},  {"M", 16101},  {"C", 16102},  {"K", 16103},
-               {"Lc", 16104}, {"Lm", 16105}, {"Gy", 16106}, {"Lg", 16107}};
+    } ids[] = {{"Y", IDS_Y},   {"M", IDS_M_2}, {"C", IDS_C_2}, {"K", IDS_K},
+               {"Lc", IDS_LC}, {"Lm", IDS_LM}, {"Gy", IDS_GY}, {"Lg", IDS_LG}};
     for (const auto& i : ids)
         if (std::string(i.n) == name) return i.id;
     return 0;
@@ -56,14 +70,19 @@ struct CountKind {
     std::initializer_list<uint32_t> codes;
     uint32_t dwWarning;
 };
-const CountKind kCleanings[3] = {{39489, {8}, 0}, {39490, {10}, 0}, {39492, {12, 14, 13}, 0}};
-const CountKind kMainte[3] = {{39493, {4}, 0}, {39494, {0x81}, 0x400}, {39497, {5}, 0x80000}};
-const CountKind kMainteXQ3[4] = {
-    {39493, {4}, 0}, {39494, {0x81}, 0x400}, {39495, {22}, 0x100000}, {39497, {5}, 0x80000}};
-const CountKind kSkewJams[4] = {{39511, {0x8140}, 0},
-                                {39512, {0x7140}, 0},
-                                {39513, {0x7210, 0x7211, 0x7212, 0x7213, 0x7214, 0x7215}, 0},
-                                {39514, {0x7216}, 0}};
+const CountKind kCleanings[3] = {
+    {IDS_NORMAL_5, {8}, 0}, {IDS_STRONG, {10}, 0}, {IDS_AUTOMATIC, {12, 14, 13}, 0}};
+const CountKind kMainte[3] = {{IDS_CAP_CLEANING_2, {4}, 0},
+                              {IDS_SHEET_MOUNT_CLEANING_2, {0x81}, 0x400},
+                              {IDS_WIPER_BLADE_REPLACED, {5}, 0x80000}};
+const CountKind kMainteXQ3[4] = {{IDS_CAP_CLEANING_2, {4}, 0},
+                                 {IDS_SHEET_MOUNT_CLEANING_2, {0x81}, 0x400},
+                                 {IDS_WIPER_CLEANING_LIQUID_REPLACED, {22}, 0x100000},
+                                 {IDS_WIPER_BLADE_REPLACED, {5}, 0x80000}};
+const CountKind kSkewJams[4] = {{IDS_SKEW_2, {0x8140}, 0},
+                                {IDS_SKEW_1, {0x7140}, 0},
+                                {IDS_JAM, {0x7210, 0x7211, 0x7212, 0x7213, 0x7214, 0x7215}, 0},
+                                {IDS_WRINKLE, {0x7216}, 0}};
 
 }  // namespace
 
@@ -223,7 +242,7 @@ void CLogStringPlotterXQ::GetTotalMainteItem(int nRow, int& nNameId, int& nScore
         nScoreIndex = -1;
         return;
     }
-    nNameId = 39531 + nRow;
+    nNameId = IDS_SPIT_CASE_UNIT_REPLACED + nRow;
     nScoreIndex = kItems[nRow];
 }
 
@@ -232,7 +251,7 @@ void CLogStringPlotterXQ::PlotTotalMainteLog(CLogString& t) {
     InitTable(t, 10);
     auto score = [](uint8_t b) { return b == 0xFF ? std::wstring(L"-") : FormatNumber(b, false); };
     for (int r = 0; r < 13; ++r) {
-        int name = 39543, index = -1;
+        int name = IDS_TOTAL_SCORE, index = -1;
         if (r < 12) GetTotalMainteItem(r, name, index);
         t.AddCell(r, RowNumber(r + 1));
         t.AddCell(r, String(name));
@@ -252,7 +271,9 @@ void CLogStringPlotterXQ::PlotSkewJam(CLogString& t) {
     }
 }
 
-void CLogStringPlotterXQ::BuildFatalList() { BuildFatalListFrom(Errors(), -1, kErrorCodesXQ, 38926, 38928); }
+void CLogStringPlotterXQ::BuildFatalList() {
+    BuildFatalListFrom(Errors(), -1, kErrorCodesXQ, IDS_CPU_ERROR_3, IDS_F_W_MAIN_BOARD_MISMATCH);
+}
 
 void CLogStringPlotterXQ::BuildPowerOffList() {
     BuildPowerOffListFrom(Mainte(), 15, 16, IsRev1() ? 0xFFu : 0x3FFu, 0xFFu);

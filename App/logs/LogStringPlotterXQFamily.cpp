@@ -34,8 +34,14 @@ std::wstring CLogStringPlotterXQFamily::GetColorCodeName(int32_t nCode) {
 }
 
 std::wstring CLogStringPlotterXQFamily::GetCartridgeTypeName(int nType) {
-    static const int kTypes[][2] = {{1, 39474},      {2, 39475},      {0x8001, 39476}, {0x8002, 39477},
-                                    {0x8040, 39478}, {0x8080, 39479}, {0x9000, 39527}, {0x9001, 39528}};
+    static const int kTypes[][2] = {{1, IDS_KV},
+                                    {2, IDS_QJ_2},
+                                    {0x8001, IDS_KV_CLEANING_LIQUID},
+                                    {0x8002, IDS_QJ_CLEANING_LIQUID},
+                                    {0x8040, IDS_DUMMY_CARTRIDGE},
+                                    {0x8080, IDS_STORAGE_LIQUID},
+                                    {0x9000, IDS_EXPANSION_CHIP_JQ},
+                                    {0x9001, IDS_EXPANSION_CHIP_VQ}};
     for (const auto& t : kTypes)
         if (t[0] == nType) return String(t[1]);
     return L"-";

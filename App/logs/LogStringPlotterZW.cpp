@@ -11,27 +11,39 @@ namespace {
 #define COLS(...) \
     { __VA_ARGS__ }
 const LogTableDef kTablesZW[13] = {
-    {38801, 15, 1,
-     COLS({39404, 0}, {39405, 0}, {39406, 0}, {39407, 0}, {39408, 0}, {39411, 0}, {39412, 0}, {39413, 0},
-          {39414, 0}, {39415, 0}, {39544, 0}, {39416, 0}, {39417, 0}, {39418, 0}, {39419, 0})},
-    {38802, 3, 7, COLS({39465, 17}, {39420, 22}, {39421, 106})},
-    {38803, 6, 7, COLS({39465, 17}, {39420, 22}, {39426, 64}, {39427, 68}, {39428, 76}, {39429, 68})},
-    {38804, 12, 7,
-     COLS({39465, 17}, {39420, 22}, {39430, 17}, {39431, 17}, {39432, 17}, {39433, 17}, {39434, 17},
-          {39435, 17}, {39436, 17}, {39437, 17}, {39438, 17}, {39439, 17})},
-    {38805, 8, 256,
-     COLS({39465, 17}, {39440, 80}, {39420, 22}, {39426, 64}, {39428, 76}, {39427, 68}, {39441, 68},
-          {39444, 64})},
-    {38806, 7, 20,
-     COLS({39465, 13}, {39420, 47}, {39445, 68}, {39428, 55}, {39446, 60}, {39447, 84}, {39448, 64})},
-    {38807, 7, 160,
-     COLS({39465, 13}, {39523, 47}, {39445, 68}, {39428, 55}, {39524, 60}, {39525, 84}, {39526, 64})},
-    {38808, 3, 2, COLS({39449, 64}, {39450, 43}, {39451, 43})},
-    {38809, 4, 3, COLS({39465, 17}, {39452, 76}, {39453, 64}, {39454, 84})},
-    {38810, 5, 5, COLS({39465, 17}, {39455, 135}, {39453, 64}, {39456, 63}, {39457, 84})},
-    {38812, 4, 3, COLS({39465, 17}, {39458, 34}, {39459, 64}, {39460, 95})},
-    {38813, 4, 224, COLS({39465, 17}, {39461, 312}, {39548, 34}, {39462, 70})},
-    {38814, 3, 3000, COLS({39465, 17}, {39463, 110}, {39464, 106})},
+    {IDS_PRINTER_INFORMATION, 15, 1,
+     COLS({IDS_DEVICE_ID, 0}, {IDS_SERIAL_NO, 0}, {IDS_SYSTEM_DATE_AND_TIME, 0}, {IDS_F_W_VER, 0},
+          {IDS_BOOT_VER, 0}, {IDS_IPB_VER, 0}, {IDS_ACT_VER, 0}, {IDS_HCB_VER, 0},
+          {IDS_PRINT_DISTANCE_1_MM, 0}, {IDS_PRINT_DISTANCE_2_MM, 0}, {IDS_INK_SYSTEM, 0},
+          {IDS_INK_TYPE_2, 0}, {IDS_INK_COLOURS, 0}, {IDS_MAINTENANCE_RATE, 0}, {IDS_INSTALLED, 0})},
+    {IDS_INK_INFORMATION, 3, 7, COLS({IDS_NO_13, 17}, {IDS_COL, 22}, {IDS_TOTAL_INK_USED_ML, 106})},
+    {IDS_HEAD_INFORMATION, 6, 7,
+     COLS({IDS_NO_13, 17}, {IDS_COL, 22}, {IDS_SERIAL_NO_2, 64}, {IDS_JAM_COUNTER, 68},
+          {IDS_MANUFACTURED, 76}, {IDS_FIRST_USED, 68})},
+    {IDS_SNM, 12, 7,
+     COLS({IDS_NO_13, 17}, {IDS_COL, 22}, {IDS_01, 17}, {IDS_02, 17}, {IDS_03, 17}, {IDS_04, 17},
+          {IDS_05, 17}, {IDS_06, 17}, {IDS_07, 17}, {IDS_08, 17}, {IDS_09, 17}, {IDS_10, 17})},
+    {IDS_HEAD_REPLACEMENTS, 8, 256,
+     COLS({IDS_NO_13, 17}, {IDS_REPLACED, 80}, {IDS_COL, 22}, {IDS_SERIAL_NO_2, 64}, {IDS_MANUFACTURED, 76},
+          {IDS_JAM_COUNTER, 68}, {IDS_COLOUR_HISTORY, 68}, {IDS_DISTANCE_M, 64})},
+    {IDS_INK_EXCHANGES, 7, 20,
+     COLS({IDS_NO_13, 13}, {IDS_COL, 47}, {IDS_SID, 68}, {IDS_MANUFACTURED, 55}, {IDS_FIRST_USED_2, 60},
+          {IDS_INK_USED_AT_EXCHANGE_ML, 84}, {IDS_CARTRIDGE_TYPE, 64})},
+    {IDS_EXPANSION_CHIPS, 7, 160,
+     COLS({IDS_NO_13, 13}, {IDS_KIND_2, 47}, {IDS_SID, 68}, {IDS_MANUFACTURED, 55},
+          {IDS_EXPANSION_CHIP_USED, 60}, {IDS_TOTAL_INK_USED_WITH_THE, 84}, {IDS_CHIP_KIND, 64})},
+    {IDS_PERIOD_OF_THE_ANALYSED_LOGS, 3, 2, COLS({IDS_LOG, 64}, {IDS_FROM, 43}, {IDS_TO, 43})},
+    {IDS_CLEANINGS_PERFORMED, 4, 3,
+     COLS({IDS_NO_13, 17}, {IDS_CLEANING_2, 76}, {IDS_TIMES, 64}, {IDS_LAST_CLEANING, 84})},
+    {IDS_MAINTENANCE_LOG, 5, 5,
+     COLS({IDS_NO_13, 17}, {IDS_MAINTENANCE_4, 135}, {IDS_TIMES, 64}, {IDS_WARNING, 63},
+          {IDS_LAST_MAINTENANCE, 84})},
+    {IDS_SKEWS_AND_JAMS, 4, 3,
+     COLS({IDS_NO_13, 17}, {IDS_KIND, 34}, {IDS_TIMES_2, 64}, {IDS_LAST_SKEW_JAM, 95})},
+    {IDS_FATAL_ERRORS, 4, 224,
+     COLS({IDS_NO_13, 17}, {IDS_ERROR_CODE_ERROR, 312}, {IDS_TIMES_3, 34}, {IDS_LAST_OCCURRENCE, 70})},
+    {IDS_ILLEGAL_POWER_OFFS, 3, 3000,
+     COLS({IDS_NO_13, 17}, {IDS_ILLEGAL_POWER_OFF, 110}, {IDS_FOLLOWING_POWER_ON, 106})},
 };
 #undef COLS
 
@@ -40,14 +52,16 @@ struct CountKind {
     std::initializer_list<uint32_t> codes;
     uint32_t dwWarning;
 };
-const CountKind kCleanings[3] = {{39489, {18}, 0}, {39490, {19}, 0}, {39492, {31, 33, 32}, 0}};
-const CountKind kMainte[5] = {{39498, {2}, 0x40000},
-                              {39494, {1}, 0x80000},
-                              {39495, {4}, 0x400},
-                              {39496, {5}, 0x800},
-                              {39497, {3}, 0x40}};
-const CountKind kSkewJams[3] = {
-    {39511, {0x8140}, 0}, {39512, {0x7140}, 0}, {39513, {0x7210, 0x7211, 0x7212, 0x7213, 0x7214, 0x7215}, 0}};
+const CountKind kCleanings[3] = {
+    {IDS_NORMAL_5, {18}, 0}, {IDS_STRONG, {19}, 0}, {IDS_AUTOMATIC, {31, 33, 32}, 0}};
+const CountKind kMainte[5] = {{IDS_MAINTENANCE_BEFORE_STARTING, {2}, 0x40000},
+                              {IDS_SHEET_MOUNT_CLEANING_2, {1}, 0x80000},
+                              {IDS_WIPER_CLEANING_LIQUID_REPLACED, {4}, 0x400},
+                              {IDS_WIPER_SPONGE_REPLACED, {5}, 0x800},
+                              {IDS_WIPER_BLADE_REPLACED, {3}, 0x40}};
+const CountKind kSkewJams[3] = {{IDS_SKEW_2, {0x8140}, 0},
+                                {IDS_SKEW_1, {0x7140}, 0},
+                                {IDS_JAM, {0x7210, 0x7211, 0x7212, 0x7213, 0x7214, 0x7215}, 0}};
 
 }  // namespace
 
@@ -74,7 +88,7 @@ bool CLogStringPlotterZW::ReadAll() {
 }
 
 std::wstring CLogStringPlotterZW::GetColorName(int nSlot) {
-    static const int kIds[7] = {16104, 16105, 16102, 16100, 16103, 16101, 16106};
+    static const int kIds[7] = {IDS_LC, IDS_LM, IDS_C_2, IDS_Y, IDS_K, IDS_M_2, IDS_GY};
     return nSlot >= 0 && nSlot < 7 ? String(kIds[nSlot]) : L"-";
 }
 
@@ -186,7 +200,9 @@ void CLogStringPlotterZW::PlotSkewJam(CLogString& t) {
     }
 }
 
-void CLogStringPlotterZW::BuildFatalList() { BuildFatalListFrom(Errors(), -1, kErrorCodesZW, 39180, 39181); }
+void CLogStringPlotterZW::BuildFatalList() {
+    BuildFatalListFrom(Errors(), -1, kErrorCodesZW, IDS_CPU_ERROR_4, IDS_F_W_MAIN_BOARD_MISMATCH_2);
+}
 void CLogStringPlotterZW::BuildPowerOffList() {
     BuildPowerOffListFrom(Mainte(), 0x97, 0x98, 0xFFFFFFFFu, 0xFFFFFFFFu);
 }

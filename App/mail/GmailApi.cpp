@@ -15,6 +15,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/CodePage.h"
 #include "platform/sys/Mutex.h"
+#include "res/named_ids.h"
 
 namespace {
 std::wstring TokenUrl() { return theApp.GetSettingString(kApiBaseSetting) + L"/oauth2/v4/token"; }
@@ -29,7 +30,7 @@ bool PauseBefore(int attempt) {
     const CNetAbort* abort = CMailAbortScope::Current();
     if (abort && abort->IsOver()) return false;
     static std::mt19937 rng{std::random_device{}()};
-    std::uniform_int_distribution<int> dist(0, 32767);
+    std::uniform_int_distribution<int> dist(0, IDS_M34_8_WMV);
     Sleep(GmailApi::BackOffMs(attempt, dist(rng)));
     return !(abort && abort->IsOver());
 }

@@ -12,28 +12,29 @@
 #include "platform/res/Resources.h"
 #include "platform/ui/MessageBox.h"
 #include "records/InfoData.h"
+#include "res/named_ids.h"
 #include "res/service_ids.h"
 #include "res/view_ids.h"
 
 namespace {
 
-constexpr UINT kStrCorrected = 16025;
-constexpr int kFaceUnchanged = 17033;
-constexpr int kFacePressed = 17034;
-constexpr int kFaceModified = 17035;
+constexpr UINT kStrCorrected = IDS_SOME_OF_THE_VALUES_RECEIVED;
+constexpr int kFaceUnchanged = IDB_BTN_SET;
+constexpr int kFacePressed = IDB_BTN_SET_PRESSED;
+constexpr int kFaceModified = IDB_BTN_SET_CHANGED;
 
 UINT RefusalStringId(CPage::Request kind) {
     switch (kind) {
         case CPage::Request::Mainte:
-            return 16027;
+            return IDS_SVC_MAINTE_FAILED;
         case CPage::Request::Print:
-            return 16028;
+            return IDS_PRINTING_FAILED_JOB_NUMBER;
         case CPage::Request::SpecialPrint:
-            return 16029;
+            return IDS_SVC_SPECIAL_PRINT_FAILED;
         case CPage::Request::InformationPrint:
-            return 16030;
+            return IDS_INFORMATION_PRINT_FAILED_JOB_NUMBER;
     }
-    return 16027;
+    return IDS_SVC_MAINTE_FAILED;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "core/OrvnApp.h"
 #include "core/UsbIf.h"
+#include "res/named_ids.h"
 #include "res/service_ids.h"
 
 std::vector<CPageActuator::Row> CPageActuatorGLN::MakeRows() {
@@ -16,28 +17,35 @@ std::vector<CPageActuator::Row> CPageActuatorGLN::MakeRows() {
     };
     const UINT i = IDS_ACT_GLN_ITEM_FIRST;  // the 23 items in row order
     return {
-        {14603,
+        {IDC_SERVICE_RUN,
          "CPageActuatorGLN::OnBnClickedBtnMdiFwdMot",
          {},
-         {14610, {i, i + 1, i + 2}, {off, off + 2, off + 3}},
+         {IDC_PAGE_ACTUATOR_COMBOBOX, {i, i + 1, i + 2}, {off, off + 2, off + 3}},
          {110, 111, 112}},
-        {14604,
+        {IDC_SERVICE_RUN_2,
          "CPageActuatorGLN::OnBnClickedBtnCapMot",
          {},
-         {14612, {i + 3, i + 4, i + 5}, {off + 4, off + 5, off + 6}},
+         {IDC_PAGE_ACTUATOR_COMBOBOX_2, {i + 3, i + 4, i + 5}, {off + 4, off + 5, off + 6}},
          {115, 116, 117}},
-        {14605,
+        {IDC_SERVICE_RUN_3,
          "CPageActuatorGLN::OnBnClickedBtnPmpWipMot",
          {},
-         {14613, {i + 6, i + 7, i + 8}, {off, off + 7, off + 8}},
+         {IDC_PAGE_ACTUATOR_COMBOBOX_3, {i + 6, i + 7, i + 8}, {off, off + 7, off + 8}},
          {120, 121, 122}},
-        onOff(14606, "CPageActuatorGLN::OnBnClickedBtnFanMot1", 14614, i + 9, 130),
-        onOff(14607, "CPageActuatorGLN::OnBnClickedBtnFanMot2", 14615, i + 11, 132),
-        onOff(14608, "CPageActuatorGLN::OnBnClickedBtnFanMot3", 14616, i + 13, 134),
-        onOff(14609, "CPageActuatorGLN::OnBnClickedBtnFanMot4", 14617, i + 15, 136),
-        onOff(14611, "CPageActuatorGLN::OnBnClickedBtnHedColFan", 14618, i + 17, 140),
-        onOff(14621, "CPageActuatorGLN::OnBnClickedBtnRewMot", 14619, i + 19, 145),
-        onOff(14623, "CPageActuatorGLN::OnBnClickedBtnMotColFan", 14620, i + 21, 150),
+        onOff(IDC_SERVICE_RUN_4, "CPageActuatorGLN::OnBnClickedBtnFanMot1", IDC_PAGE_ACTUATOR_COMBOBOX_4,
+              i + 9, 130),
+        onOff(IDC_SERVICE_RUN_5, "CPageActuatorGLN::OnBnClickedBtnFanMot2", IDC_PAGE_ACTUATOR_COMBOBOX_5,
+              i + 11, 132),
+        onOff(IDC_SERVICE_RUN_6, "CPageActuatorGLN::OnBnClickedBtnFanMot3", IDC_PAGE_ACTUATOR_COMBOBOX_6,
+              i + 13, 134),
+        onOff(IDC_SERVICE_RUN_7, "CPageActuatorGLN::OnBnClickedBtnFanMot4", IDC_PAGE_ACTUATOR_COMBOBOX_7,
+              i + 15, 136),
+        onOff(IDC_SERVICE_RUN_8, "CPageActuatorGLN::OnBnClickedBtnHedColFan", IDC_PAGE_ACTUATOR_COMBOBOX_8,
+              i + 17, 140),
+        onOff(IDC_SERVICE_RUN_9, "CPageActuatorGLN::OnBnClickedBtnRewMot", IDC_PAGE_ACTUATOR_COMBOBOX_9,
+              i + 19, 145),
+        onOff(IDC_SERVICE_RUN_10, "CPageActuatorGLN::OnBnClickedBtnMotColFan", IDC_PAGE_ACTUATOR_COMBOBOX_10,
+              i + 21, 150),
     };
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/OrvnApp.h"
 #include "core/UsbIf.h"
+#include "res/named_ids.h"
 #include "res/service_ids.h"
 
 std::vector<uint16_t> CPageActuatorXQ::Pairs(uint16_t wFirst, int nUnits) {
@@ -22,54 +23,70 @@ std::vector<CPageActuator::Row> CPageActuatorXQ::MakeRows() {
     std::vector<uint16_t> supply;
     for (int k = 0; k < 32; ++k) supply.push_back(static_cast<uint16_t>(170 + k));
     return {
-        {14646,
+        {IDC_SERVICE_RUN_11,
          "CPageActuatorXQ::OnBnClickedBtnMediaHeater",
          {},
-         {14656, {off, 14730, 14731}},
+         {IDC_PAGE_ACTUATOR_COMBOBOX_11, {off, IDS_70_55_55, IDS_65_45_50}},
          {210, 211, 212}},
-        {14647, "CPageActuatorXQ::OnBnClickedBtnHeadHeater", {}, {14657, {off, 14732}}, {220, 221}},
-        {14604,
+        {IDC_SERVICE_RUN_12,
+         "CPageActuatorXQ::OnBnClickedBtnHeadHeater",
+         {},
+         {IDC_PAGE_ACTUATOR_COMBOBOX_12, {off, IDS_30_C}},
+         {220, 221}},
+        {IDC_SERVICE_RUN_2,
          "CPageActuatorXQ::OnBnClickedBtnCapMotor",
          {},
-         {14612, {IDS_STOP, IDS_OPEN, IDS_CLOSE}},
+         {IDC_PAGE_ACTUATOR_COMBOBOX_2, {IDS_STOP, IDS_OPEN, IDS_CLOSE}},
          {110, 111, 112}},
-        {14650,
+        {IDC_SERVICE_RUN_15,
          "CPageActuatorXQ::OnBnClickedBtnWipeMotor",
          {},
-         {14662, {IDS_STOP, 14733, 14734}},
+         {IDC_PAGE_ACTUATOR_COMBOBOX_17, {IDS_STOP, IDS_FAST_3, IDS_SLOW}},
          {113, 114, 115}},
-        {14652, "CPageActuatorXQ::OnBnClickedBtnGapSensor", {}, {14665, {IDS_UP, IDS_DOWN}}, {230, 231}},
-        {14653, "CPageActuatorXQ::OnBnClickedBtnExhaustFan", {}, {14666, {off, on}}, {150, 151}},
-        {14611, "CPageActuatorXQ::OnBnClickedBtnHeadCoolFan", {}, {14618, {off, on}}, {140, 141}},
-        {14648,
+        {IDC_SERVICE_RUN_17,
+         "CPageActuatorXQ::OnBnClickedBtnGapSensor",
+         {},
+         {IDC_PAGE_ACTUATOR_COMBOBOX_20, {IDS_UP, IDS_DOWN}},
+         {230, 231}},
+        {IDC_SERVICE_RUN_18,
+         "CPageActuatorXQ::OnBnClickedBtnExhaustFan",
+         {},
+         {IDC_PAGE_ACTUATOR_COMBOBOX_21, {off, on}},
+         {150, 151}},
+        {IDC_SERVICE_RUN_8,
+         "CPageActuatorXQ::OnBnClickedBtnHeadCoolFan",
+         {},
+         {IDC_PAGE_ACTUATOR_COMBOBOX_8, {off, on}},
+         {140, 141}},
+        {IDC_SERVICE_RUN_13,
          "CPageActuatorXQ::OnBnClickedBtnPumpMotor",
-         {14658, Ids(14739, 2)},
-         {14659, {off, on}},
+         {IDC_PAGE_ACTUATOR_COMBOBOX_13, Ids(IDS_SUCTION_MOTOR_1, 2)},
+         {IDC_PAGE_ACTUATOR_COMBOBOX_14, {off, on}},
          Pairs(116, 2)},
-        {14649,
+        {IDC_SERVICE_RUN_14,
          "CPageActuatorXQ::OnBnClickedBtnAirValve",
-         {14660, Ids(14741, 4)},
-         {14661, {IDS_CLOSE, IDS_OPEN}},
+         {IDC_PAGE_ACTUATOR_COMBOBOX_15, Ids(IDS_SOLENOID_1, 4)},
+         {IDC_PAGE_ACTUATOR_COMBOBOX_16, {IDS_CLOSE, IDS_OPEN}},
          {121, 120, 123, 122, 125, 124, 127, 126}},
-        {14651,
+        {IDC_SERVICE_RUN_16,
          "CPageActuatorXQ::OnBnClickedBtnSupplyMotor",
-         {14663, Ids(14745, 8)},
-         {14664, Ids(14735, 4)},
+         {IDC_PAGE_ACTUATOR_COMBOBOX_18, Ids(IDS_SUPPLY_MOTOR_1, 8)},
+         {IDC_PAGE_ACTUATOR_COMBOBOX_19, Ids(IDS_STOP_CLOSE, 4)},
          supply},
-        {14654,
+        {IDC_SERVICE_RUN_19,
          "CPageActuatorXQ::OnBnClickedBtnSuctionFan",
-         {14667, Ids(14753, 5)},
-         {14668, {off, on}},
+         {IDC_PAGE_ACTUATOR_COMBOBOX_22, Ids(IDS_SUCTION_FAN_1, 5)},
+         {IDC_PAGE_ACTUATOR_COMBOBOX_23, {off, on}},
          Pairs(130, 5)},
-        {14655,
+        {IDC_SERVICE_RUN_20,
          "CPageActuatorXQ::OnBnClickedBtnMediaDryFan",
-         {14669, Ids(14758, 5)},
-         {14670, {off, on}},
+         {IDC_PAGE_ACTUATOR_COMBOBOX_24, Ids(IDS_DRYING_FAN_1, 5)},
+         {IDC_PAGE_ACTUATOR_COMBOBOX_25, {off, on}},
          Pairs(160, 5)},
-        {14774,
+        {IDC_SERVICE_RUN_23,
          "CPageActuatorXQ::OnBnClickedBtnAutoPrintAdj",
-         {14780, Ids(14765, 3)},
-         {14781, {IDS_ACT_CMP_OFF, IDS_ACT_CMP_ON}},
+         {IDC_PAGE_ACTUATOR_COMBOBOX_29, Ids(IDS_RED, 3)},
+         {IDC_PAGE_ACTUATOR_COMBOBOX_30, {IDS_ACT_CMP_OFF, IDS_ACT_CMP_ON}},
          Pairs(240, 3)},
     };
 }
@@ -79,12 +96,14 @@ bool CPageActuatorXQ::HasLedRow() { return theApp.Kind().IsXQ3(); }
 BOOL CPageActuatorXQ::OnInitDialog() {
     CPageActuator::OnInitDialog();
     if (!HasLedRow())
-        for (int id : {14780, 14781, 14774})
+        for (int id : {IDC_PAGE_ACTUATOR_COMBOBOX_29, IDC_PAGE_ACTUATOR_COMBOBOX_30, IDC_SERVICE_RUN_23})
             if (CWnd* p = GetDlgItem(id)) p->ShowWindow(SW_HIDE);
     return TRUE;
 }
 
-bool CPageActuatorXQ::IsRowAvailable(const Row& row) { return row.nButton != 14774 || HasLedRow(); }
+bool CPageActuatorXQ::IsRowAvailable(const Row& row) {
+    return row.nButton != IDC_SERVICE_RUN_23 || HasLedRow();
+}
 
 bool CPageActuatorXQ::Send(uint16_t wCode) {
     CUsbIf usb(theApp.m_nCurDevice);

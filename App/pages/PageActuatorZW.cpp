@@ -9,7 +9,8 @@
 #include "res/service_ids.h"
 
 namespace {
-constexpr UINT kIonizerKinds = 14782, kDryerGroup = 14671, kDryerList = 14672, kDryerButton = 14673;
+constexpr UINT kIonizerKinds = IDC_IONIZER_KINDS, kDryerGroup = IDC_DRYER_GROUP, kDryerList = IDC_DRYER_LIST,
+               kDryerButton = IDC_DRYER_BUTTON;
 }
 
 std::vector<CPageActuator::Row> CPageActuatorZW::MakeRows() {
@@ -19,58 +20,74 @@ std::vector<CPageActuator::Row> CPageActuatorZW::MakeRows() {
     };
     std::vector<uint16_t> supply;
     for (int k = 0; k < 28; ++k) supply.push_back(static_cast<uint16_t>(170 + k));
-    const std::vector<UINT> actions = Ids(14793, 4);
+    const std::vector<UINT> actions = Ids(IDS_STOP_AT_PUMP_CLOSE, 4);
     const std::vector<UINT> offered =
-        theApp.Kind().HasModelVariant() ? std::vector<UINT>{14793, 14795, 14796} : actions;
-    std::vector<UINT> ionizers{14799};
-    if (theApp.Kind().HasXQ3Bit()) ionizers.push_back(14800);
+        theApp.Kind().HasModelVariant()
+            ? std::vector<UINT>{IDS_STOP_AT_PUMP_CLOSE, IDS_CARTRIDGE_TO_SUB_TANK, IDS_SUB_TANK_TO_CARTRIDGE}
+            : actions;
+    std::vector<UINT> ionizers{IDS_IONIZER};
+    if (theApp.Kind().HasXQ3Bit()) ionizers.push_back(IDS_ADDITIONAL_IONIZER);
     return {
-        {14646,
+        {IDC_SERVICE_RUN_11,
          "CPageActuatorZW::OnBnClickedBtnMediaHeater",
          {},
-         {14656, {off, 14763, 14764}},
+         {IDC_PAGE_ACTUATOR_COMBOBOX_11, {off, IDS_55_55_55, IDS_45_40_45}},
          {210, 211, 212}},
-        {14647, "CPageActuatorZW::OnBnClickedBtnHeadHeater", {}, {14657, {off, 14732}}, {220, 221}},
-        one(14776, "CPageActuatorZW::OnBnClickedBtnRearFan", 14783, 160),
-        one(14772, "CPageActuatorZW::OnBnClickedBtnCarriageCoolFan", 14777, 140),
-        one(14773, "CPageActuatorZW::OnBnClickedBtnMistExhaustFan", 14778, 150),
-        {14654,
+        {IDC_SERVICE_RUN_12,
+         "CPageActuatorZW::OnBnClickedBtnHeadHeater",
+         {},
+         {IDC_PAGE_ACTUATOR_COMBOBOX_12, {off, IDS_30_C}},
+         {220, 221}},
+        one(IDC_SERVICE_RUN_25, "CPageActuatorZW::OnBnClickedBtnRearFan", IDC_PAGE_ACTUATOR_COMBOBOX_31, 160),
+        one(IDC_SERVICE_RUN_21, "CPageActuatorZW::OnBnClickedBtnCarriageCoolFan",
+            IDC_PAGE_ACTUATOR_COMBOBOX_27, 140),
+        one(IDC_SERVICE_RUN_22, "CPageActuatorZW::OnBnClickedBtnMistExhaustFan",
+            IDC_PAGE_ACTUATOR_COMBOBOX_28, 150),
+        {IDC_SERVICE_RUN_19,
          "CPageActuatorZW::OnBnClickedBtnSuctionFan",
-         {14667, Ids(14753, 4)},
-         {14668, {off, on}},
+         {IDC_PAGE_ACTUATOR_COMBOBOX_22, Ids(IDS_SUCTION_FAN_1, 4)},
+         {IDC_PAGE_ACTUATOR_COMBOBOX_23, {off, on}},
          Pairs(130, 4)},
-        {14797, "CPageActuatorZW::OnBnClickedBtnPower", {}, {14798, {off, on}}, {249, 248}},
-        {14774,
+        {IDC_SERVICE_RUN_27,
+         "CPageActuatorZW::OnBnClickedBtnPower",
+         {},
+         {IDC_PAGE_ACTUATOR_COMBOBOX_33, {off, on}},
+         {249, 248}},
+        {IDC_SERVICE_RUN_23,
          "CPageActuatorZW::OnBnClickedBtnAutoPrintAdj",
-         {14780, Ids(14765, 3)},
-         {14781, {off, on}},
+         {IDC_PAGE_ACTUATOR_COMBOBOX_29, Ids(IDS_RED, 3)},
+         {IDC_PAGE_ACTUATOR_COMBOBOX_30, {off, on}},
          Pairs(242, 3)},
-        {14605,
+        {IDC_SERVICE_RUN_3,
          "CPageActuatorZW::OnBnClickedBtnPumpWipeMotor",
          {},
-         {14613, {IDS_ZW_STOP, 14788, 14787, 14789, 14790}},
+         {IDC_PAGE_ACTUATOR_COMBOBOX_3,
+          {IDS_ZW_STOP, IDS_WIPE_MOTOR_HIGH_SPEED, IDS_WIPE_MOTOR_MEDIUM_SPEED, IDS_WIPE_MOTOR_LOW_SPEED,
+           IDS_SUCTION_PUMP_ON}},
          {113, 115, 117, 116, 114}},
-        {14604,
+        {IDC_SERVICE_RUN_2,
          "CPageActuatorZW::OnBnClickedBtnCapMotor",
          {},
-         {14612, {IDS_ZW_STOP, 14791, 14792}},
+         {IDC_PAGE_ACTUATOR_COMBOBOX_2, {IDS_ZW_STOP, IDS_CAP_OPEN, IDS_CAP_CLOSE}},
          {110, 111, 112}},
-        one(14621, "CPageActuatorZW::OnBnClickedBtnRewindMotor", 14619, 230),
-        {14651,
+        one(IDC_SERVICE_RUN_9, "CPageActuatorZW::OnBnClickedBtnRewindMotor", IDC_PAGE_ACTUATOR_COMBOBOX_9,
+            230),
+        {IDC_SERVICE_RUN_16,
          "CPageActuatorZW::OnBnClickedBtnSupplyMotor",
-         {14663, Ids(14745, theApp.m_nInkColors == 6 ? 6 : 7)},
-         {14664, offered, actions},
+         {IDC_PAGE_ACTUATOR_COMBOBOX_18, Ids(IDS_SUPPLY_MOTOR_1, theApp.m_nInkColors == 6 ? 6 : 7)},
+         {IDC_PAGE_ACTUATOR_COMBOBOX_19, offered, actions},
          supply},
-        one(14785, "CPageActuatorZW::OnBnClickedBtnRewindEleClutch", 14786, 232),
-        {14649,
+        one(IDC_SERVICE_RUN_26, "CPageActuatorZW::OnBnClickedBtnRewindEleClutch",
+            IDC_PAGE_ACTUATOR_COMBOBOX_32, 232),
+        {IDC_SERVICE_RUN_14,
          "CPageActuatorZW::OnBnClickedBtnAirValve",
-         {14660, Ids(14741, 3)},
-         {14661, {IDS_ZW_CLOSE, IDS_ZW_OPEN}},
+         {IDC_PAGE_ACTUATOR_COMBOBOX_15, Ids(IDS_SOLENOID_1, 3)},
+         {IDC_PAGE_ACTUATOR_COMBOBOX_16, {IDS_ZW_CLOSE, IDS_ZW_OPEN}},
          {121, 120, 123, 122, 125, 124}},
-        {14775,
+        {IDC_SERVICE_RUN_24,
          "CPageActuatorZW::OnBnClickedBtnIonizer",
-         {kIonizerKinds, ionizers, {14799, 14800, 14801}},
-         {14769, {off, on}},
+         {kIonizerKinds, ionizers, {IDS_IONIZER, IDS_ADDITIONAL_IONIZER, IDS_BAR_TYPE_IONIZER}},
+         {IDC_PAGE_ACTUATOR_COMBOBOX_26, {off, on}},
          {240, 241, 250, 251, 262, 263}},
         one(kDryerButton, "CPageActuatorZW::OnBnClickedBtnDryerSystem", kDryerList, 260),
     };
@@ -90,7 +107,7 @@ bool CPageActuatorZW::IsDryerAvailable() {
 void CPageActuatorZW::SetTrafficSignModeEnabled() {
     const std::string bar = res::Resources::LoadString(IDS_BAR_TYPE_IONIZER);
     if (bar.empty()) {
-        theApp.m_TraceLog.Add("CPageActuatorZW::SetTrafficSignModeEnabled", -1, 14801);
+        theApp.m_TraceLog.Add("CPageActuatorZW::SetTrafficSignModeEnabled", -1, IDS_BAR_TYPE_IONIZER);
         return;
     }
     CMyCombo* kinds = ListOf(kIonizerKinds);
@@ -102,7 +119,7 @@ void CPageActuatorZW::SetTrafficSignModeEnabled() {
     if (!available && found != CB_ERR) {
         kinds->DeleteString(static_cast<UINT>(found));
     } else if (available && found == CB_ERR) {
-        kinds->SetItem(14801, -1, 0);
+        kinds->SetItem(IDS_BAR_TYPE_IONIZER, -1, 0);
     }
 }
 

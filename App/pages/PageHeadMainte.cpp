@@ -16,7 +16,7 @@
 #include "res/named_ids.h"
 
 namespace {
-constexpr UINT kSet = 14462;
+constexpr UINT kSet = IDC_SET;
 }
 
 CPageHeadMainte::CPageHeadMainte(std::vector<HeadRow> vRows, Layout layout)
@@ -54,12 +54,14 @@ BOOL CPageHeadMainte::OnInitDialog() {
             if (l.clrBack == RGB(180, 180, 180)) label->SetFrame(RGB(0, 0, 0), 1);
         }
     }
-    AttachControl<CBmpButton>(14466, 17002, 0, 0);
-    AttachControl<CBmpButton>(14436, 17009, 0, 0);
-    AttachControl<CBmpButton>(14435, 17002, 0, 0);
-    AttachControl<CBmpButton>(14560, 17002, 0, 0);
-    for (UINT id : {14467u, 14437u, 14464u}) AttachControl<CBmpButton>(id, 17006, 0, 4);
-    if (auto* set = AttachControl<CBmpButton>(kSet, 17033, 17034, 4)) UseSetButton(*set);
+    AttachControl<CBmpButton>(IDC_BTN_NOZ_PRT, IDB_BTN_PRINT, 0, 0);
+    AttachControl<CBmpButton>(IDC_BTN_STR_HED_CHG, IDB_BTN_CLEANING, 0, 0);
+    AttachControl<CBmpButton>(IDC_BTN_CHK_NOZ, IDB_BTN_PRINT, 0, 0);
+    AttachControl<CBmpButton>(IDC_BTN_CHK_HED_CHG, IDB_BTN_PRINT, 0, 0);
+    for (UINT id :
+         {IDC_BTN_NOZZLE_PRINT_GUIDE, IDC_PAGE_HEAD_MAINTE_PUSHBUTTON, IDC_PAGE_HEAD_MAINTE_PUSHBUTTON_3})
+        AttachControl<CBmpButton>(id, IDB_BTN_GUIDE, 0, 4);
+    if (auto* set = AttachControl<CBmpButton>(kSet, IDB_BTN_SET, IDB_BTN_SET_PRESSED, 4)) UseSetButton(*set);
     m_vCommandIds = m_vSetCommands;
     m_vCommandIds.push_back(kSet);
     LoadCaption(IDS_HEAD_MAINTENANCE);
@@ -75,7 +77,7 @@ void CPageHeadMainte::OnShowWindow(BOOL bShow, UINT /*nStatus*/) {
 }
 
 int CPageHeadMainte::OutputHeadData() {
-    const int r = LoadPageData(Trace("OutputHeadData").c_str(), 14469);
+    const int r = LoadPageData(Trace("OutputHeadData").c_str(), IDS_FAILED_TO_OBTAIN_THE_HEAD_2);
     if (r == -1) m_pHeadInfo->Clear();
     return r;
 }
@@ -175,7 +177,7 @@ bool CPageHeadMainte::SendSetRecord(CInfoData& r) {
 
 void CPageHeadMainte::OnBnClickedBtnSet() {
     CWaitCursor wait;
-    SetPageData(Trace("OnBnClickedBtnSet").c_str(), 14470);
+    SetPageData(Trace("OnBnClickedBtnSet").c_str(), IDS_FAILED_TO_SET_THE_HEAD);
 }
 
 bool CPageHeadMainte::SendCommand(bool bAccepted, const char* pszHandler, Request kind, unsigned nCode) {

@@ -22,9 +22,18 @@ namespace {
 const CPageHeadMainte::Layout kLayoutGLN{24, 26, 58, -1, 254};
 
 const std::vector<CPageHeadMainte::HeadRow> kRows = {
-    {0, 11110, 0, 0, 14406, 14410, 14476, 0, 0}, {1, 11111, 0, 0, 14420, 14448, 14486, 0, 0},
-    {2, 11112, 0, 0, 14422, 14446, 14496, 0, 0}, {3, 11113, 0, 0, 14430, 14444, 14506, 0, 0},
-    {4, 11114, 0, 0, 14432, 14442, 14516, 0, 0}, {5, 11115, 0, 0, 14434, 14440, 14526, 0, 0},
+    {0, IDC_TP_LBL_Y, 0, 0, IDC_PAGE_HEAD_MAINTE_EDITTEXT_4, IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_4,
+     IDC_PAGE_HEAD_MAINTE_EDITTEXT_33, 0, 0},
+    {1, IDC_TP_LBL_M, 0, 0, IDC_PAGE_HEAD_MAINTE_EDITTEXT_10, IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_18,
+     IDC_PAGE_HEAD_MAINTE_EDITTEXT_34, 0, 0},
+    {2, IDC_TP_LBL_C, 0, 0, IDC_PAGE_HEAD_MAINTE_EDITTEXT_12, IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_16,
+     IDC_PAGE_HEAD_MAINTE_EDITTEXT_35, 0, 0},
+    {3, IDC_TP_LBL_K, 0, 0, IDC_PAGE_HEAD_MAINTE_EDITTEXT_20, IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_14,
+     IDC_PAGE_HEAD_MAINTE_EDITTEXT_36, 0, 0},
+    {4, IDC_TP_LBL_LM, 0, 0, IDC_PAGE_HEAD_MAINTE_EDITTEXT_22, IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_12,
+     IDC_PAGE_HEAD_MAINTE_EDITTEXT_37, 0, 0},
+    {5, IDC_TP_LBL_LC, 0, 0, IDC_PAGE_HEAD_MAINTE_EDITTEXT_24, IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_10,
+     IDC_PAGE_HEAD_MAINTE_EDITTEXT_38, 0, 0},
 };
 
 constexpr int kSerialOffset = 2, kRankA = 20, kRankB = 22;
@@ -37,13 +46,28 @@ std::string SerialOf(const CInfoData& head, int nEntry) {
 }  // namespace
 
 const CPageHeadMainteGLN::ProductRow CPageHeadMainteGLN::kProductRows[6] = {
-    {14454, 14403, 14407, 14404, 14408}, {14453, 14411, 14413, 14412, 14414},
-    {14452, 14415, 14417, 14416, 14418}, {14451, 14423, 14459, 14424, 14460},
-    {14450, 14425, 14457, 14426, 14458}, {14449, 14427, 14455, 14428, 14456},
+    {IDC_PAGE_HEAD_MAINTE_EDITTEXT_30, IDC_PAGE_HEAD_MAINTE_EDITTEXT, IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32,
+     IDC_PAGE_HEAD_MAINTE_EDITTEXT_2, IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_2},
+    {IDC_PAGE_HEAD_MAINTE_EDITTEXT_29, IDC_PAGE_HEAD_MAINTE_EDITTEXT_5,
+     IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_5, IDC_PAGE_HEAD_MAINTE_EDITTEXT_6,
+     IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_6},
+    {IDC_PAGE_HEAD_MAINTE_EDITTEXT_28, IDC_PAGE_HEAD_MAINTE_EDITTEXT_7,
+     IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_7, IDC_PAGE_HEAD_MAINTE_EDITTEXT_8,
+     IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_8},
+    {IDC_PAGE_HEAD_MAINTE_EDITTEXT_27, IDC_PAGE_HEAD_MAINTE_EDITTEXT_13,
+     IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_23, IDC_PAGE_HEAD_MAINTE_EDITTEXT_14,
+     IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_24},
+    {IDC_PAGE_HEAD_MAINTE_EDITTEXT_26, IDC_PAGE_HEAD_MAINTE_EDITTEXT_15,
+     IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_21, IDC_PAGE_HEAD_MAINTE_EDITTEXT_16,
+     IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_22},
+    {IDC_PAGE_HEAD_MAINTE_EDITTEXT_25, IDC_PAGE_HEAD_MAINTE_EDITTEXT_17,
+     IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_19, IDC_PAGE_HEAD_MAINTE_EDITTEXT_18,
+     IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_20},
 };
 
 CPageHeadMainteGLN::CPageHeadMainteGLN() : CPageHeadMainte(kRows, kLayoutGLN) {
-    m_vSetCommands = {14466, 14436, 14461, 14435, 14438};
+    m_vSetCommands = {IDC_BTN_NOZ_PRT, IDC_BTN_STR_HED_CHG, IDC_PAGES_INK_FILL_UP_TO, IDC_BTN_CHK_NOZ,
+                      IDC_PAGES_HEAD_REPLACEMENT_CHECK};
     MapCommand(IDC_BTN_NOZ_PRT, BN_CLICKED,
                [this] { SendCommand(SendSpecial(7, 2), "OnBnClickedBtnNozPrt", Request::SpecialPrint, 7); });
     MapCommand(IDC_BTN_CHK_NOZ, BN_CLICKED,
@@ -59,7 +83,8 @@ CPageHeadMainteGLN::CPageHeadMainteGLN() : CPageHeadMainte(kRows, kLayoutGLN) {
     MapCommand(IDC_BTN_STR_HED_CHG, BN_CLICKED, [this] { OnBnClickedBtnStrHedChg(); });
     MapCommand(IDC_BTN_NOZZLE_PRINT_GUIDE, BN_CLICKED,
                [] { CPageMainte::ShowGuidance(IDB_GUIDE_GLN_21051, IDB_GUIDE_GLN_21053); });
-    for (int id : {14437, 14463, 14464, 14465})
+    for (int id : {IDC_PAGE_HEAD_MAINTE_PUSHBUTTON, IDC_PAGE_HEAD_MAINTE_PUSHBUTTON_2,
+                   IDC_PAGE_HEAD_MAINTE_PUSHBUTTON_3, IDC_PAGE_HEAD_MAINTE_PUSHBUTTON_4})
         MapCommand(id, BN_CLICKED, [] { CPageMainte::ShowEmptyGuidance(); });
 }
 
@@ -73,8 +98,8 @@ CPageHeadMainte::Label CPageHeadMainteGLN::LabelOf(size_t nRow) const {
     static const Label labels[6] = {{0, 0x000000, 0x00FFFF}, {0, 0x000000, 0x0000FF},
                                     {0, 0xFFFFFF, 0xFF0000}, {0, 0xFFFFFF, 0x000000},
                                     {0, 0x000000, 0xFF00FF}, {0, 0x000000, 0xFFFF00}};
-    if (theApp.m_nColorVariant == 2 && nRow == 4) return {16108, 0xFFFFFF, 0xFF32FF};
-    if (theApp.m_nColorVariant == 2 && nRow == 5) return {16109, 0x000000, 0x00FFFF};
+    if (theApp.m_nColorVariant == 2 && nRow == 4) return {IDS_NP, 0xFFFFFF, 0xFF32FF};
+    if (theApp.m_nColorVariant == 2 && nRow == 5) return {IDS_NY, 0x000000, 0x00FFFF};
     return labels[nRow];
 }
 
@@ -89,7 +114,7 @@ BOOL CPageHeadMainteGLN::OnInitDialog() {
         for (UINT id : {p.nRankASpin, p.nRankBSpin}) AttachControl<CDecimalSpin>(id, 1, 23.0f, 32.0f, 27.1f);
     }
     if (theApp.m_nColorVariant == 2)
-        for (UINT id : {11114u, 11115u})
+        for (UINT id : {IDC_TP_LBL_LM, IDC_TP_LBL_LC})
             if (auto* label = Control<CColorStatic>(id)) label->SetFrame(RGB(255, 255, 255), 1);
     return TRUE;
 }
@@ -162,7 +187,8 @@ bool CPageHeadMainteGLN::IsModified() {
 
 void CPageHeadMainteGLN::OnBnClickedBtnSet() {
     CWaitCursor wait;
-    if (!SetPageData("CPageHeadMainteGLN::OnBnClickedBtnSet", 14470) || !IsMainteView()) return;
+    if (!SetPageData("CPageHeadMainteGLN::OnBnClickedBtnSet", IDS_FAILED_TO_SET_THE_HEAD) || !IsMainteView())
+        return;
     CInfoPrductHeadGLN product;
     BuildProductRecord(product);
     CUsbIf usb(theApp.m_nCurDevice);

@@ -15,28 +15,44 @@ const CPageHeadMainte::Layout kLayoutXQ{28, 32, 60, -1, 508};
 
 // {string, text colour, back colour} per row; the second set for printers with four ink colours.
 const CPageHeadMainte::Label kLabels[8][2] = {
-    {{16100, 0x000000, 0x00FFFF}, {16110, 0x000000, 0x00FFFF}},
-    {{16101, 0x000000, 0x0000FF}, {16116, 0x000000, 0x0000FF}},
-    {{16102, 0xFFFFFF, 0xFF0000}, {16112, 0xFFFFFF, 0xFF0000}},
-    {{16103, 0xFFFFFF, 0x000000}, {16114, 0xFFFFFF, 0x000000}},
-    {{16105, 0x000000, 0xFF00FF}, {16111, 0x000000, 0x0000FF}},
-    {{16104, 0x000000, 0xFFFF00}, {16115, 0xFFFFFF, 0xFF0000}},
-    {{16106, 0x000000, 0x5F5F5F}, {16113, 0xFFFFFF, 0x000000}},
-    {{16107, 0x000000, 0xB4B4B4}, {16117, 0x000000, 0x00FFFF}},
+    {{IDS_Y, 0x000000, 0x00FFFF}, {IDS_Y1, 0x000000, 0x00FFFF}},
+    {{IDS_M_2, 0x000000, 0x0000FF}, {IDS_M7, 0x000000, 0x0000FF}},
+    {{IDS_C_2, 0xFFFFFF, 0xFF0000}, {IDS_C3, 0xFFFFFF, 0xFF0000}},
+    {{IDS_K, 0xFFFFFF, 0x000000}, {IDS_K5, 0xFFFFFF, 0x000000}},
+    {{IDS_LM, 0x000000, 0xFF00FF}, {IDS_M2, 0x000000, 0x0000FF}},
+    {{IDS_LC, 0x000000, 0xFFFF00}, {IDS_C6, 0xFFFFFF, 0xFF0000}},
+    {{IDS_GY, 0x000000, 0x5F5F5F}, {IDS_K4, 0xFFFFFF, 0x000000}},
+    {{IDS_LG, 0x000000, 0xB4B4B4}, {IDS_Y8, 0x000000, 0x00FFFF}},
 };
 
 }  // namespace
 
 const std::vector<CPageHeadMainte::HeadRow>& CPageHeadMainteXQ::HeadRowTableXQ() {
     static const std::vector<HeadRow> rows = {
-        {0, 11110, 14405, 14409, 14406, 14410, 14476, 0, 0},
-        {6, 11111, 14419, 14447, 14420, 14448, 14486, 0, 0},
-        {2, 11112, 14421, 14445, 14422, 14446, 14496, 0, 0},
-        {4, 11113, 14429, 14443, 14430, 14444, 14506, 0, 0},
-        {1, 11114, 14431, 14441, 14432, 14442, 14516, 0, 0},
-        {5, 11115, 14433, 14439, 14434, 14440, 14526, 0, 0},
-        {3, 11116, 14556, 14557, 14558, 14559, 14546, 0, 0},
-        {7, 11117, 14472, 14473, 14474, 14475, 14536, 0, 0},
+        {0, IDC_TP_LBL_Y, IDC_PAGE_HEAD_MAINTE_EDITTEXT_3, IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_3,
+         IDC_PAGE_HEAD_MAINTE_EDITTEXT_4, IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_4,
+         IDC_PAGE_HEAD_MAINTE_EDITTEXT_33, 0, 0},
+        {6, IDC_TP_LBL_M, IDC_PAGE_HEAD_MAINTE_EDITTEXT_9, IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_17,
+         IDC_PAGE_HEAD_MAINTE_EDITTEXT_10, IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_18,
+         IDC_PAGE_HEAD_MAINTE_EDITTEXT_34, 0, 0},
+        {2, IDC_TP_LBL_C, IDC_PAGE_HEAD_MAINTE_EDITTEXT_11, IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_15,
+         IDC_PAGE_HEAD_MAINTE_EDITTEXT_12, IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_16,
+         IDC_PAGE_HEAD_MAINTE_EDITTEXT_35, 0, 0},
+        {4, IDC_TP_LBL_K, IDC_PAGE_HEAD_MAINTE_EDITTEXT_19, IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_13,
+         IDC_PAGE_HEAD_MAINTE_EDITTEXT_20, IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_14,
+         IDC_PAGE_HEAD_MAINTE_EDITTEXT_36, 0, 0},
+        {1, IDC_TP_LBL_LM, IDC_PAGE_HEAD_MAINTE_EDITTEXT_21, IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_11,
+         IDC_PAGE_HEAD_MAINTE_EDITTEXT_22, IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_12,
+         IDC_PAGE_HEAD_MAINTE_EDITTEXT_37, 0, 0},
+        {5, IDC_TP_LBL_LC, IDC_PAGE_HEAD_MAINTE_EDITTEXT_23, IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_9,
+         IDC_PAGE_HEAD_MAINTE_EDITTEXT_24, IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_10,
+         IDC_PAGE_HEAD_MAINTE_EDITTEXT_38, 0, 0},
+        {3, IDC_TP_LBL_GY, IDC_PAGE_HEAD_MAINTE_EDITTEXT_41, IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_27,
+         IDC_PAGE_HEAD_MAINTE_EDITTEXT_42, IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_28,
+         IDC_PAGE_HEAD_MAINTE_EDITTEXT_40, 0, 0},
+        {7, IDC_TP_LBL_LG, IDC_PAGE_HEAD_MAINTE_EDITTEXT_31, IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_25,
+         IDC_PAGE_HEAD_MAINTE_EDITTEXT_32, IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_26,
+         IDC_PAGE_HEAD_MAINTE_EDITTEXT_39, 0, 0},
     };
     return rows;
 }
@@ -49,14 +65,15 @@ CPageHeadMainteXQ::CPageHeadMainteXQ() : CPageHeadMainteXQ(HeadRowTableXQ(), kLa
 
 CPageHeadMainteXQ::CPageHeadMainteXQ(std::vector<HeadRow> vRows, Layout layout)
     : CPageHeadMainte(std::move(vRows), layout) {
-    m_vSetCommands = {14466, 14436, 14435, 14560};
+    m_vSetCommands = {IDC_BTN_NOZ_PRT, IDC_BTN_STR_HED_CHG, IDC_BTN_CHK_NOZ, IDC_BTN_CHK_HED_CHG};
     MapCommand(IDC_BTN_NOZ_PRT, BN_CLICKED, [this] { OnBnClickedBtnNozPrt(); });
     MapCommand(IDC_BTN_STR_HED_CHG, BN_CLICKED, [this] { OnBnClickedBtnStrHedChg(); });
     MapCommand(IDC_BTN_CHK_NOZ, BN_CLICKED, [this] { OnBnClickedBtnChkNoz(); });
     MapCommand(IDC_BTN_CHK_HED_CHG, BN_CLICKED, [this] { OnBnClickedBtnChkHedChg(); });
     MapCommand(IDC_BTN_NOZZLE_PRINT_GUIDE, BN_CLICKED,
                [] { CPageMainte::ShowGuidance(IDB_GUIDE_XQ_21143, IDB_GUIDE_XQ_21145); });
-    for (int id : {14437, 14464}) MapCommand(id, BN_CLICKED, [] { CPageMainte::ShowEmptyGuidance(); });
+    for (int id : {IDC_PAGE_HEAD_MAINTE_PUSHBUTTON, IDC_PAGE_HEAD_MAINTE_PUSHBUTTON_3})
+        MapCommand(id, BN_CLICKED, [] { CPageMainte::ShowEmptyGuidance(); });
 }
 
 void CPageHeadMainteXQ::CreateRecords() {
@@ -83,7 +100,7 @@ void CPageHeadMainteXQ::OnShowWindow(BOOL bShow, UINT /*nStatus*/) {
             ShowDlgItem(IDC_PAGES_HEAD_INFORMATION, false);
             for (const HeadRow& row : m_vRows) ShowDlgItem(row.nLabel, false);
         }
-        for (UINT id = 14562; id <= 14571; ++id) ShowDlgItem(id, false);
+        for (UINT id = IDC_PAGES_01; id <= IDC_PAGES_10; ++id) ShowDlgItem(id, false);
     }
     OutputHeadData();
 }
@@ -113,8 +130,8 @@ void CPageHeadMainteXQ::OnBnClickedBtnChkHedChg() {
     m_OfflinePrint.Clear();
     CDlgColorSelectXQ dlg;
     dlg.m_nColorCount = theApp.m_nInkColors;
-    dlg.m_nCaptionId = 16150;
-    dlg.m_nMessageId = 16151;
+    dlg.m_nCaptionId = IDS_SERVICE_SELECT_CAPTION;
+    dlg.m_nMessageId = IDS_SERVICE_SELECT_MESSAGE;
     if (dlg.DoModal() != IDOK) return;
     const bool plain = IsPlainModel();
     m_OfflinePrint.SetUInt16(0, 50);

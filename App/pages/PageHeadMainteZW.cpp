@@ -19,19 +19,33 @@ namespace {
 const CPageHeadMainte::Layout kLayoutZW{28, 32, 60, 82, 508};
 
 const std::vector<CPageHeadMainte::HeadRow> kRows = {
-    {0, 11115, 14433, 14439, 14434, 14440, 14526, 13207, 13277},
-    {1, 11114, 14431, 14441, 14432, 14442, 14516, 13217, 13278},
-    {2, 11112, 14421, 14445, 14422, 14446, 14496, 13227, 13279},
-    {3, 11110, 14405, 14409, 14406, 14410, 14476, 13237, 13280},
-    {4, 11113, 14429, 14443, 14430, 14444, 14506, 13247, 13281},
-    {5, 11111, 14419, 14447, 14420, 14448, 14486, 13257, 13282},
-    {6, 11116, 14556, 14557, 14558, 14559, 14546, 13267, 13283},
+    {0, IDC_TP_LBL_LC, IDC_PAGE_HEAD_MAINTE_EDITTEXT_23, IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_9,
+     IDC_PAGE_HEAD_MAINTE_EDITTEXT_24, IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_10,
+     IDC_PAGE_HEAD_MAINTE_EDITTEXT_38, IDC_PAGE_HEAD_MAINTE_AUTOCHECKBOX, IDC_DLG_HEAD_INFO_STATIC},
+    {1, IDC_TP_LBL_LM, IDC_PAGE_HEAD_MAINTE_EDITTEXT_21, IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_11,
+     IDC_PAGE_HEAD_MAINTE_EDITTEXT_22, IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_12,
+     IDC_PAGE_HEAD_MAINTE_EDITTEXT_37, IDC_PAGE_HEAD_MAINTE_AUTOCHECKBOX_2, IDC_DLG_HEAD_INFO_STATIC_2},
+    {2, IDC_TP_LBL_C, IDC_PAGE_HEAD_MAINTE_EDITTEXT_11, IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_15,
+     IDC_PAGE_HEAD_MAINTE_EDITTEXT_12, IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_16,
+     IDC_PAGE_HEAD_MAINTE_EDITTEXT_35, IDC_PAGE_HEAD_MAINTE_AUTOCHECKBOX_3, IDC_DLG_HEAD_INFO_STATIC_3},
+    {3, IDC_TP_LBL_Y, IDC_PAGE_HEAD_MAINTE_EDITTEXT_3, IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_3,
+     IDC_PAGE_HEAD_MAINTE_EDITTEXT_4, IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_4,
+     IDC_PAGE_HEAD_MAINTE_EDITTEXT_33, IDC_PAGE_HEAD_MAINTE_AUTOCHECKBOX_4, IDC_DLG_HEAD_INFO_STATIC_4},
+    {4, IDC_TP_LBL_K, IDC_PAGE_HEAD_MAINTE_EDITTEXT_19, IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_13,
+     IDC_PAGE_HEAD_MAINTE_EDITTEXT_20, IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_14,
+     IDC_PAGE_HEAD_MAINTE_EDITTEXT_36, IDC_PAGE_HEAD_MAINTE_AUTOCHECKBOX_5, IDC_DLG_HEAD_INFO_STATIC_5},
+    {5, IDC_TP_LBL_M, IDC_PAGE_HEAD_MAINTE_EDITTEXT_9, IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_17,
+     IDC_PAGE_HEAD_MAINTE_EDITTEXT_10, IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_18,
+     IDC_PAGE_HEAD_MAINTE_EDITTEXT_34, IDC_PAGE_HEAD_MAINTE_AUTOCHECKBOX_6, IDC_DLG_HEAD_INFO_STATIC_6},
+    {6, IDC_TP_LBL_GY, IDC_PAGE_HEAD_MAINTE_EDITTEXT_41, IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_27,
+     IDC_PAGE_HEAD_MAINTE_EDITTEXT_42, IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_28,
+     IDC_PAGE_HEAD_MAINTE_EDITTEXT_40, IDC_PAGE_HEAD_MAINTE_AUTOCHECKBOX_7, IDC_DLG_HEAD_INFO_STATIC_7},
 };
 
 const CPageHeadMainte::Label kLabels[7] = {
-    {16104, 0x000000, 0xFFFF00}, {16105, 0x000000, 0xFF00FF}, {16102, 0xFFFFFF, 0xFF0000},
-    {16100, 0x000000, 0x00FFFF}, {16103, 0xFFFFFF, 0x000000}, {16101, 0x000000, 0x0000FF},
-    {16106, 0x000000, 0x5F5F5F},
+    {IDS_LC, 0x000000, 0xFFFF00}, {IDS_LM, 0x000000, 0xFF00FF}, {IDS_C_2, 0xFFFFFF, 0xFF0000},
+    {IDS_Y, 0x000000, 0x00FFFF},  {IDS_K, 0xFFFFFF, 0x000000},  {IDS_M_2, 0x000000, 0x0000FF},
+    {IDS_GY, 0x000000, 0x5F5F5F},
 };
 
 uint32_t Level() { return theApp.Kind().FeatureLevel(); }
@@ -39,7 +53,8 @@ uint32_t Level() { return theApp.Kind().FeatureLevel(); }
 }  // namespace
 
 CPageHeadMainteZW::CPageHeadMainteZW() : CPageHeadMainteXQ(kRows, kLayoutZW) {
-    m_vSetCommands = {14466, 13205, 14436, 14435, 14560};
+    m_vSetCommands = {IDC_BTN_NOZ_PRT, IDC_BTN_AUTO_NOZZLE_MAP, IDC_BTN_STR_HED_CHG, IDC_BTN_CHK_NOZ,
+                      IDC_BTN_CHK_HED_CHG};
     MapCommand(IDC_BTN_NOZ_PRT, BN_CLICKED, [this] {
         SendCommand(SendSpecialPrint(0, 0, true), "OnBnClickedBtnNozPrt", Request::SpecialPrint, 0);
     });
@@ -70,8 +85,8 @@ CPageHeadMainte::Label CPageHeadMainteZW::LabelOf(size_t nRow) const { return kL
 
 BOOL CPageHeadMainteZW::OnInitDialog() {
     CPageHeadMainte::OnInitDialog();
-    for (const HeadRow& row : m_vRows) AttachControl<CBmpTransStatic>(row.nLockIcon, 13206);
-    AttachControl<CBmpButton>(13205, 17002, 0, 0);
+    for (const HeadRow& row : m_vRows) AttachControl<CBmpTransStatic>(row.nLockIcon, IDP_HEAD_LOCK);
+    AttachControl<CBmpButton>(IDC_BTN_AUTO_NOZZLE_MAP, IDB_BTN_PRINT, 0, 0);
     if (Level() < 4) {
         ShowDlgItem(IDC_BTN_AUTO_NOZZLE_MAP, false);
         for (const HeadRow& row : m_vRows) {
@@ -163,7 +178,7 @@ void CPageHeadMainteZW::OnBnClickedBtnSet() {
     SetRedraw(FALSE);
     TidyNozzleMaps();
     CWaitCursor wait;
-    SetPageData("CPageHeadMainteXQ::OnBnClickedBtnSet", 14470);
+    SetPageData("CPageHeadMainteXQ::OnBnClickedBtnSet", IDS_FAILED_TO_SET_THE_HEAD);
     SetRedraw(TRUE);
     Invalidate();
 }
@@ -171,8 +186,8 @@ void CPageHeadMainteZW::OnBnClickedBtnSet() {
 void CPageHeadMainteZW::OnBnClickedBtnAutoNozzleMap() {
     CDlgColorSelectAutoNozzleMapZW dlg;
     dlg.m_nColorCount = theApp.m_nInkColors;
-    dlg.m_nCaptionId = 16152;
-    dlg.m_nMessageId = 16153;
+    dlg.m_nCaptionId = IDS_HEAD_SELECTION;
+    dlg.m_nMessageId = IDS_SELECT_THE_HEADS_TO_RUN;
     if (dlg.DoModal() != IDOK) return;
     m_OfflinePrintZW.Clear();
     if (!SendHeadPattern(101, dlg.m_nSelectMask, "CPageHeadMainteZW::OnBnClickedBtnAutoNozzleMap")) return;
@@ -184,8 +199,8 @@ void CPageHeadMainteZW::OnBnClickedBtnChkHedChg() {
     m_OfflinePrintZW.Clear();
     CDlgColorSelectHeadChangeZW dlg;
     dlg.m_nColorCount = theApp.m_nInkColors;
-    dlg.m_nCaptionId = 16152;
-    dlg.m_nMessageId = 16153;
+    dlg.m_nCaptionId = IDS_HEAD_SELECTION;
+    dlg.m_nMessageId = IDS_SELECT_THE_HEADS_TO_RUN;
     if (dlg.DoModal() != IDOK) return;
     SendHeadPattern(100, dlg.m_nSelectMask, "CPageHeadMainteZW::OnBnClickedBtnChkHedChg");
     LockOperations();

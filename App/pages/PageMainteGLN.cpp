@@ -16,34 +16,49 @@ namespace {
 
 using G = CPageMainte::Guard;
 const std::vector<CPageMainte::Command> kCommands = {
-    {13607, "CPageMainteGLN::OnBnClickedBtnClnCapUnt", G::None, 0, 0},
-    {13610, "CPageMainteGLN::OnBnClickedBtnPrtHedCln", G::Confirm, 20, 0},
-    {13613, "CPageMainteGLN::OnBnClickedBtnExcNozPrt", G::SpecialPrint, 7, 2},
-    {13615, "CPageMainteGLN::OnBnClickedBtnSvcCln", G::None, 1, 0},
-    {13617, "CPageMainteGLN::OnBnClickedBtnHedWsh", G::None, 2, 0},
-    {13619, "CPageMainteGLN::OnBnClickedBtnFilInk", G::None, 40, 0},
-    {13701, "CPageMainteGLN::OnBnClickedBtnCapCL", G::None, 6, 0},
-    {13629, "CPageMainteGLN::OnBnClickedBtnRmvInk", G::None, 42, 0},
-    {13625, "CPageMainteGLN::OnBnClickedBtnFilCap", G::None, 3, 0},
-    {13621, "CPageMainteGLN::OnBnClickedBtnAjsHedHgt", G::None, 4, 0},
-    {13627, "CPageMainteGLN::OnBnClickedBtnChkHed", G::None, 5, 0},
-    {13623, "CPageMainteGLN::OnBnClickedBtnPrtHedClnHrd", G::Confirm, 21, 0},
-    {13631, "CPageMainteGLN::OnBnClickedBtnRflInk", G::None, 41, 0},
-    {13645, "CPageMainteGLN::OnBnClickedBtnOpnCap", G::None, 100, 0},
-    {13646, "CPageMainteGLN::OnBnClickedBtnClsCap", G::None, 101, 0},
-    {13650, "CPageMainteGLN::OnBnClickedBtnChkNoz", G::SpecialPrint, 0, 1},
-    {13634, "CPageMainteGLN::OnBnClickedBtnChgWipBld", G::None, 60, 0},
-    {13637, "CPageMainteGLN::OnBnClickedBtnChgWipLqd", G::None, 61, 0},
-    {13640, "CPageMainteGLN::OnBnClickedBtnChgWipSpo", G::None, 62, 0},
+    {IDC_PAGES_CAP_CLEANING, "CPageMainteGLN::OnBnClickedBtnClnCapUnt", G::None, 0, 0},
+    {IDC_PAGES_HEAD_CLEANING_NORMAL, "CPageMainteGLN::OnBnClickedBtnPrtHedCln", G::Confirm, 20, 0},
+    {IDC_PAGES_NOZZLE_PRINT, "CPageMainteGLN::OnBnClickedBtnExcNozPrt", G::SpecialPrint, 7, 2},
+    {IDC_SVC_CLEANING, "CPageMainteGLN::OnBnClickedBtnSvcCln", G::None, 1, 0},
+    {IDC_SVC_HEAD_WASH, "CPageMainteGLN::OnBnClickedBtnHedWsh", G::None, 2, 0},
+    {IDC_SVC_INK_FILL, "CPageMainteGLN::OnBnClickedBtnFilInk", G::None, 40, 0},
+    {IDC_PAGES_CAP_CLEANING_LIQUID_FILL, "CPageMainteGLN::OnBnClickedBtnCapCL", G::None, 6, 0},
+    {IDC_SVC_REMOVE_INK_IND, "CPageMainteGLN::OnBnClickedBtnRmvInk", G::None, 42, 0},
+    {IDC_SVC_FILL_CAP, "CPageMainteGLN::OnBnClickedBtnFilCap", G::None, 3, 0},
+    {IDC_SVC_HEAD_HEIGHT, "CPageMainteGLN::OnBnClickedBtnAjsHedHgt", G::None, 4, 0},
+    {IDC_SVC_HEAD_CHECK, "CPageMainteGLN::OnBnClickedBtnChkHed", G::None, 5, 0},
+    {IDC_PAGES_HEAD_CLEANING_STRONG, "CPageMainteGLN::OnBnClickedBtnPrtHedClnHrd", G::Confirm, 21, 0},
+    {IDC_PAGES_INK_FILL_UP_TO_2, "CPageMainteGLN::OnBnClickedBtnRflInk", G::None, 41, 0},
+    {IDC_MAINTE_CAP_OPEN, "CPageMainteGLN::OnBnClickedBtnOpnCap", G::None, 100, 0},
+    {IDC_MAINTE_CAP_CLOSE, "CPageMainteGLN::OnBnClickedBtnClsCap", G::None, 101, 0},
+    {IDC_SVC_NOZZLE_CHECK, "CPageMainteGLN::OnBnClickedBtnChkNoz", G::SpecialPrint, 0, 1},
+    {IDC_PAGES_REPLACE_WIPER_BLADE, "CPageMainteGLN::OnBnClickedBtnChgWipBld", G::None, 60, 0},
+    {IDC_PAGES_REPLACE_WIPE_LIQUID, "CPageMainteGLN::OnBnClickedBtnChgWipLqd", G::None, 61, 0},
+    {IDC_PAGES_REPLACE_WIPER_SPONGE, "CPageMainteGLN::OnBnClickedBtnChgWipSpo", G::None, 62, 0},
 };
 
 const std::vector<CPageMainte::Guidance> kGuidance = {
-    {13603, 21011, 21011}, {13604, 21021, 21023}, {13605, 21031, 21032}, {13608, 21041, 21047},
-    {13614, 21051, 21053}, {13622, 21061, 21064}, {13628, 21071, 21076}, {13635, 21081, 21085},
-    {13638, 21091, 21095}, {13641, 21101, 21106}, {13611, 0, 0},         {13616, 0, 0},
-    {13618, 0, 0},         {13620, 0, 0},         {13624, 0, 0},         {13626, 0, 0},
-    {13630, 0, 0},         {13632, 0, 0},         {13647, 0, 0},         {13648, 0, 0},
-    {13651, 0, 0},
+    {IDC_PAGE_MAINTE_PUSHBUTTON, IDS_LOOK_AT_THE_WASTE_INK, IDS_LOOK_AT_THE_WASTE_INK},
+    {IDC_PAGE_MAINTE_PUSHBUTTON_2, IDS_OPEN_THE_FRONT_COVER_THE, IDS_WIPE_A_DIRTY_BLADE_WITH},
+    {IDC_PAGE_MAINTE_PUSHBUTTON_3, IDS_LOOK_AT_THE_WINDOW_OF, IDS_WHEN_THE_LEVEL_IS_BELOW},
+    {IDC_PAGE_MAINTE_PUSHBUTTON_4, IDS_ON_THE_PRINTERS_PANEL_CHOOSE, IDS_TAKE_THE_ROLLER_OFF_THE},
+    {IDC_PAGE_MAINTE_PUSHBUTTON_6, IDS_LOAD_MEDIA_AT_LEAST_210, IDS_MISSING_OR_BENT_LINES_RUN},
+    {IDC_SVC_HEAD_HEIGHT_GUIDE, IDS_ON_THE_PANEL_CHOOSE_THE, IDS_CLOSE_THE_FRONT_COVER_AND},
+    {IDC_SVC_HEAD_CHECK_GUIDE, IDS_ON_THE_PANEL_CHOOSE_CARRIAGE, IDS_THROW_THE_SWABS_AWAY_CLOSE},
+    {IDC_PAGE_MAINTE_PUSHBUTTON_9, IDS_ON_THE_PANEL_CHOOSE_WIPER, IDS_CLOSE_THE_FRONT_COVER_AND_2},
+    {IDC_PAGE_MAINTE_PUSHBUTTON_10, IDS_ON_THE_PANEL_CHOOSE_WIPE, IDS_CLOSE_THE_FRONT_COVER_AND_3},
+    {IDC_PAGE_MAINTE_PUSHBUTTON_11, IDS_ON_THE_PANEL_CHOOSE_WIPER_2, IDS_CLOSE_THE_FRONT_COVER_AND_4},
+    {IDC_PAGE_MAINTE_PUSHBUTTON_5, 0, 0},
+    {IDC_SVC_CLEANING_GUIDE, 0, 0},
+    {IDC_SVC_HEAD_WASH_GUIDE, 0, 0},
+    {IDC_SVC_INK_FILL_GUIDE, 0, 0},
+    {IDC_PAGE_MAINTE_PUSHBUTTON_7, 0, 0},
+    {IDC_SVC_FILL_CAP_GUIDE, 0, 0},
+    {IDC_SVC_REMOVE_INK_IND_GUIDE, 0, 0},
+    {IDC_PAGE_MAINTE_PUSHBUTTON_8, 0, 0},
+    {IDC_MAINTE_GUIDE1, 0, 0},
+    {IDC_MAINTE_GUIDE2, 0, 0},
+    {IDC_SVC_NOZZLE_CHECK_GUIDE, 0, 0},
 };
 
 constexpr COLORREF kDue = RGB(255, 99, 71);
@@ -52,24 +67,29 @@ constexpr COLORREF kLater = RGB(144, 238, 144);
 }  // namespace
 
 const CPageMainteGLN::DueDisplay CPageMainteGLN::kDueDisplays[4] = {
-    {13606, 596, 13677, "CPageMainteGLN::DisplayLimitCapCleaning", false},
-    {13636, 588, 13678, "CPageMainteGLN::DisplayLimitWipeCleaningLiquid", false},
-    {13639, 584, 13679, "CPageMainteGLN::DisplayLimitWipeSponge", false},
-    {13633, 580, 13680, "CPageMainteGLN::DisplayLimitWipeBlade", true},
+    {IDC_DUE_CAP_CLEANING, 596, IDS_FAILED_TO_OBTAIN_THE_NEXT, "CPageMainteGLN::DisplayLimitCapCleaning",
+     false},
+    {IDC_DUE_WIPE_LIQUID, 588, IDS_FAILED_TO_OBTAIN_THE_NEXT_2,
+     "CPageMainteGLN::DisplayLimitWipeCleaningLiquid", false},
+    {IDC_DUE_WIPER_SPONGE, 584, IDS_FAILED_TO_OBTAIN_THE_NEXT_3, "CPageMainteGLN::DisplayLimitWipeSponge",
+     false},
+    {IDC_DUE_WIPER_BLADE, 580, IDS_FAILED_TO_OBTAIN_THE_NEXT_4, "CPageMainteGLN::DisplayLimitWipeBlade",
+     true},
 };
 
 CPageMainteGLN::CPageMainteGLN() { UseTables(kCommands, kGuidance); }
 
 BOOL CPageMainteGLN::OnInitDialog() {
     CPage::OnInitDialog();
-    AttachControl<CBmpTransStatic>(13642, 17001);
-    AttachControl<CBmpTransStatic>(13643, 17018);
-    AttachControl<CBmpTransStatic>(13644, 17019);
+    AttachControl<CBmpTransStatic>(IDC_PAGE_MAINTE_STATIC_7, IDP_CHECK_WASTE_INK);
+    AttachControl<CBmpTransStatic>(IDC_PAGE_MAINTE_STATIC_8, IDP_CHECK_WIPER);
+    AttachControl<CBmpTransStatic>(IDC_PAGE_MAINTE_STATIC_9, IDP_CHECK_WIPE_LIQUID);
     for (const Command& c : kCommands) {
-        const int face = c.nId == 13613 || c.nId == 13650 ? 17002 : 17009;
-        AttachControl<CBmpButton>(c.nId, face, 0, c.nId == 13701 ? 4 : 0);
+        const int face = c.nId == IDC_PAGES_NOZZLE_PRINT || c.nId == IDC_SVC_NOZZLE_CHECK ? IDB_BTN_PRINT
+                                                                                          : IDB_BTN_CLEANING;
+        AttachControl<CBmpButton>(c.nId, face, 0, c.nId == IDC_PAGES_CAP_CLEANING_LIQUID_FILL ? 4 : 0);
     }
-    for (const Guidance& g : kGuidance) AttachControl<CBmpButton>(g.nId, 17006, 0, 4);
+    for (const Guidance& g : kGuidance) AttachControl<CBmpButton>(g.nId, IDB_BTN_GUIDE, 0, 4);
     for (const DueDisplay& d : kDueDisplays)
         AttachControl<CColorStatic>(d.nStatic, RGB(0, 0, 0), CColorStatic::kParentBack);
     ShowDlgItem(IDC_DUE_WIPER_BLADE, false);

@@ -22,42 +22,57 @@ namespace {
 
 using G = CPageMainte::Guard;
 const std::vector<CPageMainte::Command> kCommands = {
-    {13607, "CPageMainteXQ::OnBnClickedBtnClnCapUnt", G::None, 0, 0},
-    {13610, "CPageMainteXQ::OnBnClickedBtnPrtHedCln", G::CleanHeads, 20, 0},
-    {13623, "CPageMainteXQ::OnBnClickedBtnPrtHedClnHrd", G::CleanHeads, 21, 0},
-    {13613, "CPageMainteXQ::OnBnClickedBtnExcNozPrt", G::SpecialPrint, 7, 4},
-    {13650, "CPageMainteXQ::OnBnClickedBtnChkNoz", G::SpecialPrint, 0, 4},
-    {13615, "CPageMainteXQ::OnBnClickedBtnSvcCln", G::Confirm, 1, 0},
-    {13617, "CPageMainteXQ::OnBnClickedBtnHedWsh", G::Confirm, 2, 0},
-    {13619, "CPageMainteXQ::OnBnClickedBtnFilInk", G::Confirm, 40, 0},
-    {13703, "CPageMainteXQ::OnBnClickedBtnChargePack", G::InkHeads, 41, 0},
-    {13629, "CPageMainteXQ::OnBnClickedBtnRmvInk", G::InkHeads, 42, 0},
-    {13625, "CPageMainteXQ::OnBnClickedBtnFilCap", G::None, 3, 0},
-    {13627, "CPageMainteXQ::OnBnClickedBtnChkHed", G::None, 5, 0},
-    {13701, "CPageMainteXQ::OnBnClickedBtnCapCL", G::Confirm, 4, 0},
-    {13705, "CPageMainteXQ::OnBnClickedBtnHeadClnSvc", G::Confirm, 6, 0},
-    {13634, "CPageMainteXQ::OnBnClickedBtnExchangeWiperBlade", G::None, 60, 0},
-    {13637, "CPageMainteXQ::OnBnClickedBtnExchangeWiperLiquid", G::None, 61, 0},
-    {13681, "CPageMainteXQ::OnBnClickedBtnCapOpen", G::None, 50, 0},
-    {13682, "CPageMainteXQ::OnBnClickedBtnCapClose", G::None, 51, 0},
-    {13685, "CPageMainteXQ::OnBnClickedBtnCheckJamSensor", G::None, 90, 0},
+    {IDC_PAGES_CAP_CLEANING, "CPageMainteXQ::OnBnClickedBtnClnCapUnt", G::None, 0, 0},
+    {IDC_PAGES_HEAD_CLEANING_NORMAL, "CPageMainteXQ::OnBnClickedBtnPrtHedCln", G::CleanHeads, 20, 0},
+    {IDC_PAGES_HEAD_CLEANING_STRONG, "CPageMainteXQ::OnBnClickedBtnPrtHedClnHrd", G::CleanHeads, 21, 0},
+    {IDC_PAGES_NOZZLE_PRINT, "CPageMainteXQ::OnBnClickedBtnExcNozPrt", G::SpecialPrint, 7, 4},
+    {IDC_SVC_NOZZLE_CHECK, "CPageMainteXQ::OnBnClickedBtnChkNoz", G::SpecialPrint, 0, 4},
+    {IDC_SVC_CLEANING, "CPageMainteXQ::OnBnClickedBtnSvcCln", G::Confirm, 1, 0},
+    {IDC_SVC_HEAD_WASH, "CPageMainteXQ::OnBnClickedBtnHedWsh", G::Confirm, 2, 0},
+    {IDC_SVC_INK_FILL, "CPageMainteXQ::OnBnClickedBtnFilInk", G::Confirm, 40, 0},
+    {IDC_PAGES_INK_CHARGE_FROM_THE, "CPageMainteXQ::OnBnClickedBtnChargePack", G::InkHeads, 41, 0},
+    {IDC_SVC_REMOVE_INK_IND, "CPageMainteXQ::OnBnClickedBtnRmvInk", G::InkHeads, 42, 0},
+    {IDC_SVC_FILL_CAP, "CPageMainteXQ::OnBnClickedBtnFilCap", G::None, 3, 0},
+    {IDC_SVC_HEAD_CHECK, "CPageMainteXQ::OnBnClickedBtnChkHed", G::None, 5, 0},
+    {IDC_PAGES_CAP_CLEANING_LIQUID_FILL, "CPageMainteXQ::OnBnClickedBtnCapCL", G::Confirm, 4, 0},
+    {IDC_PAGES_HEAD_CLEANING_FOR_SERVICE, "CPageMainteXQ::OnBnClickedBtnHeadClnSvc", G::Confirm, 6, 0},
+    {IDC_PAGES_REPLACE_WIPER_BLADE, "CPageMainteXQ::OnBnClickedBtnExchangeWiperBlade", G::None, 60, 0},
+    {IDC_PAGES_REPLACE_WIPE_LIQUID, "CPageMainteXQ::OnBnClickedBtnExchangeWiperLiquid", G::None, 61, 0},
+    {IDC_PAGES_CAP_OPEN, "CPageMainteXQ::OnBnClickedBtnCapOpen", G::None, 50, 0},
+    {IDC_PAGES_CAP_CLOSE, "CPageMainteXQ::OnBnClickedBtnCapClose", G::None, 51, 0},
+    {IDC_PAGES_WRINKLE_SENSOR_CHECK, "CPageMainteXQ::OnBnClickedBtnCheckJamSensor", G::None, 90, 0},
 };
 
 const std::vector<CPageMainte::Guidance> kGuidance = {
-    {11406, 21107, 21107}, {11407, 21108, 21110}, {11408, 21111, 21114}, {11454, 21115, 21119},
-    {11455, 21120, 21129}, {11456, 21130, 21134}, {13608, 21135, 21142}, {13614, 21143, 21145},
-    {13635, 21108, 21110}, {13638, 21111, 21114}, {13611, 0, 0},         {13616, 0, 0},
-    {13618, 0, 0},         {13620, 0, 0},         {13624, 0, 0},         {13626, 0, 0},
-    {13630, 0, 0},         {13651, 0, 0},         {13702, 0, 0},         {13704, 0, 0},
-    {13706, 0, 0},
+    {IDC_SIMPLE_CHECK_THE_WASTE_INK, IDS_LOOK_AT_THE_WASTE_INK_2, IDS_LOOK_AT_THE_WASTE_INK_2},
+    {IDC_SIMPLE_CHECK_THE_WIPER_BLADE, IDS_OPEN_THE_FRONT_COVER_THE_2, IDS_WIPE_A_DIRTY_BLADE_WITH_2},
+    {IDC_SIMPLE_CHECK_THE_WIPE_CLEANING, IDS_OPEN_THE_FRONT_COVER_THE_3, IDS_CLOSE_THE_CAP_WIPE_OFF},
+    {IDC_SIMPLE_CHECK_THE_SPIT_LIQUID, IDS_OPEN_THE_FRONT_COVER_THE_4, IDS_CLOSE_THE_CAP_WIPE_OFF_2},
+    {IDC_SIMPLE_CHECK_THE_HEADS, IDS_ON_THE_PANEL_CHOOSE_HEAD, IDS_PRINT_A_NOZZLE_PRINT_AND},
+    {IDC_SIMPLE_CHECK_THE_MEDIA_EDGE, IDS_OPEN_THE_FRONT_COVER_THE_5, IDS_PUT_THE_GUARDS_BACK_OVER},
+    {IDC_PAGE_MAINTE_PUSHBUTTON_4, IDS_ON_THE_PANEL_CHOOSE_CAP, IDS_CHECK_THAT_NO_FIBRE_IS},
+    {IDC_PAGE_MAINTE_PUSHBUTTON_6, IDS_LOAD_MEDIA_AT_LEAST_297, IDS_MISSING_OR_BENT_LINES_RUN_2},
+    {IDC_PAGE_MAINTE_PUSHBUTTON_9, IDS_OPEN_THE_FRONT_COVER_THE_2, IDS_WIPE_A_DIRTY_BLADE_WITH_2},
+    {IDC_PAGE_MAINTE_PUSHBUTTON_10, IDS_OPEN_THE_FRONT_COVER_THE_3, IDS_CLOSE_THE_CAP_WIPE_OFF},
+    {IDC_PAGE_MAINTE_PUSHBUTTON_5, 0, 0},
+    {IDC_SVC_CLEANING_GUIDE, 0, 0},
+    {IDC_SVC_HEAD_WASH_GUIDE, 0, 0},
+    {IDC_SVC_INK_FILL_GUIDE, 0, 0},
+    {IDC_PAGE_MAINTE_PUSHBUTTON_7, 0, 0},
+    {IDC_SVC_FILL_CAP_GUIDE, 0, 0},
+    {IDC_SVC_REMOVE_INK_IND_GUIDE, 0, 0},
+    {IDC_SVC_NOZZLE_CHECK_GUIDE, 0, 0},
+    {IDC_PAGE_MAINTE_PUSHBUTTON_12, 0, 0},
+    {IDC_PAGE_MAINTE_PUSHBUTTON_13, 0, 0},
+    {IDC_PAGE_MAINTE_PUSHBUTTON_14, 0, 0},
 };
 
 constexpr COLORREF kBlack = RGB(0, 0, 0), kWhite = RGB(255, 255, 255);
 // the due notices stand on the page until a date colours them
 constexpr COLORREF kKey = CColorStatic::kParentBack;
 constexpr COLORREF kDue = RGB(255, 99, 71), kYellow = RGB(255, 255, 0);
-constexpr UINT kCarriageList = 13708;
-constexpr UINT kCarriageTexts[4] = {13709, 13710, 13711, 13712};
+constexpr UINT kCarriageList = IDC_MAINTE_POSITION;
+constexpr UINT kCarriageTexts[4] = {IDS_HOME, IDS_WIPE, IDS_MAINTENANCE_AREA, IDS_PLATEN};
 
 uint32_t Level() { return theApp.Kind().FeatureLevel(); }
 
@@ -68,10 +83,10 @@ bool CPageMainteXQ::IsXQ3() { return theApp.Kind().IsXQ3(); }
 bool CPageMainteXQ::IsNewLayout() { return Level() != 0; }
 
 int CPageMainteXQ::ScoreFace(int s) {
-    if (s >= 90 || s == -1) return 11554;
-    if (s >= 80) return 11555;
-    if (s >= 60) return 11556;
-    return 11557;
+    if (s >= 90 || s == -1) return IDB_FACE_GOOD;
+    if (s >= 80) return IDB_FACE_FAIR;
+    if (s >= 60) return IDB_FACE_POOR;
+    return IDB_FACE_BAD;
 }
 
 uint16_t CPageMainteXQ::CarriageCode(const std::string& strText) {
@@ -83,12 +98,12 @@ uint16_t CPageMainteXQ::CarriageCode(const std::string& strText) {
 
 CPageMainteXQ::CPageMainteXQ() {
     UseTables(kCommands, kGuidance);
-    m_vCommandIds.push_back(13707);
-    m_vCommandIds.push_back(13739);
+    m_vCommandIds.push_back(IDC_MAINTE_CARRIAGE_MOVE);
+    m_vCommandIds.push_back(IDC_PAGES_SHEET_MOUNT_CLEANING);
     MapCommand(IDC_MAINTE_CARRIAGE_MOVE, BN_CLICKED, [this] { OnBnClickedBtnCarriageMove(); });
     MapCommand(IDC_PAGES_SHEET_MOUNT_CLEANING, BN_CLICKED, [this] {
-        const Command sheet{13739, "CPageMainteXQ::OnBnClickedBtnSheetMtCln", Guard::None,
-                            static_cast<uint16_t>(IsXQ3() ? 6 : 1013), 0};
+        const Command sheet{IDC_PAGES_SHEET_MOUNT_CLEANING, "CPageMainteXQ::OnBnClickedBtnSheetMtCln",
+                            Guard::None, static_cast<uint16_t>(IsXQ3() ? 6 : 1013), 0};
         RunCommand(sheet);
     });
     MapCommand(IDC_PAGES_JOB_START_MAINTENANCE, BN_CLICKED, [this] {
@@ -123,53 +138,70 @@ void CPageMainteXQ::ShowPhaseGuidance(int nSet) {
 BOOL CPageMainteXQ::OnInitDialog() {
     CPage::OnInitDialog();
     m_pAdjust = std::make_unique<CInfoAdjustXQ>();
-    const UINT pictures[6][2] = {{11430, 17001}, {11431, 17018}, {11432, 17019},
-                                 {11457, 17022}, {11458, 17023}, {11459, 17024}};
+    const UINT pictures[6][2] = {
+        {IDC_PAGE_MAINTE_STATIC, IDP_CHECK_WASTE_INK},     {IDC_PAGE_MAINTE_STATIC_2, IDP_CHECK_WIPER},
+        {IDC_PAGE_MAINTE_STATIC_3, IDP_CHECK_WIPE_LIQUID}, {IDC_PAGE_MAINTE_STATIC_4, IDP_CHECK_SPIT_LIQUID},
+        {IDC_PAGE_MAINTE_STATIC_5, IDP_CHECK_HEADS},       {IDC_PAGE_MAINTE_STATIC_6, IDP_CHECK_EDGE_GUARD}};
     for (const auto& p : pictures) AttachControl<CBmpTransStatic>(p[0], static_cast<int>(p[1]));
     const bool addIn = theApp.IsAddInInstalled(theApp.m_strCurDevice, theApp.m_dwCapability);
     if (IsNewLayout()) {
-        AttachControl<CBmpButton>(13739, 17009, 0, 4);
-        AttachControl<CBmpButton>(13734, 17006, 0, 0);
-        AttachControl<CBmpButton>(13736, 17006, 0, 0);
+        AttachControl<CBmpButton>(IDC_PAGES_SHEET_MOUNT_CLEANING, IDB_BTN_CLEANING, 0, 4);
+        AttachControl<CBmpButton>(IDC_PAGES_JOB_START_MAINTENANCE, IDB_BTN_GUIDE, 0, 0);
+        AttachControl<CBmpButton>(IDC_PAGES_JOB_END_MAINTENANCE, IDB_BTN_GUIDE, 0, 0);
         if (!addIn) {
             if (IsXQ3()) {
                 if (CWnd* p = GetDlgItem(IDC_BTN_USAGE_BMP)) p->EnableWindow(FALSE);
             } else {
-                for (int id : {13734, 13736})
+                for (int id : {IDC_PAGES_JOB_START_MAINTENANCE, IDC_PAGES_JOB_END_MAINTENANCE})
                     if (CWnd* p = GetDlgItem(id)) p->EnableWindow(FALSE);
             }
         }
-        for (UINT id : {11467u, 11468u}) {
+        for (UINT id : {IDC_DUE_JOB_START, IDC_DUE_JOB_END}) {
             AttachControl<CColorStatic>(id, kBlack, kKey);
             ShowDlgItem(id, false);
         }
-        for (UINT id : {13735u, 13737u, 10510u, 10493u, 13730u, 13732u, 11490u, 13733u, 11492u})
+        for (UINT id : {IDC_PAGES_BEFORE_PRINTING, IDC_PAGES_AFTER_PRINTING, IDC_PAGES_SCORE,
+                        IDC_PAGES_A_LOW_SCORE_ASKS, IDC_PAGES_PTS, IDC_PAGES_PTS_2, IDC_MAINTE_SCORE,
+                        IDC_PAGES_THIS_MONTH, IDC_MAINTE_SCORE_MONTH})
             AttachControl<CColorStatic>(id, kBlack, kWhite);
-        AttachControl<CBmpStatic>(13740, 11554);
-        AttachControl<CBmpStatic>(13750, IsXQ3() ? 11560 : 11550);
-        AttachControl<CBmpStatic>(13751, 11551);
+        AttachControl<CBmpStatic>(IDC_PAGE_MAINTE_STATIC_10, IDB_FACE_GOOD);
+        AttachControl<CBmpStatic>(IDC_PICTURE_JOB_START,
+                                  IsXQ3() ? IDB_JOBSTART_MAINTE_XQ3 : IDB_JOBSTART_MAINTE);
+        AttachControl<CBmpStatic>(IDC_PICTURE_JOB_END, IDB_JOBEND_MAINTE);
     } else {
-        for (UINT id : {11406u, 11407u, 11408u, 11454u, 11455u, 11456u, 13706u})
-            AttachControl<CBmpButton>(id, 17006, 0, 4);
-        AttachControl<CBmpButton>(13705, 17009, 0, 4);
+        for (UINT id :
+             {IDC_SIMPLE_CHECK_THE_WASTE_INK, IDC_SIMPLE_CHECK_THE_WIPER_BLADE,
+              IDC_SIMPLE_CHECK_THE_WIPE_CLEANING, IDC_SIMPLE_CHECK_THE_SPIT_LIQUID,
+              IDC_SIMPLE_CHECK_THE_HEADS, IDC_SIMPLE_CHECK_THE_MEDIA_EDGE, IDC_PAGE_MAINTE_PUSHBUTTON_14})
+            AttachControl<CBmpButton>(id, IDB_BTN_GUIDE, 0, 4);
+        AttachControl<CBmpButton>(IDC_PAGES_HEAD_CLEANING_FOR_SERVICE, IDB_BTN_CLEANING, 0, 4);
     }
     if (IsXQ3()) {
-        AttachControl<CColorStatic>(13771, kBlack, kWhite);
-        AttachControl<CBmpButton>(11464, 17038, 0, 1);
-        AttachControl<CBmpTransStatic>(10525, 13781);
+        AttachControl<CColorStatic>(IDC_PAGES_OPENS_THE_USAGE_MANUAL, kBlack, kWhite);
+        AttachControl<CBmpButton>(IDC_BTN_USAGE_BMP, IDB_BTN_CLICK, 0, 1);
+        AttachControl<CBmpTransStatic>(IDC_PICTURE_USAGE, IDP_USAGE_XQ3);
     }
     for (UINT id :
-         {13614u, 13651u, 13608u, 13611u, 13616u, 13618u, 13620u, 13630u, 13626u, 13624u, 13702u, 13704u})
-        AttachControl<CBmpButton>(id, 17006, 0, 4);
-    AttachControl<CBmpButton>(13613, 17002, 0, 4);
-    AttachControl<CBmpButton>(13650, 17002, 0, 4);
-    AttachControl<CBmpButton>(13703, 17027, 0, 4);
-    for (UINT id : {13610u, 13629u, 13623u, 13607u, 13615u, 13617u, 13619u, 13625u, 13627u, 13701u, 13707u})
-        AttachControl<CBmpButton>(id, 17009, 0, 4);
+         {IDC_PAGE_MAINTE_PUSHBUTTON_6, IDC_SVC_NOZZLE_CHECK_GUIDE, IDC_PAGE_MAINTE_PUSHBUTTON_4,
+          IDC_PAGE_MAINTE_PUSHBUTTON_5, IDC_SVC_CLEANING_GUIDE, IDC_SVC_HEAD_WASH_GUIDE,
+          IDC_SVC_INK_FILL_GUIDE, IDC_SVC_REMOVE_INK_IND_GUIDE, IDC_SVC_FILL_CAP_GUIDE,
+          IDC_PAGE_MAINTE_PUSHBUTTON_7, IDC_PAGE_MAINTE_PUSHBUTTON_12, IDC_PAGE_MAINTE_PUSHBUTTON_13})
+        AttachControl<CBmpButton>(id, IDB_BTN_GUIDE, 0, 4);
+    AttachControl<CBmpButton>(IDC_PAGES_NOZZLE_PRINT, IDB_BTN_PRINT, 0, 4);
+    AttachControl<CBmpButton>(IDC_SVC_NOZZLE_CHECK, IDB_BTN_PRINT, 0, 4);
+    AttachControl<CBmpButton>(IDC_PAGES_INK_CHARGE_FROM_THE, IDB_BTN_CLEANING2, 0, 4);
+    for (UINT id :
+         {IDC_PAGES_HEAD_CLEANING_NORMAL, IDC_SVC_REMOVE_INK_IND, IDC_PAGES_HEAD_CLEANING_STRONG,
+          IDC_PAGES_CAP_CLEANING, IDC_SVC_CLEANING, IDC_SVC_HEAD_WASH, IDC_SVC_INK_FILL, IDC_SVC_FILL_CAP,
+          IDC_SVC_HEAD_CHECK, IDC_PAGES_CAP_CLEANING_LIQUID_FILL, IDC_MAINTE_CARRIAGE_MOVE})
+        AttachControl<CBmpButton>(id, IDB_BTN_CLEANING, 0, 4);
     if (IsXQ3()) {
-        for (UINT id : {13634u, 13637u, 13685u, 13681u, 13682u}) AttachControl<CBmpButton>(id, 17009, 0, 4);
+        for (UINT id : {IDC_PAGES_REPLACE_WIPER_BLADE, IDC_PAGES_REPLACE_WIPE_LIQUID,
+                        IDC_PAGES_WRINKLE_SENSOR_CHECK, IDC_PAGES_CAP_OPEN, IDC_PAGES_CAP_CLOSE})
+            AttachControl<CBmpButton>(id, IDB_BTN_CLEANING, 0, 4);
         // the guidance beside the wiper blade and the wipe liquid, as every other guidance button
-        for (UINT id : {13635u, 13638u}) AttachControl<CBmpButton>(id, 17006, 0, 4);
+        for (UINT id : {IDC_PAGE_MAINTE_PUSHBUTTON_9, IDC_PAGE_MAINTE_PUSHBUTTON_10})
+            AttachControl<CBmpButton>(id, IDB_BTN_GUIDE, 0, 4);
     }
     if (auto* list = AttachControl<CMyCombo>(kCarriageList)) {
         for (int i = 0; i < 4; ++i) {
@@ -178,11 +210,11 @@ BOOL CPageMainteXQ::OnInitDialog() {
         }
         list->SetCurSel(0);
     }
-    AttachControl<CColorStatic>(13606, kBlack, kKey);
+    AttachControl<CColorStatic>(IDC_DUE_CAP_CLEANING, kBlack, kKey);
     if (IsXQ3()) {
-        AttachControl<CBlinkStatic>(13752, 1000u, kBlack, kWhite, kBlack, kDue);
-        AttachControl<CColorStatic>(13633, kBlack, kKey);
-        AttachControl<CColorStatic>(13636, kBlack, kKey);
+        AttachControl<CBlinkStatic>(IDC_DUE_CLEANING, 1000u, kBlack, kWhite, kBlack, kDue);
+        AttachControl<CColorStatic>(IDC_DUE_WIPER_BLADE, kBlack, kKey);
+        AttachControl<CColorStatic>(IDC_DUE_WIPE_LIQUID, kBlack, kKey);
     }
     LoadCaption(IDS_MAINTENANCE);
     return TRUE;
@@ -227,19 +259,23 @@ void CPageMainteXQ::OnBnClickedBtnCarriageMove() {
         PageErrorBox(IDS_ACT_UNKNOWN_VALUE);
         return;
     }
-    RunCommand({13707, "CPageMainteXQ::OnBnClickedBtnCarriageMove", Guard::None, code, 0});
+    RunCommand({IDC_MAINTE_CARRIAGE_MOVE, "CPageMainteXQ::OnBnClickedBtnCarriageMove", Guard::None, code, 0});
 }
 
 void CPageMainteXQ::EnableControls(BOOL bEnable) {
-    for (UINT id : {13613u, 13607u, 13610u, 13615u, 13617u, 13619u, 13629u, 13625u, 13627u, 13623u, 13650u,
-                    13703u, 13707u, 13739u})
+    for (UINT id :
+         {IDC_PAGES_NOZZLE_PRINT, IDC_PAGES_CAP_CLEANING, IDC_PAGES_HEAD_CLEANING_NORMAL, IDC_SVC_CLEANING,
+          IDC_SVC_HEAD_WASH, IDC_SVC_INK_FILL, IDC_SVC_REMOVE_INK_IND, IDC_SVC_FILL_CAP, IDC_SVC_HEAD_CHECK,
+          IDC_PAGES_HEAD_CLEANING_STRONG, IDC_SVC_NOZZLE_CHECK, IDC_PAGES_INK_CHARGE_FROM_THE,
+          IDC_MAINTE_CARRIAGE_MOVE, IDC_PAGES_SHEET_MOUNT_CLEANING})
         if (CWnd* p = GetDlgItem(static_cast<int>(id))) p->EnableWindow(bEnable);
     if (!IsXQ3())
         if (CWnd* p = GetDlgItem(IDC_PAGES_CAP_CLEANING_LIQUID_FILL)) p->EnableWindow(bEnable);
     if (!IsNewLayout())
         if (CWnd* p = GetDlgItem(IDC_PAGES_HEAD_CLEANING_FOR_SERVICE)) p->EnableWindow(bEnable);
     if (!IsXQ3()) return;
-    for (UINT id : {13634u, 13637u, 13685u, 13681u, 13682u})
+    for (UINT id : {IDC_PAGES_REPLACE_WIPER_BLADE, IDC_PAGES_REPLACE_WIPE_LIQUID,
+                    IDC_PAGES_WRINKLE_SENSOR_CHECK, IDC_PAGES_CAP_OPEN, IDC_PAGES_CAP_CLOSE})
         if (CWnd* p = GetDlgItem(static_cast<int>(id))) p->EnableWindow(bEnable);
     m_dlgJobStart.m_bControlsEnabled = bEnable ? 1 : 0;
     m_dlgJobEnd.m_bControlsEnabled = bEnable ? 1 : 0;
@@ -288,7 +324,7 @@ void CPageMainteXQ::RefreshPage() {
     const bool warnings = theApp.m_bDemo != 0;
     DisplayLimit(r, IDC_DUE_WIPER_BLADE, warnings || (usb.m_Status.WARNING & 0x40) != 0);
     DisplayLimit(r, IDC_DUE_WIPE_LIQUID, warnings || (usb.m_Status.WARNING & 0x400) != 0);
-    auto* mark = Control<CBlinkStatic>(13752);
+    auto* mark = Control<CBlinkStatic>(IDC_DUE_CLEANING);
     if (!mark) return;
     if (m_bCleaningDue) {
         mark->SetText(res::Resources::LoadString(IDS_PLEASE_CARRY_IT_OUT_2));
@@ -319,7 +355,7 @@ void CPageMainteXQ::SetJobMaintenanceEnabled(bool bEnabled) {
         return;
     }
     if (!theApp.IsAddInInstalled(theApp.m_strCurDevice, theApp.m_dwCapability)) return;
-    for (int id : {13734, 13736})
+    for (int id : {IDC_PAGES_JOB_START_MAINTENANCE, IDC_PAGES_JOB_END_MAINTENANCE})
         if (CWnd* p = GetDlgItem(id)) p->EnableWindow(bEnabled);
 }
 
@@ -327,14 +363,14 @@ void CPageMainteXQ::DisplayDiagnosisScore() {
     if (!IsNewLayout()) return;
     const int s = static_cast<int8_t>(theApp.m_PrinterInfoCache.bytes[84]);
     const int month = static_cast<int8_t>(theApp.m_PrinterInfoCache.bytes[83]);
-    if (auto* face = Control<CBmpStatic>(13740)) face->SetBitmap(ScoreFace(s));
+    if (auto* face = Control<CBmpStatic>(IDC_PAGE_MAINTE_STATIC_10)) face->SetBitmap(ScoreFace(s));
     SetDlgItemText(IDC_MAINTE_SCORE, std::to_string(s == -1 ? 100 : s));
     SetDlgItemText(IDC_MAINTE_SCORE_MONTH, std::to_string(month == -1 ? 100 : month));
 }
 
 void CPageMainteXQ::DisplayJobStartMaintenanceDue() {
     if (!IsNewLayout()) return;
-    auto* s = Control<CColorStatic>(11467);
+    auto* s = Control<CColorStatic>(IDC_DUE_JOB_START);
     if (!s) return;
     if (theApp.m_PrinterInfoCache.bytes[0] == 0) {
         s->ShowWindow(SW_HIDE);
@@ -347,7 +383,7 @@ void CPageMainteXQ::DisplayJobStartMaintenanceDue() {
 
 void CPageMainteXQ::DisplayJobEndMaintenanceDue() {
     if (!IsNewLayout()) return;
-    auto* s = Control<CColorStatic>(11468);
+    auto* s = Control<CColorStatic>(IDC_DUE_JOB_END);
     if (!s) return;
     if (theApp.m_PrinterInfoCache.bytes[4] == 0) {
         s->ShowWindow(SW_HIDE);

@@ -27,27 +27,34 @@ namespace {
 
 using G = CPageMainte::Guard;
 const std::vector<CPageMainte::Command> kCommands = {
-    {10517, "CPageMainteZW::OnBnClickedBtnJobStart", G::None, 90, 0},
-    {13610, "CPageMainteZW::OnBnClickedBtnPrtHedCln", G::CleanHeads, 20, 0},
-    {13623, "CPageMainteZW::OnBnClickedBtnPrtHedClnHrd", G::CleanHeads, 21, 0},
-    {13613, "CPageMainteZW::OnBnClickedBtnExcNozPrt", G::SpecialPrint, 0, 0},
-    {13764, "CPageMainteZW::OnBnClickedBtnSheetMountCleaning", G::None, 6, 0},
-    {13774, "CPageMainteZW::OnBnClickedBtnCleaningExtraIonizer", G::None, 7, 0},
-    {13634, "CPageMainteZW::OnBnClickedBtnChgWipBld", G::None, 60, 0},
-    {13637, "CPageMainteZW::OnBnClickedBtnChgWipLqd", G::None, 61, 0},
-    {13640, "CPageMainteZW::OnBnClickedBtnChgWipSpo", G::None, 62, 0},
+    {IDC_BTN_JOB_START, "CPageMainteZW::OnBnClickedBtnJobStart", G::None, 90, 0},
+    {IDC_PAGES_HEAD_CLEANING_NORMAL, "CPageMainteZW::OnBnClickedBtnPrtHedCln", G::CleanHeads, 20, 0},
+    {IDC_PAGES_HEAD_CLEANING_STRONG, "CPageMainteZW::OnBnClickedBtnPrtHedClnHrd", G::CleanHeads, 21, 0},
+    {IDC_PAGES_NOZZLE_PRINT, "CPageMainteZW::OnBnClickedBtnExcNozPrt", G::SpecialPrint, 0, 0},
+    {IDC_PAGES_SHEET_MOUNT_CLEANING_2, "CPageMainteZW::OnBnClickedBtnSheetMountCleaning", G::None, 6, 0},
+    {IDC_PAGES_IONIZER_CLEANING, "CPageMainteZW::OnBnClickedBtnCleaningExtraIonizer", G::None, 7, 0},
+    {IDC_PAGES_REPLACE_WIPER_BLADE, "CPageMainteZW::OnBnClickedBtnChgWipBld", G::None, 60, 0},
+    {IDC_PAGES_REPLACE_WIPE_LIQUID, "CPageMainteZW::OnBnClickedBtnChgWipLqd", G::None, 61, 0},
+    {IDC_PAGES_REPLACE_WIPER_SPONGE, "CPageMainteZW::OnBnClickedBtnChgWipSpo", G::None, 62, 0},
 };
 
 // The guidance buttons open manual chapters.
-constexpr UINT kPdfGuidance[9][2] = {{13734, 16326}, {13611, 16327}, {13614, 16329},
-                                     {13773, 16382}, {13765, 16345}, {13775, 16383},
-                                     {13635, 16330}, {13638, 16331}, {13641, 16332}};
+constexpr UINT kPdfGuidance[9][2] = {{IDC_PAGES_JOB_START_MAINTENANCE, IDS_KT_2200_M1_J_07REV},
+                                     {IDC_PAGE_MAINTE_PUSHBUTTON_5, IDS_KT_2200_M2_E_01},
+                                     {IDC_PAGE_MAINTE_PUSHBUTTON_6, IDS_KT_2200_M3_E_01},
+                                     {IDC_BTN_AUTO_NOZZLE_MAP_ZW, IDS_KT_2200_M8_E_01},
+                                     {IDC_PAGE_MAINTE_PUSHBUTTON_15, IDS_KT_2200_M7_E_01},
+                                     {IDC_BTN_EXTRA_IONIZER_CLEANING, IDS_KT_2200_M9_E_01},
+                                     {IDC_PAGE_MAINTE_PUSHBUTTON_9, IDS_KT_2200_M4_E_01},
+                                     {IDC_PAGE_MAINTE_PUSHBUTTON_10, IDS_KT_2200_M5_E_01},
+                                     {IDC_PAGE_MAINTE_PUSHBUTTON_11, IDS_KT_2200_M6_E_01}};
 
 constexpr COLORREF kBlack = RGB(0, 0, 0), kWhite = RGB(255, 255, 255);
 // the due notices stand on the page until a date colours them
 constexpr COLORREF kKey = CColorStatic::kParentBack;
 constexpr COLORREF kDue = RGB(255, 99, 71), kYellow = RGB(255, 255, 0), kGreen = RGB(144, 238, 144);
-constexpr UINT kMarks[6] = {11467, 13752, 13768, 13636, 13639, 13633};
+constexpr UINT kMarks[6] = {IDC_DUE_JOB_START,   IDC_DUE_CLEANING,     IDC_DUE_SHEET_MOUNT_CLEANING,
+                            IDC_DUE_WIPE_LIQUID, IDC_DUE_WIPER_SPONGE, IDC_DUE_WIPER_BLADE};
 
 using Snapshot = UnitStatusSnapshotZW;
 
@@ -67,7 +74,9 @@ const CPageMainteZW::Task CPageMainteZW::kTasks[7] = {
 
 CPageMainteZW::CPageMainteZW() {
     UseTables(kCommands, {});
-    for (UINT id : {13205u, 13759u, 13754u, 13713u}) m_vCommandIds.push_back(id);
+    for (UINT id :
+         {IDC_BTN_AUTO_NOZZLE_MAP, IDC_PAGES_OTHER_MAINTENANCE, IDC_BTN_HEAD_MAINTE, IDC_BTN_MAINTE_HISTORY})
+        m_vCommandIds.push_back(id);
     MapCommand(IDC_BTN_AUTO_NOZZLE_MAP, BN_CLICKED, [this] { OnBnClickedBtnAutoNozzleMap(); });
     MapCommand(IDC_BTN_HEAD_MAINTE, BN_CLICKED, [this] { OnBnClickedBtnHeadMainte(); });
     for (const auto& g : kPdfGuidance) {
@@ -94,28 +103,33 @@ void CPageMainteZW::OnBnClickedBtnMainteHistory() {
 BOOL CPageMainteZW::OnInitDialog() {
     CPage::OnInitDialog();
     m_pAdjust = std::make_unique<CInfoAdjustZW>();
-    for (UINT id : {10493u, 13730u, 13771u, 13732u, 11490u, 13733u, 11492u})
+    for (UINT id : {IDC_PAGES_A_LOW_SCORE_ASKS, IDC_PAGES_PTS, IDC_PAGES_OPENS_THE_USAGE_MANUAL,
+                    IDC_PAGES_PTS_2, IDC_MAINTE_SCORE, IDC_PAGES_THIS_MONTH, IDC_MAINTE_SCORE_MONTH})
         AttachControl<CColorStatic>(id, kBlack, kWhite);
-    AttachControl<CColorStatic>(13753, kBlack, RGB(0, 176, 240));
+    AttachControl<CColorStatic>(IDC_LAST_CLEANING_DATE, kBlack, RGB(0, 176, 240));
     for (UINT id : kMarks) {
         auto* mark = AttachControl<CBlinkStatic>(id, 1000u, kBlack, kWhite, kBlack, kDue);
-        if (mark && id != 13768) {
+        if (mark && id != IDC_DUE_SHEET_MOUNT_CLEANING) {
             mark->SetText(res::Resources::LoadString(IDS_PLEASE_CARRY_IT_OUT_2));
             mark->SetBlinkState(2);
         }
     }
-    AttachControl<CBmpStatic>(13740, 11554);
-    AttachControl<CBmpTransStatic>(13750, 11558);
-    AttachControl<CBmpTransStatic>(10525, 13780);
-    AttachControl<CBmpButton>(10517, 17009, 0, 4);
-    for (const auto& g : kPdfGuidance) AttachControl<CBmpButton>(g[0], 38500, 0, 1);
-    for (UINT id : {13713u, 13759u, 13754u}) AttachControl<CBmpButton>(id, 17037, 0, 1);
-    AttachControl<CBmpButton>(11464, 17038, 0, 1);
-    AttachControl<CBmpButton>(13610, 17027, 0, 0);
-    AttachControl<CBmpButton>(13623, 17027, 0, 0);
-    AttachControl<CBmpButton>(13613, 17002, 0, 0);
-    AttachControl<CBmpButton>(13205, 17002, 0, 0);
-    for (UINT id : {13764u, 13774u, 13634u, 13637u, 13640u}) AttachControl<CBmpButton>(id, 17009, 0, 0);
+    AttachControl<CBmpStatic>(IDC_PAGE_MAINTE_STATIC_10, IDB_FACE_GOOD);
+    AttachControl<CBmpTransStatic>(IDC_PICTURE_JOB_START, IDP_DAILY_MAINTE);
+    AttachControl<CBmpTransStatic>(IDC_PICTURE_USAGE, IDP_USAGE_ZW);
+    AttachControl<CBmpButton>(IDC_BTN_JOB_START, IDB_BTN_CLEANING, 0, 4);
+    for (const auto& g : kPdfGuidance) AttachControl<CBmpButton>(g[0], IDB_BTN_GUIDANCE, 0, 1);
+    for (UINT id : {IDC_BTN_MAINTE_HISTORY, IDC_PAGES_OTHER_MAINTENANCE, IDC_BTN_HEAD_MAINTE})
+        AttachControl<CBmpButton>(id, IDB_BTN_SEE_MORE, 0, 1);
+    AttachControl<CBmpButton>(IDC_BTN_USAGE_BMP, IDB_BTN_CLICK, 0, 1);
+    AttachControl<CBmpButton>(IDC_PAGES_HEAD_CLEANING_NORMAL, IDB_BTN_CLEANING2, 0, 0);
+    AttachControl<CBmpButton>(IDC_PAGES_HEAD_CLEANING_STRONG, IDB_BTN_CLEANING2, 0, 0);
+    AttachControl<CBmpButton>(IDC_PAGES_NOZZLE_PRINT, IDB_BTN_PRINT, 0, 0);
+    AttachControl<CBmpButton>(IDC_BTN_AUTO_NOZZLE_MAP, IDB_BTN_PRINT, 0, 0);
+    for (UINT id :
+         {IDC_PAGES_SHEET_MOUNT_CLEANING_2, IDC_PAGES_IONIZER_CLEANING, IDC_PAGES_REPLACE_WIPER_BLADE,
+          IDC_PAGES_REPLACE_WIPE_LIQUID, IDC_PAGES_REPLACE_WIPER_SPONGE})
+        AttachControl<CBmpButton>(id, IDB_BTN_CLEANING, 0, 0);
     if (!theApp.Kind().HasExtraIonizer()) {
         ShowDlgItem(IDC_PAGES_IONIZER_CLEANING, false);
         ShowDlgItem(IDC_BTN_EXTRA_IONIZER_CLEANING, false);
@@ -129,7 +143,7 @@ BOOL CPageMainteZW::OnInitDialog() {
             if (CWnd* p = GetDlgItem(static_cast<int>(g[0]))) p->EnableWindow(FALSE);
         if (CWnd* p = GetDlgItem(IDC_BTN_USAGE_BMP)) p->EnableWindow(FALSE);
     }
-    for (UINT id : {11467u, 13752u, 13633u}) ShowDlgItem(id, false);
+    for (UINT id : {IDC_DUE_JOB_START, IDC_DUE_CLEANING, IDC_DUE_WIPER_BLADE}) ShowDlgItem(id, false);
     ShowDlgItem(IDC_DUE_WIPE_LIQUID, true);
     ShowDlgItem(IDC_DUE_WIPER_SPONGE, true);
     if (Level() < 2) ShowDlgItem(IDC_DUE_SHEET_MOUNT_CLEANING, false);
@@ -180,7 +194,10 @@ void CPageMainteZW::EnableControls(BOOL bEnable) {
     m_bCleanLock = snap.b[Snapshot::kCleanLock] != 0;
     m_bAllHeadsLock = snap.b[Snapshot::kAllHeads] != 0;
     for (UINT id :
-         {10517u, 13623u, 13613u, 13205u, 13759u, 13754u, 13764u, 13634u, 13637u, 13640u, 13713u, 13774u})
+         {IDC_BTN_JOB_START, IDC_PAGES_HEAD_CLEANING_STRONG, IDC_PAGES_NOZZLE_PRINT, IDC_BTN_AUTO_NOZZLE_MAP,
+          IDC_PAGES_OTHER_MAINTENANCE, IDC_BTN_HEAD_MAINTE, IDC_PAGES_SHEET_MOUNT_CLEANING_2,
+          IDC_PAGES_REPLACE_WIPER_BLADE, IDC_PAGES_REPLACE_WIPE_LIQUID, IDC_PAGES_REPLACE_WIPER_SPONGE,
+          IDC_BTN_MAINTE_HISTORY, IDC_PAGES_IONIZER_CLEANING})
         if (CWnd* p = GetDlgItem(static_cast<int>(id))) p->EnableWindow(bEnable);
     if (CWnd* p = GetDlgItem(IDC_PAGES_HEAD_CLEANING_NORMAL)) p->EnableWindow(bEnable && !m_bCleanLock);
     m_dlgMainte.EnableCommandButtons(bEnable);
@@ -269,9 +286,9 @@ bool CPageMainteZW::UpdatePage() {
         const Task& t = kTasks[task];
         return (shortInterval ? t.nIntervalShort : t.nInterval) - elapsed[task];
     };
-    Counter(r, 13768, "CPageMainteZW::DisplayLimitSheetMount", remaining(2));
-    Counter(r, 13636, "CPageMainteZW::DisplayLimitWipeCleaningLiquid", remaining(4));
-    Counter(r, 13639, "CPageMainteZW::DisplayLimitWipeSponge", remaining(5));
+    Counter(r, IDC_DUE_SHEET_MOUNT_CLEANING, "CPageMainteZW::DisplayLimitSheetMount", remaining(2));
+    Counter(r, IDC_DUE_WIPE_LIQUID, "CPageMainteZW::DisplayLimitWipeCleaningLiquid", remaining(4));
+    Counter(r, IDC_DUE_WIPER_SPONGE, "CPageMainteZW::DisplayLimitWipeSponge", remaining(5));
     if (r == 0 && (theApp.m_bDemo || (usb.m_Status.WARNING & 0x40) != 0))
         DueMark(IDC_DUE_WIPER_BLADE, IDS_PLEASE_CARRY_IT_OUT_2, kDue);
     else
@@ -292,7 +309,8 @@ bool CPageMainteZW::RefreshState() { return UpdatePage(); }
 void CPageMainteZW::DisplayDiagnosisScore() {
     Snapshot snap;
     const int rate = snap.Int32(Snapshot::kRate);
-    if (auto* face = Control<CBmpStatic>(13740)) face->SetBitmap(ScoreFace(rate > 89 ? 90 : rate));
+    if (auto* face = Control<CBmpStatic>(IDC_PAGE_MAINTE_STATIC_10))
+        face->SetBitmap(ScoreFace(rate > 89 ? 90 : rate));
     const int shown = static_cast<int8_t>(rate);
     SetDlgItemText(IDC_MAINTE_SCORE, std::to_string(shown == -1 ? 100 : shown));
 }

@@ -18,24 +18,28 @@ struct RowSpec {
     bool bEighths;
 };
 constexpr RowSpec kRows[3] = {
-    {11115, 12403, 12423, -15, 15, CPageMechaGLN::kHeadPosition, true},
-    {11123, 12409, 12429, -5, 5, CPageMechaGLN::kHeadLeftRight, true},
-    {11131, 12415, 12435, -8, 8, CPageMechaGLN::kNozzlePosition, false},
+    {IDC_TP_LBL_LC, IDC_PAGE_MECHA_EDITTEXT, IDC_PAGE_MECHA_MSCTLS_UPDOWN32, -15, 15,
+     CPageMechaGLN::kHeadPosition, true},
+    {IDC_PAGES_LC, IDC_PAGE_MECHA_EDITTEXT_7, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_7, -5, 5,
+     CPageMechaGLN::kHeadLeftRight, true},
+    {IDC_PAGES_LC_2, IDC_PAGE_MECHA_EDITTEXT_13, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_13, -8, 8,
+     CPageMechaGLN::kNozzlePosition, false},
 };
 constexpr int kDataIndex[6] = {5, 4, 3, 2, 1, 0};  // column -> record element
 constexpr COLORREF kBack[6] = {0xFFFF00, 0xFF00FF, 0x000000, 0xFF0000, 0x0000FF, 0x00FFFF};
 constexpr COLORREF kText[6] = {0x000000, 0x000000, 0xFFFFFF, 0xFFFFFF, 0x000000, 0x000000};
-constexpr int kLabelText[6] = {16104, 16105, 16103, 16102, 16101, 16100};  // Lc, Lm, K, C, M, Y
+constexpr int kLabelText[6] = {IDS_LC, IDS_LM, IDS_K, IDS_C_2, IDS_M_2, IDS_Y};  // Lc, Lm, K, C, M, Y
 // Millimetre values: edit, spin, record offset, maintenance view only.
 struct MmSpec {
     UINT nEdit, nSpin;
     int nOffset;
     bool bMainte;
 };
-constexpr MmSpec kMm[4] = {{12421, 12441, CPageMechaGLN::kSensorTop, false},
-                           {12422, 12442, CPageMechaGLN::kSensorSide, false},
-                           {12494, 12496, CPageMechaGLN::kCap, true},
-                           {12495, 12497, CPageMechaGLN::kWiper, true}};
+constexpr MmSpec kMm[4] = {
+    {IDC_PAGE_MECHA_EDITTEXT_19, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_19, CPageMechaGLN::kSensorTop, false},
+    {IDC_EDIT_EDGE, IDC_SPIN_EDGE, CPageMechaGLN::kSensorSide, false},
+    {IDC_EDIT_CAP, IDC_SPIN_CAP, CPageMechaGLN::kCap, true},
+    {IDC_PAGE_MECHA_EDITTEXT_20, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_20, CPageMechaGLN::kWiper, true}};
 struct CommandSpec {
     UINT nId;
     int nFace;
@@ -45,16 +49,22 @@ struct CommandSpec {
     uint16_t wCode;
 };
 constexpr CommandSpec kCommands[6] = {
-    {12500, IDB_BTN_PRINT, "CPageMechaGLN::OnBnClickedBtnAdjHed", 16, 4, 0},
-    {12447, IDB_BTN_PRINT, "CPageMechaGLN::OnBnClickedBtnAdjPrtNoz", 15, 2, 0},
-    {12449, IDB_BTN_PRINT, "CPageMechaGLN::OnBnClickedBtnAdjPrtSen", 14, 4, 0},
-    {12488, IDB_BTN_CLEANING, "CPageMechaGLN::OnBnClickedBtnPrtCapPos", 0, 0, 81},
-    {12490, IDB_BTN_CLEANING, "CPageMechaGLN::OnBnClickedBtnPrtWipPos", 0, 0, 80},
-    {12492, IDB_BTN_CLEANING, "CPageMechaGLN::OnBnClickedBtnPrtCapUpd", 0, 0, 82},
+    {IDC_SERVICE_HEAD_PATTERN, IDB_BTN_PRINT, "CPageMechaGLN::OnBnClickedBtnAdjHed", 16, 4, 0},
+    {IDC_SERVICE_NOZZLE_PATTERN, IDB_BTN_PRINT, "CPageMechaGLN::OnBnClickedBtnAdjPrtNoz", 15, 2, 0},
+    {IDC_SERVICE_SENSOR_PATTERN, IDB_BTN_PRINT, "CPageMechaGLN::OnBnClickedBtnAdjPrtSen", 14, 4, 0},
+    {IDC_SERVICE_ADJUST, IDB_BTN_CLEANING, "CPageMechaGLN::OnBnClickedBtnPrtCapPos", 0, 0, 81},
+    {IDC_SERVICE_ADJUST_2, IDB_BTN_CLEANING, "CPageMechaGLN::OnBnClickedBtnPrtWipPos", 0, 0, 80},
+    {IDC_SERVICE_ADJUST_3, IDB_BTN_CLEANING, "CPageMechaGLN::OnBnClickedBtnPrtCapUpd", 0, 0, 82},
 };
-constexpr UINT kHelp[6] = {12444, 12450, 12448, 12489, 12491, 12493};
-constexpr int kHelpPages[6][2] = {{23011, 23012}, {23021, 23022}, {21000, 21000},
-                                  {21000, 21000}, {21000, 21000}, {21000, 21000}};
+constexpr UINT kHelp[6] = {IDC_SERVICE_GUIDANCE_4,      IDC_SERVICE_GUIDANCE_5,
+                           IDC_PAGE_MECHA_PUSHBUTTON,   IDC_PAGE_MECHA_PUSHBUTTON_2,
+                           IDC_PAGE_MECHA_PUSHBUTTON_3, IDC_PAGE_MECHA_PUSHBUTTON_4};
+constexpr int kHelpPages[6][2] = {{IDS_PRESS_PRINT_PATTERN_THE_PRINTER, IDS_FOR_EACH_HEAD_FIND_THE},
+                                  {IDS_PRESS_PRINT_PATTERN_THE_PRINTER_2, IDS_MEASURE_THE_DISTANCE_FROM_THE},
+                                  {IDS_THERE_IS_NO_GUIDANCE_FOR, IDS_THERE_IS_NO_GUIDANCE_FOR},
+                                  {IDS_THERE_IS_NO_GUIDANCE_FOR, IDS_THERE_IS_NO_GUIDANCE_FOR},
+                                  {IDS_THERE_IS_NO_GUIDANCE_FOR, IDS_THERE_IS_NO_GUIDANCE_FOR},
+                                  {IDS_THERE_IS_NO_GUIDANCE_FOR, IDS_THERE_IS_NO_GUIDANCE_FOR}};
 
 }  // namespace
 
@@ -70,7 +80,7 @@ BOOL CPageMechaGLN::OnInitDialog() {
             const COLORREF back = neonInk ? (c == 0 ? 0x00FFFF : 0xFF32FF) : kBack[c];
             if (m_label[r][c].Attach(label, this, text, back)) {
                 m_label[r][c].SetWindowText(
-                    res::Resources::LoadString(neonInk ? (c == 0 ? 16109 : 16108) : kLabelText[c]));
+                    res::Resources::LoadString(neonInk ? (c == 0 ? IDS_NY : IDS_NP) : kLabelText[c]));
                 if (neonInk) m_label[r][c].SetFrame(0xFFFFFF, 1);
             }
             m_editRow[r][c].Attach(this, kRows[r].nEdit + static_cast<UINT>(c));
@@ -103,7 +113,7 @@ BOOL CPageMechaGLN::OnInitDialog() {
     }
     m_btnSet.Attach(this, IDC_BTN_SET_2, IDB_BTN_SET, IDB_BTN_SET_PRESSED, 4);
     UseSetButton(m_btnSet);
-    m_vCommandIds.push_back(12451);
+    m_vCommandIds.push_back(IDC_BTN_SET_2);
     MapCommand(IDC_BTN_SET_2, BN_CLICKED, [this] { OnBnClickedBtnSet(); });
     LoadCaption(IDS_MECHA_CAPTION);
     return TRUE;

@@ -18,28 +18,43 @@ struct RowSpec {
     int nData;
     UINT nPosEdit, nPosSpin, nLrEdit, nLrSpin;
 };
-constexpr RowSpec kRows[8] = {{0, 12408, 12428, 12414, 12434}, {6, 12407, 12427, 12413, 12433},
-                              {2, 12406, 12426, 12412, 12432}, {4, 12405, 12425, 12411, 12431},
-                              {1, 12404, 12424, 12410, 12430}, {5, 12403, 12423, 12409, 12429},
-                              {3, 12521, 12522, 12525, 12526}, {7, 12523, 12524, 12527, 12528}};
+constexpr RowSpec kRows[8] = {{0, IDC_PAGE_MECHA_EDITTEXT_6, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_6,
+                               IDC_PAGE_MECHA_EDITTEXT_12, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_12},
+                              {6, IDC_PAGE_MECHA_EDITTEXT_5, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_5,
+                               IDC_PAGE_MECHA_EDITTEXT_11, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_11},
+                              {2, IDC_PAGE_MECHA_EDITTEXT_4, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_4,
+                               IDC_PAGE_MECHA_EDITTEXT_10, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_10},
+                              {4, IDC_PAGE_MECHA_EDITTEXT_3, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_3,
+                               IDC_PAGE_MECHA_EDITTEXT_9, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_9},
+                              {1, IDC_PAGE_MECHA_EDITTEXT_2, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_2,
+                               IDC_PAGE_MECHA_EDITTEXT_8, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_8},
+                              {5, IDC_PAGE_MECHA_EDITTEXT, IDC_PAGE_MECHA_MSCTLS_UPDOWN32,
+                               IDC_PAGE_MECHA_EDITTEXT_7, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_7},
+                              {3, IDC_PAGE_MECHA_EDITTEXT_21, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_21,
+                               IDC_PAGE_MECHA_EDITTEXT_23, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_23},
+                              {7, IDC_PAGE_MECHA_EDITTEXT_22, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_22,
+                               IDC_PAGE_MECHA_EDITTEXT_24, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_24}};
 struct Swatch {
     UINT nText;
     COLORREF clrText, clrBack;
 };
-constexpr Swatch kSwatch[8] = {{16100, 0x000000, 0x00FFFF}, {16101, 0x000000, 0x0000FF},
-                               {16102, 0xFFFFFF, 0xFF0000}, {16103, 0xFFFFFF, 0x000000},
-                               {16105, 0x000000, 0xFF00FF}, {16104, 0x000000, 0xFFFF00},
-                               {16106, 0x000000, 0x5F5F5F}, {16107, 0x000000, 0xB4B4B4}};
+constexpr Swatch kSwatch[8] = {{IDS_Y, 0x000000, 0x00FFFF},   {IDS_M_2, 0x000000, 0x0000FF},
+                               {IDS_C_2, 0xFFFFFF, 0xFF0000}, {IDS_K, 0xFFFFFF, 0x000000},
+                               {IDS_LM, 0x000000, 0xFF00FF},  {IDS_LC, 0x000000, 0xFFFF00},
+                               {IDS_GY, 0x000000, 0x5F5F5F},  {IDS_LG, 0x000000, 0xB4B4B4}};
 // Four inks: two heads per colour, labelled by channel.
-constexpr Swatch kSwatch4[8] = {{16110, 0x000000, 0x00FFFF}, {16116, 0x000000, 0x0000FF},
-                                {16112, 0xFFFFFF, 0xFF0000}, {16114, 0xFFFFFF, 0x000000},
-                                {16111, 0x000000, 0x0000FF}, {16115, 0xFFFFFF, 0xFF0000},
-                                {16113, 0xFFFFFF, 0x000000}, {16117, 0x000000, 0x00FFFF}};
+constexpr Swatch kSwatch4[8] = {{IDS_Y1, 0x000000, 0x00FFFF}, {IDS_M7, 0x000000, 0x0000FF},
+                                {IDS_C3, 0xFFFFFF, 0xFF0000}, {IDS_K5, 0xFFFFFF, 0x000000},
+                                {IDS_M2, 0x000000, 0x0000FF}, {IDS_C6, 0xFFFFFF, 0xFF0000},
+                                {IDS_K4, 0xFFFFFF, 0x000000}, {IDS_Y8, 0x000000, 0x00FFFF}};
 // Sensor (side), cap, wiper: edit, spin, record offset.
-constexpr int kMm[3][3] = {{12422, 12442, CPageMechaXQ::kSensorSide},
-                           {12494, 12496, CPageMechaXQ::kCap},
-                           {12495, 12497, CPageMechaXQ::kWiper}};
-constexpr UINT kStatics[7] = {12508, 12509, 12510, 12531, 12535, 12532, 12557};
+constexpr int kMm[3][3] = {
+    {IDC_EDIT_EDGE, IDC_SPIN_EDGE, CPageMechaXQ::kSensorSide},
+    {IDC_EDIT_CAP, IDC_SPIN_CAP, CPageMechaXQ::kCap},
+    {IDC_PAGE_MECHA_EDITTEXT_20, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_20, CPageMechaXQ::kWiper}};
+constexpr UINT kStatics[7] = {IDC_STATIC_UNIT,      IDC_SERVICE_MM,         IDC_SERVICE_MM_2,
+                              IDC_PAGE_MECHA_RTEXT, IDC_PAGE_MECHA_RTEXT_2, IDC_PAGE_MECHA_LTEXT,
+                              IDC_STATIC_NOTE};
 struct CommandSpec {
     UINT nId;
     int nFace;
@@ -49,15 +64,22 @@ struct CommandSpec {
     uint16_t wCode;
 };
 constexpr CommandSpec kCommands[5] = {
-    {12500, IDB_BTN_PRINT, "CPageMechaXQ::OnBnClickedBtnAdjHed", 16, 3, 0},
-    {12449, IDB_BTN_PRINT, "CPageMechaXQ::OnBnClickedBtnAdjPrtSen", 14, 4, 0},
-    {12530, IDB_BTN_CLEANING, "CPageMechaXQ::OnBnClickedBtnPlatenHeight", 0, 0, 80},
-    {12534, IDB_BTN_CLEANING, "CPageMechaXQ::OnBnClickedBtnWipeHeight", 0, 0, 81},
-    {12490, IDB_BTN_CLEANING, "CPageMechaXQ::OnBnClickedBtnWipePositionAdjust", 0, 0, 82},
+    {IDC_SERVICE_HEAD_PATTERN, IDB_BTN_PRINT, "CPageMechaXQ::OnBnClickedBtnAdjHed", 16, 3, 0},
+    {IDC_SERVICE_SENSOR_PATTERN, IDB_BTN_PRINT, "CPageMechaXQ::OnBnClickedBtnAdjPrtSen", 14, 4, 0},
+    {IDC_SERVICE_MEASURE, IDB_BTN_CLEANING, "CPageMechaXQ::OnBnClickedBtnPlatenHeight", 0, 0, 80},
+    {IDC_SERVICE_MEASURE_2, IDB_BTN_CLEANING, "CPageMechaXQ::OnBnClickedBtnWipeHeight", 0, 0, 81},
+    {IDC_SERVICE_ADJUST_2, IDB_BTN_CLEANING, "CPageMechaXQ::OnBnClickedBtnWipePositionAdjust", 0, 0, 82},
 };
-constexpr UINT kHelp[6] = {12444, 12450, 12489, 12491, 12529, 12533};
-constexpr int kHelpPages[6][2] = {{23023, 23024}, {23025, 23025}, {21000, 21000},
-                                  {21000, 21000}, {21000, 21000}, {21000, 21000}};
+constexpr UINT kHelp[6] = {IDC_SERVICE_GUIDANCE_4,      IDC_SERVICE_GUIDANCE_5,
+                           IDC_PAGE_MECHA_PUSHBUTTON_2, IDC_PAGE_MECHA_PUSHBUTTON_3,
+                           IDC_PAGE_MECHA_PUSHBUTTON_5, IDC_PAGE_MECHA_PUSHBUTTON_6};
+constexpr int kHelpPages[6][2] = {
+    {IDS_PRESS_PRINT_PATTERN_TO_PRINT, IDS_FOR_EACH_HEAD_FIND_THE_2},
+    {IDS_PRINT_THE_MARGIN_PATTERN_MEASURE, IDS_PRINT_THE_MARGIN_PATTERN_MEASURE},
+    {IDS_THERE_IS_NO_GUIDANCE_FOR, IDS_THERE_IS_NO_GUIDANCE_FOR},
+    {IDS_THERE_IS_NO_GUIDANCE_FOR, IDS_THERE_IS_NO_GUIDANCE_FOR},
+    {IDS_THERE_IS_NO_GUIDANCE_FOR, IDS_THERE_IS_NO_GUIDANCE_FOR},
+    {IDS_THERE_IS_NO_GUIDANCE_FOR, IDS_THERE_IS_NO_GUIDANCE_FOR}};
 
 }  // namespace
 
@@ -75,7 +97,7 @@ BOOL CPageMechaXQ::OnInitDialog() {
         m_editRow[1][i].Attach(this, r.nLrEdit, 3);
         m_spinRow[1][i].Attach(this, r.nLrSpin, -32, 31, 0, TRUE);
         for (int row = 0; row < 2; ++row) {
-            const UINT id = (row == 0 ? 11110u : 11118u) + static_cast<UINT>(i);
+            const UINT id = (row == 0 ? IDC_TP_LBL_Y : IDC_PAGES_Y) + static_cast<UINT>(i);
             if (m_label[row][i].Attach(id, this, swatches[i].clrText, swatches[i].clrBack)) {
                 m_label[row][i].SetWindowText(
                     res::Resources::LoadString(static_cast<int>(swatches[i].nText)));
@@ -129,8 +151,10 @@ BOOL CPageMechaXQ::OnInitDialog() {
 }
 
 void CPageMechaXQ::EnableControls(BOOL bEnable) {
-    EnableDlgItems({12500, 12449, 12530, 12534, 12451}, bEnable);
-    if (HasWiperAdjust()) EnableDlgItems({12490}, bEnable);
+    EnableDlgItems({IDC_SERVICE_HEAD_PATTERN, IDC_SERVICE_SENSOR_PATTERN, IDC_SERVICE_MEASURE,
+                    IDC_SERVICE_MEASURE_2, IDC_BTN_SET_2},
+                   bEnable);
+    if (HasWiperAdjust()) EnableDlgItems({IDC_SERVICE_ADJUST_2}, bEnable);
     if (bEnable && m_bReloadPending) {
         m_bReloadPending = false;
         GetMechaValue();

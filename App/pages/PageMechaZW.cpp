@@ -16,25 +16,43 @@
 
 namespace {
 // Per data index: head position, head left/right and nozzle edit / spin; wipe edit / spin.
-constexpr UINT kRowIds[7][8] = {{12403, 12423, 12409, 12429, 12415, 12435, 12542, 12543},
-                                {12404, 12424, 12410, 12430, 12416, 12436, 12544, 12545},
-                                {12406, 12426, 12412, 12432, 12418, 12438, 12546, 12547},
-                                {12408, 12428, 12414, 12434, 12420, 12440, 12548, 12549},
-                                {12405, 12425, 12411, 12431, 12417, 12437, 12550, 12551},
-                                {12407, 12427, 12413, 12433, 12419, 12439, 12552, 12553},
-                                {12521, 12522, 12525, 12526, 12539, 12540, 12554, 12555}};
-constexpr UINT kLabels[4][7] = {{11115, 11114, 11112, 11110, 11113, 11111, 11116},
-                                {11123, 11122, 11120, 11118, 11121, 11119, 11124},
-                                {11131, 11130, 11128, 11126, 11129, 11127, 11132},
-                                {11139, 11138, 11136, 11134, 11137, 11135, 11140}};
+constexpr UINT kRowIds[7][8] = {
+    {IDC_PAGE_MECHA_EDITTEXT, IDC_PAGE_MECHA_MSCTLS_UPDOWN32, IDC_PAGE_MECHA_EDITTEXT_7,
+     IDC_PAGE_MECHA_MSCTLS_UPDOWN32_7, IDC_PAGE_MECHA_EDITTEXT_13, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_13,
+     IDC_PAGE_MECHA_EDITTEXT_26, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_26},
+    {IDC_PAGE_MECHA_EDITTEXT_2, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_2, IDC_PAGE_MECHA_EDITTEXT_8,
+     IDC_PAGE_MECHA_MSCTLS_UPDOWN32_8, IDC_PAGE_MECHA_EDITTEXT_14, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_14,
+     IDC_PAGE_MECHA_EDITTEXT_27, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_27},
+    {IDC_PAGE_MECHA_EDITTEXT_4, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_4, IDC_PAGE_MECHA_EDITTEXT_10,
+     IDC_PAGE_MECHA_MSCTLS_UPDOWN32_10, IDC_PAGE_MECHA_EDITTEXT_16, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_16,
+     IDC_PAGE_MECHA_EDITTEXT_28, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_28},
+    {IDC_PAGE_MECHA_EDITTEXT_6, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_6, IDC_PAGE_MECHA_EDITTEXT_12,
+     IDC_PAGE_MECHA_MSCTLS_UPDOWN32_12, IDC_PAGE_MECHA_EDITTEXT_18, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_18,
+     IDC_PAGE_MECHA_EDITTEXT_29, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_29},
+    {IDC_PAGE_MECHA_EDITTEXT_3, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_3, IDC_PAGE_MECHA_EDITTEXT_9,
+     IDC_PAGE_MECHA_MSCTLS_UPDOWN32_9, IDC_PAGE_MECHA_EDITTEXT_15, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_15,
+     IDC_PAGE_MECHA_EDITTEXT_30, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_30},
+    {IDC_PAGE_MECHA_EDITTEXT_5, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_5, IDC_PAGE_MECHA_EDITTEXT_11,
+     IDC_PAGE_MECHA_MSCTLS_UPDOWN32_11, IDC_PAGE_MECHA_EDITTEXT_17, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_17,
+     IDC_PAGE_MECHA_EDITTEXT_31, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_31},
+    {IDC_PAGE_MECHA_EDITTEXT_21, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_21, IDC_PAGE_MECHA_EDITTEXT_23,
+     IDC_PAGE_MECHA_MSCTLS_UPDOWN32_23, IDC_PAGE_MECHA_EDITTEXT_25, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_25,
+     IDC_PAGE_MECHA_EDITTEXT_32, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_32}};
+constexpr UINT kLabels[4][7] = {
+    {IDC_TP_LBL_LC, IDC_TP_LBL_LM, IDC_TP_LBL_C, IDC_TP_LBL_Y, IDC_TP_LBL_K, IDC_TP_LBL_M, IDC_TP_LBL_GY},
+    {IDC_PAGES_LC, IDC_PAGES_LM, IDC_PAGES_C, IDC_PAGES_Y, IDC_PAGES_K, IDC_PAGES_M, IDC_PAGES_GY},
+    {IDC_PAGES_LC_2, IDC_PAGES_LM_2, IDC_PAGES_C_2, IDC_PAGES_Y_2, IDC_PAGES_K_2, IDC_PAGES_M_2,
+     IDC_PAGES_GY_2},
+    {IDC_PAGE_MECHA_STATIC_6, IDC_PAGE_MECHA_STATIC_5, IDC_PAGE_MECHA_STATIC_3, IDC_PAGE_MECHA_STATIC,
+     IDC_PAGE_MECHA_STATIC_4, IDC_PAGE_MECHA_STATIC_2, IDC_PAGE_MECHA_STATIC_7}};
 struct Swatch {
     UINT nText;
     COLORREF clrText, clrBack;
 };
-constexpr Swatch kSwatch[7] = {{16104, 0x000000, 0xFFFF00}, {16105, 0x000000, 0xFF00FF},
-                               {16102, 0xFFFFFF, 0xFF0000}, {16100, 0x000000, 0x00FFFF},
-                               {16103, 0xFFFFFF, 0x000000}, {16101, 0x000000, 0x0000FF},
-                               {16106, 0x000000, 0x5F5F5F}};
+constexpr Swatch kSwatch[7] = {{IDS_LC, 0x000000, 0xFFFF00},  {IDS_LM, 0x000000, 0xFF00FF},
+                               {IDS_C_2, 0xFFFFFF, 0xFF0000}, {IDS_Y, 0x000000, 0x00FFFF},
+                               {IDS_K, 0xFFFFFF, 0x000000},   {IDS_M_2, 0x000000, 0x0000FF},
+                               {IDS_GY, 0x000000, 0x5F5F5F}};
 // Colour bits of the selection dialogs in data order, with the codes of the two colour requests.
 constexpr int kColourBit[7] = {0x10, 0x20, 0x02, 0x08, 0x01, 0x04, 0x40};
 constexpr uint16_t kWipeCode[7] = {72, 73, 74, 75, 76, 77, 78};
@@ -47,12 +65,14 @@ struct CommandSpec {
     uint16_t wCode;
 };
 constexpr CommandSpec kCommands[4] = {
-    {12500, IDB_BTN_PRINT, "CPageMechaZW::OnBnClickedBtnAdjHed", 6, 0},
-    {12536, IDB_BTN_PRINT, "CPageMechaZW::OnBnClickedBtnAdjNoz", 15, 0},
-    {12449, IDB_BTN_PRINT, "CPageMechaZW::OnBnClickedBtnAdjPrtSen", 5, 0},
-    {12490, IDB_BTN_CLEANING, "CPageMechaZW::OnBnClickedBtnAdjWipPos", 0, 71},
+    {IDC_SERVICE_HEAD_PATTERN, IDB_BTN_PRINT, "CPageMechaZW::OnBnClickedBtnAdjHed", 6, 0},
+    {IDC_SERVICE_NOZZLE_PATTERN_2, IDB_BTN_PRINT, "CPageMechaZW::OnBnClickedBtnAdjNoz", 15, 0},
+    {IDC_SERVICE_SENSOR_PATTERN, IDB_BTN_PRINT, "CPageMechaZW::OnBnClickedBtnAdjPrtSen", 5, 0},
+    {IDC_SERVICE_ADJUST_2, IDB_BTN_CLEANING, "CPageMechaZW::OnBnClickedBtnAdjWipPos", 0, 71},
 };
-constexpr UINT kHelp[6] = {12444, 12448, 12450, 12489, 12491, 12558};
+constexpr UINT kHelp[6] = {IDC_SERVICE_GUIDANCE_4,      IDC_PAGE_MECHA_PUSHBUTTON,
+                           IDC_SERVICE_GUIDANCE_5,      IDC_PAGE_MECHA_PUSHBUTTON_2,
+                           IDC_PAGE_MECHA_PUSHBUTTON_3, IDC_PAGE_MECHA_PUSHBUTTON_7};
 
 }  // namespace
 
@@ -108,7 +128,14 @@ BOOL CPageMechaZW::OnInitDialog() {
     m_btnSet.Attach(this, IDC_BTN_SET_2, IDB_BTN_SET, IDB_BTN_SET_PRESSED, 4);
     UseSetButton(m_btnSet);
     MapCommand(IDC_BTN_SET_2, BN_CLICKED, [this] { OnBnClickedBtnSet(); });
-    m_vCommandIds = {12500, 12449, 12536, 12490, 12556, 12559, 12560, 12451};
+    m_vCommandIds = {IDC_SERVICE_HEAD_PATTERN,
+                     IDC_SERVICE_SENSOR_PATTERN,
+                     IDC_SERVICE_NOZZLE_PATTERN_2,
+                     IDC_SERVICE_ADJUST_2,
+                     IDC_BTN_ADJ_HED_WIP_POS,
+                     IDC_BTN_ADJ_INITIAL_REMAINDER_SENSOR,
+                     IDC_BTN_ADJ_REPLACED_REMAINDER_SENSOR,
+                     IDC_BTN_SET_2};
     LoadCaption(IDS_MECHA_CAPTION);
     return TRUE;
 }
@@ -127,7 +154,9 @@ void CPageMechaZW::OnShowWindow(BOOL bShow, UINT nStatus) {
     if (theApp.m_nViewMode == 1)
         m_staticNote.SetWindowText(res::Resources::LoadString(IDS_THESE_ITEMS_WERE_ADJUSTED_WHEN));
     if (IsMainteView() && !theApp.Kind().HasModelVariant())
-        for (UINT id : {12506u, 12559u, 12560u}) ShowDlgItem(id, false);
+        for (UINT id : {IDC_SERVICE_CAP_UP_DOWN, IDC_BTN_ADJ_INITIAL_REMAINDER_SENSOR,
+                        IDC_BTN_ADJ_REPLACED_REMAINDER_SENSOR})
+            ShowDlgItem(id, false);
     GetMechaValue();
 }
 
@@ -220,8 +249,8 @@ bool CPageMechaZW::SendReplacedRemainderSensor(int nMask) {
 void CPageMechaZW::OnBnClickedBtnAdjHedWipPos() {
     CDlgColorSelectHeadWipePosAdjZW dlg;
     dlg.m_nColorCount = theApp.m_nInkColors;
-    dlg.m_nCaptionId = 16152;
-    dlg.m_nMessageId = 16153;
+    dlg.m_nCaptionId = IDS_HEAD_SELECTION;
+    dlg.m_nMessageId = IDS_SELECT_THE_HEADS_TO_RUN;
     if (dlg.DoModal() == IDOK) SendSingleColourWipe(dlg.m_nSelectMask);
 }
 
@@ -236,8 +265,8 @@ void CPageMechaZW::OnBnClickedBtnAdjInitialRemainderSensor() {
 void CPageMechaZW::OnBnClickedBtnAdjReplacedRemainderSensor() {
     CDlgColorSelectRemainderSensorZW dlg;
     dlg.m_nColorCount = theApp.m_nInkColors;
-    dlg.m_nCaptionId = 16155;
-    dlg.m_nMessageId = 16156;
+    dlg.m_nCaptionId = IDS_REMAINDER_SENSOR_SELECTION;
+    dlg.m_nMessageId = IDS_SELECT_THE_REMAINDER_SENSOR_THAT;
     if (dlg.DoModal() == IDOK) SendReplacedRemainderSensor(dlg.m_nSelectMask);
 }
 

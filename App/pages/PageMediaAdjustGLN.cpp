@@ -16,9 +16,14 @@
 
 namespace {
 constexpr int kRowOffset[4][2] = {{8, 20}, {32, 44}, {56, 68}, {80, 92}};  // automatic, 1, 2, 3
-constexpr UINT kPrintIds[6] = {12233, 12234, 12217, 12218, 12219, 12239};
-constexpr UINT kValueIds[4] = {12223, 12224, 12225, 12240};
-constexpr UINT kLabels[7] = {12236, 12237, 12238, 12259, 12260, 12261, 12262};
+constexpr UINT kPrintIds[6] = {IDC_SERVICE_FEED_SINGLE,    IDC_SERVICE_FEED_MULTI,
+                               IDC_SERVICE_BIDIRECTIONAL1, IDC_SERVICE_BIDIRECTIONAL2,
+                               IDC_SERVICE_BIDIRECTIONAL3, IDC_SERVICE_AUTOMATIC};
+constexpr UINT kValueIds[4] = {IDC_SERVICE_SHOW_ENTER_2, IDC_SERVICE_SHOW_ENTER_3, IDC_SERVICE_SHOW_ENTER_4,
+                               IDC_SERVICE_SHOW_ENTER};
+constexpr UINT kLabels[7] = {IDC_SERVICE_VALUES_1, IDC_SERVICE_VALUES_2, IDC_SERVICE_VALUES_3,
+                             IDC_SERVICE_FAST,     IDC_SERVICE_STANDARD, IDC_SERVICE_FINE,
+                             IDC_SERVICE_FINEST};
 
 std::wstring SelectedText(CComboBox& combo) { return orvn::FromUtf8(combo.GetWindowText()); }
 }  // namespace
@@ -40,7 +45,13 @@ BOOL CPageMediaAdjustGLN::OnInitDialog() {
     UseSetButton(m_btnSet);
     for (int i = 0; i < 4; ++i) m_btnValues[i].Attach(this, kValueIds[i]);
     m_chkAuto.Attach(this, IDC_CHK_AUTO_RND);
-    m_vCommandIds = {12233, 12234, 12217, 12218, 12219, 12239, 12214};
+    m_vCommandIds = {IDC_SERVICE_FEED_SINGLE,
+                     IDC_SERVICE_FEED_MULTI,
+                     IDC_SERVICE_BIDIRECTIONAL1,
+                     IDC_SERVICE_BIDIRECTIONAL2,
+                     IDC_SERVICE_BIDIRECTIONAL3,
+                     IDC_SERVICE_AUTOMATIC,
+                     IDC_BTN_SET_GLN};
 
     MapCommand(IDC_SERVICE_FEED_SINGLE, BN_CLICKED,
                [this] { PrintFeed(20, "CPageMediaAdjustGLN::OnBnClickedBtnPrtSndSingle"); });
@@ -61,11 +72,11 @@ BOOL CPageMediaAdjustGLN::OnInitDialog() {
         });
     }
     MapCommand(IDC_SERVICE_GUIDANCE, BN_CLICKED, [] {
-        CDlgGidBmp dlg(22011, 22013);
+        CDlgGidBmp dlg(IDB_GUIDE_GLN_22011, IDB_GUIDE_GLN_22013);
         dlg.DoModal();
     });
     MapCommand(IDC_SERVICE_GUIDANCE_2, BN_CLICKED, [] {
-        CDlgGidBmp dlg(22021, 22021);
+        CDlgGidBmp dlg(IDB_GUIDE_GLN_22021, IDB_GUIDE_GLN_22021);
         dlg.DoModal();
     });
     MapCommand(IDC_CHK_AUTO_RND, BN_CLICKED, [this] { OnBnClickedChkAutRndAdj(); });
@@ -133,7 +144,9 @@ void CPageMediaAdjustGLN::OnBnClickedChkAutRndAdj() {
     if (state != BST_CHECKED && state != BST_UNCHECKED) return;
     const bool on = state == BST_CHECKED;
     for (UINT id :
-         {12217u, 12218u, 12219u, 12223u, 12224u, 12225u, 12237u, 12238u, 12259u, 12260u, 12261u, 12262u})
+         {IDC_SERVICE_BIDIRECTIONAL1, IDC_SERVICE_BIDIRECTIONAL2, IDC_SERVICE_BIDIRECTIONAL3,
+          IDC_SERVICE_SHOW_ENTER_2, IDC_SERVICE_SHOW_ENTER_3, IDC_SERVICE_SHOW_ENTER_4, IDC_SERVICE_VALUES_2,
+          IDC_SERVICE_VALUES_3, IDC_SERVICE_FAST, IDC_SERVICE_STANDARD, IDC_SERVICE_FINE, IDC_SERVICE_FINEST})
         ShowDlgItem(id, !on);
     ShowDlgItem(IDC_SERVICE_AUTOMATIC, on);
     ShowDlgItem(IDC_SERVICE_SHOW_ENTER, on);

@@ -17,11 +17,15 @@
 
 namespace {
 constexpr int kRowOffset[5][2] = {{8, 24}, {40, 56}, {72, 88}, {104, 120}, {136, 152}};  // automatic, 1..4
-constexpr UINT kValueIds[5] = {12240, 12223, 12224, 12225, 12256};
-constexpr UINT kRowButtons[4] = {12217, 12218, 12219, 12255};
+constexpr UINT kValueIds[5] = {IDC_SERVICE_SHOW_ENTER, IDC_SERVICE_SHOW_ENTER_2, IDC_SERVICE_SHOW_ENTER_3,
+                               IDC_SERVICE_SHOW_ENTER_4, IDC_SERVICE_SHOW_ENTER_5};
+constexpr UINT kRowButtons[4] = {IDC_SERVICE_BIDIRECTIONAL1, IDC_SERVICE_BIDIRECTIONAL2,
+                                 IDC_SERVICE_BIDIRECTIONAL3, IDC_SERVICE_BIDIRECTIONAL4};
 constexpr uint8_t kRowParamXQ[4] = {11, 12, 13, 14};
 constexpr uint8_t kRowParam[4] = {1, 2, 4, 5};
-constexpr UINT kLabels[9] = {12236, 12237, 12238, 12257, 12258, 12259, 12260, 12261, 12262};
+constexpr UINT kLabels[9] = {IDC_SERVICE_VALUES_1, IDC_SERVICE_VALUES_2, IDC_SERVICE_VALUES_3,
+                             IDC_SERVICE_VALUES_4, IDC_SERVICE_FASTEST,  IDC_SERVICE_FAST,
+                             IDC_SERVICE_STANDARD, IDC_SERVICE_FINE,     IDC_SERVICE_FINEST};
 
 std::wstring TextOf(CComboBox& combo) { return orvn::FromUtf8(combo.GetWindowText()); }
 }  // namespace
@@ -45,8 +49,11 @@ BOOL CPageMediaAdjustXQ::OnInitDialog() {
             m_comboSmartPass.Attach(this, IDC_COMBO_SMART_PASS_GLN, IDS_LOW, 3, 1);
     } else {
         for (CMyCombo* c : {&m_comboPrintMode, &m_comboBackMode}) {
-            c->Attach(this, c == &m_comboPrintMode ? 12231 : 12361);
-            for (UINT id : {16380u, 16381u, 16126u, 16127u, 16128u, 16129u}) c->SetItem(id, -1, -1);
+            c->Attach(this,
+                      c == &m_comboPrintMode ? IDC_COMBO_PRINT_MODE_GLN : IDC_PAGE_MEDIA_ADJUST_COMBOBOX_2);
+            for (UINT id : {IDS_FASTEST_L, IDS_FASTEST_M, IDS_FAST, IDS_STANDARD_2, IDS_HIGH_QUALITY,
+                            IDS_HIGHEST_QUALITY})
+                c->SetItem(id, -1, -1);
             c->SetCurSel(3);
         }
         m_comboAutoRndMode.Attach(this, IDC_COMBO_AUTO_RND_MODE_XQ, IDS_ALL_PRINT_MODES_3, 5, 0);
@@ -57,16 +64,20 @@ BOOL CPageMediaAdjustXQ::OnInitDialog() {
     m_spinBack.Attach(this, IDC_SPIN_BACK, -2000, 2000, 0, TRUE);
     for (int i = 0; i < 9; ++i) m_label[i].Attach(this, kLabels[i]);
     if (g == PrinterModel::XQ3) {
-        const UINT ids[3] = {12354, 12360, 12359};
+        const UINT ids[3] = {IDC_PAGE_MEDIA_ADJUST_CTEXT_4, IDC_PAGE_MEDIA_ADJUST_CTEXT_6,
+                             IDC_PAGE_MEDIA_ADJUST_CTEXT_5};
         for (int i = 0; i < 3; ++i) {
             m_indicator[i].Attach(this, ids[i], RGB(0, 0, 0), 0x4763FF);
             m_indicator[i].SetWindowText(res::Resources::LoadString(IDS_PLEASE_CARRY_IT_OUT_2));
         }
     }
-    const UINT commands[12] = {12302, 12303, 12304, 12233, 12234, 12358,
-                               12263, 12217, 12218, 12219, 12255, 12239};
+    const UINT commands[12] = {
+        IDC_SERVICE_FEED_SIMPLE,    IDC_SERVICE_FEED_ROUGH,     IDC_SERVICE_FEED_DETAIL,
+        IDC_SERVICE_FEED_SINGLE,    IDC_SERVICE_FEED_MULTI,     IDC_SERVICE_AUTOMATIC_FEED,
+        IDC_SERVICE_PRINT_BACK,     IDC_SERVICE_BIDIRECTIONAL1, IDC_SERVICE_BIDIRECTIONAL2,
+        IDC_SERVICE_BIDIRECTIONAL3, IDC_SERVICE_BIDIRECTIONAL4, IDC_SERVICE_AUTOMATIC};
     for (int i = 0; i < 12; ++i) m_btnCommand[i].Attach(this, commands[i], IDB_BTN_PRINT, 0, 0);
-    const UINT guides[3] = {12221, 12222, 12226};
+    const UINT guides[3] = {IDC_SERVICE_GUIDANCE, IDC_SERVICE_GUIDANCE_3, IDC_SERVICE_GUIDANCE_2};
     for (int i = 0; i < 3; ++i) {
         const bool c = g == PrinterModel::XQ3;
         m_btnGuide[i].Attach(this, guides[i], c ? IDB_BTN_GUIDANCE : IDB_BTN_GUIDE, 0, c ? 1 : 4);
@@ -82,7 +93,9 @@ BOOL CPageMediaAdjustXQ::OnInitDialog() {
     m_chkAutoRnd.Attach(this, IDC_CHK_AUTO_RND);
     m_chkAutoFeed.Attach(this, IDC_CHK_AUTO_FEED_XQ);
     if (g == PrinterModel::XQ2 && theApp.Kind().FeatureLevel() == 0)
-        for (UINT id : {12263u, 12222u, 12264u, 12265u, 12266u, 12267u, 12268u, 12269u})
+        for (UINT id : {IDC_SERVICE_PRINT_BACK, IDC_SERVICE_GUIDANCE_3, IDC_EDIT_BACK, IDC_SPIN_BACK,
+                        IDC_SERVICE_PRINT_BACK_ADJUSTMENT, IDC_SERVICE_VALUE_ENTRY, IDC_SERVICE_BACK_VALUE,
+                        IDC_SERVICE_PULSES})
             ShowDlgItem(id, false);
 
     MapCommand(IDC_SERVICE_FEED_SIMPLE, BN_CLICKED, [this] {
@@ -160,10 +173,16 @@ int CPageMediaAdjustXQ::LevelOf(CMyCombo& combo) {
 
 void CPageMediaAdjustXQ::EnableControls(BOOL bEnable) {
     const PrinterModel g = Group();
-    if (g == PrinterModel::XQ) EnableDlgItems({12302, 12303, 12304}, bEnable);
-    if (g == PrinterModel::XQ2) EnableDlgItems({12233, 12234}, bEnable);
-    if (g == PrinterModel::XQ3) EnableDlgItems({12233, 12234, 12358}, bEnable);
-    EnableDlgItems({12263, 12217, 12218, 12219, 12255, 12239, 12214}, bEnable);
+    if (g == PrinterModel::XQ)
+        EnableDlgItems({IDC_SERVICE_FEED_SIMPLE, IDC_SERVICE_FEED_ROUGH, IDC_SERVICE_FEED_DETAIL}, bEnable);
+    if (g == PrinterModel::XQ2) EnableDlgItems({IDC_SERVICE_FEED_SINGLE, IDC_SERVICE_FEED_MULTI}, bEnable);
+    if (g == PrinterModel::XQ3)
+        EnableDlgItems({IDC_SERVICE_FEED_SINGLE, IDC_SERVICE_FEED_MULTI, IDC_SERVICE_AUTOMATIC_FEED},
+                       bEnable);
+    EnableDlgItems(
+        {IDC_SERVICE_PRINT_BACK, IDC_SERVICE_BIDIRECTIONAL1, IDC_SERVICE_BIDIRECTIONAL2,
+         IDC_SERVICE_BIDIRECTIONAL3, IDC_SERVICE_BIDIRECTIONAL4, IDC_SERVICE_AUTOMATIC, IDC_BTN_SET_GLN},
+        bEnable);
 }
 
 void CPageMediaAdjustXQ::OnShowWindow(BOOL bShow, UINT nStatus) {
@@ -234,7 +253,10 @@ bool CPageMediaAdjustXQ::IsModified() {
 
 void CPageMediaAdjustXQ::ShowAutoRndAdjCtrls(bool bAuto) {
     const PrinterModel g = Group();
-    for (UINT id : {12217u, 12218u, 12219u, 12255u, 12237u, 12238u, 12257u, 12223u, 12224u, 12225u, 12256u})
+    for (UINT id : {IDC_SERVICE_BIDIRECTIONAL1, IDC_SERVICE_BIDIRECTIONAL2, IDC_SERVICE_BIDIRECTIONAL3,
+                    IDC_SERVICE_BIDIRECTIONAL4, IDC_SERVICE_VALUES_2, IDC_SERVICE_VALUES_3,
+                    IDC_SERVICE_VALUES_4, IDC_SERVICE_SHOW_ENTER_2, IDC_SERVICE_SHOW_ENTER_3,
+                    IDC_SERVICE_SHOW_ENTER_4, IDC_SERVICE_SHOW_ENTER_5})
         ShowDlgItem(id, !bAuto);
     ShowDlgItem(IDC_SERVICE_AUTOMATIC, bAuto);
     if (g == PrinterModel::XQ3) {
@@ -248,12 +270,15 @@ void CPageMediaAdjustXQ::ShowAutoRndAdjCtrls(bool bAuto) {
                                                                   : IDS_BIDIRECTIONAL_VALUES_1));
     }
     if (g != PrinterModel::XQ)
-        for (UINT id = 12258; id <= 12262; ++id) ShowDlgItem(id, !bAuto);
+        for (UINT id = IDC_SERVICE_FASTEST; id <= IDC_SERVICE_FINEST; ++id) ShowDlgItem(id, !bAuto);
     if (g == PrinterModel::XQ2) ShowDlgItem(IDC_SERVICE_SHOW_ENTER, bAuto);
 }
 
 void CPageMediaAdjustXQ::ShowAutoFeedCtrls(bool bAuto) {
-    for (UINT id : {12233u, 12234u, 12229u, 12227u, 12352u, 12351u, 12353u, 12221u}) ShowDlgItem(id, !bAuto);
+    for (UINT id : {IDC_SERVICE_FEED_SINGLE, IDC_SERVICE_FEED_MULTI, IDC_EDIT_FEED_GLN, IDC_SPIN_FEED_GLN,
+                    IDC_PAGE_MEDIA_ADJUST_LTEXT_2, IDC_SERVICE_FEED_CORRECTION, IDC_SERVICE_VALUE_ENTRY_3,
+                    IDC_SERVICE_GUIDANCE})
+        ShowDlgItem(id, !bAuto);
     ShowDlgItem(IDC_SERVICE_AUTOMATIC_FEED, bAuto);
     ShowDlgItem(IDC_PAGE_MEDIA_ADJUST_CTEXT_4, !bAuto && m_bFeedAdjustDue);
     ShowDlgItem(IDC_PAGE_MEDIA_ADJUST_CTEXT_6, bAuto && m_bFeedAdjustDue);
@@ -326,11 +351,14 @@ void CPageMediaAdjustXQ::PrintBiDir(uint16_t wCode, uint8_t nParameter, const ch
 void CPageMediaAdjustXQ::Guidance(int nButton) {
     // feed, print back, bidirectional
     if (Group() == PrinterModel::XQ3) {
-        static constexpr int kPdf[3] = {12362, 12364, 12363};
+        static constexpr int kPdf[3] = {IDS_KT_4100_MD1_E_01, IDS_KT_4100_MD3_E_01, IDS_KT_4100_MD2_E_01};
         theApp.ShowPdf(this, orvn::FromUtf8(m_strCaption), kPdf[nButton]);
         return;
     }
-    static constexpr int kPages[3][2] = {{22022, 22024}, {22026, 22028}, {22025, 22025}};
+    static constexpr int kPages[3][2] = {
+        {IDS_LOAD_THE_MEDIA_YOU_WILL, IDS_ENTER_THAT_BLOCKS_NUMBER_AS},
+        {IDS_CHOOSE_HOW_MANY_LINES_THE, IDS_FIND_THE_LINE_PAIR_THAT},
+        {IDS_PRINT_THE_BIDIRECTIONAL_PATTERN_FIND, IDS_PRINT_THE_BIDIRECTIONAL_PATTERN_FIND}};
     CDlgGidBmp dlg(kPages[nButton][0], kPages[nButton][1]);
     dlg.DoModal();
 }

@@ -21,9 +21,16 @@
 
 namespace {
 constexpr int kRowOffset[4][2] = {{40, 56}, {72, 88}, {104, 120}, {136, 152}};
-constexpr UINT kLabels[10] = {12236, 12237, 12238, 12257, 12314, 12315, 12258, 12259, 12260, 12261};
-constexpr UINT kCommands[8] = {12233, 12234, 12317, 12217, 12218, 12219, 12255, 12239};
-constexpr UINT kValueIds[4] = {12223, 12224, 12225, 12256};
+constexpr UINT kLabels[10] = {IDC_SERVICE_VALUES_1, IDC_SERVICE_VALUES_2,   IDC_SERVICE_VALUES_3,
+                              IDC_SERVICE_VALUES_4, IDC_SERVICE_FEED_VALUE, IDC_PAGE_MEDIA_ADJUST_LTEXT,
+                              IDC_SERVICE_FASTEST,  IDC_SERVICE_FAST,       IDC_SERVICE_STANDARD,
+                              IDC_SERVICE_FINE};
+constexpr UINT kCommands[8] = {IDC_SERVICE_FEED_SINGLE,    IDC_SERVICE_FEED_MULTI,
+                               IDC_SERVICE_AUTOMATIC_2,    IDC_SERVICE_BIDIRECTIONAL1,
+                               IDC_SERVICE_BIDIRECTIONAL2, IDC_SERVICE_BIDIRECTIONAL3,
+                               IDC_SERVICE_BIDIRECTIONAL4, IDC_SERVICE_AUTOMATIC};
+constexpr UINT kValueIds[4] = {IDC_SERVICE_SHOW_ENTER_2, IDC_SERVICE_SHOW_ENTER_3, IDC_SERVICE_SHOW_ENTER_4,
+                               IDC_SERVICE_SHOW_ENTER_5};
 
 std::wstring TextOf(CComboBox& combo) { return orvn::FromUtf8(combo.GetWindowText()); }
 std::string Str(int id) { return res::Resources::LoadString(id); }
@@ -33,23 +40,25 @@ BOOL CPageMediaAdjustZW::OnInitDialog() {
     CPageMediaAdjust::OnInitDialog();
     const bool variant = theApp.Kind().HasModelVariant();
     for (CMyCombo* c : {&m_comboPrintMode, &m_comboAutoFeedMode})
-        c->Attach(this, c == &m_comboPrintMode ? 12231 : 12320, variant ? IDS_FAST_2 : IDS_FASTEST_3,
-                  variant ? 6 : 7, variant ? 2 : 3);
+        c->Attach(this, c == &m_comboPrintMode ? IDC_COMBO_PRINT_MODE_GLN : IDC_PAGE_MEDIA_ADJUST_COMBOBOX,
+                  variant ? IDS_FAST_2 : IDS_FASTEST_3, variant ? 6 : 7, variant ? 2 : 3);
     m_editFeed.Attach(this, IDC_EDIT_FEED_GLN, 2, 100.0f);
     m_spinFeed.Attach(this, IDC_SPIN_FEED_GLN, 2, 97.0, 106.0, 100.0);
     for (int i = 0; i < 10; ++i) m_label[i].Attach(this, kLabels[i]);
-    const UINT indicators[3] = {12321, 12323, 12324};
+    const UINT indicators[3] = {IDC_PAGE_MEDIA_ADJUST_CTEXT, IDC_PAGE_MEDIA_ADJUST_CTEXT_2,
+                                IDC_PAGE_MEDIA_ADJUST_CTEXT_3};
     for (int i = 0; i < 3; ++i) {
         m_indicator[i].Attach(this, indicators[i], 1000, RGB(0, 0, 0), RGB(255, 255, 255), RGB(0, 0, 0),
                               0x4763FF);
-        m_indicator[i].SetWindowText(Str(13656));
+        m_indicator[i].SetWindowText(Str(IDS_PLEASE_CARRY_IT_OUT_2));
         m_indicator[i].SetBlinkState(2);
     }
-    m_label[6].SetWindowText(variant ? Str(16191) + " / " + Str(16192)
-                                     : Str(16190) + " / " + Str(16191) + " / " + Str(16192));
-    m_label[7].SetWindowText(Str(16194) + " / " + Str(16196));
-    m_label[8].SetWindowText(Str(16198));
-    m_label[9].SetWindowText(Str(16200));
+    m_label[6].SetWindowText(variant ? Str(IDS_FAST_4) + " / " + Str(IDS_SPEED_PRIORITY)
+                                     : Str(IDS_FASTEST_2) + " / " + Str(IDS_FAST_4) + " / " +
+                                           Str(IDS_SPEED_PRIORITY));
+    m_label[7].SetWindowText(Str(IDS_STANDARD_3) + " / " + Str(IDS_QUALITY_PRIORITY));
+    m_label[8].SetWindowText(Str(IDS_HIGH_QUALITY_2));
+    m_label[9].SetWindowText(Str(IDS_HIGHEST_QUALITY_2));
     for (int i = 0; i < 8; ++i) m_btnCommand[i].Attach(this, kCommands[i], IDB_BTN_PRINT, 0, 0);
     for (int i = 0; i < 4; ++i)
         if (m_btnValues[i].Attach(this, kValueIds[i]))
@@ -105,7 +114,10 @@ BOOL CPageMediaAdjustZW::OnInitDialog() {
 }
 
 void CPageMediaAdjustZW::EnableControls(BOOL bEnable) {
-    EnableDlgItems({12233, 12234, 12317, 12217, 12218, 12219, 12255, 12239, 12214}, bEnable);
+    EnableDlgItems({IDC_SERVICE_FEED_SINGLE, IDC_SERVICE_FEED_MULTI, IDC_SERVICE_AUTOMATIC_2,
+                    IDC_SERVICE_BIDIRECTIONAL1, IDC_SERVICE_BIDIRECTIONAL2, IDC_SERVICE_BIDIRECTIONAL3,
+                    IDC_SERVICE_BIDIRECTIONAL4, IDC_SERVICE_AUTOMATIC, IDC_BTN_SET_GLN},
+                   bEnable);
 }
 
 void CPageMediaAdjustZW::OnShowWindow(BOOL bShow, UINT nStatus) {
@@ -188,7 +200,10 @@ bool CPageMediaAdjustZW::IsModified() {
 }
 
 void CPageMediaAdjustZW::ShowAutoFeedCtrls(bool bAuto) {
-    for (UINT id : {12229u, 12227u, 12233u, 12234u, 12313u, 12314u, 12315u, 12231u}) ShowDlgItem(id, !bAuto);
+    for (UINT id : {IDC_EDIT_FEED_GLN, IDC_SPIN_FEED_GLN, IDC_SERVICE_FEED_SINGLE, IDC_SERVICE_FEED_MULTI,
+                    IDC_SERVICE_VALUE_ENTRY_2, IDC_SERVICE_FEED_VALUE, IDC_PAGE_MEDIA_ADJUST_LTEXT,
+                    IDC_COMBO_PRINT_MODE_GLN})
+        ShowDlgItem(id, !bAuto);
     ShowDlgItem(IDC_SERVICE_GUIDANCE, false);
     ShowDlgItem(IDC_SERVICE_AUTOMATIC_2, bAuto);
     ShowDlgItem(IDC_PAGE_MEDIA_ADJUST_COMBOBOX, bAuto);
@@ -197,9 +212,13 @@ void CPageMediaAdjustZW::ShowAutoFeedCtrls(bool bAuto) {
 }
 
 void CPageMediaAdjustZW::ShowAutoRndAdjCtrls(bool bAuto) {
-    for (UINT id : {12316u, 12311u, 12239u}) ShowDlgItem(id, bAuto);
-    for (UINT id : {12217u, 12218u, 12219u, 12255u, 12236u, 12237u, 12238u, 12257u, 12223u, 12224u, 12225u,
-                    12256u, 12258u, 12259u, 12260u, 12261u})
+    for (UINT id : {IDC_COMBO_AUTO_RND_MODE, IDC_SERVICE_PRINT_MODE_2, IDC_SERVICE_AUTOMATIC})
+        ShowDlgItem(id, bAuto);
+    for (UINT id : {IDC_SERVICE_BIDIRECTIONAL1, IDC_SERVICE_BIDIRECTIONAL2, IDC_SERVICE_BIDIRECTIONAL3,
+                    IDC_SERVICE_BIDIRECTIONAL4, IDC_SERVICE_VALUES_1, IDC_SERVICE_VALUES_2,
+                    IDC_SERVICE_VALUES_3, IDC_SERVICE_VALUES_4, IDC_SERVICE_SHOW_ENTER_2,
+                    IDC_SERVICE_SHOW_ENTER_3, IDC_SERVICE_SHOW_ENTER_4, IDC_SERVICE_SHOW_ENTER_5,
+                    IDC_SERVICE_FASTEST, IDC_SERVICE_FAST, IDC_SERVICE_STANDARD, IDC_SERVICE_FINE})
         ShowDlgItem(id, !bAuto);
     ShowDlgItem(IDC_PAGE_MEDIA_ADJUST_CTEXT_3, m_bRndAdjustDue);
     ShowDlgItem(IDC_SERVICE_GUIDANCE_2, false);
@@ -210,7 +229,7 @@ void CPageMediaAdjustZW::ShowRndAdjVaDlg(int nIndex, const std::function<bool(CD
         theApp.m_TraceLog.Add("CPageMediaAdjustZW::ShowRndAdjVaDlg", -1, 0);
         return;
     }
-    CDlgAdjValZW dlg(14241 + nIndex);
+    CDlgAdjValZW dlg(IDS_MEDIA_BIDIR_CAPTION_FIRST + nIndex);
     int16_t l[CDlgAdjValZW::kRows] = {}, r[CDlgAdjValZW::kRows] = {};
     for (int i = 0; i < CDlgAdjValZW::kRows; ++i) {
         l[i] = m_MediaAdj.GetInt16(kRowOffset[nIndex][0] + 2 * i);

@@ -17,7 +17,11 @@ const MediaSlotLayout kLayout = {8, 8, 8, 12, 16, {18, 20, 22}, 186, 188, 70, 15
 constexpr int kBackFeed = 184, kHeadHeight = 190, kRollEnd = 224, kFeedMode = 247, kSmartPass = 252,
               kCleaning = 253, kDensity = 9;
 // XQ3 cleaning items and the value each stands for.
-constexpr UINT kCleaningXQ3[5][2] = {{11787, 0}, {11788, 1}, {11789, 2}, {11790, 4}, {11762, 3}};
+constexpr UINT kCleaningXQ3[5][2] = {{IDS_BEFORE_AND_AFTER_PRINTING, 0},
+                                     {IDS_BEFORE_AND_DURING_PRINTING_1, 1},
+                                     {IDS_BEFORE_AND_DURING_PRINTING_2, 2},
+                                     {IDS_SAVE_2, 4},
+                                     {IDS_OFF_5, 3}};
 
 int16_t Get16(const uint8_t* p) {
     int16_t v = 0;
@@ -46,19 +50,23 @@ int CPageMediaXQ::ImageQualityFromValue(int nValue) {
 
 std::vector<CPageMedia::ComboField> CPageMediaXQ::PlainCombos() const {
     std::vector<ComboField> v = {
-        {11610, 246, 11719, 2, 0}, {11611, 251, 11721, 2, 0}, {11668, 248, 11757, 2, 0},
-        {11615, 249, 11753, 4, 0}, {11622, 250, 11736, 2, 1}, {11626, 241, 11745, 2, 0},
-        {11628, 242, 11749, 2, 0},
+        {IDC_MEDIA_EDGE_GUARD, 246, IDS_USED, 2, 0},
+        {IDC_MEDIA_SKEW_CHECK, 251, IDS_MEDIA_SKEW_CHECK, 2, 0},
+        {IDC_MEDIA_BACKFEED_MODE, 248, IDS_RETURN, 2, 0},
+        {IDC_MEDIA_SUCTION_FAN, 249, IDS_MEDIA_SUCTION_FAN, 4, 0},
+        {IDC_MEDIA_COLOR_STRIPE, 250, IDS_MEDIA_COLOR_STRIPE, 2, 1},
+        {IDC_MEDIA_FEED_PRIORITY, 241, IDS_MEDIA_FEED_PRIORITY, 2, 0},
+        {IDC_MEDIA_HEATER_PRIORITY, 242, IDS_MEDIA_HEATER_PRIORITY, 2, 0},
     };
     const PrinterModel g = Group();
     if (g != PrinterModel::XQ3) {
-        v.push_back({11608, 244, 11712, 2, 0});
-        v.push_back({11627, 240, 11747, 2, 0});
+        v.push_back({IDC_MEDIA_PRINT_DIR, 244, IDS_BIDIRECTIONAL, 2, 0});
+        v.push_back({IDC_PAGE_MEDIA_COMBOBOX_4, 240, IDS_DATA_PRIORITY, 2, 0});
     } else {
-        v.push_back({11685, 254, 11770, 2, 0});
-        v.push_back({11795, 225, 11791, 4, 0});
+        v.push_back({IDC_MEDIA_CARRIAGE_SPEED, 254, IDS_MEDIA_CARRIAGE_SPEED, 2, 0});
+        v.push_back({IDC_PAGE_MEDIA_COMBOBOX_5, 225, IDS_STOP_PRINTING, 4, 0});
     }
-    if (g == PrinterModel::XQ2) v.push_back({IDC_MEDIA_DENSITY, kDensity, 11710, 2, 0});
+    if (g == PrinterModel::XQ2) v.push_back({IDC_MEDIA_DENSITY, kDensity, IDS_NORMAL_2, 2, 0});
     return v;
 }
 
@@ -76,7 +84,7 @@ void CPageMediaXQ::AttachFamilyControls() {
         for (int i = 0; i < 5; ++i)
             m_comboCleaning.SetItemWithParam(kCleaningXQ3[i][0], static_cast<int>(kCleaningXQ3[i][1]), i, 0);
     } else {
-        m_comboCleaning.SetItems(11759, 4, 0);
+        m_comboCleaning.SetItems(IDS_MODE_1, 4, 0);
     }
     m_comboRollEnd.Attach(this, IDC_MEDIA_ROLL_END, IDS_DETECTION_MODE_1, 2, 0);
     if (theApp.Kind().FeatureLevel() == 0) {
@@ -107,7 +115,7 @@ void CPageMediaXQ::OutputFamilyFields(int nSlot) {
         const int count = m_printer.GetUInt8(432) == 1 ? 6 : 4;
         if (p[kFeedMode] >= count) p[kFeedMode] = 0;
         m_comboFeedMode.ResetContent();
-        m_comboFeedMode.SetItems(11724, count, p[kFeedMode]);
+        m_comboFeedMode.SetItems(IDS_SEQUENCE_1, count, p[kFeedMode]);
     } else {
         m_comboFeedMode.SetCurSel(p[kFeedMode]);
     }

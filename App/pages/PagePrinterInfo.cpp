@@ -23,7 +23,8 @@
 #include "res/named_ids.h"
 
 namespace {
-constexpr UINT kModeList = 14017, kLogButton = 14018, kOpenFolder = 14179, kShowAnalysis = 12796;
+constexpr UINT kModeList = IDC_VIEW_MODE_LIST, kLogButton = IDC_LOG_BUTTON, kOpenFolder = IDC_OPEN_FOLDER,
+               kShowAnalysis = IDC_SHOW_ANALYSIS;
 }
 
 CPagePrinterInfo::CPagePrinterInfo() {
@@ -41,8 +42,8 @@ BOOL CPagePrinterInfo::OnInitDialog() {
         list->SetCurSel(theApp.m_nViewMode);
     }
     const BOOL result = SetupControls();
-    AttachControl<CBmpButton>(kLogButton, 17003, 0, 4);
-    AttachControl<CBmpTransStatic>(14161, 17012);
+    AttachControl<CBmpButton>(kLogButton, IDB_BTN_LOG_SAVE, 0, 4);
+    AttachControl<CBmpTransStatic>(IDC_PAGE_PRINTER_INFO_STATIC, IDP_VIEW_MODE);
     LoadCaption(IDS_PRINTER_INFO);
     return result;
 }

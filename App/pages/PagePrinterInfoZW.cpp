@@ -28,29 +28,58 @@ struct LabelColour {
     UINT nString;
     COLORREF clrText, clrBack;
 };
-const LabelColour kLabels[7] = {{16104, 0x000000, 0xFFFF00}, {16105, 0x000000, 0xFF00FF},
-                                {16102, 0xFFFFFF, 0xFF0000}, {16100, 0x000000, 0x00FFFF},
-                                {16103, 0xFFFFFF, 0x000000}, {16101, 0x000000, 0x0000FF},
-                                {16106, 0x000000, 0x5F5F5F}};
-constexpr UINT kUsageLog = 38751, kTrafficLabel = 14197, kTrafficCheck = 14198, kLogButton = 14018;
+const LabelColour kLabels[7] = {{IDS_LC, 0x000000, 0xFFFF00},  {IDS_LM, 0x000000, 0xFF00FF},
+                                {IDS_C_2, 0xFFFFFF, 0xFF0000}, {IDS_Y, 0x000000, 0x00FFFF},
+                                {IDS_K, 0xFFFFFF, 0x000000},   {IDS_M_2, 0x000000, 0x0000FF},
+                                {IDS_GY, 0x000000, 0x5F5F5F}};
+constexpr UINT kUsageLog = IDC_BTN_USAGE_LOG, kTrafficLabel = IDC_TRAFFIC_LABEL,
+               kTrafficCheck = IDC_INFO_TRAFFIC_SIGN, kLogButton = IDC_LOG_BUTTON;
 
 }  // namespace
 
 const CPagePrinterInfoZW::Row CPagePrinterInfoZW::kRows[7] = {
-    {0, 14020, 14021, 14022, 12872, 12873, 14067, 12851, 12859, 12867, 14043, 14049, 14055, 14061, 14073,
-     14079, 14085, 12912, 11115},
-    {1, 14024, 14025, 14026, 12874, 12875, 14068, 12850, 12858, 12866, 14044, 14050, 14056, 14062, 14074,
-     14080, 14095, 12922, 11114},
-    {2, 14032, 14033, 14034, 12876, 12877, 14070, 12848, 12856, 12864, 14046, 14052, 14058, 14064, 14076,
-     14082, 14115, 12932, 11112},
-    {3, 14040, 14041, 14042, 12878, 12879, 14072, 12846, 12854, 12862, 14048, 14054, 14060, 14066, 14078,
-     14084, 14135, 12942, 11110},
-    {4, 14028, 14029, 14030, 12880, 12881, 14069, 12849, 12857, 12865, 14045, 14051, 14057, 14063, 14075,
-     14081, 14105, 12952, 11113},
-    {5, 14036, 14037, 14038, 12882, 12883, 14071, 12847, 12855, 12863, 14047, 14053, 14059, 14065, 14077,
-     14083, 14125, 12962, 11111},
-    {6, 12805, 12806, 12807, 12884, 12885, 12820, 12852, 12860, 12868, 12812, 12814, 12816, 12818, 12822,
-     12824, 12826, 12972, 11116},
+    {0, IDC_PAGE_PRINTER_INFO_RTEXT_22, IDC_PAGE_PRINTER_INFO_RTEXT_23, IDC_PAGE_PRINTER_INFO_RTEXT_24,
+     IDC_PAGE_PRINTER_INFO_RTEXT_7, IDC_PAGE_PRINTER_INFO_RTEXT_8, IDC_DLG_HEAD_INFO_RTEXT_81,
+     IDC_DLG_HEAD_INFO_RTEXT_22, IDC_DLG_HEAD_INFO_RTEXT_30, IDC_DLG_HEAD_INFO_RTEXT_38,
+     IDC_DLG_HEAD_INFO_RTEXT_57, IDC_DLG_HEAD_INFO_RTEXT_63, IDC_DLG_HEAD_INFO_RTEXT_69,
+     IDC_DLG_HEAD_INFO_RTEXT_75, IDC_DLG_HEAD_INFO_RTEXT_87, IDC_DLG_HEAD_INFO_RTEXT_93,
+     IDC_DLG_HEAD_INFO_RTEXT_99, IDC_DLG_HEAD_INFO_CTEXT, IDC_TP_LBL_LC},
+    {1, IDC_PAGE_PRINTER_INFO_RTEXT_26, IDC_PAGE_PRINTER_INFO_RTEXT_27, IDC_PAGE_PRINTER_INFO_RTEXT_28,
+     IDC_PAGE_PRINTER_INFO_RTEXT_9, IDC_PAGE_PRINTER_INFO_RTEXT_10, IDC_DLG_HEAD_INFO_RTEXT_82,
+     IDC_DLG_HEAD_INFO_RTEXT_21, IDC_DLG_HEAD_INFO_RTEXT_29, IDC_DLG_HEAD_INFO_RTEXT_37,
+     IDC_DLG_HEAD_INFO_RTEXT_58, IDC_DLG_HEAD_INFO_RTEXT_64, IDC_DLG_HEAD_INFO_RTEXT_70,
+     IDC_DLG_HEAD_INFO_RTEXT_76, IDC_DLG_HEAD_INFO_RTEXT_88, IDC_DLG_HEAD_INFO_RTEXT_94,
+     IDC_DLG_HEAD_INFO_RTEXT_100, IDC_DLG_HEAD_INFO_CTEXT_2, IDC_TP_LBL_LM},
+    {2, IDC_PAGE_PRINTER_INFO_RTEXT_34, IDC_PAGE_PRINTER_INFO_RTEXT_35, IDC_PAGE_PRINTER_INFO_RTEXT_36,
+     IDC_PAGE_PRINTER_INFO_RTEXT_11, IDC_PAGE_PRINTER_INFO_RTEXT_12, IDC_DLG_HEAD_INFO_RTEXT_84,
+     IDC_DLG_HEAD_INFO_RTEXT_19, IDC_DLG_HEAD_INFO_RTEXT_27, IDC_DLG_HEAD_INFO_RTEXT_35,
+     IDC_DLG_HEAD_INFO_RTEXT_60, IDC_DLG_HEAD_INFO_RTEXT_66, IDC_DLG_HEAD_INFO_RTEXT_72,
+     IDC_DLG_HEAD_INFO_RTEXT_78, IDC_DLG_HEAD_INFO_RTEXT_90, IDC_DLG_HEAD_INFO_RTEXT_96,
+     IDC_DLG_HEAD_INFO_RTEXT_102, IDC_DLG_HEAD_INFO_CTEXT_3, IDC_TP_LBL_C},
+    {3, IDC_PAGE_PRINTER_INFO_RTEXT_42, IDC_PAGE_PRINTER_INFO_RTEXT_43, IDC_PAGE_PRINTER_INFO_RTEXT_44,
+     IDC_PAGE_PRINTER_INFO_RTEXT_13, IDC_PAGE_PRINTER_INFO_RTEXT_14, IDC_DLG_HEAD_INFO_RTEXT_86,
+     IDC_DLG_HEAD_INFO_RTEXT_17, IDC_DLG_HEAD_INFO_RTEXT_25, IDC_DLG_HEAD_INFO_RTEXT_33,
+     IDC_DLG_HEAD_INFO_RTEXT_62, IDC_DLG_HEAD_INFO_RTEXT_68, IDC_DLG_HEAD_INFO_RTEXT_74,
+     IDC_DLG_HEAD_INFO_RTEXT_80, IDC_DLG_HEAD_INFO_RTEXT_92, IDC_DLG_HEAD_INFO_RTEXT_98,
+     IDC_DLG_HEAD_INFO_RTEXT_104, IDC_DLG_HEAD_INFO_CTEXT_4, IDC_TP_LBL_Y},
+    {4, IDC_PAGE_PRINTER_INFO_RTEXT_30, IDC_PAGE_PRINTER_INFO_RTEXT_31, IDC_PAGE_PRINTER_INFO_RTEXT_32,
+     IDC_PAGE_PRINTER_INFO_RTEXT_15, IDC_PAGE_PRINTER_INFO_RTEXT_16, IDC_DLG_HEAD_INFO_RTEXT_83,
+     IDC_DLG_HEAD_INFO_RTEXT_20, IDC_DLG_HEAD_INFO_RTEXT_28, IDC_DLG_HEAD_INFO_RTEXT_36,
+     IDC_DLG_HEAD_INFO_RTEXT_59, IDC_DLG_HEAD_INFO_RTEXT_65, IDC_DLG_HEAD_INFO_RTEXT_71,
+     IDC_DLG_HEAD_INFO_RTEXT_77, IDC_DLG_HEAD_INFO_RTEXT_89, IDC_DLG_HEAD_INFO_RTEXT_95,
+     IDC_DLG_HEAD_INFO_RTEXT_101, IDC_DLG_HEAD_INFO_CTEXT_5, IDC_TP_LBL_K},
+    {5, IDC_PAGE_PRINTER_INFO_RTEXT_38, IDC_PAGE_PRINTER_INFO_RTEXT_39, IDC_PAGE_PRINTER_INFO_RTEXT_40,
+     IDC_PAGE_PRINTER_INFO_RTEXT_17, IDC_PAGE_PRINTER_INFO_RTEXT_18, IDC_DLG_HEAD_INFO_RTEXT_85,
+     IDC_DLG_HEAD_INFO_RTEXT_18, IDC_DLG_HEAD_INFO_RTEXT_26, IDC_DLG_HEAD_INFO_RTEXT_34,
+     IDC_DLG_HEAD_INFO_RTEXT_61, IDC_DLG_HEAD_INFO_RTEXT_67, IDC_DLG_HEAD_INFO_RTEXT_73,
+     IDC_DLG_HEAD_INFO_RTEXT_79, IDC_DLG_HEAD_INFO_RTEXT_91, IDC_DLG_HEAD_INFO_RTEXT_97,
+     IDC_DLG_HEAD_INFO_RTEXT_103, IDC_DLG_HEAD_INFO_CTEXT_6, IDC_TP_LBL_M},
+    {6, IDC_PAGE_PRINTER_INFO_RTEXT, IDC_PAGE_PRINTER_INFO_RTEXT_2, IDC_PAGE_PRINTER_INFO_RTEXT_3,
+     IDC_PAGE_PRINTER_INFO_RTEXT_19, IDC_PAGE_PRINTER_INFO_RTEXT_20, IDC_DLG_HEAD_INFO_RTEXT_9,
+     IDC_DLG_HEAD_INFO_RTEXT_23, IDC_DLG_HEAD_INFO_RTEXT_31, IDC_DLG_HEAD_INFO_RTEXT_39,
+     IDC_DLG_HEAD_INFO_RTEXT, IDC_DLG_HEAD_INFO_RTEXT_3, IDC_DLG_HEAD_INFO_RTEXT_5, IDC_DLG_HEAD_INFO_RTEXT_7,
+     IDC_DLG_HEAD_INFO_RTEXT_11, IDC_DLG_HEAD_INFO_RTEXT_13, IDC_DLG_HEAD_INFO_RTEXT_15,
+     IDC_DLG_HEAD_INFO_CTEXT_7, IDC_TP_LBL_GY},
 };
 
 uint32_t CPagePrinterInfoZW::Capability() { return theApp.m_dwCapability; }
@@ -65,17 +94,17 @@ size_t CPagePrinterInfoZW::UsedRows() const {
 }
 
 BOOL CPagePrinterInfoZW::SetupControls() {
-    for (UINT id : {14179u, 12796u})
+    for (UINT id : {IDC_OPEN_FOLDER, IDC_SHOW_ANALYSIS})
         if (auto* c = AttachControl<CMyCheck>(id)) c->SetCheck(BST_CHECKED);
     for (size_t i = 0; i < 7; ++i) {
         const Row& r = kRows[i];
-        AttachControl<CBmpTransStatic>(13277 + static_cast<UINT>(i), 13206);
+        AttachControl<CBmpTransStatic>(IDC_DLG_HEAD_INFO_STATIC + static_cast<UINT>(i), IDP_HEAD_LOCK);
         for (UINT label : {r.nLabel, r.nLabel + 8, r.nLabel + 16})
             if (auto* l = AttachControl<CColorStatic>(label, kLabels[i].clrText, kLabels[i].clrBack))
                 l->SetText(res::Resources::LoadString(static_cast<int>(kLabels[i].nString)));
     }
-    AttachControl<CBmpButton>(kUsageLog, 17057, 0, 4);
-    AttachControl<CBmpButton>(12871, 17037, 0, 1);
+    AttachControl<CBmpButton>(kUsageLog, IDB_BTN_USAGE_LOG, 0, 4);
+    AttachControl<CBmpButton>(IDC_BTN_HEAD_INFO, IDB_BTN_SEE_MORE, 0, 1);
     if (auto* c = AttachControl<CMyCheck>(kTrafficCheck)) c->SetCheck(BST_UNCHECKED);
     ShowDlgItem(kTrafficLabel, false);
     ShowDlgItem(kTrafficCheck, false);
@@ -99,10 +128,16 @@ void CPagePrinterInfoZW::OnShowWindow(BOOL bShow, UINT nStatus) {
     OnBusyStateChanged();
     const bool mainte = theApp.m_nViewMode == 2;
     if (ExtendedInk()) {
-        for (UINT id : {14163u, 14189u, 14190u}) ShowDlgItem(id, false);
-        for (UINT id : {14193u, 14194u, 14195u, 14192u}) ShowDlgItem(id, true);
+        for (UINT id :
+             {IDC_PAGES_INK_CARTRIDGE_INFORMATION, IDC_PAGES_MANUFACTURED, IDC_PAGE_PRINTER_INFO_LTEXT_16})
+            ShowDlgItem(id, false);
+        for (UINT id : {IDC_PAGES_EXTENDED_INK_INFORMATION, IDC_PAGES_AVAILABLE_INK_AMOUNT,
+                        IDC_PAGE_PRINTER_INFO_LTEXT_17, IDC_INFO_INK_USE_RIGHTS})
+            ShowDlgItem(id, true);
         if (mainte) {
-            for (UINT id : {14185u, 14186u, 14187u, 14188u}) ShowDlgItem(id, false);
+            for (UINT id : {IDC_PAGES_CAPACITY, IDC_PAGE_PRINTER_INFO_LTEXT_14, IDC_PAGES_USED,
+                            IDC_PAGE_PRINTER_INFO_LTEXT_15})
+                ShowDlgItem(id, false);
             SetLabel(IDC_PAGES_SUPPLY_PUMP_ROTATIONS,
                      res::Resources::LoadString(IDS_SUPPLY_PUMP_OPERATING_TIME));
         }
@@ -115,11 +150,13 @@ void CPagePrinterInfoZW::OnShowWindow(BOOL bShow, UINT nStatus) {
             }
         }
     } else {
-        for (UINT id : {14193u, 14194u, 14195u, 14192u}) ShowDlgItem(id, false);
+        for (UINT id : {IDC_PAGES_EXTENDED_INK_INFORMATION, IDC_PAGES_AVAILABLE_INK_AMOUNT,
+                        IDC_PAGE_PRINTER_INFO_LTEXT_17, IDC_INFO_INK_USE_RIGHTS})
+            ShowDlgItem(id, false);
     }
     if (theApp.m_nViewMode == 1 && Level() < 4)
         for (size_t i = 0; i < 7; ++i) {
-            ShowDlgItem(13277 + static_cast<UINT>(i), false);
+            ShowDlgItem(IDC_DLG_HEAD_INFO_STATIC + static_cast<UINT>(i), false);
             for (UINT k = 0; k < 10; ++k) ShowDlgItem(kRows[i].nLockMark + k, false);
         }
     if (bShow && theApp.m_nInkColors != 7) {
@@ -129,14 +166,17 @@ void CPagePrinterInfoZW::OnShowWindow(BOOL bShow, UINT nStatus) {
                 ShowDlgItem(gy.nNozzle + k, false);
                 ShowDlgItem(gy.nLockMark + k, false);
             }
-            for (UINT id : {11116u, 11124u, 13283u}) ShowDlgItem(id, false);
+            for (UINT id : {IDC_TP_LBL_GY, IDC_PAGES_GY, IDC_DLG_HEAD_INFO_STATIC_7}) ShowDlgItem(id, false);
         } else {
-            for (UINT id : {gy.nCapacity, gy.nUsed, gy.nTotalInk, gy.nPump, gy.nSerial, gy.nHeadDate,
-                            gy.nStart, gy.nHistory, gy.nRankA, gy.nRankB, gy.nOffsetA, gy.nOffsetB, gy.nDots,
-                            gy.nJams, 11116u, 11124u, 11132u})
+            for (UINT id : std::initializer_list<UINT>{
+                     gy.nCapacity, gy.nUsed, gy.nTotalInk, gy.nPump, gy.nSerial, gy.nHeadDate, gy.nStart,
+                     gy.nHistory, gy.nRankA, gy.nRankB, gy.nOffsetA, gy.nOffsetB, gy.nDots, gy.nJams,
+                     IDC_TP_LBL_GY, IDC_PAGES_GY, IDC_PAGES_GY_2})
                 ShowDlgItem(id, false);
         }
-        for (UINT id : {12807u, 12889u, 12888u}) ShowDlgItem(id, false);
+        for (UINT id :
+             {IDC_PAGE_PRINTER_INFO_RTEXT_3, IDC_PAGE_PRINTER_INFO_LTEXT_2, IDC_PAGE_PRINTER_INFO_LTEXT})
+            ShowDlgItem(id, false);
     }
 }
 
@@ -174,7 +214,8 @@ void CPagePrinterInfoZW::OutputDeviceData() {
                     IDS_FAILED_TO_OBTAIN_THE_INK))
         return;
     const std::string unit = res::Resources::LoadString(usb.m_nSizeUnit ? IDS_M : IDS_FT);
-    for (auto [offset, label] : {std::pair{4, 14005u}, std::pair{8, 14006u}}) {
+    for (auto [offset, label] :
+         {std::pair{4, IDC_PAGE_PRINTER_INFO_LTEXT_3}, std::pair{8, IDC_PAGE_PRINTER_INFO_LTEXT_4}}) {
         const uint32_t mm = m_inkHistory.GetUInt32(offset);
         const int value =
             usb.m_nSizeUnit ? pagetext::PrintDistanceMetresZW(mm) : pagetext::PrintDistanceValue(mm, false);

@@ -20,22 +20,36 @@
 #include "res/named_ids.h"
 
 namespace {
-constexpr UINT kLanguageList = 14908, kDateList = 14927, kNickname = 14907, kDataRoot = 14903;
-constexpr UINT kForeground = 14968, kShowOnStart = 14954, kHeaterTimer = 14966;
+constexpr UINT kLanguageList = IDC_LANGUAGE_LIST_2, kDateList = IDC_DATE_LIST, kNickname = IDC_NICKNAME,
+               kDataRoot = IDC_DATA_ROOT;
+constexpr UINT kForeground = IDC_FOREGROUND, kShowOnStart = IDC_SHOW_ON_START,
+               kHeaterTimer = IDC_HEATER_TIMER;
 }  // namespace
 
 const std::vector<CPageSetting::Check> CPageSetting::kChecks = {
-    {14966, L"EnableHeaterTimer"}, {14968, L"VPanelForegroundOnError"},
-    {14954, L"DispVPanelOnError"}, {14909, L"PrintEndOn"},
-    {14910, L"CleaningEndOn"},     {14912, L"ErrorOn"},
-    {14911, L"WarningOn"},         {14952, L"PrintEndMailOn"},
-    {14921, L"ProgressMailOn"},    {14920, L"CleaningEndMailOn"},
-    {14922, L"ErrorMailOn"},       {14923, L"WaringMailOn"},
+    {IDC_HEATER_TIMER, L"EnableHeaterTimer"},
+    {IDC_FOREGROUND, L"VPanelForegroundOnError"},
+    {IDC_SHOW_ON_START, L"DispVPanelOnError"},
+    {IDC_PAGES_PRINT_END, L"PrintEndOn"},
+    {IDC_PAGE_SETTING_AUTOCHECKBOX, L"CleaningEndOn"},
+    {IDC_PAGES_ERROR, L"ErrorOn"},
+    {IDC_PAGES_WARNING, L"WarningOn"},
+    {IDC_PAGES_PRINT_END_2, L"PrintEndMailOn"},
+    {IDC_PAGE_SETTING_AUTOCHECKBOX_3, L"ProgressMailOn"},
+    {IDC_PAGE_SETTING_AUTOCHECKBOX_2, L"CleaningEndMailOn"},
+    {IDC_PAGES_ERROR_2, L"ErrorMailOn"},
+    {IDC_PAGES_WARNING_2, L"WaringMailOn"},
 };
 
-const CPageSetting::Language CPageSetting::kLanguages[9] = {{14930, 0}, {14937, 7}, {14931, 1},
-                                                            {14932, 2}, {14933, 3}, {14934, 4},
-                                                            {14935, 5}, {14936, 6}, {14938, 100}};
+const CPageSetting::Language CPageSetting::kLanguages[9] = {{IDS_ENGLISH_2, 0},
+                                                            {IDS_ENGLISH_RUSSIAN_PDF_MANUALS, 7},
+                                                            {IDS_JAPANESE_2, 1},
+                                                            {IDS_FRENCH_2, 2},
+                                                            {IDS_ITALIAN_2, 3},
+                                                            {IDS_GERMAN_2, 4},
+                                                            {IDS_SPANISH_2, 5},
+                                                            {IDS_PORTUGUESE_2, 6},
+                                                            {IDS_FOLLOW_THE_PRINTERS_SETTING, 100}};
 
 CPageSetting::CPageSetting() {
     for (const Check& c : kChecks)
@@ -49,7 +63,7 @@ CPageSetting::CPageSetting() {
                [] { theApp.OpenFolder(theApp.m_strMediaFolder); });
     MapCommand(IDC_PAGES_OPEN_THE_LOG_FOLDER, BN_CLICKED, [] { theApp.OpenFolder(theApp.m_strLogFolder); });
     MapCommand(IDC_PAGES_USERS_GUIDE, BN_CLICKED, [this] {
-        if (theApp.ShowPdf(16048) == 1) return;
+        if (theApp.ShowPdf(IDS_ORVANT_UG_EN_07_PDF) == 1) return;
         theApp.m_TraceLog.Add("CPageSetting::OnBnClickedBtnCpmGud", -1, 0);
         PageErrorBox(IDS_THE_PDF_FILE_COULD_NOT_2);
     });
@@ -79,9 +93,11 @@ BOOL CPageSetting::OnInitDialog() {
     AttachControl<CMyCombo>(kDateList);
     AttachControl<CMyEdit>(kDataRoot);
     AttachControl<CMyEdit>(kNickname, 15);
-    AttachControl<CBmpButton>(14905, 17029, 0, 4);
-    for (UINT id : {14919u, 14962u, 14953u, 14967u}) AttachControl<CBmpButton>(id, 17038, 0, 1);
-    AttachControl<CBmpButton>(14970, 17056, 0, 4);
+    AttachControl<CBmpButton>(IDC_PAGES_USERS_GUIDE, IDB_BTN_COMPANION_GUIDE, 0, 4);
+    for (UINT id :
+         {IDC_BTN_SOUND_SETTING, IDC_PAGES_SETTINGS, IDC_PAGES_MAIL_SETTINGS, IDC_PAGES_OPEN_THE_LARGE_PANEL})
+        AttachControl<CBmpButton>(id, IDB_BTN_CLICK, 0, 1);
+    AttachControl<CBmpButton>(IDC_PAGES_LICENCE, IDB_BTN_LICENSE, 0, 4);
     if (auto* list = Control<CMyCombo>(kLanguageList)) {
         const int stored = theApp.GetSettingInt(L"Language");
         for (const Language& l : kLanguages) {
@@ -93,7 +109,7 @@ BOOL CPageSetting::OnInitDialog() {
             if (kLanguages[i].nValue == stored) list->SetCurSel(i);
     }
     if (auto* list = Control<CMyCombo>(kDateList)) {
-        for (UINT id = 14939; id <= 14942; ++id)
+        for (UINT id = IDS_YYYY_MM_DD; id <= IDS_FOLLOW_THE_PRINTERS_SETTING_2; ++id)
             list->AddString(res::Resources::LoadString(static_cast<int>(id)));
         list->SetCurSel(0);
     }
@@ -108,9 +124,11 @@ BOOL CPageSetting::OnInitDialog() {
     LoadCaption(IDS_SETTINGS);
     const bool zw = theApp.m_strCurDevice == L"VRQKT-2200";
     // the date format is ZW's alone: without it its frame goes too
-    for (UINT id : {14910u, 14924u, 14920u, 14925u, 14927u, 14943u, 14944u}) ShowDlgItem(id, zw);
+    for (UINT id : {IDC_PAGE_SETTING_AUTOCHECKBOX, IDC_PAGES_CLEANING_END, IDC_PAGE_SETTING_AUTOCHECKBOX_2,
+                    IDC_PAGES_CLEANING_END_2, IDC_DATE_LIST, IDC_PAGES_DATE_FORMAT, IDC_PAGES_DATE_DISPLAY})
+        ShowDlgItem(id, zw);
     if (!zw)
-        for (UINT id : {14921u, 14928u}) ShowDlgItem(id, false);
+        for (UINT id : {IDC_PAGE_SETTING_AUTOCHECKBOX_3, IDC_PAGES_PROGRESS}) ShowDlgItem(id, false);
     return TRUE;
 }
 

@@ -25,40 +25,40 @@
 #include "res/print_ids.h"
 
 const ImageColorRow kImageColorRows[8] = {
-    {IDC_TI_BOX_K, IDC_TI_LBL_K, IDC_TI_LBL2_K, IDC_TI_FILE_K, IDC_TI_BROWSE_K, 0x01, 16103, L"DATAFILE_K"},
-    {IDC_TI_BOX_C, IDC_TI_LBL_C, IDC_TI_LBL2_C, IDC_TI_FILE_C, IDC_TI_BROWSE_C, 0x02, 16102, L"DATAFILE_C"},
-    {IDC_TI_BOX_M, IDC_TI_LBL_M, IDC_TI_LBL2_M, IDC_TI_FILE_M, IDC_TI_BROWSE_M, 0x04, 16101, L"DATAFILE_M"},
-    {IDC_TI_BOX_Y, IDC_TI_LBL_Y, IDC_TI_LBL2_Y, IDC_TI_FILE_Y, IDC_TI_BROWSE_Y, 0x08, 16100, L"DATAFILE_Y"},
-    {IDC_TI_BOX_LC, IDC_TI_LBL_LC, IDC_TI_LBL2_LC, IDC_TI_FILE_LC, IDC_TI_BROWSE_LC, 0x10, 16104,
+    {IDC_TI_BOX_K, IDC_TI_LBL_K, IDC_TI_LBL2_K, IDC_TI_FILE_K, IDC_TI_BROWSE_K, 0x01, IDS_K, L"DATAFILE_K"},
+    {IDC_TI_BOX_C, IDC_TI_LBL_C, IDC_TI_LBL2_C, IDC_TI_FILE_C, IDC_TI_BROWSE_C, 0x02, IDS_C_2, L"DATAFILE_C"},
+    {IDC_TI_BOX_M, IDC_TI_LBL_M, IDC_TI_LBL2_M, IDC_TI_FILE_M, IDC_TI_BROWSE_M, 0x04, IDS_M_2, L"DATAFILE_M"},
+    {IDC_TI_BOX_Y, IDC_TI_LBL_Y, IDC_TI_LBL2_Y, IDC_TI_FILE_Y, IDC_TI_BROWSE_Y, 0x08, IDS_Y, L"DATAFILE_Y"},
+    {IDC_TI_BOX_LC, IDC_TI_LBL_LC, IDC_TI_LBL2_LC, IDC_TI_FILE_LC, IDC_TI_BROWSE_LC, 0x10, IDS_LC,
      L"DATAFILE_LC"},
-    {IDC_TI_BOX_LM, IDC_TI_LBL_LM, IDC_TI_LBL2_LM, IDC_TI_FILE_LM, IDC_TI_BROWSE_LM, 0x20, 16105,
+    {IDC_TI_BOX_LM, IDC_TI_LBL_LM, IDC_TI_LBL2_LM, IDC_TI_FILE_LM, IDC_TI_BROWSE_LM, 0x20, IDS_LM,
      L"DATAFILE_LM"},
-    {IDC_TI_BOX_GY, IDC_TI_LBL_GY, IDC_TI_LBL2_GY, IDC_TI_FILE_GY, IDC_TI_BROWSE_GY, 0x40, 16106,
+    {IDC_TI_BOX_GY, IDC_TI_LBL_GY, IDC_TI_LBL2_GY, IDC_TI_FILE_GY, IDC_TI_BROWSE_GY, 0x40, IDS_GY,
      L"DATAFILE_G"},
-    {IDC_TI_BOX_LG, IDC_TI_LBL_LG, IDC_TI_LBL2_LG, IDC_TI_FILE_LG, IDC_TI_BROWSE_LG, 0x80, 16107,
+    {IDC_TI_BOX_LG, IDC_TI_LBL_LG, IDC_TI_LBL2_LG, IDC_TI_FILE_LG, IDC_TI_BROWSE_LG, 0x80, IDS_LG,
      L"DATAFILE_LG"},
 };
 
 InkLabelColors InkLabel(uint8_t nBit, int nColorVariant) {
-    if (nColorVariant == 2 && nBit == 0x10) return {16109, 0x000000, 0x00FFFF, 0xFFFFFF, 1};
-    if (nColorVariant == 2 && nBit == 0x20) return {16108, 0xFFFFFF, 0xFF32FF, 0xFFFFFF, 1};
+    if (nColorVariant == 2 && nBit == 0x10) return {IDS_NY, 0x000000, 0x00FFFF, 0xFFFFFF, 1};
+    if (nColorVariant == 2 && nBit == 0x20) return {IDS_NP, 0xFFFFFF, 0xFF32FF, 0xFFFFFF, 1};
     switch (nBit) {
         case 0x01:
-            return {16103, 0xFFFFFF, 0x000000, 0, 0};
+            return {IDS_K, 0xFFFFFF, 0x000000, 0, 0};
         case 0x02:
-            return {16102, 0xFFFFFF, 0xFF0000, 0, 0};
+            return {IDS_C_2, 0xFFFFFF, 0xFF0000, 0, 0};
         case 0x04:
-            return {16101, 0x000000, 0x0000FF, 0, 0};
+            return {IDS_M_2, 0x000000, 0x0000FF, 0, 0};
         case 0x08:
-            return {16100, 0x000000, 0x00FFFF, 0, 0};
+            return {IDS_Y, 0x000000, 0x00FFFF, 0, 0};
         case 0x10:
-            return {16104, 0x000000, 0xFFFF00, 0, 0};
+            return {IDS_LC, 0x000000, 0xFFFF00, 0, 0};
         case 0x20:
-            return {16105, 0x000000, 0xFF00FF, 0, 0};
+            return {IDS_LM, 0x000000, 0xFF00FF, 0, 0};
         case 0x40:
-            return {16106, 0x000000, 0x5F5F5F, 0, 0};
+            return {IDS_GY, 0x000000, 0x5F5F5F, 0, 0};
         default:
-            return {16107, 0x000000, 0xB4B4B4, 0x000000, 1};
+            return {IDS_LG, 0x000000, 0xB4B4B4, 0x000000, 1};
     }
 }
 

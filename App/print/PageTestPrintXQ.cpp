@@ -76,8 +76,8 @@ CPageTestPrintXQ::CPageTestPrintXQ() : CPageTestPrintXQ(IDD_TESTPRINT_XQ2) {
     for (const CheckPrint& c : kChecks)
         MapCommand(static_cast<int>(c.nId), BN_CLICKED, [this, id = c.nId] { OnCheckPrint(id); });
     MapCommand(IDC_TP_CHK_RND, BN_CLICKED, [this] {
-        static constexpr TextCode kXQ[] = {{16135, 11}, {16136, 12}, {16137, 13}, {16138, 14}};
-        static constexpr TextCode kOthers[] = {{16135, 1}, {16136, 2}, {16137, 4}, {16138, 5}};
+        static constexpr TextCode kXQ[] = {{IDS_1, 11}, {IDS_2, 12}, {IDS_3, 13}, {IDS_4, 14}};
+        static constexpr TextCode kOthers[] = {{IDS_1, 1}, {IDS_2, 2}, {IDS_3, 4}, {IDS_4, 5}};
         const std::wstring text = ComboText(m_comboRnd);
         const int nParam = m_group == Group::XQ ? CodeFromText(text, kXQ) : CodeFromText(text, kOthers);
         SendSpecialPrint(m_SpecialPrint, 5, static_cast<uint8_t>(nParam), "OnBnClickedBtnChkRnd");
@@ -106,7 +106,8 @@ BOOL CPageTestPrintXQ::OnInitDialog() {
             break;
         case Group::XQ3:
             m_comboImageMode.Attach(this, IDC_TI_PRINT_MODE);
-            for (int i = 0; i < 6; ++i) m_comboImageMode.SetItem(i < 2 ? 16380 + i : 16126 + i - 2, i, -1);
+            for (int i = 0; i < 6; ++i)
+                m_comboImageMode.SetItem(i < 2 ? IDS_FASTEST_L + i : IDS_FAST + i - 2, i, -1);
             m_comboImageMode.SetCurSel(3);
             break;
         default:
@@ -139,7 +140,8 @@ BOOL CPageTestPrintXQ::OnInitDialog() {
             break;
         case Group::XQ3:
             m_comboMode.Attach(this, IDC_TP_PRINT_MODE);
-            for (int i = 0; i < 6; ++i) m_comboMode.SetItem(i < 2 ? 16380 + i : 16126 + i - 2, i, -1);
+            for (int i = 0; i < 6; ++i)
+                m_comboMode.SetItem(i < 2 ? IDS_FASTEST_L + i : IDS_FAST + i - 2, i, -1);
             m_comboMode.SetCurSel(3);
             break;
         default:
@@ -233,7 +235,7 @@ void CPageTestPrintXQ::FillOfflinePrint() {
     switch (m_group) {
         case Group::XQ: {
             static constexpr TextCode kQuality[] = {
-                {16170, 10}, {16171, 11}, {16172, 12}, {16173, 13}, {16174, 14}};
+                {IDS_OFF_3, 10}, {IDS_MODE_1_2, 11}, {IDS_MODE_2, 12}, {IDS_MODE_3, 13}, {IDS_MODE_4, 14}};
             nSmart = static_cast<uint8_t>(CodeFromText(ComboText(m_comboQuality), kQuality));
             break;
         }
@@ -298,7 +300,7 @@ void CPageTestPrintXQ::SetPrintParameter(CDlgPrintImage& dlg) {
     if (m_group == Group::XQ2 || m_group == Group::XQ3)
         m.density = m_pOfflinePrint->DensityFromText(ComboText(m_comboImageDensity)) ? 1 : 0;
     if (m_group == Group::XQ2) {
-        static constexpr TextCode kLevels[] = {{16131, 1}, {16132, 2}, {16133, 3}};
+        static constexpr TextCode kLevels[] = {{IDS_LOW, 1}, {IDS_MEDIUM, 2}, {IDS_HIGH, 3}};
         m.smartPass = static_cast<uint16_t>(CodeFromText(ComboText(m_comboImageSmartPass), kLevels));
     }
     if (m_group == Group::XQ3) m.smartPass = IsRecordText(ComboText(m_comboImageMode), IDS_FASTEST_L) ? 1 : 2;

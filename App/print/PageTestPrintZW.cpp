@@ -65,7 +65,7 @@ CPageTestPrintZW::CPageTestPrintZW() : CPageTestPrintXQ(IDD_TESTPRINT_ZW) {
         MapCommand(static_cast<int>(c.nId), BN_CLICKED,
                    [this, c] { SendSpecialPrint(m_SpecialPrintZW, c.wCode, 0, c.pszHandler); });
     MapCommand(IDC_TP_CHK_RND, BN_CLICKED, [this] {
-        static constexpr TextCode kCodes[] = {{16135, 101}, {16136, 102}, {16137, 103}, {16138, 104}};
+        static constexpr TextCode kCodes[] = {{IDS_1, 101}, {IDS_2, 102}, {IDS_3, 103}, {IDS_4, 104}};
         SendSpecialPrint(m_SpecialPrintZW, static_cast<uint16_t>(CodeFromText(ComboText(m_comboRnd), kCodes)),
                          0, "OnBnClickedBtnChkRnd");
     });
@@ -180,8 +180,8 @@ void CPageTestPrintZW::OnBnClickedBtnChkHedChg() {
     r.Clear();
     CDlgColorSelectHeadChangeZW dlg;
     dlg.m_nColorCount = theApp.m_nInkColors;
-    dlg.m_nCaptionId = 16152;
-    dlg.m_nMessageId = 16153;
+    dlg.m_nCaptionId = IDS_HEAD_SELECTION;
+    dlg.m_nMessageId = IDS_SELECT_THE_HEADS_TO_RUN;
     if (dlg.DoModal() != IDOK) return;
     r.SetUInt16(0, 100);
     r.SetUInt32(2, 3);

@@ -6,6 +6,7 @@
 
 #include "records/InfoData.h"
 #include "records/RecordText.h"
+#include "res/named_ids.h"
 
 class CInfoHead : public CInfoData {
 public:
@@ -31,8 +32,8 @@ struct HeadColorText {
     int nStringId;
 };
 inline constexpr HeadColorText kHeadColorTexts[8] = {
-    {0x01, 16103}, {0x02, 16102}, {0x04, 16101},  {0x08, 16100},
-    {0x10, 16104}, {0x20, 16105}, {0x400, 16106}, {0x800, 16107},
+    {0x01, IDS_K},  {0x02, IDS_C_2}, {0x04, IDS_M_2}, {0x08, IDS_Y},
+    {0x10, IDS_LC}, {0x20, IDS_LM},  {0x400, IDS_GY}, {0x800, IDS_LG},
 };
 // Joins the texts of the set bits (the first nColors of the table); with bBlankSeparated each text is
 // followed by a blank and the ends are trimmed.

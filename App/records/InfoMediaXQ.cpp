@@ -72,7 +72,8 @@ struct SmartPassText {
     int nStringId;
     int nValue;
 };
-constexpr SmartPassText kSmartPass[] = {{16171, 0}, {16170, 1}, {16172, 2}, {16173, 3}, {16174, 4}};
+constexpr SmartPassText kSmartPass[] = {
+    {IDS_MODE_1_2, 0}, {IDS_OFF_3, 1}, {IDS_MODE_2, 2}, {IDS_MODE_3, 3}, {IDS_MODE_4, 4}};
 }  // namespace
 
 int CInfoMediaXQ::SmartPassFromText(const std::wstring& strText) {

@@ -4,12 +4,14 @@
 #include "res/named_ids.h"
 
 namespace {
-constexpr TextCode kLevels[] = {{16130, 0}, {16131, 1}, {16132, 2}, {16133, 3}};
+constexpr TextCode kLevels[] = {{IDS_OFF_2, 0}, {IDS_LOW, 1}, {IDS_MEDIUM, 2}, {IDS_HIGH, 3}};
 }
 
 int32_t CInfoOfflinePrintGLN::PrintModeFromText(const std::wstring& strText) {
-    static constexpr TextCode kModes[] = {
-        {16126, 0x50220}, {16127, 0x50320}, {16128, 0x70410}, {16129, 0x90510}};
+    static constexpr TextCode kModes[] = {{IDS_FAST, 0x50220},
+                                          {IDS_STANDARD_2, 0x50320},
+                                          {IDS_HIGH_QUALITY, 0x70410},
+                                          {IDS_HIGHEST_QUALITY, 0x90510}};
     return CodeFromText(strText, kModes);
 }
 

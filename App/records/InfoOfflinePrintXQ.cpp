@@ -5,12 +5,17 @@
 #include "res/named_ids.h"
 
 int32_t CInfoOfflinePrintXQ::PrintModeFromText(const std::wstring& strText) {
-    static constexpr TextCode kModesXQ[] = {{16160, 0x70421}, {16161, 0x50621}, {16162, 0x70811},
-                                            {16164, 0x71611}, {16165, 0x71612}, {16163, 0x71011}};
-    static constexpr TextCode kModesXQ2[] = {
-        {16125, 0x30241}, {16126, 0x30321}, {16127, 0x50321}, {16128, 0x70411}, {16129, 0x90511}};
-    static constexpr TextCode kModesXQ3[] = {{16380, 0x30241}, {16381, 0x30241}, {16126, 0x30321},
-                                             {16127, 0x50321}, {16128, 0x70411}, {16129, 0x90511}};
+    static constexpr TextCode kModesXQ[] = {{IDS_DRAFT_1, 0x70421},        {IDS_FINE_DRAFT, 0x50621},
+                                            {IDS_STANDARD_1, 0x70811},     {IDS_HIGH_GRADE, 0x71611},
+                                            {IDS_HIGH_DENSITY_2, 0x71612}, {IDS_STANDARD_2_2, 0x71011}};
+    static constexpr TextCode kModesXQ2[] = {{IDS_FASTEST, 0x30241},
+                                             {IDS_FAST, 0x30321},
+                                             {IDS_STANDARD_2, 0x50321},
+                                             {IDS_HIGH_QUALITY, 0x70411},
+                                             {IDS_HIGHEST_QUALITY, 0x90511}};
+    static constexpr TextCode kModesXQ3[] = {{IDS_FASTEST_L, 0x30241},    {IDS_FASTEST_M, 0x30241},
+                                             {IDS_FAST, 0x30321},         {IDS_STANDARD_2, 0x50321},
+                                             {IDS_HIGH_QUALITY, 0x70411}, {IDS_HIGHEST_QUALITY, 0x90511}};
     if (IRecordContext::Current().IsModelXQ()) return CodeFromText(strText, kModesXQ);
     if (IRecordContext::Current().IsModelXQ2()) return CodeFromText(strText, kModesXQ2);
     if (IRecordContext::Current().IsModelXQ3()) return CodeFromText(strText, kModesXQ3);
@@ -19,7 +24,7 @@ int32_t CInfoOfflinePrintXQ::PrintModeFromText(const std::wstring& strText) {
 
 int CInfoOfflinePrintXQ::LevelFromText(const std::wstring& strText) {
     if (IRecordContext::Current().IsModelXQ3()) return IsRecordText(strText, IDS_FASTEST_L) ? 1 : 2;
-    static constexpr TextCode kLevels[] = {{16130, 0}, {16131, 1}, {16132, 2}, {16133, 3}};
+    static constexpr TextCode kLevels[] = {{IDS_OFF_2, 0}, {IDS_LOW, 1}, {IDS_MEDIUM, 2}, {IDS_HIGH, 3}};
     return CodeFromText(strText, kLevels);
 }
 

@@ -5,9 +5,12 @@
 
 int32_t CInfoOfflinePrintZW::PrintModeFromText(const std::wstring& strText) {
     // Each mode but the two fastest has a high-density twin with the same code.
-    static constexpr TextCode kModes[] = {{16190, 0}, {16191, 1}, {16192, 2}, {16193, 2},
-                                          {16194, 3}, {16195, 3}, {16196, 4}, {16197, 4},
-                                          {16198, 5}, {16199, 5}, {16200, 6}, {16201, 6}};
+    static constexpr TextCode kModes[] = {{IDS_FASTEST_2, 0},         {IDS_FAST_4, 1},
+                                          {IDS_SPEED_PRIORITY, 2},    {IDS_SPEED_PRIORITY_HIGH_DENSITY, 2},
+                                          {IDS_STANDARD_3, 3},        {IDS_STANDARD_HIGH_DENSITY, 3},
+                                          {IDS_QUALITY_PRIORITY, 4},  {IDS_QUALITY_PRIORITY_HIGH_DENSITY, 4},
+                                          {IDS_HIGH_QUALITY_2, 5},    {IDS_HIGH_QUALITY_HIGH_DENSITY, 5},
+                                          {IDS_HIGHEST_QUALITY_2, 6}, {IDS_HIGHEST_QUALITY_HIGH_DENSITY, 6}};
     return CodeFromText(strText, kModes);
 }
 
@@ -16,7 +19,9 @@ int CInfoOfflinePrintZW::LevelFromText(const std::wstring& strText) {
 }
 
 bool CInfoOfflinePrintZW::DensityFromText(const std::wstring& strText) {
-    for (int id : {16193, 16195, 16197, 16199, 16201}) {
+    for (int id :
+         {IDS_SPEED_PRIORITY_HIGH_DENSITY, IDS_STANDARD_HIGH_DENSITY, IDS_QUALITY_PRIORITY_HIGH_DENSITY,
+          IDS_HIGH_QUALITY_HIGH_DENSITY, IDS_HIGHEST_QUALITY_HIGH_DENSITY}) {
         if (IsRecordText(strText, id)) return true;
     }
     return false;

@@ -2,44 +2,69 @@
 
 #include "records/RecordContext.h"
 #include "records/RecordText.h"
+#include "res/named_ids.h"
 
 int PatternFromModeText(const std::wstring& strText) {
-    static constexpr TextCode k[] = {{16170, 10}, {16171, 11}, {16172, 12}, {16173, 13}, {16174, 14}};
+    static constexpr TextCode k[] = {
+        {IDS_OFF_3, 10}, {IDS_MODE_1_2, 11}, {IDS_MODE_2, 12}, {IDS_MODE_3, 13}, {IDS_MODE_4, 14}};
     return CodeFromText(strText, k);
 }
 
 int PatternFromBiDirTextGLN(const std::wstring& strText) {
-    static constexpr TextCode k[] = {{16181, 4}, {16182, 5}, {16183, 6}, {16184, 4}};
+    static constexpr TextCode k[] = {{IDS_BIDIRECTIONAL_ADJUSTMENT_1_2, 4},
+                                     {IDS_BIDIRECTIONAL_ADJUSTMENT_2_2, 5},
+                                     {IDS_BIDIRECTIONAL_ADJUSTMENT_3_2, 6},
+                                     {IDS_AUTOMATIC_BIDIRECTIONAL_ADJUSTMENT_2, 4}};
     return CodeFromText(strText, k);
 }
 
 int PatternFromCheckNumberXQ(const std::wstring& strText) {
-    static constexpr TextCode kPlain[] = {{16135, 11}, {16136, 12}, {16137, 13}, {16138, 14}};
-    static constexpr TextCode kOther[] = {{16135, 1}, {16136, 2}, {16137, 4}, {16138, 5}};
+    static constexpr TextCode kPlain[] = {{IDS_1, 11}, {IDS_2, 12}, {IDS_3, 13}, {IDS_4, 14}};
+    static constexpr TextCode kOther[] = {{IDS_1, 1}, {IDS_2, 2}, {IDS_3, 4}, {IDS_4, 5}};
     return IRecordContext::Current().IsModelXQ() ? CodeFromText(strText, kPlain)
                                                  : CodeFromText(strText, kOther);
 }
 
 int PatternFromBiDirTextXQ(const std::wstring& strText) {
-    static constexpr TextCode kPlain[] = {{16141, 11}, {16142, 12}, {16143, 13}, {16144, 14}, {16145, 0}};
-    static constexpr TextCode kOther[] = {{16141, 1}, {16142, 2}, {16143, 4}, {16144, 5}, {16145, 2}};
+    static constexpr TextCode kPlain[] = {{IDS_BIDIRECTIONAL_ADJUSTMENT_1, 11},
+                                          {IDS_BIDIRECTIONAL_ADJUSTMENT_2, 12},
+                                          {IDS_BIDIRECTIONAL_ADJUSTMENT_3, 13},
+                                          {IDS_BIDIRECTIONAL_ADJUSTMENT_4, 14},
+                                          {IDS_AUTOMATIC_BIDIRECTIONAL_ADJUSTMENT, 0}};
+    static constexpr TextCode kOther[] = {{IDS_BIDIRECTIONAL_ADJUSTMENT_1, 1},
+                                          {IDS_BIDIRECTIONAL_ADJUSTMENT_2, 2},
+                                          {IDS_BIDIRECTIONAL_ADJUSTMENT_3, 4},
+                                          {IDS_BIDIRECTIONAL_ADJUSTMENT_4, 5},
+                                          {IDS_AUTOMATIC_BIDIRECTIONAL_ADJUSTMENT, 2}};
     return IRecordContext::Current().IsModelXQ() ? CodeFromText(strText, kPlain)
                                                  : CodeFromText(strText, kOther);
 }
 
 int AutoBiDirModeFromTextXQ(const std::wstring& strText) {
-    static constexpr TextCode k[] = {{16372, 17}, {16373, 18}, {16374, 19}, {16375, 20}, {16371, 21}};
+    static constexpr TextCode k[] = {{IDS_1_FASTEST_FAST, 17},
+                                     {IDS_2_STANDARD, 18},
+                                     {IDS_3_HIGH_QUALITY_3, 19},
+                                     {IDS_4_HIGHEST_QUALITY_3, 20},
+                                     {IDS_ALL_PRINT_MODES_3, 21}};
     return CodeFromText(strText, k);
 }
 
 int PatternFromCheckNumberZW(const std::wstring& strText) {
-    static constexpr TextCode k[] = {{16135, 101}, {16136, 102}, {16137, 103}, {16138, 104}};
+    static constexpr TextCode k[] = {{IDS_1, 101}, {IDS_2, 102}, {IDS_3, 103}, {IDS_4, 104}};
     return CodeFromText(strText, k);
 }
 
 int AutoBiDirModeFromTextZW(const std::wstring& strText) {
-    static constexpr TextCode kPlain[] = {{16212, 7}, {16213, 8}, {16214, 9}, {16215, 10}, {16211, 11}};
-    static constexpr TextCode kVariant[] = {{16349, 7}, {16350, 8}, {16351, 9}, {16352, 10}, {16348, 11}};
+    static constexpr TextCode kPlain[] = {{IDS_1_FASTEST_FAST_SPEED_PRIORITY, 7},
+                                          {IDS_2_STANDARD_QUALITY_PRIORITY, 8},
+                                          {IDS_3_HIGH_QUALITY, 9},
+                                          {IDS_4_HIGHEST_QUALITY, 10},
+                                          {IDS_ALL_PRINT_MODES, 11}};
+    static constexpr TextCode kVariant[] = {{IDS_1_FAST_SPEED_PRIORITY, 7},
+                                            {IDS_2_STANDARD_QUALITY_PRIORITY_2, 8},
+                                            {IDS_3_HIGH_QUALITY_2, 9},
+                                            {IDS_4_HIGHEST_QUALITY_2, 10},
+                                            {IDS_ALL_PRINT_MODES_2, 11}};
     return IRecordContext::Current().HasModelVariant() ? CodeFromText(strText, kVariant)
                                                        : CodeFromText(strText, kPlain);
 }

@@ -1111,5 +1111,10 @@ def write(lang, name):
 
 
 write_sensor_tables()
+# The tables are program code: their control ids go in by name, as everywhere in the program's code.
+import subprocess  # noqa: E402
+
+subprocess.run([sys.executable, os.path.join(HERE, "..", "..", "scripts", "name-ids")], check=True,
+               stdout=subprocess.DEVNULL)
 write(0, "service.rc")
 write(1, "service_eng.rc")

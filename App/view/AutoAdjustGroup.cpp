@@ -16,7 +16,8 @@ namespace simple {
 
 namespace {
 
-constexpr int kFeedModesXQ3[] = {16380, 16381, 16126, 16127, 16128, 16129};
+constexpr int kFeedModesXQ3[] = {IDS_FASTEST_L,  IDS_FASTEST_M,    IDS_FAST,
+                                 IDS_STANDARD_2, IDS_HIGH_QUALITY, IDS_HIGHEST_QUALITY};
 
 // The XQ3 feed print takes its print mode and its level from the one list.
 void FillFeedXQ3(CInfoOfflinePrint& record, const std::wstring& strMode) {
@@ -36,8 +37,9 @@ void FillFeedZW(CInfoOfflinePrint& record, const std::wstring& strMode) {
         int id;
         uint32_t code;
     };
-    static constexpr ModeText kModes[] = {{16204, 0}, {16205, 1}, {16206, 2}, {16207, 3},
-                                          {16208, 4}, {16209, 5}, {16210, 6}};
+    static constexpr ModeText kModes[] = {
+        {IDS_FASTEST_3, 0},          {IDS_FAST_2, 1},         {IDS_SPEED_PRIORITY_2, 2}, {IDS_STANDARD_4, 3},
+        {IDS_QUALITY_PRIORITY_2, 4}, {IDS_HIGH_QUALITY_3, 5}, {IDS_HIGHEST_QUALITY_3, 6}};
     const std::string text = orvn::ToUtf8(strMode);
     uint32_t mode = 0;
     for (const ModeText& m : kModes) {

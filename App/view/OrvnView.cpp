@@ -6,6 +6,7 @@
 #include "core/OrvnApp.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/FrameWnd.h"
+#include "res/named_ids.h"
 #include "view/PanelDetailGLN.h"
 #include "view/PanelDetailXQ.h"
 #include "view/PanelDetailZW.h"
@@ -101,19 +102,19 @@ PanelChoice COrvnView::ChoosePanels(const std::wstring& strModel, uint32_t dwCap
     const PrinterKind kind(strModel, dwCapability);
     c.family = kind.Family();
     if (c.family == PrinterFamily::XQ) {
-        c.nInfoTemplate = 11300;
+        c.nInfoTemplate = IDD_PANEL_INFO_XQ;
         c.bSimple2XQ = kind.FeatureLevel() != 0;
         if (c.bSimple2XQ)
-            c.nSimpleTemplate = kind.IsXQ3() ? 10519 : 11460;
+            c.nSimpleTemplate = kind.IsXQ3() ? IDD_SIMPLE_PAGE_2 : IDD_SIMPLE_PAGE_5;
         else
-            c.nSimpleTemplate = 11452;
+            c.nSimpleTemplate = IDD_SIMPLE_PAGE_4;
         c.bSimpleFirst = true;
     } else if (c.family == PrinterFamily::ZW) {
-        c.nInfoTemplate = 11282;
-        c.nSimpleTemplate = 10511;
+        c.nInfoTemplate = IDD_PANEL_INFO_ZW;
+        c.nSimpleTemplate = IDD_SIMPLE_PAGE;
     } else {
-        c.nInfoTemplate = 11200;
-        c.nSimpleTemplate = 11403;
+        c.nInfoTemplate = IDD_PANEL_INFO_GLN;
+        c.nSimpleTemplate = IDD_SIMPLE_PAGE_3;
     }
     return c;
 }

@@ -7,6 +7,7 @@
 #include "core/ViewHost.h"
 #include "platform/ui/Brush.h"
 #include "platform/ui/FormView.h"
+#include "res/named_ids.h"
 
 class CPanel;
 
@@ -21,9 +22,9 @@ struct PanelChoice {
 
 class COrvnView : public CFormView, public IViewHost {
 public:
-    static constexpr unsigned IDD = 11001;
-    static constexpr unsigned kDetailTemplate = 11011;
-    static constexpr unsigned kMainteTemplate = 11012;
+    static constexpr unsigned IDD = IDD_ORVN_VIEW;
+    static constexpr unsigned kDetailTemplate = IDD_PANEL_DETAIL;
+    static constexpr unsigned kMainteTemplate = IDD_PANEL_MAINTE;
 
     COrvnView();
     ~COrvnView() override;

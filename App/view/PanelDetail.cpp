@@ -16,7 +16,7 @@ constexpr int kMaintePage = 2;
 
 BOOL CPanelDetail::OnInitDialog() {
     CPanel::OnInitDialog();
-    const int nTab = IsMaintenancePanel() ? 11033 : kTabCtrlId;
+    const int nTab = IsMaintenancePanel() ? IDC_PANEL_MAINTE_TAB : kTabCtrlId;
     SetupTabs(nTab, GetPageCount());
     MapNotify(nTab, TCN_SELCHANGE, [this](NMHDR*, LRESULT* pResult) {
         OnTabSelChange();
@@ -64,7 +64,7 @@ void CPanelDetail::OnServiceModeEntered() {
 void CPanelDetail::OnTrafficSignModeUnlocked() {
     if (!IsZW()) return;
     if (CPage* p = PageOfKind(static_cast<int>(PageKind::PrinterInfo))) {
-        for (int id : {14197, 14198})
+        for (int id : {IDC_TRAFFIC_LABEL, IDC_INFO_TRAFFIC_SIGN})
             if (CWnd* w = p->GetDlgItem(id)) w->ShowWindow(SW_SHOW);
     }
 }

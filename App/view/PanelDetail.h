@@ -1,12 +1,13 @@
 // The detail panel (template 11011, tab strip 11032): the user level's 9 pages of the current family.
 #pragma once
 
+#include "res/named_ids.h"
 #include "view/Panel.h"
 
 class CPanelDetail : public CPanel {
 public:
-    static constexpr UINT IDD = 11011;
-    static constexpr int kTabCtrlId = 11032;
+    static constexpr UINT IDD = IDD_PANEL_DETAIL;
+    static constexpr int kTabCtrlId = IDC_PANEL_DETAIL_TAB;
 
     CPanelDetail() : CPanel(IDD) {}
 

@@ -64,8 +64,9 @@ CPanelInfo::~CPanelInfo() {
 BOOL CPanelInfo::OnInitDialog() {
     CPanel::OnInitDialog();
     m_comboPrinter.SubclassDlgItem(IDC_INFO_PRINTER, this);
-    static const int kPictures[][2] = {{11330, 11353}, {11332, 11386}, {11333, 11356},
-                                       {11334, 11367}, {11335, 11351}, {11208, 11352}};
+    static const int kPictures[][2] = {{11330, IDB_INFO_PRINTER},  {IDC_INFO_THERMO_SCALE, IDB_THERMO_SCALE},
+                                       {11333, IDB_INFO_ROOMTEMP}, {11334, IDB_INFO_MEDIA},
+                                       {11335, IDB_INFO_INK},      {IDC_INFO_LAMP_LABELS, IDB_LABEL_ONLINE}};
     for (const auto& p : kPictures) SetPicture(p[0], p[1]);
     if (m_staticStatus.Attach(this, IDC_INFO_STATUS_TEXT, 0xFFFFFF, theApp.m_clrBackColor))
         m_staticStatus.SetWindowText("");
@@ -126,11 +127,11 @@ void CPanelInfo::BindKeys() {
     int n = 0;
     const int* ids = vkeys::KeyIds(m_family, &n);
     // The five cross keys show pictures (normal, disabled); the others their caption.
-    static const int kCross[][3] = {{11306, 11375, 11380},
-                                    {11307, 11377, 11382},
-                                    {11308, 11378, 11383},
-                                    {11309, 11376, 11381},
-                                    {11310, 11379, 11384}};
+    static const int kCross[][3] = {{IDC_VKEY_UP, IDB_KEY_UP, IDB_KEY_UP_DIS},
+                                    {IDC_VKEY_DOWN, IDB_KEY_DOWN, IDB_KEY_DOWN_DIS},
+                                    {IDC_VKEY_LEFT, IDB_KEY_LEFT, IDB_KEY_LEFT_DIS},
+                                    {IDC_VKEY_RIGHT, IDB_KEY_RIGHT, IDB_KEY_RIGHT_DIS},
+                                    {IDC_VKEY_OK, IDB_KEY_OK, IDB_KEY_OK_DIS}};
     for (int i = 0; i < n; ++i) {
         if (!GetDlgItem(ids[i])) continue;
         std::unique_ptr<CMyButton> key;
@@ -232,7 +233,7 @@ void CPanelInfo::SetLamp(int nId, int nState) {
 }
 
 void CPanelInfo::SetMediaPicture(int nBitmapId) {
-    m_pictures[11211] = nBitmapId;
+    m_pictures[IDC_INFO_MEDIA_PICTURE] = nBitmapId;
     if (CBmpIndStatic* l = GetLamp(IDC_INFO_MEDIA_PICTURE)) {
         l->SetBitmaps(nBitmapId, nBitmapId, 500);
         l->SetState(1);
@@ -286,11 +287,16 @@ void CPanelInfo::BindStatusArea() {
     BindLamp(IDC_LAMP_MEDIA, IDB_LAMP_ON, IDB_LAMP_OFF, 500);
     BindLamp(IDC_INFO_MEDIA_PICTURE, IDB_MEDIA_NONE, IDB_MEDIA_ROLL, 500);
     BindFontText(IDC_INFO_MEDIA_NAME, 0xFFFFFF, theApp.m_clrBackColor, 14, 600);
-    for (int id : {11212, 11214, 11213, 11215}) BindWhiteText(id);
+    for (int id :
+         {IDC_INFO_MEDIA_WIDTH, IDC_INFO_MEDIA_WIDTH_UNIT, IDC_INFO_MEDIA_LENGTH, IDC_INFO_MEDIA_LENGTH_UNIT})
+        BindWhiteText(id);
 }
 
 void CPanelInfo::BindPanelSwitch(std::span<const int> virtualPictures) {
-    for (int id : virtualPictures) SetPicture(id, id == 11315 ? 11385 : (id == 11316 ? 11387 : 11388));
+    for (int id : virtualPictures)
+        SetPicture(id, id == IDC_INFO_KEYPAD
+                           ? IDB_KEYPAD
+                           : (id == IDC_INFO_KEYPAD_LEFT ? IDB_KEYPAD_LEFT : IDB_KEYPAD_RIGHT));
     m_mirror.Attach(this, IDC_INFO_MIRROR, RGB(180, 215, 0));
     BindLamp(IDC_INFO_PANEL_SWITCH, IDB_SWITCH_TO_DISPLAY, IDB_SWITCH_TO_KEYS, 500);
     BindKeys();
@@ -300,7 +306,7 @@ void CPanelInfo::BindPanelSwitch(std::span<const int> virtualPictures) {
 
 void CPanelInfo::BindHeaterArea() {
     // The middle heater's texts stand on a dark grey field.
-    for (int id : {11234, 11237}) BindColorText(id, 0xFFFFFF, 0x323232);
+    for (int id : {IDC_INFO_SET_TEMP2, IDC_INFO_HEATER_TEMP2}) BindColorText(id, 0xFFFFFF, 0x323232);
     BindLamp(IDC_INFO_HEATER_LAMP, IDB_LAMP_HEATER_ON, -1, 500);
     BindThermo(IDC_INFO_THERMO_TOP, 1, false);
     BindThermo(IDC_INFO_THERMO_BOTTOM, 0, false);
@@ -549,7 +555,7 @@ void CPanelInfo::OnPrinterSelChange() {
 const CBrush* CPanelInfo::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
     static const CBrush kMirrorBrush(RGB(180, 215, 0));
     if (nCtlColor == CTLCOLOR_STATIC || nCtlColor == CTLCOLOR_BTN) {
-        if (pWnd && pWnd->GetDlgCtrlID() == 11304) {
+        if (pWnd && pWnd->GetDlgCtrlID() == IDC_INFO_MIRROR) {
             pDC->SetBkColor(RGB(180, 215, 0));
             return &kMirrorBrush;
         }

@@ -13,13 +13,22 @@ struct InkSlot {
     COLORREF colour, colourVariant2;
 };
 // Slot 1 to 6, record bytes 44 to 49.
-constexpr InkSlot kInk[6] = {{11216, 11224, 0x00FFFF, 0x00FFFF}, {11217, 11225, 0x0000FF, 0x0000FF},
-                             {11218, 11226, 0xFF0000, 0xFF0000}, {11219, 11227, 0x404040, 0x404040},
-                             {11220, 11228, 0xFF00FF, 0xFF32FF}, {11221, 11229, 0xFFFF00, 0x00FFFF}};
+constexpr InkSlot kInk[6] = {
+    {IDC_INK_TEXT1, IDC_INK_BAR1, 0x00FFFF, 0x00FFFF}, {IDC_INK_TEXT7, IDC_INK_BAR7, 0x0000FF, 0x0000FF},
+    {IDC_INK_TEXT3, IDC_INK_BAR3, 0xFF0000, 0xFF0000}, {IDC_INK_TEXT5, IDC_INK_BAR5, 0x404040, 0x404040},
+    {IDC_INK_TEXT2, IDC_INK_BAR2, 0xFF00FF, 0xFF32FF}, {IDC_INK_TEXT6, IDC_INK_BAR6, 0xFFFF00, 0x00FFFF}};
 
-constexpr int kVirtualPictures[] = {11315, 11316, 11317};
-constexpr int kStatusArea[] = {11210, 11211, 11212, 11214, 11213, 11215, 11216, 11217, 11218, 11219,
-                               11220, 11221, 11224, 11225, 11226, 11227, 11228, 11229, 11247};
+constexpr int kVirtualPictures[] = {IDC_INFO_KEYPAD, IDC_INFO_KEYPAD_LEFT, IDC_INFO_KEYPAD_RIGHT};
+constexpr int kStatusArea[] = {IDC_INFO_MEDIA_NAME,   IDC_INFO_MEDIA_PICTURE,
+                               IDC_INFO_MEDIA_WIDTH,  IDC_INFO_MEDIA_WIDTH_UNIT,
+                               IDC_INFO_MEDIA_LENGTH, IDC_INFO_MEDIA_LENGTH_UNIT,
+                               IDC_INK_TEXT1,         IDC_INK_TEXT7,
+                               IDC_INK_TEXT3,         IDC_INK_TEXT5,
+                               IDC_INK_TEXT2,         IDC_INK_TEXT6,
+                               IDC_INK_BAR1,          IDC_INK_BAR7,
+                               IDC_INK_BAR3,          IDC_INK_BAR5,
+                               IDC_INK_BAR2,          IDC_INK_BAR6,
+                               IDC_INFO_INK_LABELS};
 
 }  // namespace
 
@@ -42,7 +51,9 @@ BOOL CPanelInfoGLN::CreateContents() {
         ShowCtrl(IDC_INFO_MIRROR, false);
         ShowCtrl(IDC_INFO_PANEL_SWITCH, false);
     }
-    for (int id : {11235, 11233, 11238, 11236, 11244}) BindWhiteText(id);
+    for (int id : {IDC_INFO_SET_TEMP1, IDC_INFO_SET_TEMP3, IDC_INFO_HEATER_TEMP1, IDC_INFO_HEATER_TEMP3,
+                   IDC_INFO_ROOM_TEMP})
+        BindWhiteText(id);
     BindHeaterArea();
     // A real printer shows nothing until its first answer; the demonstration starts from a zero
     // record after its check, as the first poll follows at once.
@@ -76,7 +87,7 @@ void CPanelInfoGLN::UpdateDisplay(const CInfoCurrentGLN& record, const CUsbIf& v
     using namespace statustext;
     ShowStatusBasics(record, value, 50, statuslayout::kLampsGLN, 30);
     const int kind = record.GetUInt8(15);
-    SetMediaPicture(kind == 2 ? 11365 : (kind == 1 ? 11364 : 11363));
+    SetMediaPicture(kind == 2 ? IDB_MEDIA_SHEET : (kind == 1 ? IDB_MEDIA_ROLL : IDB_MEDIA_NONE));
     for (int i = 0; i < 6; ++i) {
         int level = record.GetInt8(44 + i);
         SetText(kInk[i].text, InkLevel(level));

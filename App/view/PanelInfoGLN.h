@@ -4,13 +4,14 @@
 
 #include "mail/RemoteMessageGLN.h"
 #include "records/InfoCurrentGLN.h"
+#include "res/named_ids.h"
 #include "view/PanelInfo.h"
 
 class CDlgPrinting_Rev0;
 
 class CPanelInfoGLN : public CPanelInfo {
 public:
-    static constexpr UINT IDD = 11200;
+    static constexpr UINT IDD = IDD_PANEL_INFO_GLN;
     CPanelInfoGLN() : CPanelInfo(IDD) { InitFamily(); }
 
     BOOL CreateContents() override;

@@ -16,12 +16,13 @@ struct InkSlot {
     COLORREF colour8, colour4;
 };
 // Slot 1 to 8, record bytes 46 to 53.
-constexpr InkSlot kInk[8] = {{11216, 11224, 0x00FFFF, 0x00FFFF}, {11220, 11228, 0xFF00FF, 0x0000FF},
-                             {11218, 11226, 0xFF0000, 0xFF0000}, {11222, 11230, 0x5F5F5F, 0x404040},
-                             {11219, 11227, 0x404040, 0x404040}, {11221, 11229, 0xFFFF00, 0xFF0000},
-                             {11217, 11225, 0x0000FF, 0x0000FF}, {11223, 11231, 0xB4B4B4, 0x00FFFF}};
+constexpr InkSlot kInk[8] = {
+    {IDC_INK_TEXT1, IDC_INK_BAR1, 0x00FFFF, 0x00FFFF}, {IDC_INK_TEXT2, IDC_INK_BAR2, 0xFF00FF, 0x0000FF},
+    {IDC_INK_TEXT3, IDC_INK_BAR3, 0xFF0000, 0xFF0000}, {IDC_INK_TEXT4, IDC_INK_BAR4, 0x5F5F5F, 0x404040},
+    {IDC_INK_TEXT5, IDC_INK_BAR5, 0x404040, 0x404040}, {IDC_INK_TEXT6, IDC_INK_BAR6, 0xFFFF00, 0xFF0000},
+    {IDC_INK_TEXT7, IDC_INK_BAR7, 0x0000FF, 0x0000FF}, {IDC_INK_TEXT8, IDC_INK_BAR8, 0xB4B4B4, 0x00FFFF}};
 
-constexpr int kVirtualPictures[] = {11315, 11316, 11317};
+constexpr int kVirtualPictures[] = {IDC_INFO_KEYPAD, IDC_INFO_KEYPAD_LEFT, IDC_INFO_KEYPAD_RIGHT};
 
 }  // namespace
 
@@ -44,7 +45,8 @@ BOOL CPanelInfoXQ::CreateContents() {
         ShowCtrl(IDC_INFO_MIRROR, false);
         ShowCtrl(IDC_INFO_PANEL_SWITCH, false);
     }
-    for (int id : {11235, 11233, 11238, 11236}) BindWhiteText(id);
+    for (int id : {IDC_INFO_SET_TEMP1, IDC_INFO_SET_TEMP3, IDC_INFO_HEATER_TEMP1, IDC_INFO_HEATER_TEMP3})
+        BindWhiteText(id);
     BindHeaterArea();
     BindWhiteText(IDC_INFO_ROOM_TEMP);
     // The demonstration status is shown only in demonstration mode: a real printer's panel stays
@@ -116,9 +118,10 @@ BOOL CPanelInfoXQ::UpdateFromPoll(CUsbIf& value, bool) {
 void CPanelInfoXQ::UpdateDisplay(const CInfoCurrent& record, const CUsbIf& value) {
     using namespace statustext;
     ShowStatusBasics(record, value, 55, statuslayout::kLampsXQ, 32);
-    static const int kKinds[] = {11363, 11364, 11365, 11368, 11369};
+    static const int kKinds[] = {IDB_MEDIA_NONE, IDB_MEDIA_ROLL, IDB_MEDIA_SHEET, IDB_MEDIA_TAKEUP,
+                                 IDB_MEDIA_BOARD};
     const int kind = record.GetUInt8(15);
-    SetMediaPicture(kind >= 1 && kind <= 4 ? kKinds[kind] : 11363);
+    SetMediaPicture(kind >= 1 && kind <= 4 ? kKinds[kind] : IDB_MEDIA_NONE);
     for (int i = 0; i < 8; ++i) {
         int level = record.GetInt8(46 + i);
         SetText(kInk[i].text, InkLevel(level));

@@ -6,13 +6,14 @@
 #include "mail/RemoteMessageXQ.h"
 #include "mail/RemoteMessageZK.h"
 #include "records/InfoCurrentXQ.h"
+#include "res/named_ids.h"
 #include "view/PanelInfo.h"
 
 class CDlgPrinting_Rev1;
 
 class CPanelInfoXQ : public CPanelInfo {
 public:
-    static constexpr UINT IDD = 11300;
+    static constexpr UINT IDD = IDD_PANEL_INFO_XQ;
     CPanelInfoXQ() : CPanelInfoXQ(IDD) {}
 
     BOOL CreateContents() override;

@@ -31,18 +31,39 @@ struct InkSlot {
 };
 // Slot 1 to 7 (Lc, Lm, C, Y, K, M, Gy), record bytes 46 to 52.
 constexpr InkSlot kInk[7] = {
-    {11221, 17161, 11229, 17154, 0xFFFF00, 17109, 17140, 11251, 17168, 11258, 17147},
-    {11220, 17162, 11228, 17155, 0xFF00FF, 17110, 17141, 11252, 17169, 11259, 17148},
-    {11218, 17163, 11226, 17156, 0xFF0000, 17111, 17142, 11253, 17170, 11260, 17149},
-    {11216, 17164, 11224, 17157, 0x00FFFF, 17112, 17143, 11254, 17171, 11261, 17150},
-    {11219, 17165, 11227, 17158, 0x404040, 17113, 17144, 11255, 17172, 11262, 17151},
-    {11217, 17166, 11225, 17159, 0x0000FF, 17114, 17145, 11256, 17173, 11263, 17152},
-    {11222, 17167, 11230, 17160, 0x5F5F5F, 17115, 17146, 11257, 17174, 11264, 17153},
+    {IDC_INK_TEXT6, IDC_PANEL_INFO_CTEXT, IDC_INK_BAR6, IDC_PANEL_INFO_STATIC_36, 0xFFFF00,
+     IDC_PANEL_INFO_STATIC_15, IDC_PANEL_INFO_STATIC_22, IDC_PANEL_INFO_STATIC, IDC_PANEL_INFO_STATIC_43,
+     IDC_PANEL_INFO_STATIC_8, IDC_PANEL_INFO_STATIC_29},
+    {IDC_INK_TEXT2, IDC_PANEL_INFO_CTEXT_2, IDC_INK_BAR2, IDC_PANEL_INFO_STATIC_37, 0xFF00FF,
+     IDC_PANEL_INFO_STATIC_16, IDC_PANEL_INFO_STATIC_23, IDC_PANEL_INFO_STATIC_2, IDC_PANEL_INFO_STATIC_44,
+     IDC_PANEL_INFO_STATIC_9, IDC_PANEL_INFO_STATIC_30},
+    {IDC_INK_TEXT3, IDC_PANEL_INFO_CTEXT_3, IDC_INK_BAR3, IDC_PANEL_INFO_STATIC_38, 0xFF0000,
+     IDC_PANEL_INFO_STATIC_17, IDC_PANEL_INFO_STATIC_24, IDC_PANEL_INFO_STATIC_3, IDC_PANEL_INFO_STATIC_45,
+     IDC_PANEL_INFO_STATIC_10, IDC_PANEL_INFO_STATIC_31},
+    {IDC_INK_TEXT1, IDC_PANEL_INFO_CTEXT_4, IDC_INK_BAR1, IDC_PANEL_INFO_STATIC_39, 0x00FFFF,
+     IDC_PANEL_INFO_STATIC_18, IDC_PANEL_INFO_STATIC_25, IDC_PANEL_INFO_STATIC_4, IDC_PANEL_INFO_STATIC_46,
+     IDC_PANEL_INFO_STATIC_11, IDC_PANEL_INFO_STATIC_32},
+    {IDC_INK_TEXT5, IDC_PANEL_INFO_CTEXT_5, IDC_INK_BAR5, IDC_PANEL_INFO_STATIC_40, 0x404040,
+     IDC_PANEL_INFO_STATIC_19, IDC_PANEL_INFO_STATIC_26, IDC_PANEL_INFO_STATIC_5, IDC_PANEL_INFO_STATIC_47,
+     IDC_PANEL_INFO_STATIC_12, IDC_PANEL_INFO_STATIC_33},
+    {IDC_INK_TEXT7, IDC_PANEL_INFO_CTEXT_6, IDC_INK_BAR7, IDC_PANEL_INFO_STATIC_41, 0x0000FF,
+     IDC_PANEL_INFO_STATIC_20, IDC_PANEL_INFO_STATIC_27, IDC_PANEL_INFO_STATIC_6, IDC_PANEL_INFO_STATIC_48,
+     IDC_PANEL_INFO_STATIC_13, IDC_PANEL_INFO_STATIC_34},
+    {IDC_INK_TEXT4, IDC_PANEL_INFO_CTEXT_7, IDC_INK_BAR4, IDC_PANEL_INFO_STATIC_42, 0x5F5F5F,
+     IDC_PANEL_INFO_STATIC_21, IDC_PANEL_INFO_STATIC_28, IDC_PANEL_INFO_STATIC_7, IDC_PANEL_INFO_STATIC_49,
+     IDC_PANEL_INFO_STATIC_14, IDC_PANEL_INFO_STATIC_35},
 };
 
-constexpr int kKeyPictures[] = {11315, 11316, 11317, 11267, 11268, 11269, 11270};
-constexpr int kStatusFields[] = {11210, 11211, 11212, 11214, 11213, 11215, 11347, 11348, 11327, 11328};
-constexpr int kTemperatures[] = {11235, 11238, 11234, 11237, 11233, 11236, 11246, 11331, IDC_ZW_HEATER_LABEL};
+constexpr int kKeyPictures[] = {IDC_INFO_KEYPAD,   IDC_INFO_KEYPAD_LEFT, IDC_INFO_KEYPAD_RIGHT,
+                                IDC_ZW_KEY_LABEL1, IDC_ZW_KEY_LABEL2,    IDC_ZW_KEY_LABEL3,
+                                IDC_ZW_KEY_LABEL4};
+constexpr int kStatusFields[] = {
+    IDC_INFO_MEDIA_NAME,   IDC_INFO_MEDIA_PICTURE,     IDC_INFO_MEDIA_WIDTH, IDC_INFO_MEDIA_WIDTH_UNIT,
+    IDC_INFO_MEDIA_LENGTH, IDC_INFO_MEDIA_LENGTH_UNIT, IDC_ZW_MEDIA_ORIGIN,  IDC_ZW_MEDIA_MANUAL,
+    IDC_ZW_LENGTH2,        IDC_ZW_LENGTH2_UNIT};
+constexpr int kTemperatures[] = {IDC_INFO_SET_TEMP1,    IDC_INFO_HEATER_TEMP1,   IDC_INFO_SET_TEMP2,
+                                 IDC_INFO_HEATER_TEMP2, IDC_INFO_SET_TEMP3,      IDC_INFO_HEATER_TEMP3,
+                                 IDC_INFO_HEATER_LAMP,  IDC_INFO_HEATER_PICTURE, IDC_ZW_HEATER_LABEL};
 
 bool Printing(uint16_t ds) { return (ds & 0x02) && !(ds & 0x04); }
 
@@ -74,8 +95,10 @@ BOOL CPanelInfoZW::CreateContents() {
     BindLamp(IDC_LAMP_ONLINE, IDB_LAMP_ON, IDB_LAMP_OFF, 500);
     BindFontText(IDC_INFO_MEDIA_NAME, 0xFFFFFF, theApp.m_clrBackColor, 14, 600);
     SetPicture(IDC_INFO_MEDIA_PICTURE, IDB_ZW_MEDIABAR);
-    for (int id : {11347, 11348, 11212, 11214, 11213, 11215}) BindWhiteText(id);
-    for (int id : {11327, 11328}) BindColorText(id, 0x000000, 0x999999);
+    for (int id : {IDC_ZW_MEDIA_ORIGIN, IDC_ZW_MEDIA_MANUAL, IDC_INFO_MEDIA_WIDTH, IDC_INFO_MEDIA_WIDTH_UNIT,
+                   IDC_INFO_MEDIA_LENGTH, IDC_INFO_MEDIA_LENGTH_UNIT})
+        BindWhiteText(id);
+    for (int id : {IDC_ZW_LENGTH2, IDC_ZW_LENGTH2_UNIT}) BindColorText(id, 0x000000, 0x999999);
     SetPicture(IDC_ZW_INK_DRAWER, IDB_ZW_INK_DRAWER_OUT);
     m_bSixColourSet = theApp.m_nInkColors == 6;
     for (const InkSlot& s : kInk) {
@@ -100,7 +123,9 @@ BOOL CPanelInfoZW::CreateContents() {
     SetPicture(IDC_ZW_KEY_LABEL2, IDB_LABEL_KEY_MAINTE);
     SetPicture(IDC_ZW_KEY_LABEL3, IDB_LABEL_KEY_NOZZLE);
     SetPicture(IDC_ZW_KEY_LABEL4, IDB_LABEL_KEY_RECOVERY);
-    for (int id : {11235, 11234, 11233, 11238, 11237, 11236}) BindWhiteText(id);
+    for (int id : {IDC_INFO_SET_TEMP1, IDC_INFO_SET_TEMP2, IDC_INFO_SET_TEMP3, IDC_INFO_HEATER_TEMP1,
+                   IDC_INFO_HEATER_TEMP2, IDC_INFO_HEATER_TEMP3})
+        BindWhiteText(id);
     BindLamp(IDC_INFO_HEATER_LAMP, IDB_LAMP_HEATER_ON_ZW, -1, 500);
     BindThermo(IDC_INFO_THERMO_TOP, 1, true);
     BindWhiteText(IDC_INFO_ROOM_TEMP);
@@ -294,7 +319,8 @@ void CPanelInfoZW::UpdateDisplay(const CInfoCurrent& record, const CUsbIf& value
         if (cartridges && i < theApp.m_nInkColors) {
             int n = record.GetUInt8(128 + i);
             const InkSlot& s = kInk[i];
-            SetPicture(m_bSixColourSet ? s.cart6 : s.cart7, n >= 1 && n <= 3 ? 17116 + n + 3 * i : 17138);
+            SetPicture(m_bSixColourSet ? s.cart6 : s.cart7,
+                       n >= 1 && n <= 3 ? IDC_ZW_INK_DRAWER + n + 3 * i : IDB_CARTRIDGE_ZW_EMPTY);
         }
     }
     UpdateInkSlotControls();
@@ -346,7 +372,7 @@ void CPanelInfoZW::ShowVirtualPanel(bool bShow) {
         // the keypad takes their place in the panel view
         w->ShowWindow(bShow ? SW_HIDE : SW_SHOW);
     }
-    for (int id : {11339, 11401, 11402}) ShowCtrl(id, traffic);
+    for (int id : {IDC_ZW_TRAFFIC_ICON, IDC_ZW_TRAFFIC_TEXT, IDC_ZW_TRAFFIC_LAMP}) ShowCtrl(id, traffic);
     if (m_bHaveShown) UpdateDisplay(m_ShownRecord, m_ShownUsbIf);
 }
 
@@ -392,13 +418,14 @@ bool CPanelInfoZW::IsProgressMail(const CUsbIf&) {
 }
 
 void CPanelInfoZW::ShowPrintingDialog() {
-    std::vector<int> pictures = {11390, theApp.Kind().FeatureLevel() >= 4 ? 17053 : 17046};
+    std::vector<int> pictures = {
+        IDB_PRINTING, theApp.Kind().FeatureLevel() >= 4 ? IDB_PRINTING_MODEL_DRYER : IDB_PRINTING_MODEL};
     const uint16_t w = m_PrevPoll.m_Status.WARNING;
-    if (w & 0x6000) pictures.push_back(17050);
-    if (w & 0x0004) pictures.push_back(17045);
-    if (w & 0x0040) pictures.push_back(17049);
-    if (w & 0x0400) pictures.push_back(17047);
-    if (w & 0x0800) pictures.push_back(17048);
+    if (w & 0x6000) pictures.push_back(IDB_PRINTING_INK_NEAR);
+    if (w & 0x0004) pictures.push_back(IDB_PRINTING_MEDIA_NEAR);
+    if (w & 0x0040) pictures.push_back(IDB_PRINTING_WASTE_NEAR);
+    if (w & 0x0400) pictures.push_back(IDB_PRINTING_MAINTE_DUE);
+    if (w & 0x0800) pictures.push_back(IDB_PRINTING_WIPER);
     m_pPrintingDlg = new CDlgPrintingZK(this);
     if (!m_pPrintingDlg->Create(this)) {
         delete m_pPrintingDlg;

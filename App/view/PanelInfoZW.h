@@ -6,13 +6,14 @@
 
 #include "controls/ColorRadio.h"
 #include "records/InfoCurrentZW.h"
+#include "res/named_ids.h"
 #include "view/PanelInfoXQ.h"
 
 class CDlgPrintingZK;
 
 class CPanelInfoZW : public CPanelInfoXQ {
 public:
-    static constexpr UINT IDD = 11282;
+    static constexpr UINT IDD = IDD_PANEL_INFO_ZW;
     CPanelInfoZW();
 
     BOOL CreateContents() override;
@@ -73,7 +74,8 @@ private:
     bool m_bSixColourSet = false;
     // The bottle and thermometer blocks as laid out in the template, and how far they move while the
     // traffic-sign state is shown (to the hidden placeholders 10340 and 10341).
-    static constexpr int kBlockIds[6] = {11250, 11288, 11332, 11243, 11265, 11244};
+    static constexpr int kBlockIds[6] = {IDC_ZW_BOTTLE,       IDC_ZW_WASTE_BAR,    IDC_INFO_THERMO_SCALE,
+                                         IDC_INFO_THERMO_TOP, IDC_ZW_THERMO_MARKS, IDC_INFO_ROOM_TEMP};
     CRect m_rcBlocks[6];
     CPoint m_ptShiftBottle;
     CPoint m_ptShiftThermo;

@@ -3,12 +3,13 @@
 // maintenance tab through ActivateMainteTab), with test print, sensor and actuator pages added.
 #pragma once
 
+#include "res/named_ids.h"
 #include "view/PanelDetail.h"
 
 class CPanelMainte : public CPanelDetail {
 public:
-    static constexpr UINT IDD = 11012;
-    static constexpr int kTabCtrlId = 11033;
+    static constexpr UINT IDD = IDD_PANEL_MAINTE;
+    static constexpr int kTabCtrlId = IDC_PANEL_MAINTE_TAB;
 
     CPanelMainte() { m_nIDTemplate = IDD; }
     int GetPageCount() override { return 12; }

@@ -35,86 +35,87 @@ std::vector<PanelPageSpec> CPanelPageTable::Pages(Group g, uint32_t dwCapability
         }
         return gln;
     };
-    const unsigned help = g == Group::ZW ? 12645 : 12601;
+    const unsigned help = g == Group::ZW ? IDS_TROUBLESHOOTING : IDS_HELP;
     // The pages both panels hold alike.
     const PanelPageSpec media{PageKind::Media,
                               pick(IDD_PAGE_MEDIA_GLN, IDD_PAGE_MEDIA_XQ, IDD_PAGE_MEDIA_XQ2,
                                    IDD_PAGE_MEDIA_XQ3, IDD_PAGE_MEDIA_ZW),
-                              11601, 11602};
+                              IDS_MEDIA_CAPTION, IDP_TAB_MEDIA};
     const PanelPageSpec mediaAdjust{
         PageKind::MediaAdjust,
         pick(IDD_PAGE_MEDIA_ADJUST_GLN, IDD_PAGE_MEDIA_ADJUST_XQ, IDD_PAGE_MEDIA_ADJUST_XQ2,
              IDD_PAGE_MEDIA_ADJUST_XQ3, IDD_PAGE_MEDIA_ADJUST_ZW),
-        12201, 12202};
+        IDS_MEDIA_ADJUST_CAPTION, IDP_TAB_MEDIA_ADJUST};
     const PanelPageSpec helpPage{
         PageKind::Help,
         pick(IDD_PAGE_HELP_GLN, IDD_PAGE_HELP_XQ, IDD_PAGE_HELP_XQ, IDD_PAGE_HELP_XQ3, IDD_PAGE_HELP_ZW),
-        help, 12602};
-    const PanelPageSpec setting{PageKind::Setting, 14900, 14901, 14902};
+        help, IDP_TAB_HELP};
+    const PanelPageSpec setting{PageKind::Setting, IDD_PAGES_PAGE_6, IDS_SETTINGS, IDP_TAB_SETTING};
     std::vector<PanelPageSpec> v;
     if (!bMainte) {
-        unsigned mainte = r ? 12004 : 12003;
+        unsigned mainte = r ? IDD_PAGES_PAGE_2 : IDD_PAGES_PAGE;
         v = {
             media,
             {PageKind::Heater,
              pick(IDD_PAGE_HEATER_GLN, IDD_PAGE_HEATER_XQ, IDD_PAGE_HEATER_XQ, IDD_PAGE_HEATER_XQ,
                   IDD_PAGE_HEATER_ZW),
-             11801, 11802},
+             IDS_HEATER_CAPTION, IDP_TAB_HEATER},
             {PageKind::Mainte,
-             pick(IDD_PAGE_MAINTE_GLN, mainte, mainte, IDD_PAGE_MAINTE_XQ3, IDD_PAGE_MAINTE_ZW), 12001,
-             12002},
+             pick(IDD_PAGE_MAINTE_GLN, mainte, mainte, IDD_PAGE_MAINTE_XQ3, IDD_PAGE_MAINTE_ZW),
+             IDS_MAINTENANCE_3, IDP_TAB_MAINTE},
             mediaAdjust,
             {PageKind::Mecha,
              pick(IDD_PAGE_MECHA_GLN, IDD_PAGE_MECHA_XQ, IDD_PAGE_MECHA_XQ, IDD_PAGE_MECHA_XQ3,
                   IDD_PAGE_MECHA_ZW),
-             12401, 12402},
+             IDS_MECHA_CAPTION, IDP_TAB_MECHA},
             helpPage,
             {PageKind::HeadMainte,
              pick(IDD_PAGE_HEAD_MAINTE_GLN, IDD_PAGE_HEAD_MAINTE_XQ, IDD_PAGE_HEAD_MAINTE_XQ,
                   IDD_PAGE_HEAD_MAINTE_XQ, IDD_PAGE_HEAD_MAINTE_ZW),
-             13201, 13202},
+             IDS_SERVICE_TITLE, IDP_TAB_HEAD},
             {PageKind::PrinterInfo,
              pick(IDD_PAGE_PRINTER_INFO_GLN, IDD_PAGE_PRINTER_INFO_XQ, IDD_PAGE_PRINTER_INFO_XQ2,
                   IDD_PAGE_PRINTER_INFO_XQ2, IDD_PAGE_PRINTER_INFO_ZW),
-             12791, 12792},
+             IDS_PRINTER_INFO, IDP_TAB_PRINTER_INFO},
             setting,
         };
         return v;
     }
-    unsigned mainte = r ? 13720 : 13700;
-    unsigned mecha = r < 3 ? 13801 : 13807;
+    unsigned mainte = r ? IDD_PAGES_PAGE_4 : IDD_PAGES_PAGE_3;
+    unsigned mecha = r < 3 ? IDD_MECHA_XQ_MAINTE : IDD_MECHA_XQ_MAINTE_WIPER;
     v = {
         media,
         {PageKind::Heater,
          pick(IDD_PAGE_HEATER_GLN, IDD_PAGE_HEATER_XQ_2, IDD_PAGE_HEATER_XQ_2, IDD_PAGE_HEATER_XQ_2,
               IDD_PAGE_HEATER_ZW_2),
-         11801, 11802},
+         IDS_HEATER_CAPTION, IDP_TAB_HEATER},
         {PageKind::Mainte,
-         pick(IDD_PAGE_MAINTE_GLN_2, mainte, mainte, IDD_PAGE_MAINTE_XQ3_2, IDD_PAGE_MAINTE_ZW_2), 13601,
-         13602},
+         pick(IDD_PAGE_MAINTE_GLN_2, mainte, mainte, IDD_PAGE_MAINTE_XQ3_2, IDD_PAGE_MAINTE_ZW_2),
+         IDS_MAINTENANCE, IDP_TAB_MAINTE_SERVICE},
         mediaAdjust,
         {PageKind::Mecha, pick(IDD_PAGE_MECHA_GLN_2, mecha, mecha, IDD_PAGE_MECHA_XQ3_2, IDD_PAGE_MECHA_ZW_2),
-         12401, 12402},
+         IDS_MECHA_CAPTION, IDP_TAB_MECHA},
         helpPage,
         {PageKind::TestPrint,
          pick(IDD_TESTPRINT_GLN, IDD_TESTPRINT_XQ, IDD_TESTPRINT_XQ2, IDD_TESTPRINT_XQ3, IDD_TESTPRINT_ZW),
-         13001, 13002},
+         IDS_TESTPRINT_CAPTION, IDP_TAB_TEST_PRINT},
         {PageKind::HeadMainte,
          pick(IDD_PAGE_HEAD_MAINTE_GLN_2, IDD_PAGE_HEAD_MAINTE_XQ_2, IDD_PAGE_HEAD_MAINTE_XQ_2,
               IDD_PAGE_HEAD_MAINTE_XQ_2, IDD_PAGE_HEAD_MAINTE_ZW_2),
-         14401, 14402},
+         IDS_HEAD_MAINTENANCE, IDP_TAB_HEAD_SERVICE},
         {PageKind::Sensor,
          pick(IDD_PAGE_SENSOR_GLN, IDD_PAGE_SENSOR_XQ, IDD_PAGE_SENSOR_XQ, IDD_PAGE_SENSOR_XQ3,
               IDD_PAGE_SENSOR_ZW),
-         13401, 13402},
+         IDS_SENSOR_CAPTION, IDP_TAB_SENSOR},
         {PageKind::Actuator,
          pick(IDD_PAGE_ACTUATOR_GLN, IDD_PAGE_ACTUATOR_XQ, IDD_PAGE_ACTUATOR_XQ, IDD_PAGE_ACTUATOR_XQ,
               IDD_PAGE_ACTUATOR_ZW),
-         14601, 14602},
+         IDS_ACT_CAPTION, IDP_TAB_ACTUATOR},
         {PageKind::PrinterInfo,
-         pick(IDD_PAGE_PRINTER_INFO_GLN_2, IDD_PAGE_PRINTER_INFO_XQ_2, r < 3 ? 14174 : 14145,
-              IDD_PAGE_PRINTER_INFO_XQ3, IDD_PAGE_PRINTER_INFO_ZW_2),
-         14001, 14002},
+         pick(IDD_PAGE_PRINTER_INFO_GLN_2, IDD_PAGE_PRINTER_INFO_XQ_2,
+              r < 3 ? IDD_PAGES_PAGE_5 : IDD_PAGE_PRINTER_INFO_XQ3, IDD_PAGE_PRINTER_INFO_XQ3,
+              IDD_PAGE_PRINTER_INFO_ZW_2),
+         IDS_PRINTER_INFO_2, IDP_TAB_PRINTER_INFO_SERVICE},
         setting,
     };
     return v;

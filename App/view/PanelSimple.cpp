@@ -135,7 +135,7 @@ void CPanelSimple::LockOperations() {
 }
 
 void CPanelSimple::UpdateSetFace(CBmpButton& btnSet, int& nSetFace) {
-    const int face = IsModified() ? 17035 : 17033;
+    const int face = IsModified() ? IDB_BTN_SET_CHANGED : IDB_BTN_SET;
     if (face == nSetFace) return;
     nSetFace = face;
     btnSet.SetBitmaps(face, IDB_BTN_SET_PRESSED, 4);

@@ -8,12 +8,13 @@
 #include "core/UsbIf.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
+#include "res/named_ids.h"
 #include "view/Panel.h"
 #include "view/VirtualKeyTable.h"
 
 namespace simple {
 // The string shown for a Set that would send values the panel could not read from the printer.
-inline constexpr int kStrNotRead = 11499;
+inline constexpr int kStrNotRead = IDS_THE_PRINTERS_CURRENT_VALUES_COULD;
 }  // namespace simple
 
 class CBmpButton;

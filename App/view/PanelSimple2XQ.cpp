@@ -24,7 +24,15 @@ namespace {
 
 constexpr COLORREF kNormalBack = 0xFFFFFF;
 constexpr COLORREF kRecommendedBack = 0x00FFFF;
-constexpr UINT kLabelIds[9] = {11489, 11491, 11490, 11492, 10493, 10494, 10510, 11486, 11487};
+constexpr UINT kLabelIds[9] = {IDC_SIMPLE_SCORE,
+                               IDC_SIMPLE_MONTH,
+                               IDC_MAINTE_SCORE,
+                               IDC_MAINTE_SCORE_MONTH,
+                               IDC_PAGES_A_LOW_SCORE_ASKS,
+                               IDC_SIMPLE_MAINTENANCE_DIAGNOSIS,
+                               IDC_PAGES_SCORE,
+                               IDC_SIMPLE_FEED_BIDIRECTIONAL_ADJUSTMENT,
+                               IDC_SIMPLE_BIDIRECTIONAL_ADJUSTMENT};
 
 }  // namespace
 
@@ -208,7 +216,10 @@ void CPanelSimple2XQ::OnOnlineStateChanged(int bOnline) {
 void CPanelSimple2XQ::OnStatusChangeA() {
     const int s = static_cast<int8_t>(theApp.m_PrinterInfoCache.bytes[84]);
     const int month = static_cast<int8_t>(theApp.m_PrinterInfoCache.bytes[83]);
-    const int face = (s >= 90 || s == -1) ? 11554 : s >= 80 ? 11555 : s >= 60 ? 11556 : 11557;
+    const int face = (s >= 90 || s == -1) ? IDB_FACE_GOOD
+                     : s >= 80            ? IDB_FACE_FAIR
+                     : s >= 60            ? IDB_FACE_POOR
+                                          : IDB_FACE_BAD;
     m_pictureFace.SetBitmap(face);
     SetDlgItemText(IDC_MAINTE_SCORE, std::to_string(s == -1 ? 100 : s));
     SetDlgItemText(IDC_MAINTE_SCORE_MONTH, std::to_string(month == -1 ? 100 : month));
@@ -261,13 +272,19 @@ void CPanelSimple2XQ::OnBnClickedBtnExcNozPrt() {
 
 void CPanelSimple2XQ::OnBnClickedBtnUsrGud() {
     const PrinterKind kind = theApp.Kind();
-    const int id = m_bXQ ? 16054 : kind.HasXQ3Bit() ? 16086 : kind.HasModelVariant() ? 16056 : 16039;
+    const int id = m_bXQ                    ? IDS_KT_4100_4300_0X_BOG
+                   : kind.HasXQ3Bit()       ? IDS_KT_4100_22_23_BOG
+                   : kind.HasModelVariant() ? IDS_KT_4100_4300_26_BOG
+                                            : IDS_KT_4100_4300_2X_BOG;
     ShowManual(id, "CPanelSimple2XQ::OnBnClickedBtnUsrGud");
 }
 
 void CPanelSimple2XQ::OnBnClickedBtnUsrGud2() {
     const PrinterKind kind = theApp.Kind();
-    const int id = m_bXQ ? 16055 : kind.HasXQ3Bit() ? 16087 : kind.HasModelVariant() ? 16057 : 16040;
+    const int id = m_bXQ                    ? IDS_KT_4100_4300_0X_AOG
+                   : kind.HasXQ3Bit()       ? IDS_KT_4100_22_23_AOG
+                   : kind.HasModelVariant() ? IDS_KT_4100_4300_26_AOG
+                                            : IDS_KT_4100_4300_2X_AOG;
     ShowManual(id, "CPanelSimple2XQ::OnBnClickedBtnUsrGud2");
 }
 

@@ -23,6 +23,7 @@
 #include "records/InfoCurrentXQ.h"
 #include "records/InfoHeater.h"
 #include "records/InfoPrintArea.h"
+#include "res/named_ids.h"
 #include "view/AdjustGroup.h"
 #include "view/AutoAdjustGroup.h"
 #include "view/HeaterRows.h"
@@ -121,5 +122,5 @@ protected:
     int m_bAllHeads = 0;
     bool m_bHeaterRead = false;
     bool m_bAdjustRead = false;
-    int m_nSetFace = 17033;
+    int m_nSetFace = IDB_BTN_SET;
 };

@@ -16,11 +16,18 @@
 
 namespace {
 
-constexpr UINT kGuideIds[5] = {11406, 11407, 11408, 11414, 11419};
-constexpr int kGuidePages[5][2] = {
-    {21011, 21011}, {21021, 21023}, {21031, 21032}, {21041, 21047}, {21051, 21053}};
-constexpr UINT kPictureIds[5] = {11430, 11431, 11432, 11433, 11437};
-constexpr int kPictureBmp[5] = {17001, 17018, 17019, 17012, 17007};
+constexpr UINT kGuideIds[5] = {IDC_SIMPLE_CHECK_THE_WASTE_INK, IDC_SIMPLE_CHECK_THE_WIPER_BLADE,
+                               IDC_SIMPLE_CHECK_THE_WIPE_CLEANING, IDC_PANEL_SIMPLE_PUSHBUTTON,
+                               IDC_PANEL_SIMPLE_PUSHBUTTON_2};
+constexpr int kGuidePages[5][2] = {{IDS_LOOK_AT_THE_WASTE_INK, IDS_LOOK_AT_THE_WASTE_INK},
+                                   {IDS_OPEN_THE_FRONT_COVER_THE, IDS_WIPE_A_DIRTY_BLADE_WITH},
+                                   {IDS_LOOK_AT_THE_WINDOW_OF, IDS_WHEN_THE_LEVEL_IS_BELOW},
+                                   {IDS_ON_THE_PRINTERS_PANEL_CHOOSE, IDS_TAKE_THE_ROLLER_OFF_THE},
+                                   {IDS_LOAD_MEDIA_AT_LEAST_210, IDS_MISSING_OR_BENT_LINES_RUN}};
+constexpr UINT kPictureIds[5] = {IDC_PAGE_MAINTE_STATIC, IDC_PAGE_MAINTE_STATIC_2, IDC_PAGE_MAINTE_STATIC_3,
+                                 IDC_PICTURE_ICON, IDC_PICTURE_HEATER};
+constexpr int kPictureBmp[5] = {IDP_CHECK_WASTE_INK, IDP_CHECK_WIPER, IDP_CHECK_WIPE_LIQUID, IDP_VIEW_MODE,
+                                IDP_HEATER_GLN};
 }  // namespace
 
 CPanelSimpleGLN::CPanelSimpleGLN(UINT nIDTemplate) : CPanelSimple(nIDTemplate) {
@@ -171,7 +178,8 @@ void CPanelSimpleGLN::OnBnClickedBtnExcNozPrt() {
 }
 
 void CPanelSimpleGLN::OnBnClickedBtnUsrGud() {
-    const int id = theApp.Kind().HasModelVariant() && theApp.m_nLaguage != 1 ? 16063 : 16038;
+    const int id = theApp.Kind().HasModelVariant() && theApp.m_nLaguage != 1 ? IDS_KT_1600_1500_06_UG
+                                                                             : IDS_KT_1600_1500_UG_J;
     ShowManual(id, "CPanelSimpleGLN::OnBnClickedBtnUsrGud");
 }
 

@@ -19,6 +19,7 @@
 #include "records/InfoMediaAdjGLN.h"
 #include "records/InfoOfflinePrintGLN.h"
 #include "records/InfoPrintArea.h"
+#include "res/named_ids.h"
 #include "view/AdjustGroup.h"
 #include "view/HeaterRows.h"
 #include "view/PanelSimple.h"
@@ -84,5 +85,5 @@ protected:
         m_adjustGroup{simple::kAdjustGLN};
     bool m_bHeaterRead = false;
     bool m_bAdjustRead = false;
-    int m_nSetFace = 17033;
+    int m_nSetFace = IDB_BTN_SET;
 };

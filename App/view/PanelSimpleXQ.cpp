@@ -61,11 +61,24 @@ void simple::AttachHeaterControls(CPanel& panel, CMyCheck (&chk)[3], CIntegerEdi
 
 namespace {
 
-constexpr UINT kGuideIds[8] = {11406, 11407, 11408, 11454, 11455, 11456, 11414, 11419};
-constexpr int kGuidePages[8][2] = {{21107, 21107}, {21108, 21110}, {21111, 21114}, {21115, 21119},
-                                   {21120, 21129}, {21130, 21134}, {21135, 21142}, {21143, 21145}};
-constexpr UINT kPictureIds[9] = {11430, 11431, 11432, 11457, 11458, 11459, 11433, 11437, 0};
-constexpr int kPictureBmp[9] = {17001, 17018, 17019, 17022, 17023, 17024, 17012, 17026, 0};
+constexpr UINT kGuideIds[8] = {IDC_SIMPLE_CHECK_THE_WASTE_INK,     IDC_SIMPLE_CHECK_THE_WIPER_BLADE,
+                               IDC_SIMPLE_CHECK_THE_WIPE_CLEANING, IDC_SIMPLE_CHECK_THE_SPIT_LIQUID,
+                               IDC_SIMPLE_CHECK_THE_HEADS,         IDC_SIMPLE_CHECK_THE_MEDIA_EDGE,
+                               IDC_PANEL_SIMPLE_PUSHBUTTON,        IDC_PANEL_SIMPLE_PUSHBUTTON_2};
+constexpr int kGuidePages[8][2] = {{IDS_LOOK_AT_THE_WASTE_INK_2, IDS_LOOK_AT_THE_WASTE_INK_2},
+                                   {IDS_OPEN_THE_FRONT_COVER_THE_2, IDS_WIPE_A_DIRTY_BLADE_WITH_2},
+                                   {IDS_OPEN_THE_FRONT_COVER_THE_3, IDS_CLOSE_THE_CAP_WIPE_OFF},
+                                   {IDS_OPEN_THE_FRONT_COVER_THE_4, IDS_CLOSE_THE_CAP_WIPE_OFF_2},
+                                   {IDS_ON_THE_PANEL_CHOOSE_HEAD, IDS_PRINT_A_NOZZLE_PRINT_AND},
+                                   {IDS_OPEN_THE_FRONT_COVER_THE_5, IDS_PUT_THE_GUARDS_BACK_OVER},
+                                   {IDS_ON_THE_PANEL_CHOOSE_CAP, IDS_CHECK_THAT_NO_FIBRE_IS},
+                                   {IDS_LOAD_MEDIA_AT_LEAST_297, IDS_MISSING_OR_BENT_LINES_RUN_2}};
+constexpr UINT kPictureIds[9] = {IDC_PAGE_MAINTE_STATIC,   IDC_PAGE_MAINTE_STATIC_2, IDC_PAGE_MAINTE_STATIC_3,
+                                 IDC_PAGE_MAINTE_STATIC_4, IDC_PAGE_MAINTE_STATIC_5, IDC_PAGE_MAINTE_STATIC_6,
+                                 IDC_PICTURE_ICON,         IDC_PICTURE_HEATER,       0};
+constexpr int kPictureBmp[9] = {IDP_CHECK_WASTE_INK,   IDP_CHECK_WIPER, IDP_CHECK_WIPE_LIQUID,
+                                IDP_CHECK_SPIT_LIQUID, IDP_CHECK_HEADS, IDP_CHECK_EDGE_GUARD,
+                                IDP_VIEW_MODE,         IDP_HEATER_XQ,   0};
 
 }  // namespace
 
@@ -193,9 +206,10 @@ void CPanelSimpleXQ::OnBnClickedBtnExcNozPrt() {
 
 int CPanelSimpleXQ::ManualStringId(bool bAdvanced) const {
     const PrinterKind kind = theApp.Kind();
-    if (kind.IsXQ()) return bAdvanced ? 16055 : 16054;
+    if (kind.IsXQ()) return bAdvanced ? IDS_KT_4100_4300_0X_AOG : IDS_KT_4100_4300_0X_BOG;
     if (kind.IsXQ2())
-        return kind.HasModelVariant() ? (bAdvanced ? 16057 : 16056) : (bAdvanced ? 16040 : 16039);
+        return kind.HasModelVariant() ? (bAdvanced ? IDS_KT_4100_4300_26_AOG : IDS_KT_4100_4300_26_BOG)
+                                      : (bAdvanced ? IDS_KT_4100_4300_2X_AOG : IDS_KT_4100_4300_2X_BOG);
     return 0;
 }
 

@@ -17,6 +17,7 @@
 #include "records/InfoCurrentXQ.h"
 #include "records/InfoHeater.h"
 #include "records/InfoPrintArea.h"
+#include "res/named_ids.h"
 #include "view/HeaterRows.h"
 #include "view/PanelSimple.h"
 #include "view/PreheatSwitch.h"
@@ -40,10 +41,13 @@ inline constexpr int kHeaterOffset[3] = {2, 6, 10};
 inline constexpr int kStatusSetPointGLN[3] = {30, 32, 34};
 inline constexpr int kStatusSetPointXQ[3] = {32, 34, 36};
 // The heater controls: check box, edit, spin of each heater, in the order after, print, pre.
-inline constexpr UINT kHeaterCheck[3] = {11420, 11423, 11426};
-inline constexpr UINT kHeaterEdit[3] = {11421, 11424, 11427};
-inline constexpr UINT kHeaterSpin[3] = {11422, 11425, 11428};
-inline constexpr UINT kUnitStatic[3] = {11438, 11439, 11440};
+inline constexpr UINT kHeaterCheck[3] = {IDC_SIMPLE_AFTER, IDC_SIMPLE_PRINT, IDC_SIMPLE_PRE};
+inline constexpr UINT kHeaterEdit[3] = {IDC_PANEL_SIMPLE_EDITTEXT, IDC_PANEL_SIMPLE_EDITTEXT_2,
+                                        IDC_PANEL_SIMPLE_EDITTEXT_3};
+inline constexpr UINT kHeaterSpin[3] = {IDC_PANEL_SIMPLE_MSCTLS_UPDOWN32, IDC_PANEL_SIMPLE_MSCTLS_UPDOWN32_2,
+                                        IDC_PANEL_SIMPLE_MSCTLS_UPDOWN32_3};
+inline constexpr UINT kUnitStatic[3] = {IDC_PANEL_SIMPLE_LTEXT, IDC_PANEL_SIMPLE_LTEXT_2,
+                                        IDC_PANEL_SIMPLE_LTEXT_3};
 inline constexpr COLORREF kNoticeDue = 0x4763FF;
 inline constexpr COLORREF kNoticeLater = 0x90EE90;
 inline constexpr COLORREF kNoticeStart = CColorStatic::kParentBack;
@@ -117,5 +121,5 @@ protected:
     CInfoAdjustXQ m_adjust;
     CInfoSpecialPrintXQ m_specialPrint;
     bool m_bHeaterRead = false;  // the set-points shown came from the printer
-    int m_nSetFace = 17033;
+    int m_nSetFace = IDB_BTN_SET;
 };

@@ -22,7 +22,8 @@ namespace {
 
 constexpr COLORREF kNormalBack = 0xFFFFFF;
 constexpr COLORREF kRecommendedBack = 0x00FFFF;
-constexpr UINT kLabelIdsZW[5] = {10493, 10494, 10510, 11489, 11490};
+constexpr UINT kLabelIdsZW[5] = {IDC_PAGES_A_LOW_SCORE_ASKS, IDC_SIMPLE_MAINTENANCE_DIAGNOSIS,
+                                 IDC_PAGES_SCORE, IDC_SIMPLE_SCORE, IDC_MAINTE_SCORE};
 using Snapshot = UnitStatusSnapshotZW;
 
 }  // namespace
@@ -55,7 +56,7 @@ BOOL CPanelSimpleZW::CreateContents() {
     m_pictureFace.Attach(this, IDC_PICTURE_FACE, IDB_FACE_GOOD);
     for (int i = 0; i < 5; ++i) m_labelsZW[i].Attach(this, kLabelIdsZW[i], RGB(0, 0, 0), RGB(255, 255, 255));
     for (CBlinkStatic* p : {&m_staticJobStartZW, &m_staticCleaningZW}) {
-        const UINT id = p == &m_staticJobStartZW ? 11467 : 13752;
+        const UINT id = p == &m_staticJobStartZW ? IDC_DUE_JOB_START : IDC_DUE_CLEANING;
         if (p->Attach(this, id, 1000, RGB(0, 0, 0), kNormalBack, RGB(0, 0, 0), simple::kNoticeDue)) {
             p->SetWindowText(res::Resources::LoadString(IDS_PLEASE_CARRY_IT_OUT_2));
             p->SetBlinkState(2);
@@ -204,7 +205,10 @@ void CPanelSimpleZW::FocusDefaultButton() {
 void CPanelSimpleZW::OnStatusChangeA() {
     const Snapshot snap;
     const int32_t r = snap.Int32(Snapshot::kRate);
-    const int face = (r >= 90 || r == -1) ? 11554 : r >= 80 ? 11555 : r >= 60 ? 11556 : 11557;
+    const int face = (r >= 90 || r == -1) ? IDB_FACE_GOOD
+                     : r >= 80            ? IDB_FACE_FAIR
+                     : r >= 60            ? IDB_FACE_POOR
+                                          : IDB_FACE_BAD;
     m_pictureFace.SetBitmap(face);
     SetDlgItemText(IDC_MAINTE_SCORE,
                    std::to_string(r == -1 ? 100 : static_cast<int>(static_cast<int8_t>(r & 0xFF))));
@@ -269,7 +273,7 @@ void CPanelSimpleZW::OnBnClickedBtnJobStart() {
 }
 
 void CPanelSimpleZW::OnBnClickedBtnGuidance() {
-    theApp.ShowPdf(this, orvn::FromUtf8(GetMessageCaption()), 16326);
+    theApp.ShowPdf(this, orvn::FromUtf8(GetMessageCaption()), IDS_KT_2200_M1_J_07REV);
 }
 
 void CPanelSimpleZW::OnBnClickedBtnPrtHedCln() {
@@ -293,7 +297,9 @@ void CPanelSimpleZW::OnBnClickedBtnAutoNozzleMap() {
         ShowPrintError(CInfoOfflinePrintZW::kAutoNozzleMap);
 }
 
-void CPanelSimpleZW::OnBnClickedBtnUsrGud() { ShowManual(16078, "CPanelSimpleZW::OnBnClickedBtnUsrGud"); }
+void CPanelSimpleZW::OnBnClickedBtnUsrGud() {
+    ShowManual(IDS_KT_2200_UG_JP_10, "CPanelSimpleZW::OnBnClickedBtnUsrGud");
+}
 
 void CPanelSimpleZW::OnBnClickedBtnUsageLog() {
     CWaitCursor wait;

@@ -2,6 +2,7 @@
 #include "view/StatusLayout.h"
 
 #include "records/InfoData.h"
+#include "res/named_ids.h"
 #include "view/StatusText.h"
 
 namespace statuslayout {
@@ -39,17 +40,21 @@ int OnOrOff(int nValue) { return nValue == 1 ? 1 : 0; }
 namespace {
 
 constexpr TextField kRoomAndMediaTexts[] = {
-    {11244, 11, RoomTemperature}, {11212, 16, MediaWidth},          {11214, -1, MediaWidthUnit},
-    {11213, 20, RemainingLength}, {11215, -1, RemainingLengthUnit}, {11210, 24, MediaName},
+    {IDC_INFO_ROOM_TEMP, 11, RoomTemperature},
+    {IDC_INFO_MEDIA_WIDTH, 16, MediaWidth},
+    {IDC_INFO_MEDIA_WIDTH_UNIT, -1, MediaWidthUnit},
+    {IDC_INFO_MEDIA_LENGTH, 20, RemainingLength},
+    {IDC_INFO_MEDIA_LENGTH_UNIT, -1, RemainingLengthUnit},
+    {IDC_INFO_MEDIA_NAME, 24, MediaName},
 };
 
 constexpr LampField kLampsGLNAll[] = {
-    {11207, 6, Lamp}, {11206, 7, Warning}, {11209, 8, Lamp},
-    {11205, 9, Lamp}, {11204, 10, Lamp},   {11246, 43, OnOrOff},
+    {IDC_LAMP_ONLINE, 6, Lamp}, {IDC_LAMP_DATA, 7, Warning}, {IDC_LAMP_WARNING, 8, Lamp},
+    {IDC_LAMP_INK, 9, Lamp},    {IDC_LAMP_MEDIA, 10, Lamp},  {IDC_INFO_HEATER_LAMP, 43, OnOrOff},
 };
 constexpr LampField kLampsXQAll[] = {
-    {11207, 6, Lamp}, {11206, 7, Warning}, {11209, 8, Lamp},
-    {11205, 9, Lamp}, {11204, 10, Lamp},   {11246, 45, OnOrOff},
+    {IDC_LAMP_ONLINE, 6, Lamp}, {IDC_LAMP_DATA, 7, Warning}, {IDC_LAMP_WARNING, 8, Lamp},
+    {IDC_LAMP_INK, 9, Lamp},    {IDC_LAMP_MEDIA, 10, Lamp},  {IDC_INFO_HEATER_LAMP, 45, OnOrOff},
 };
 
 }  // namespace

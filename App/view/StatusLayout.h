@@ -7,6 +7,8 @@
 #include <span>
 #include <string>
 
+#include "res/named_ids.h"
+
 class CInfoData;
 
 namespace statuslayout {
@@ -57,12 +59,12 @@ extern const std::span<const TextField> kRoom;
 // The heater group: set temperatures of the three heaters at nSet, their readings at nSet + 6 and the
 // byte of their heating bits at nSet + 12 (GLN 30, XQ and ZW 32).
 constexpr std::array<TextField, 6> HeaterTexts(int nSet) {
-    return {{{11235, nSet, HeaterSetTemperature},
-             {11234, nSet + 2, HeaterSetTemperature},
-             {11233, nSet + 4, HeaterSetTemperature},
-             {11238, nSet + 6, HeaterTemperature, nSet + 12, 1},
-             {11237, nSet + 8, HeaterTemperature, nSet + 12, 2},
-             {11236, nSet + 10, HeaterTemperature, nSet + 12, 4}}};
+    return {{{IDC_INFO_SET_TEMP1, nSet, HeaterSetTemperature},
+             {IDC_INFO_SET_TEMP2, nSet + 2, HeaterSetTemperature},
+             {IDC_INFO_SET_TEMP3, nSet + 4, HeaterSetTemperature},
+             {IDC_INFO_HEATER_TEMP1, nSet + 6, HeaterTemperature, nSet + 12, 1},
+             {IDC_INFO_HEATER_TEMP2, nSet + 8, HeaterTemperature, nSet + 12, 2},
+             {IDC_INFO_HEATER_TEMP3, nSet + 10, HeaterTemperature, nSet + 12, 4}}};
 }
 
 // The lamps of GLN and XQ.

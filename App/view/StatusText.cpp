@@ -4,6 +4,7 @@
 
 #include "core/FormatText.h"
 #include "platform/sys/CodePage.h"
+#include "res/named_ids.h"
 
 namespace statustext {
 
@@ -108,9 +109,9 @@ int WasteInkLevel(uint8_t nValue) {
 }
 
 int WasteInkPicture(uint8_t nValue) {
-    if (nValue >= 100) return 11286;
-    if (nValue >= 75) return 11287;
-    return 11285;
+    if (nValue >= 100) return IDB_ZW_BOTTLE_FULL;
+    if (nValue >= 75) return IDB_ZW_BOTTLE_NEAR;
+    return IDB_ZW_BOTTLE;
 }
 
 }  // namespace statustext

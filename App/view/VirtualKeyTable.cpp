@@ -1,5 +1,7 @@
 #include "view/VirtualKeyTable.h"
 
+#include "res/named_ids.h"
+
 namespace vkeys {
 
 namespace {
@@ -10,26 +12,31 @@ struct Key {
 };
 
 constexpr Key kKeys[] = {
-    {11306, 5, 5, 5},     // up
-    {11307, 6, 6, 6},     // down
-    {11308, 7, 7, 7},     // left
-    {11309, 8, 8, 8},     // right
-    {11310, 2, 2, 2},     // OK
-    {11311, 4, 4, 4},     // MENU
-    {11312, 1, 1, 1},     // ONLINE
-    {11313, 9, 9, 9},     // HEATER
-    {11314, 3, 3, 3},     // CANCEL
-    {11318, 10, -1, -1},  // TEST PRINTS
-    {11319, 11, -1, 13},  // PH.RECOVERY
-    {11277, -1, -1, 10},  // ADJUST
-    {11278, -1, -1, 11},  // MAINTENANCE
-    {11276, -1, -1, 12},  // NOZZLE PRINT
+    {IDC_VKEY_UP, 5, 5, 5},               // up
+    {IDC_VKEY_DOWN, 6, 6, 6},             // down
+    {IDC_VKEY_LEFT, 7, 7, 7},             // left
+    {IDC_VKEY_RIGHT, 8, 8, 8},            // right
+    {IDC_VKEY_OK, 2, 2, 2},               // OK
+    {IDC_VKEY_MENU, 4, 4, 4},             // MENU
+    {IDC_VKEY_ONLINE, 1, 1, 1},           // ONLINE
+    {IDC_VKEY_HEATER, 9, 9, 9},           // HEATER
+    {IDC_VKEY_CANCEL, 3, 3, 3},           // CANCEL
+    {IDC_VKEY_TEST_PRINTS, 10, -1, -1},   // TEST PRINTS
+    {IDC_VKEY_PH_RECOVERY, 11, -1, 13},   // PH.RECOVERY
+    {IDC_VKEY_ADJUST, -1, -1, 10},        // ADJUST
+    {IDC_VKEY_MAINTENANCE, -1, -1, 11},   // MAINTENANCE
+    {IDC_VKEY_NOZZLE_PRINT, -1, -1, 12},  // NOZZLE PRINT
 };
 
-constexpr int kGln[] = {11306, 11307, 11308, 11309, 11310, 11311, 11312, 11313, 11314, 11318, 11319};
-constexpr int kXq[] = {11306, 11307, 11308, 11309, 11310, 11311, 11312, 11313, 11314};
-constexpr int kZw[] = {11306, 11307, 11308, 11309, 11310, 11311, 11312,
-                       11313, 11314, 11277, 11278, 11276, 11319};
+constexpr int kGln[] = {IDC_VKEY_UP,     IDC_VKEY_DOWN,        IDC_VKEY_LEFT,       IDC_VKEY_RIGHT,
+                        IDC_VKEY_OK,     IDC_VKEY_MENU,        IDC_VKEY_ONLINE,     IDC_VKEY_HEATER,
+                        IDC_VKEY_CANCEL, IDC_VKEY_TEST_PRINTS, IDC_VKEY_PH_RECOVERY};
+constexpr int kXq[] = {IDC_VKEY_UP,   IDC_VKEY_DOWN,   IDC_VKEY_LEFT,   IDC_VKEY_RIGHT, IDC_VKEY_OK,
+                       IDC_VKEY_MENU, IDC_VKEY_ONLINE, IDC_VKEY_HEATER, IDC_VKEY_CANCEL};
+constexpr int kZw[] = {IDC_VKEY_UP,         IDC_VKEY_DOWN,   IDC_VKEY_LEFT,        IDC_VKEY_RIGHT,
+                       IDC_VKEY_OK,         IDC_VKEY_MENU,   IDC_VKEY_ONLINE,      IDC_VKEY_HEATER,
+                       IDC_VKEY_CANCEL,     IDC_VKEY_ADJUST, IDC_VKEY_MAINTENANCE, IDC_VKEY_NOZZLE_PRINT,
+                       IDC_VKEY_PH_RECOVERY};
 
 }  // namespace
 

@@ -225,6 +225,13 @@ def table_pictures():
     body = re.sub(r"\b([A-Za-z_]\w*)\b(?!\s*\()", r"'\1'", body)
     rows = ast.literal_eval("[" + re.sub(r"\b(MakeRow|Plain)\(", r"('\1',", body.strip()[1:-1]
                                        .replace("{", "[").replace("}", "]")) + "]")
+    # The table names its pictures as the id headers do.
+    names = {}
+    for fname in sorted(os.listdir(RES)):
+        if fname.endswith(".h"):
+            with open(os.path.join(RES, fname), encoding="utf-8") as f:
+                names.update((m.group(1), int(m.group(2)))
+                             for m in re.finditer(r"^#define\s+(\w+)\s+(\d+)", f.read(), re.M))
     out = {}
     for r, call in enumerate(rows):
         if call[0] == "Plain":
@@ -232,7 +239,7 @@ def table_pictures():
         else:
             last, left, right = call[3], call[5], call[6]
         def runs(rs):
-            return [p for p, n in rs for _ in range(n)]
+            return [p if isinstance(p, int) else names[p] for p, n in rs for _ in range(n)]
         lp, rp = runs(left), runs(right)
         for s in range(1, last + 1):
             out[(r, s)] = (lp[s - 1] if s <= len(lp) else 0, rp[s - 1] if s <= len(rp) else 0)

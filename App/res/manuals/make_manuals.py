@@ -97,11 +97,31 @@ def picture(path, width=None):
 
 
 # --- the usage window's manuals --------------------------------------------------------------------
+def id_names():
+    """name -> number of every id the headers beside the resource scripts define."""
+    names = {}
+    res_dir = os.path.dirname(HERE)
+    for fname in sorted(os.listdir(res_dir)):
+        if fname.endswith(".h"):
+            with open(os.path.join(res_dir, fname), encoding="utf-8") as f:
+                for m in re.finditer(r"^#define\s+(\w+)\s+(\d+)", f.read(), re.M):
+                    names[m.group(1)] = int(m.group(2))
+    return names
+
+
+def id_of(token, names):
+    """The number an id in program code stands for: written as a number or as its name."""
+    return int(token) if token.isdigit() else names[token]
+
+
 def usage_table():
     """pdf id -> (picture id, caption id), read from the usage window's chapter tables."""
     src = os.path.join(os.path.dirname(os.path.dirname(HERE)), "dialogs", "DlgPrinterManualTab.cpp")
     with open(src, encoding="utf-8") as f:
-        return {int(a): (int(b), int(c)) for a, b, c in re.findall(r"\{(\d{5}), (\d{5}), (\d{5}), \w+\}", f.read())}
+        code = f.read()
+    names = id_names()
+    return {id_of(a, names): (id_of(b, names), id_of(c, names))
+            for a, b, c in re.findall(r"\{(ID\w+|\d{5}), (ID\w+|\d{5}), (ID\w+|\d{5}), \w+\}", code)}
 
 
 def usage_manual(pdf_id, lang, strings, pictures, table):
@@ -119,13 +139,15 @@ def usage_chapters():
     src = os.path.join(os.path.dirname(os.path.dirname(HERE)), "dialogs", "DlgPrinterManualTab.cpp")
     with open(src, encoding="utf-8") as f:
         code = f.read()
+    names = id_names()
     out = {}
     for family in ("XQ3", "ZW"):
         block = code[code.index(f"kChapters{family}[6] = {{"):]
         block = block[:block.index("};")]
-        out[family] = [(int(t), int(c), [(int(p), int(q)) for _, p, q in
-                                         re.findall(r"\{(\d{5}), (\d{5}), (\d{5}), \w+\}", items)])
-                       for t, c, items in re.findall(r"\{(\d{5}),\s+(\d{5}),\s+\d+,\s+\{((?:\{[^{}]*\},?\s*)+)\}\}",
+        out[family] = [(id_of(t, names), id_of(c, names),
+                        [(id_of(p, names), id_of(q, names)) for _, p, q in
+                         re.findall(r"\{(ID\w+|\d{5}), (ID\w+|\d{5}), (ID\w+|\d{5}), \w+\}", items)])
+                       for t, c, items in re.findall(r"\{(ID\w+|\d{5}),\s+(ID\w+|\d{5}),\s+\d+,\s+\{((?:\{[^{}]*\},?\s*)+)\}\}",
                                                      block)]
     return out
 

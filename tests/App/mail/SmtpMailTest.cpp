@@ -13,7 +13,6 @@
 #include "mail/MailAbort.h"
 #include "mail/SendNotifyMail.h"
 #include "mail/SmtpMail.h"
-#include "platform/res/Resources.h"
 #include "platform/sys/CodePage.h"
 #include "platform/sys/ProgramEnd.h"
 #include "platform/sys/VirtualClock.h"
@@ -312,25 +311,37 @@ protected:
         dlg.DestroyWindow();
         return boxes.Shown().empty() ? std::string() : boxes.Shown().front().text;
     }
-    static std::string Text(int id) {
-        std::string s = res::Resources::LoadString(id);
-        return s.substr(s.find_first_not_of(' '), s.find_last_not_of(" \n") - s.find_first_not_of(' ') + 1);
-    }
 };
 
+// The boxes the test send shows, as the program words them.
+const std::string kNoConnection =
+    "SMTPサーバーに接続できないため、テストメールを送信できませんでした。 "
+    "\n設定が間違っている可能性があります。"
+    "サービス提供者がSMTPサーバーの情報を提供しています。サービス提供者に確認してください。";
+const std::string kLoginRefused =
+    "設定されたユーザーID／パスワードが受け付けられなかったため、テストメールを送信できませんでした。 \n"
+    "ID／パスワードに誤りが無いかご確認の上、再度、実行してください。 \n"
+    "それでも送信に失敗する場合は、設定が間違っている可能性があります。サービス提供者がSMTPサーバーの情報を提"
+    "供して"
+    "います。サービス提供者に確認してください。";
+const std::string kSucceeded = "成功しました。";
+
 TEST_F(MailTestButton, EachFailureStageGivesItsMessage) {
-    std::string noAnswer = res::Resources::LoadString(IDS_MAIL_TEST_NO_ANSWER);
-    for (int k = 0; k < 2; ++k) noAnswer.replace(noAnswer.find("%s"), 2, "localhost");
+    const std::string noAnswer =
+        "localhostのサーバーから応答が返ってこないため、URLを取得できませんでした。 \n"
+        "・サーバーが一時的に利用できなくなっている可能性があります。しばらくしてから再度実行してください。 "
+        "\n"
+        "・コンピューターのネットワーク接続を確認してください。 \n"
+        "・ご利用のネットワークがファイヤーウォールなどで localhost "
+        "へのアクセスを制限している場合、本機能は使用できないことがあります。";
     struct Case {
         const char* scenario;
         int ssl;
         const char* user;
         std::string expected;
     } cases[] = {
-        {"greeting554", 0, "", Text(IDS_MAIL_TEST_NO_CONNECTION)},
-        {"nostarttls", 2, "", Text(IDS_MAIL_TEST_NO_CONNECTION)},
-        {"loginonly", 0, "u", Text(IDS_MAIL_TEST_LOGIN_REFUSED)},
-        {"rcpt550", 0, "", Text(IDS_MAIL_TEST_LOGIN_REFUSED)},
+        {"greeting554", 0, "", kNoConnection}, {"nostarttls", 2, "", kNoConnection},
+        {"loginonly", 0, "u", kLoginRefused},  {"rcpt550", 0, "", kLoginRefused},
         {"closemid", 0, "", noAnswer},
     };
     for (const Case& c : cases) {
@@ -343,8 +354,8 @@ TEST_F(MailTestButton, EachFailureStageGivesItsMessage) {
 
 TEST_F(MailTestButton, SuccessWrongPasswordNoServerAndTlsAgainstStartTls) {
     SmtpServer server("starttls", "user1", "right");
-    EXPECT_EQ(TestMail(server.Port(), 2), Text(IDS_MAIL_TEST_LOGIN_REFUSED));  // login required
-    EXPECT_EQ(TestMail(server.Port(), 2, "user1"), Text(IDS_MAIL_TEST_LOGIN_REFUSED));
+    EXPECT_EQ(TestMail(server.Port(), 2), kLoginRefused);  // login required
+    EXPECT_EQ(TestMail(server.Port(), 2, "user1"), kLoginRefused);
     EXPECT_EQ(server.Mail(1, 0), Json::Value());
     // Implicit TLS against a server that waits for STARTTLS: the handshake fails.
     EXPECT_NE(TestMail(server.Port(), 1).find("localhost"), std::string::npos);
@@ -353,11 +364,11 @@ TEST_F(MailTestButton, SuccessWrongPasswordNoServerAndTlsAgainstStartTls) {
         Peer gone("smtp_peer.py", {"script", "--scenario", "greeting554"});
         closedPort = gone.Port();
     }
-    EXPECT_EQ(TestMail(closedPort, 0), Text(IDS_MAIL_TEST_NO_CONNECTION));
+    EXPECT_EQ(TestMail(closedPort, 0), kNoConnection);
     SmtpServer open("plain");
     theApp.m_strCurDevice = L"VRQKT-4100";
     theApp.m_strCurSerial = L"XQ000021";
-    EXPECT_EQ(TestMail(open.Port(), 0), Text(IDS_MAIL_SUCCEEDED));
+    EXPECT_EQ(TestMail(open.Port(), 0), kSucceeded);
     // The mail says what it is and which printer's program sent it.
     EXPECT_EQ(open.Mail()["subject"].asString(), "Orvant のテストメール");
     EXPECT_EQ(open.Mail()["body"].asString(),
