@@ -72,18 +72,19 @@ TEST_F(MessageBoxTest, TheLogVariableRecordsBoxesAndAnswersWithoutShowing) {
 // The framework's own buttons speak the resources' language: Japanese with the built-in pack, English
 // with the English one; the same for the file dialog's buttons.
 TEST_F(MessageBoxTest, TheBoxesOwnButtonsSpeakTheLanguageOfThePack) {
-    auto buttonsOfNextBox = [](std::vector<std::string>* seen) {
-        auto poll = std::make_shared<std::function<void()>>();
-        *poll = [seen, poll] {
+    // Polls from the event loop until the box is up, then reads its buttons and closes it.
+    struct Poll {
+        std::vector<std::string>* seen;
+        void operator()() const {
             *seen = uitest::ModalBoxButtons();
             if (seen->empty()) {
-                UiPost(*poll);
+                UiPost(Poll{seen});
                 return;
             }
             uitest::CloseModalBox();
-        };
-        UiPost(*poll);
+        }
     };
+    auto buttonsOfNextBox = [](std::vector<std::string>* seen) { UiPost(Poll{seen}); };
     std::vector<std::string> ja, en, file;
     buttonsOfNextBox(&ja);
     EXPECT_EQ(UiMessageBox(nullptr, "消しますか？", "確認", MB_YESNOCANCEL), IDCANCEL);
