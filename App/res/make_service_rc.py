@@ -7,7 +7,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from textwidth import dlu  # noqa: E402
+from textwidth import dlu, pixels  # noqa: E402
 
 # Strings: id -> (Japanese, English).
 S = {}
@@ -469,13 +469,21 @@ s(13805, "これらの項目はプリンター設置時に調整済みです。�
   "These items were adjusted when the printer was installed. In special cases, when feed or bidirectional adjustment does not cure a colour shift, changing them may help. A wrong setting can cause new colour shifts or faults, so changing them again is not recommended.")
 
 
+def mecha_note_height(lang, width):
+    """The height of the installer's note: the page puts the longer note in it when it shows."""
+    text = S[13805][lang]
+    room = width * 3 // 2 - 8
+    lines = -(-pixels(text) * 115 // 100 // room)  # word wrapping leaves the ends of lines short
+    return lines * 9 + 2
+
+
 def mecha_xq_template(tid, lang, xq3, mainte, wiper_group):
     t = lambda ja, en: (ja, en)[lang]
     out = [f"{tid} DIALOGEX 0, 0, 410, 300", "STYLE WS_CHILD", 'FONT 9, "MS UI Gothic"', "BEGIN"]
     y0 = 3
     if xq3:
-        out.append(f'    LTEXT "{t("これらの値はプリンター設置時に設定済みです。通常は変更の必要はありません。", "These values were set when the printer was installed; normally they need not be changed.")}", 12557, 3, 3, 404, 22')
-        y0 = 28
+        out.append(f'    LTEXT "{t("これらの値はプリンター設置時に設定済みです。通常は変更の必要はありません。", "These values were set when the printer was installed; normally they need not be changed.")}", 12557, 3, 3, 404, {mecha_note_height(lang, 404)}')
+        y0 = 3 + mecha_note_height(lang, 404) + 3
     out.append(f'    GROUPBOX "{t("ヘッド位置補正", "Head position")}", 12501, 3, {y0}, 300, 66')
     # Screen order Lg, M, Lc, K, Gy, C, Lm, Y: the row table places 7, 1, 5, 3, 6, 2, 4, 0.
     rows = [(12408, 12428, 12414, 12434), (12407, 12427, 12413, 12433), (12406, 12426, 12412, 12432),
@@ -541,8 +549,8 @@ def mecha_zw_template(tid, lang, mainte):
     out = [f"{tid} DIALOGEX 0, 0, 410, 300", "STYLE WS_CHILD", 'FONT 9, "MS UI Gothic"', "BEGIN"]
     y0 = 3
     if not mainte:
-        out.append(f'    LTEXT "{t("これらの値はプリンター設置時に設定済みです。通常は変更の必要はありません。", "These values were set when the printer was installed; normally they need not be changed.")}", 12557, 3, 3, 300, 27')
-        y0 = 32
+        out.append(f'    LTEXT "{t("これらの値はプリンター設置時に設定済みです。通常は変更の必要はありません。", "These values were set when the printer was installed; normally they need not be changed.")}", 12557, 3, 3, 404, {mecha_note_height(lang, 404)}')
+        y0 = 3 + mecha_note_height(lang, 404) + 3
     ids = [(12403, 12423, 12409, 12429, 12415, 12435, 12542, 12543), (12404, 12424, 12410, 12430, 12416, 12436, 12544, 12545),
            (12406, 12426, 12412, 12432, 12418, 12438, 12546, 12547), (12408, 12428, 12414, 12434, 12420, 12440, 12548, 12549),
            (12405, 12425, 12411, 12431, 12417, 12437, 12550, 12551), (12407, 12427, 12413, 12433, 12419, 12439, 12552, 12553),
