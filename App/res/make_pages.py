@@ -552,7 +552,7 @@ def info_xq(rid, kind):
     y = status_rows(p, XQ_STATUS) + 4
     if kind == "status":
         return
-    cw, x0 = 58, 90
+    cw, x0 = 58, 86  # the last column keeps clear of the frame and the window edge
     cols = [XQ_ROWS[n] for n in XQ_ORDER]
     if mainte:
         p.group(("インクカートリッジ情報", "Ink cartridge information"), 3, y, 554, 50, 14163)

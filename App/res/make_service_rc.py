@@ -7,7 +7,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from textwidth import dlu  # noqa: E402
+from textwidth import dlu, pixels  # noqa: E402
 
 # Strings: id -> (Japanese, English).
 S = {}
@@ -469,13 +469,21 @@ s(13805, "これらの項目はプリンター設置時に調整済みです。�
   "These items were adjusted when the printer was installed. In special cases, when feed or bidirectional adjustment does not cure a colour shift, changing them may help. A wrong setting can cause new colour shifts or faults, so changing them again is not recommended.")
 
 
+def mecha_note_height(lang, width):
+    """The height of the installer's note: the page puts the longer note in it when it shows."""
+    text = S[13805][lang]
+    room = width * 3 // 2 - 8
+    lines = -(-pixels(text) * 115 // 100 // room)  # word wrapping leaves the ends of lines short
+    return lines * 9 + 2
+
+
 def mecha_xq_template(tid, lang, xq3, mainte, wiper_group):
     t = lambda ja, en: (ja, en)[lang]
     out = [f"{tid} DIALOGEX 0, 0, 410, 300", "STYLE WS_CHILD", 'FONT 9, "MS UI Gothic"', "BEGIN"]
     y0 = 3
     if xq3:
-        out.append(f'    LTEXT "{t("これらの値はプリンター設置時に設定済みです。通常は変更の必要はありません。", "These values were set when the printer was installed; normally they need not be changed.")}", 12557, 3, 3, 404, 22')
-        y0 = 28
+        out.append(f'    LTEXT "{t("これらの値はプリンター設置時に設定済みです。通常は変更の必要はありません。", "These values were set when the printer was installed; normally they need not be changed.")}", 12557, 3, 3, 404, {mecha_note_height(lang, 404)}')
+        y0 = 3 + mecha_note_height(lang, 404) + 3
     out.append(f'    GROUPBOX "{t("ヘッド位置補正", "Head position")}", 12501, 3, {y0}, 300, 66')
     # Screen order Lg, M, Lc, K, Gy, C, Lm, Y: the row table places 7, 1, 5, 3, 6, 2, 4, 0.
     rows = [(12408, 12428, 12414, 12434), (12407, 12427, 12413, 12433), (12406, 12426, 12412, 12432),
@@ -541,8 +549,8 @@ def mecha_zw_template(tid, lang, mainte):
     out = [f"{tid} DIALOGEX 0, 0, 410, 300", "STYLE WS_CHILD", 'FONT 9, "MS UI Gothic"', "BEGIN"]
     y0 = 3
     if not mainte:
-        out.append(f'    LTEXT "{t("これらの値はプリンター設置時に設定済みです。通常は変更の必要はありません。", "These values were set when the printer was installed; normally they need not be changed.")}", 12557, 3, 3, 300, 27')
-        y0 = 32
+        out.append(f'    LTEXT "{t("これらの値はプリンター設置時に設定済みです。通常は変更の必要はありません。", "These values were set when the printer was installed; normally they need not be changed.")}", 12557, 3, 3, 404, {mecha_note_height(lang, 404)}')
+        y0 = 3 + mecha_note_height(lang, 404) + 3
     ids = [(12403, 12423, 12409, 12429, 12415, 12435, 12542, 12543), (12404, 12424, 12410, 12430, 12416, 12436, 12544, 12545),
            (12406, 12426, 12412, 12432, 12418, 12438, 12546, 12547), (12408, 12428, 12414, 12434, 12420, 12440, 12548, 12549),
            (12405, 12425, 12411, 12431, 12417, 12437, 12550, 12551), (12407, 12427, 12413, 12433, 12419, 12439, 12552, 12553),
@@ -583,7 +591,7 @@ def mecha_zw_template(tid, lang, mainte):
         out.append(f'    GROUPBOX "{t("ワイプ位置調整", "Wipe position adjustment")}", 12505, 3, {y}, 300, 36')
         out.append(f'    LTEXT "{t("ワイプ位置", "Wipe")}", IDC_STATIC, 8, {y + 22}, 46, 9')
         row(3, y + 20, True)
-        out.append(f'    PUSHBUTTON "{t("ワイパーユニット調整", "Wiper unit")}", 12490, 305, {y + 2}, 76, 16')
+        out.append(f'    PUSHBUTTON "{t("ワイパー調整", "Wiper unit")}", 12490, 305, {y + 2}, 76, 16')
         out.append(f'    PUSHBUTTON "{t("単色調整", "One colour")}", 12556, 310, {y + 19}, 70, 16')
         out.append(f'    PUSHBUTTON "", 12489, 381, {y + 2}, 25, 16, NOT WS_VISIBLE')
         out.append(f'    PUSHBUTTON "", 12491, 381, {y + 19}, 25, 16, NOT WS_VISIBLE')
@@ -947,7 +955,7 @@ def media_adjust_xq_template(tid, group, lang):
     out.append("    EDITTEXT 12229, 280, 18, 44, 12, ES_RIGHT | WS_TABSTOP")
     out.append(updown(12227, 324, 18))
     out.append(f'    LTEXT "%", {12352 if c else "IDC_STATIC"}, 336, 20, 10, 9')
-    out.append(f'    PUSHBUTTON "{t("ガイダンス", "Guidance") if c else ""}", 12221, 350, 14, 52, 22')
+    out.append(f'    PUSHBUTTON "{t("ガイダンス", "Guidance") if c else ""}", 12221, 346, 14, 56, 22')
     out.append(f'    GROUPBOX "{t("戻し調整", "Print-back adjustment")}", 12266, 208, 46, 198, 50')
     if c:
         out.append(f'    LTEXT "{t("印刷モード", "Print mode")}", IDC_STATIC, 214, 58, 40, 9')
@@ -958,7 +966,7 @@ def media_adjust_xq_template(tid, group, lang):
     out.append("    EDITTEXT 12264, 262, 79, 40, 12, ES_RIGHT | WS_TABSTOP")
     out.append(updown(12265, 302, 79))
     out.append(f'    LTEXT "{t("パルス", "pulses")}", 12269, 314, 81, 26, 9')
-    out.append(f'    PUSHBUTTON "{t("ガイダンス", "Guidance") if c else ""}", 12222, 350, 74, 52, 20')
+    out.append(f'    PUSHBUTTON "{t("ガイダンス", "Guidance") if c else ""}", 12222, 346, 74, 56, 20')
     out.append(f'    GROUPBOX "{t("往復調整", "Bidirectional adjustment")}", 12243, 3, 100, 403, 150')
     if group != "XQ":
         out.append(f'    AUTOCHECKBOX "{t("自動往復補正", "Automatic bidirectional")}", 12220, 8, 112, 120, 12')
@@ -966,7 +974,7 @@ def media_adjust_xq_template(tid, group, lang):
         out.append(f'    LTEXT "{t("印刷モード", "Print mode")}", 12355, 104, 140, 40, 9')
         out.append("    COMBOBOX 12357, 146, 138, 100, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
         out.append('    CTEXT "", 12359, 250, 112, 90, 10')
-    out.append(f'    PUSHBUTTON "{t("ガイダンス", "Guidance") if c else ""}", 12226, 350, 108, 52, 20')
+    out.append(f'    PUSHBUTTON "{t("ガイダンス", "Guidance") if c else ""}", 12226, 346, 108, 56, 20')
     modes = {"XQ": [], "XQ2": None, "XQ3": None}
     for n, (b, cap, val) in enumerate([(12217, 12236, 12223), (12218, 12237, 12224), (12219, 12238, 12225),
                                        (12255, 12257, 12256)]):

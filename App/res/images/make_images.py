@@ -366,7 +366,7 @@ def simple_pictures():
         for i in range(3):
             x = 2 + i * zone
             out += (f'<rect x="{x + 2}" y="13" width="{zone - 4}" height="8" rx="2" fill="#FF7A1A" stroke="#A04000"/>'
-                    f'<path d="M{x + 6} {h - 4} q3 -5 6 0 t6 0" fill="none" stroke="#FF7A1A" stroke-width="1.5"/>')
+                    f'<path d="M{x + 6} {h - 7} q3 -5 6 0 t6 0" fill="none" stroke="#FF7A1A" stroke-width="1.5"/>')  # both humps inside the picture
         return out
     add("IDP_HEATER_GLN", 17007, "PNG", 80, 32, heaters(80, 32), None, "the three heaters (GLN)")
     add("IDP_HEATER_XQ", 17026, "PNG", 80, 32, heaters(80, 32), None, "the three heaters (XQ)")

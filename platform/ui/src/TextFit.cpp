@@ -105,6 +105,17 @@ void Check(const WndImpl* impl, const WndImpl* root, bool visibleOnly, std::vect
                 return;
             }
             if (room.height() >= 2 * fm.height()) {
+                // a line with no space to break at is wrapped inside its word ("ガイダン/ス"): a
+                // caption breaks where its own line breaks say
+                for (const QString& line : QString(text).remove(QChar('\r')).split(QChar('\n'))) {
+                    if (!line.contains(QChar(' ')) && fm.horizontalAdvance(line) > room.width()) {
+                        out->push_back({impl->Handle(), impl->id, impl->className,
+                                        impl->text + " (broken inside a word)",
+                                        CSize(fm.horizontalAdvance(line), fm.height()),
+                                        CSize(room.width(), room.height())});
+                        return;
+                    }
+                }
                 auto dc = WndFramework::MakeLazyDC(nullptr, impl);
                 CRect r(0, 0, room.width(), room.height());
                 dc->DrawText(impl->text, &r, DT_WORDBREAK | DT_CALCRECT);
