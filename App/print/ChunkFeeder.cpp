@@ -54,7 +54,9 @@ void CChunkFeeder::ReadPass(CImageReader& reader, uint32_t nHeight, bool bLast,
         if (m_nFilled == 0) {
             // A buffer is filled only after the worker has sent what it held.
             std::unique_lock<std::mutex> lock(m_mutex);
-            m_cv.wait(lock, [this] { return m_bStop || m_nReady[m_nFill] == 0; });
+            m_bReaderWaits = true;
+            m_cvReader.wait(lock, [this] { return m_bStop || m_nReady[m_nFill] == 0; });
+            m_bReaderWaits = false;
             if (m_bStop) {
                 end = End::Stopped;
                 break;
@@ -71,22 +73,30 @@ void CChunkFeeder::ReadPass(CImageReader& reader, uint32_t nHeight, bool bLast,
         }
         if (onLine) onLine(i);
         if (m_nFilled == m_nChunkLines || (bLast && i == nHeight - 1)) {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_nReady[m_nFill] = m_nFilled;
+            bool bWake = false;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_nReady[m_nFill] = m_nFilled;
+                bWake = m_bSenderWaits;
+            }
+            if (bWake) m_cvSender.notify_one();
             m_nFill ^= 1;
             m_nFilled = 0;
-            m_cv.notify_all();
         }
     }
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_end = end;
-    m_bReaderDone = true;
-    m_cv.notify_all();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_end = end;
+        m_bReaderDone = true;
+    }
+    m_cvSender.notify_one();
 }
 
 bool CChunkFeeder::Next(const uint8_t*& pData, uint32_t& nLines) {
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_cv.wait(lock, [this] { return m_nReady[m_nSend] != 0 || m_bReaderDone; });
+    m_bSenderWaits = true;
+    m_cvSender.wait(lock, [this] { return m_nReady[m_nSend] != 0 || m_bReaderDone; });
+    m_bSenderWaits = false;
     if (m_nReady[m_nSend] == 0) return false;
     pData = m_pBuffer[m_nSend].get();
     nLines = m_nReady[m_nSend];
@@ -94,18 +104,22 @@ bool CChunkFeeder::Next(const uint8_t*& pData, uint32_t& nLines) {
 }
 
 void CChunkFeeder::Release() {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_nReady[m_nSend] = 0;
-    m_nSend ^= 1;
-    m_cv.notify_all();
+    bool bWake = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_nReady[m_nSend] = 0;
+        m_nSend ^= 1;
+        bWake = m_bReaderWaits;
+    }
+    if (bWake) m_cvReader.notify_one();
 }
 
 CChunkFeeder::End CChunkFeeder::EndPass() {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_bStop = true;
-        m_cv.notify_all();
     }
+    m_cvReader.notify_one();
     if (m_thread.joinable()) m_thread.join();
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_end;

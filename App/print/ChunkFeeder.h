@@ -46,9 +46,12 @@ private:
     // Reader side: the buffer being filled and its lines so far.
     int m_nFill = 0;
     uint32_t m_nFilled = 0;
-    // Shared under the lock: lines of each handed-over buffer (0: free), the buffer to send next.
+    // Shared under the lock: lines of each handed-over buffer (0: free), the buffer to send next,
+    // and which side sleeps. Each side is woken only when it sleeps, and outside the lock, so the
+    // hand-over of a chunk costs the sending thread no wake-up it does not need.
     std::mutex m_mutex;
-    std::condition_variable m_cv;
+    std::condition_variable m_cvReader, m_cvSender;
+    bool m_bReaderWaits = false, m_bSenderWaits = false;
     uint32_t m_nReady[2] = {0, 0};
     int m_nSend = 0;
     bool m_bReaderDone = false;
