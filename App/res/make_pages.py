@@ -716,7 +716,7 @@ def texts():
     s(14173, "USBスピードが不正です。", "The USB speed is invalid.")
     s(14191, "現在情報の取得に失敗しました。", "Failed to obtain the current information.")
     s(12893, "インクシステム情報が不正です。", "The ink system information is invalid.")
-    s(14196, "供給ポンプ稼働時間", "Supply pump operating time")
+    s(14196, "供給ポンプ稼働時間", "Supply pump time")
     s(16009, "Full Speed", "Full Speed")
     s(16010, "High Speed", "High Speed")
     s(16084, "インクシステム1", "Ink system 1")

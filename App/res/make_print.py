@@ -210,7 +210,7 @@ def template(family, page, en):
     for cid, lid in page["combos"]:
         text = {13003: ("印刷モード", "Print mode"), 13004: ("印刷方向", "Direction")}.get(cid) if lid is None else LABEL_TEXT[lid]
         add(f'LTEXT {q(t(*text))}, {lid if lid else "IDC_STATIC"}, 14, {y + 2}, 64, 10')
-        add(f"COMBOBOX {cid}, 80, {y}, 120, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
+        add(f"COMBOBOX {cid}, 80, {y}, 136, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
         y += 16
     y = max(y, 96)
     add(f'LTEXT {q(t(*LABEL_TEXT[38000]))}, 38000, 14, {y + 2}, 64, 10')

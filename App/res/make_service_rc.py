@@ -518,12 +518,12 @@ def mecha_xq_template(tid, lang, xq3, mainte, wiper_group):
         out.append(f'    RTEXT "", 12531, 8, {y + 15}, 30, 9')
         out.append(f'    LTEXT "mm", IDC_STATIC, 42, {y + 15}, 14, 9')
         out.append(f'    LTEXT "", 12532, 60, {y + 15}, 30, 9')
-        out.append(f'    PUSHBUTTON "{t("測定", "Measure")}", 12530, 94, {y + 10}, 52, 20')
+        out.append(f'    PUSHBUTTON "{t("測定", "Measure")}", 12530, 91, {y + 10}, 57, 20')
         out.append(f'    PUSHBUTTON "", 12529, 130, {y + 10}, 16, 20, NOT WS_VISIBLE')
         out.append(f'    GROUPBOX "{t("ワイプ高さ", "Wipe height")}", IDC_STATIC, 155, {y}, 148, 34')
         out.append(f'    RTEXT "", 12535, 160, {y + 15}, 30, 9')
         out.append(f'    LTEXT "mm", IDC_STATIC, 194, {y + 15}, 14, 9')
-        out.append(f'    PUSHBUTTON "{t("測定", "Measure")}", 12534, 246, {y + 10}, 52, 20')
+        out.append(f'    PUSHBUTTON "{t("測定", "Measure")}", 12534, 240, {y + 10}, 58, 20')
         out.append(f'    PUSHBUTTON "", 12533, 280, {y + 10}, 16, 20, NOT WS_VISIBLE')
         y += 38
         out.append(f'    GROUPBOX "{t("キャップ位置補正", "Cap position")}", IDC_STATIC, 3, {y}, 148, 34')
@@ -610,8 +610,8 @@ def mecha_zw_template(tid, lang, mainte):
 
 
 # Media adjustment pages.
-s(12244, "自動往復調整", "Automatic bidirectional adjustment")
-s(12245, "往復補正値1", "Bidirectional values 1")
+s(12244, "自動往復調整", "Automatic values")
+s(12245, "往復補正値1", "Values 1")
 
 
 def media_adjust_gln_template(lang):
@@ -959,7 +959,7 @@ def media_adjust_xq_template(tid, group, lang):
     out.append(f'    GROUPBOX "{t("戻し調整", "Print-back adjustment")}", 12266, 208, 46, 198, 50')
     if c:
         out.append(f'    LTEXT "{t("印刷モード", "Print mode")}", IDC_STATIC, 214, 58, 40, 9')
-        out.append("    COMBOBOX 12361, 256, 56, 70, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
+        out.append("    COMBOBOX 12361, 256, 56, 73, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
     out.append(f'    PUSHBUTTON "{t("戻し調整", "Print back")}", 12263, 330, 54, 70, 18')
     out.append(f'    GROUPBOX "{t("補正値入力", "Value entry")}", 12267, 212, 72, 130, 22')
     out.append(f'    LTEXT "{t("戻し補正値", "Back value")}", 12268, 216, 81, 44, 9')
@@ -1020,7 +1020,7 @@ def media_adjust_zw_template(lang):
     out.append(f'    AUTOCHECKBOX "{t("自動往復調整", "Automatic bidirectional")}", 12220, 8, 128, 120, 12')
     out.append('    CTEXT "", 12324, 250, 128, 90, 10')
     out.append(f'    LTEXT "{t("印刷モード", "Print mode")}", 12311, 104, 152, 40, 9')
-    out.append("    COMBOBOX 12316, 146, 150, 120, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
+    out.append("    COMBOBOX 12316, 146, 150, 128, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
     out.append('    PUSHBUTTON "", 12226, 370, 124, 30, 20, NOT WS_VISIBLE')
     for n, (b, cap, val, lab) in enumerate([(12217, 12236, 12223, 12258), (12218, 12237, 12224, 12259),
                                             (12219, 12238, 12225, 12260), (12255, 12257, 12256, 12261)]):

@@ -17,6 +17,7 @@
 #include <sstream>
 
 #include "DCImpl.h"
+#include "KitStyle.h"
 #include "WndImpl.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/TestDriver.h"
@@ -251,13 +252,21 @@ void CheckOverlaps(const WndImpl* impl, const WndImpl* root, bool visibleOnly, s
     }
 }
 
-// A text or control half in a frame and half out of it: the frame's line runs through it.
+// Where a group box draws its top line (the kit's style puts it through the caption).
+int FrameLineY(const WndImpl* f) {
+    return f->widget->geometry().top() + kitstyle::GroupFrameTop(QFontMetrics(f->widget->font()));
+}
+
+// A text or control half in a frame and half out of it: the frame's line runs through it. Within
+// the frame's rectangle the top line lies below the caption, so a control in the caption's band
+// can still sit on it.
 void CheckFrames(const WndImpl* impl, const WndImpl* root, bool visibleOnly, std::vector<TextMisfit>* out) {
     if (!visibleOnly) return;  // a template's hidden alternatives have frames of their own
     auto shown = [&](const WndImpl* c) { return c->widget && (!visibleOnly || ShownWithParents(c, root)); };
     for (const WndImpl* f : impl->children) {
         if (!shown(f) || ButtonType(f) != BS_GROUPBOX) continue;
         const QRect frame = f->widget->geometry();
+        const int line = FrameLineY(f);
         for (const WndImpl* c : impl->children) {
             if (c == f || !shown(c) || !Solid(c)) continue;
             const QRect g = c->widget->geometry();
@@ -266,6 +275,10 @@ void CheckFrames(const WndImpl* impl, const WndImpl* root, bool visibleOnly, std
                 out->push_back({c->Handle(), c->id, c->className,
                                 c->text + " (crosses the frame " + f->text + ")",
                                 CSize(g.width(), g.height()), CSize(both.width(), both.height())});
+            else if (both.width() > 2 && g.top() + 2 < line && g.bottom() - 2 > line)
+                out->push_back({c->Handle(), c->id, c->className,
+                                c->text + " (on the top line of the frame " + f->text + ")",
+                                CSize(g.width(), g.height()), CSize(both.width(), line - g.top())});
         }
     }
 }

@@ -22,6 +22,7 @@
 #include <mutex>
 
 #include "Dispatcher.h"
+#include "KitStyle.h"
 #include "WndImpl.h"
 #include "platform/sys/ProgramEnd.h"
 
@@ -76,7 +77,7 @@ void SetUpApplication() {
     static QCoreApplication* done = nullptr;
     if (done == QCoreApplication::instance()) return;
     done = QCoreApplication::instance();
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(kitstyle::Create());
     QApplication::setQuitOnLastWindowClosed(false);
     MakeDispatcher();
 }

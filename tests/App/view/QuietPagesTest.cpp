@@ -1,19 +1,25 @@
 // The real main view against simulated printers of every family: a page read once with nothing
 // touched holds no unsent edit, so starting, changing tabs, entering service mode and closing ask
-// nothing, with the printers' own records and with every text they hold at its longest.
+// nothing, with the printers' own records and with every text they hold at its longest. The same
+// walk in both languages takes a picture of every page and checks that its texts fit.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
 #include "SimWorld.h"
+#include "TextFit.h"
 #include "core/OrvnApp.h"
 #include "pages/Page.h"
+#include "platform/res/Resources.h"
+#include "platform/sys/Module.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "platform/ui/TestDriver.h"
+#include "res/named_ids.h"
 #include "view/MainFrame.h"
 #include "view/OrvnDoc.h"
 #include "view/OrvnView.h"
@@ -184,6 +190,83 @@ TEST_F(QuietPages, NoPageOfAnyFamilyOrLevelCountsAsModifiedAfterItsFirstRead) {
     std::string boxesShown;
     for (const std::string& a : asked) boxesShown += a + "\n";
     EXPECT_TRUE(asked.empty()) << boxesShown;
+}
+
+// Every page of both panels, service mode included, of every family at its fullest level, in
+// Japanese and in English (inches and degrees F, the longer texts): each one's texts fit, and its
+// picture goes to the screenshots as page-<family>-<level>-<language>-<panel><tab>-<template>.
+TEST_F(QuietPages, EveryPageOfEveryFamilyFitsInBothLanguages) {
+    struct Level {
+        const char* serial;
+        const char* family;
+        uint32_t capability;
+    };
+    const Level levels[] = {
+        {"GLN00031", "gln", 2},          {"XQ000031", "xq", 2},           {"XQ200031", "xq2", 3},
+        {"XQ200031", "xq2", 0x40000002}, {"XQ300031", "xq3", 0x20000003}, {"ZW000031", "zw", 2},
+        {"ZW000031", "zw", 0x40000002},
+    };
+    int pages = 0;
+    for (bool english : {false, true}) {
+        if (english) {
+            ASSERT_TRUE(res::Resources::LoadLanguagePack(
+                (GetModuleFileName().parent_path() / "DLL" / "Orvant_ENG.DLL").string()));
+        }
+        for (const Level& l : levels) {
+            SetUp();
+            UsePrinter(l.serial);
+            Sim({"field-clear"});
+            char cap[16];
+            std::snprintf(cap, sizeof cap, "%08X", l.capability);
+            Sim({"capability", cap});
+            theApp.m_dwCapability = l.capability;
+            LongestTexts(std::string(l.family) == "gln");
+            if (english) {
+                theApp.m_nSizeUnit = 0;
+                theApp.m_nTempUnit = 0;
+            }
+            CScriptedMessageBoxes boxes;
+            theApp.m_nViewMode = 1;
+            Open();
+            ASSERT_TRUE(m_view->SwitchPanel(1)) << l.serial;
+            UiPumpEvents();
+            const std::string stem =
+                std::string("page-") + l.family + "-" + cap + (english ? "-en-" : "-ja-");
+            auto walk = [&](CPanel* panel, const char* which) {
+                for (int i = 0; i < panel->GetPageCount(); ++i) {
+                    panel->GetTabCtrl().SetCurSel(i);
+                    panel->OnTabSelChange();
+                    UiPumpEvents();
+                    CPage* page = panel->GetPage(i);
+                    ASSERT_NE(page, nullptr) << stem << which << i;
+                    const std::string name =
+                        stem + which + std::to_string(i) + "-" + std::to_string(page->GetRequestedTemplate());
+                    testsupport::SaveShot(*page, name);
+                    ++pages;
+                    // The automatic adjustments swap their rows and texts: that face must fit too.
+                    for (int box : {IDC_CHK_AUTO_FEED, IDC_CHK_AUTO_RND}) {
+                        CWnd* w = page->GetDlgItem(box);
+                        if (!w || !w->IsWindowVisible() || !w->IsWindowEnabled() ||
+                            page->IsDlgButtonChecked(box))
+                            continue;
+                        uitest::Click(w->GetSafeHwnd());
+                        UiPumpEvents();
+                        testsupport::SaveShot(*page, name + "-auto" + std::to_string(box));
+                        uitest::Click(w->GetSafeHwnd());
+                        UiPumpEvents();
+                    }
+                }
+            };
+            walk(m_view->m_pPanelDetail, "d");
+            m_view->EnableServiceMode();
+            ASSERT_TRUE(m_view->m_pPanelDetail->SwitchView(2)) << l.serial;
+            UiPumpEvents();
+            walk(m_view->m_pPanelMainte, "m");
+            Close();
+        }
+    }
+    res::Resources::UnloadLanguagePack();
+    EXPECT_GT(pages, 100);
 }
 
 }  // namespace
