@@ -115,6 +115,14 @@ TEST_F(TextFitTest, ControlsThatLookBrokenAreListed) {
          {{"Static", SS_LEFT, "Progress", CRect(30, 10, 110, 23), false},
           {"Button", BS_AUTOCHECKBOX, "", CRect(10, 10, 23, 23), false}},
          0},
+        {"a button on a frame's top line",
+         {{"Button", BS_GROUPBOX, "Print-back adjustment", CRect(0, 0, 300, 80), false},
+          {"Button", BS_PUSHBUTTON, "Print back", CRect(200, 1, 290, 25), false}},
+         1},
+        {"a button under a frame's caption",
+         {{"Button", BS_GROUPBOX, "Print-back adjustment", CRect(0, 0, 300, 80), false},
+          {"Button", BS_PUSHBUTTON, "Print back", CRect(200, 16, 290, 40), false}},
+         0},
     };
     for (const Case& c : cases) {
         CWnd parent;
@@ -164,6 +172,39 @@ TEST_F(TextFitTest, OnlyShownWindowsCountInALiveWindow) {
     hidden.ShowWindow(SW_SHOW);
     EXPECT_EQ(uitest::TextMisfits(parent.GetSafeHwnd(), true).size(), 1u);
     hidden.DestroyWindow();
+    parent.DestroyWindow();
+}
+
+// A group box as the templates lay it out: its top line runs through the middle of the caption and
+// breaks where the caption stands, so a control placed close under the caption is inside the frame.
+TEST_F(TextFitTest, AFramesTopLineRunsThroughItsCaption) {
+    CWnd parent;
+    ASSERT_TRUE(parent.Create("OrvantFrame", "", WS_OVERLAPPED, CRect(0, 0, 300, 100), nullptr, 0));
+    CWnd frame;
+    ASSERT_TRUE(frame.Create("Button", "Heaters", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, CRect(0, 0, 300, 80),
+                             &parent, 101));
+    parent.ShowWindow(SW_SHOW);
+    CBitmap shot = uitest::Render(parent.GetSafeHwnd());
+    auto dark = [&](int x, int y) {
+        const COLORREF c = shot.GetPixel(x, y);
+        return GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 200;
+    };
+    // the row of the line: dark right of the caption, across the caption only where its letters are
+    int line = -1;
+    for (int y = 0; y < 20 && line < 0; ++y) {
+        int n = 0;
+        for (int x = 150; x < 290; ++x) n += dark(x, y);
+        if (n > 120) line = y;
+    }
+    ASSERT_GE(line, 3) << "no top line in the caption's band";
+    EXPECT_LE(line, 10) << "the top line runs below the caption";
+    int underCaption = 0;
+    for (int x = 12; x < 50; ++x) underCaption += dark(x, line);
+    EXPECT_LT(underCaption, 30) << "the line runs on through the caption";
+    int left = 0;
+    for (int y = line + 2; y < 75; ++y) left += dark(0, y) || dark(1, y);
+    EXPECT_GT(left, 60) << "no left line";
+    frame.DestroyWindow();
     parent.DestroyWindow();
 }
 
