@@ -1,6 +1,10 @@
 // The reader thread of an image print and its hand-over of chunks.
 #include "print/ChunkFeeder.h"
 
+#include <pthread.h>
+#include <sched.h>
+
+#include <algorithm>
 #include <new>
 
 CChunkFeeder::~CChunkFeeder() {
@@ -14,10 +18,13 @@ bool CChunkFeeder::Allocate(size_t nLineBytes, uint32_t nChunkLines) {
     m_nFill = 0;
     m_nFilled = 0;
     m_nSend = 0;
-    m_nReady[0] = m_nReady[1] = 0;
-    for (auto& p : m_pBuffer) {
-        p.reset(new (std::nothrow) uint8_t[nLineBytes * nChunkLines + 1]);
-        if (!p) {
+    const size_t nChunkBytes = std::max<size_t>(1, nLineBytes * nChunkLines);
+    const size_t nBuffers = std::clamp<size_t>(kRingBytes / nChunkBytes, 2, kMaxBuffers);
+    m_pBuffer.clear();
+    m_nReady.assign(nBuffers, 0);
+    for (size_t i = 0; i < nBuffers; ++i) {
+        m_pBuffer.emplace_back(new (std::nothrow) uint8_t[nChunkBytes + 1]);
+        if (!m_pBuffer.back()) {
             Free();
             return false;
         }
@@ -26,7 +33,12 @@ bool CChunkFeeder::Allocate(size_t nLineBytes, uint32_t nChunkLines) {
 }
 
 void CChunkFeeder::Free() {
-    for (auto& p : m_pBuffer) p.reset();
+    m_pBuffer.clear();
+    m_nReady.clear();
+}
+
+size_t CChunkFeeder::FreeBuffers() const {
+    return static_cast<size_t>(std::count(m_nReady.begin(), m_nReady.end(), 0u));
 }
 
 void CChunkFeeder::StartPass(CImageReader& reader, uint32_t nHeight, bool bLast,
@@ -39,6 +51,10 @@ void CChunkFeeder::StartPass(CImageReader& reader, uint32_t nHeight, bool bLast,
         m_end = End::Done;
     }
     m_thread = std::thread([this, &reader, nHeight, bLast, &cancel, onLine = std::move(onLine)] {
+        // A batch thread does not take the processor from the sender when it is woken; it fills
+        // its buffers on a processor of its own.
+        sched_param none{};
+        pthread_setschedparam(pthread_self(), SCHED_BATCH, &none);
         ReadPass(reader, nHeight, bLast, cancel, onLine);
     });
 }
@@ -46,6 +62,7 @@ void CChunkFeeder::StartPass(CImageReader& reader, uint32_t nHeight, bool bLast,
 void CChunkFeeder::ReadPass(CImageReader& reader, uint32_t nHeight, bool bLast,
                             const std::atomic<uint8_t>& cancel, const std::function<void(uint32_t)>& onLine) {
     End end = End::Done;
+    const size_t nBuffers = m_pBuffer.size();
     for (uint32_t i = 0; i < nHeight; ++i) {
         if (m_bStop) {
             end = End::Stopped;
@@ -80,7 +97,7 @@ void CChunkFeeder::ReadPass(CImageReader& reader, uint32_t nHeight, bool bLast,
                 bWake = m_bSenderWaits;
             }
             if (bWake) m_cvSender.notify_one();
-            m_nFill ^= 1;
+            m_nFill = (m_nFill + 1) % nBuffers;
             m_nFilled = 0;
         }
     }
@@ -108,8 +125,9 @@ void CChunkFeeder::Release() {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_nReady[m_nSend] = 0;
-        m_nSend ^= 1;
-        bWake = m_bReaderWaits;
+        m_nSend = (m_nSend + 1) % m_nReady.size();
+        // With nothing left to send the reader is woken at once, else when half the ring is free.
+        bWake = m_bReaderWaits && (m_nReady[m_nSend] == 0 || FreeBuffers() * 2 >= m_nReady.size());
     }
     if (bWake) m_cvReader.notify_one();
 }

@@ -1,7 +1,7 @@
 // Image-print streaming rate: a whole job read from TIFF files by the print worker (CTiffReader,
 // chunks of 256 lines, Tintlink's job exports) against a plain loop that writes the same number of
 // bytes to the same data pipe, in one run against an in-process printer that answers the job
-// protocol and drops the raster. The loop writes from a pool the size of the worker's two chunk
+// protocol and drops the raster. The loop writes from a pool the size of the worker's ring of chunk
 // buffers: a single band written over and over stays in the writing core's own cache, which no
 // print from files has, and that measured the cache (0.89 of it here) rather than the worker. Raw
 // and worker rounds alternate (the order swaps every pair), so the machine's drift falls on both;
@@ -33,6 +33,7 @@
 #include "platform/sys/SystemClock.h"
 #include "platform/ui/WinApp.h"
 #include "platform/usbdriver/PrinterIds.h"
+#include "print/ChunkFeeder.h"
 #include "print/DlgPrintImageXQ.h"
 #include "print/TiffReader.h"
 #include "printersim/SimServer.h"
@@ -44,6 +45,10 @@ constexpr uint32_t kWidth = 8192;                       // pixels, 1 bit per pix
 constexpr size_t kLineBytes = 4 * (kWidth / 128) * 16;  // K, C, M, Y: 4096 bytes per line
 
 printersim::SimServer* g_server = nullptr;
+// Every chunk's time (256 lines) of every timed round, the worker's inside its write and the loop's,
+// for where a difference lies: in the chunks themselves or between them.
+std::vector<double> g_workerChunks, g_rawChunks;
+bool g_timeChunks = false;
 std::filesystem::path g_tiff;
 uint32_t g_tiffLines = 0;
 
@@ -84,6 +89,7 @@ protected:
         if (g_server) g_server->clearLog();
         m_last = std::chrono::steady_clock::now();
         m_inWrites += m_last - t0;
+        if (g_timeChunks) g_workerChunks.push_back(std::chrono::duration<double>(m_last - t0).count());
         return r;
     }
 
@@ -125,6 +131,7 @@ double RawRound(uint32_t lines, const std::vector<uint8_t>& pool) {
         Ktxusb_Open_mask(KTXUSB_MATCH_VENDOR | KTXUSB_MATCH_PRODUCT, 0, 0, ids->vendorId, ids->productId, 0);
     const int pipe = device < 0 ? -1 : Ktxusb_OpenPipe(device, 0, 0);
     if (pipe < 0) return -1;
+    auto chunk = std::chrono::steady_clock::now();
     for (uint32_t i = 0; i < lines; ++i) {
         const uint8_t* line = pool.data() + (i % poolLines) * kLineBytes;
         size_t done = 0;
@@ -137,7 +144,12 @@ double RawRound(uint32_t lines, const std::vector<uint8_t>& pool) {
             }
             done += static_cast<size_t>(n);
         }
-        if (i % 256 == 255 && g_server) g_server->clearLog();
+        if (i % 256 == 255) {
+            if (g_server) g_server->clearLog();
+            const auto now = std::chrono::steady_clock::now();
+            if (g_timeChunks) g_rawChunks.push_back(std::chrono::duration<double>(now - chunk).count());
+            chunk = now;
+        }
     }
     ::close(pipe);
     Ktxusb_Close(device);
@@ -168,14 +180,15 @@ int RunPairs(int pairs, int mib) {
                      g_tiffLines, lines);
         return 1;
     }
-    // Two chunks of 256 lines, as the worker's double buffer.
-    std::vector<uint8_t> pool(2 * 256 * kLineBytes);
+    // As many lines as the worker's ring of chunk buffers holds.
+    std::vector<uint8_t> pool(CChunkFeeder::kRingBytes / kLineBytes * kLineBytes);
     for (size_t i = 0; i < pool.size(); ++i) pool[i] = static_cast<uint8_t>(i * 131);
     if (WorkerRound(std::min<uint32_t>(lines, static_cast<uint32_t>((size_t{128} << 20) / kLineBytes))) < 0) {
         std::fprintf(stderr, "bench_imagePrint: the warm-up job failed\n");
         return 1;
     }
     const long rssBefore = PeakRssKb();
+    g_timeChunks = true;
     const double mb = static_cast<double>(lines) * kLineBytes / 1e6;
     std::vector<double> raw, worker, ratio, inWrites;
     for (int p = 0; p < pairs; ++p) {
@@ -206,6 +219,10 @@ int RunPairs(int pairs, int mib) {
     row("raw loop", Of(raw), "MB/s");
     row("worker / raw loop (per pair)", Of(ratio), "(goal >= 0.95)");
     row("worker: share of its time in writes", Of(inWrites), "");
+    const Spread wc = Of(g_workerChunks), rc = Of(g_rawChunks);
+    row("one chunk, print worker", Spread{wc.min * 1e6, wc.median * 1e6, wc.max * 1e6}, "us");
+    row("one chunk, raw loop", Spread{rc.min * 1e6, rc.median * 1e6, rc.max * 1e6}, "us");
+    std::printf("%-36s %9.3f\n", "one chunk, raw loop / worker (median)", rc.median / wc.median);
     std::printf("peak resident growth over the worker rounds: %ld KiB (goal < 2048)\n", rssGrowth);
     return 0;
 }
