@@ -478,6 +478,7 @@ def grid(p, row_labels, col_ids, x0, y, cw, rh=9, label_ids=None):
             p.label(cid, (":", ":"), 82, y + rh * r, 6, 9)
         else:
             p.label(-1, t, 8, y + rh * r, 72, 9)
+            p.label(-1, (":", ":"), 81, y + rh * r, 4, 9)
     for c, ids in enumerate(col_ids):
         for r, vid in enumerate(ids):
             if vid:
