@@ -28,7 +28,6 @@ public:
     // The ring of buffers of nChunkLines lines; false when they cannot be had.
     bool Allocate(size_t nLineBytes, uint32_t nChunkLines);
     void Free();
-    size_t GetBufferCount() const { return m_pBuffer.size(); }
 
     // Reads the pass's nHeight lines on the reader thread. The chunk in the making (lines carried
     // from the pass before) goes on filling; a full chunk, and with bLast the final partial one, is

@@ -257,9 +257,9 @@ int FrameLineY(const WndImpl* f) {
     return f->widget->geometry().top() + kitstyle::GroupFrameTop(QFontMetrics(f->widget->font()));
 }
 
-// A text or control half in a frame and half out of it: the frame's line runs through it. Within
-// the frame's rectangle the top line lies below the caption, so a control in the caption's band
-// can still sit on it.
+// A text or control half in a frame and half out of it: the frame's line runs through it. The top
+// line runs through the caption's band, inside the frame's rectangle, so a control placed in that
+// band sits on it.
 void CheckFrames(const WndImpl* impl, const WndImpl* root, bool visibleOnly, std::vector<TextMisfit>* out) {
     if (!visibleOnly) return;  // a template's hidden alternatives have frames of their own
     auto shown = [&](const WndImpl* c) { return c->widget && (!visibleOnly || ShownWithParents(c, root)); };
