@@ -5,10 +5,13 @@
 // buffers: a single band written over and over stays in the writing core's own cache, which no
 // print from files has, and that measured the cache (0.89 of it here) rather than the worker. Raw
 // and worker rounds alternate (the order swaps every pair), so the machine's drift falls on both;
-// the ratio is taken per pair. The worker's figure is timed from its first to its last write, so
-// the fixed pauses of the dialog and of the job close are not counted. Goal: at least 0.95 of the
-// plain loop. Memory: the peak resident size must not follow the job size (growth over all worker
-// rounds after a warm-up round, goal under 2 MB).
+// the ratio is taken per pair. Many short pairs rather than a few long ones: on a virtual machine
+// the pipe's rate changes by a factor of two from one second to the next, and six runs of 15 pairs
+// of 1 GiB gave medians from 0.91 to 1.01, six of 101 pairs of 64 MiB from 0.96 to 0.99. The
+// worker's figure is timed from its first to its last write, so the fixed pauses of the dialog and
+// of the job close are not counted. Goal: at least 0.95 of the plain loop. Memory: the peak
+// resident size must not follow the job size (growth over all worker rounds and a last job of
+// 1 GiB, after a warm-up round; goal under 2 MB).
 //
 // The TIFF file is written once per run by libtiff's ppm2tiff (256 MiB for the 1 GiB job, one file
 // serving the four colours) in the temporary folder.
@@ -183,7 +186,8 @@ int RunPairs(int pairs, int mib) {
     // As many lines as the worker's ring of chunk buffers holds.
     std::vector<uint8_t> pool(CChunkFeeder::kRingBytes / kLineBytes * kLineBytes);
     for (size_t i = 0; i < pool.size(); ++i) pool[i] = static_cast<uint8_t>(i * 131);
-    if (WorkerRound(std::min<uint32_t>(lines, static_cast<uint32_t>((size_t{128} << 20) / kLineBytes))) < 0) {
+    if (WorkerRound(
+            std::min<uint32_t>(g_tiffLines, static_cast<uint32_t>((size_t{128} << 20) / kLineBytes))) < 0) {
         std::fprintf(stderr, "bench_imagePrint: the warm-up job failed\n");
         return 1;
     }
@@ -209,6 +213,15 @@ int RunPairs(int pairs, int mib) {
         ratio.push_back(r / w);
         inWrites.push_back(share);
     }
+    g_timeChunks = false;
+    // The memory goal is for a job of 1 GiB, longer than the rounds.
+    const uint32_t bigLines = std::min(g_tiffLines, static_cast<uint32_t>((size_t{1024} << 20) / kLineBytes));
+    double bigShare = 0;
+    const double big = WorkerRound(bigLines, &bigShare);
+    if (big <= 0) {
+        std::fprintf(stderr, "bench_imagePrint: the 1 GiB job failed\n");
+        return 1;
+    }
     const long rssGrowth = PeakRssKb() - rssBefore;
     std::printf("image print of %d MiB from TIFF files, %d alternating pairs\n", mib, pairs);
     std::printf("%-36s %9s %9s %9s\n", "", "min", "median", "max");
@@ -223,7 +236,11 @@ int RunPairs(int pairs, int mib) {
     row("one chunk, print worker", Spread{wc.min * 1e6, wc.median * 1e6, wc.max * 1e6}, "us");
     row("one chunk, raw loop", Spread{rc.min * 1e6, rc.median * 1e6, rc.max * 1e6}, "us");
     std::printf("%-36s %9.3f\n", "one chunk, raw loop / worker (median)", rc.median / wc.median);
-    std::printf("peak resident growth over the worker rounds: %ld KiB (goal < 2048)\n", rssGrowth);
+    std::printf("one job of %zu MiB: print worker %.3f MB/s, share in writes %.3f\n",
+                static_cast<size_t>(bigLines) * kLineBytes >> 20,
+                static_cast<double>(bigLines) * kLineBytes / 1e6 / big, bigShare);
+    std::printf("peak resident growth over the worker rounds and that job: %ld KiB (goal < 2048)\n",
+                rssGrowth);
     return 0;
 }
 
@@ -252,7 +269,7 @@ bool WriteTiff(const std::filesystem::path& dir, uint32_t lines) {
 
 }  // namespace
 
-// bench_imagePrint [PAIRS [MIB]]: 15 pairs of 1024 MiB by default.
+// bench_imagePrint [PAIRS [MIB]]: 101 pairs of 64 MiB by default.
 int main(int argc, char** argv) {
     const auto dir = std::filesystem::temp_directory_path() / ("print-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
@@ -281,9 +298,9 @@ int main(int argc, char** argv) {
         } else {
             theApp.m_nCurDevice = 1;
             theApp.m_strCurDevice = L"VRQKT-4100";
-            const int pairs = argc > 1 ? std::atoi(argv[1]) : 15;
-            const int mib = argc > 2 ? std::atoi(argv[2]) : 1024;
-            result = RunPairs(pairs > 0 ? pairs : 15, mib > 0 ? mib : 1024);
+            const int pairs = argc > 1 ? std::atoi(argv[1]) : 101;
+            const int mib = argc > 2 ? std::atoi(argv[2]) : 64;
+            result = RunPairs(pairs > 0 ? pairs : 101, mib > 0 ? mib : 64);
         }
         g_server = nullptr;
         SetClock(pOld);
