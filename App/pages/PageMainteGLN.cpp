@@ -67,14 +67,14 @@ constexpr COLORREF kLater = RGB(144, 238, 144);
 }  // namespace
 
 const CPageMainteGLN::DueDisplay CPageMainteGLN::kDueDisplays[4] = {
-    {IDC_DUE_CAP_CLEANING, 596, IDS_FAILED_TO_OBTAIN_THE_NEXT, "CPageMainteGLN::DisplayLimitCapCleaning",
-     false},
-    {IDC_DUE_WIPE_LIQUID, 588, IDS_FAILED_TO_OBTAIN_THE_NEXT_2,
+    {IDC_DUE_CAP_CLEANING, CInfoAdjustGLN::CapCleaningDue, IDS_FAILED_TO_OBTAIN_THE_NEXT,
+     "CPageMainteGLN::DisplayLimitCapCleaning", false},
+    {IDC_DUE_WIPE_LIQUID, CInfoAdjustGLN::WipeLiquidDue, IDS_FAILED_TO_OBTAIN_THE_NEXT_2,
      "CPageMainteGLN::DisplayLimitWipeCleaningLiquid", false},
-    {IDC_DUE_WIPER_SPONGE, 584, IDS_FAILED_TO_OBTAIN_THE_NEXT_3, "CPageMainteGLN::DisplayLimitWipeSponge",
-     false},
-    {IDC_DUE_WIPER_BLADE, 580, IDS_FAILED_TO_OBTAIN_THE_NEXT_4, "CPageMainteGLN::DisplayLimitWipeBlade",
-     true},
+    {IDC_DUE_WIPER_SPONGE, CInfoAdjustGLN::WiperSpongeDue, IDS_FAILED_TO_OBTAIN_THE_NEXT_3,
+     "CPageMainteGLN::DisplayLimitWipeSponge", false},
+    {IDC_DUE_WIPER_BLADE, CInfoAdjustGLN::WiperBladeDue, IDS_FAILED_TO_OBTAIN_THE_NEXT_4,
+     "CPageMainteGLN::DisplayLimitWipeBlade", true},
 };
 
 CPageMainteGLN::CPageMainteGLN() { UseTables(kCommands, kGuidance); }
@@ -135,7 +135,7 @@ void CPageMainteGLN::DisplayLimit(const DueDisplay& d, int r) {
         return;
     }
     if (!pStatic) return;
-    const uint32_t seconds = m_adjust.GetUInt32(d.nOffset);
+    const auto seconds = static_cast<uint32_t>(GetField(m_adjust, d.field));
     if (d.bHideWhenNotDue && seconds != 0) {
         pStatic->ShowWindow(SW_HIDE);
         return;

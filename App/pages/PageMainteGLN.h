@@ -12,10 +12,10 @@ public:
 
     void RefreshPage() override;
 
-    // One due display: the static, where its seconds stand in the record and its failure text.
+    // One due display: the static, the record field of its seconds and its failure text.
     struct DueDisplay {
         UINT nStatic;
-        int nOffset;
+        RecordField field;
         UINT nFailedId;
         const char* pszTrace;
         bool bHideWhenNotDue;  // the wiper blade: shown only as a due mark

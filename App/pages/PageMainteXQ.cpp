@@ -315,7 +315,7 @@ void CPageMainteXQ::RefreshPage() {
     m_pAdjust->Clear();
     CUsbIf usb(theApp.m_nCurDevice);
     const int r = usb.GetReviseParameter(*m_pAdjust);
-    DisplayLimit(r, IDC_DUE_CAP_CLEANING, m_pAdjust->GetInt32(344) == 1);
+    DisplayLimit(r, IDC_DUE_CAP_CLEANING, GetField(*m_pAdjust, CInfoAdjustXQ::CapCleaningDue) == 1);
     if (!IsXQ3()) return;
     uint32_t flags = 0;
     std::memcpy(&flags, theApp.m_PrinterInfoCache.bytes + 88, 4);

@@ -63,13 +63,13 @@ uint32_t Level() { return theApp.Kind().FeatureLevel(); }
 }  // namespace
 
 const CPageMainteZW::Task CPageMainteZW::kTasks[7] = {
-    {384, 0, 0},
-    {388, 0, 0},
-    {392, 2678400, 2678400},
-    {396, 0, 0},
-    {400, 604800, 2678400},
-    {404, 2678400, 16070400},
-    {408, 0, 0},
+    {CInfoAdjustZW::SinceJobStartMaintenance, 0, 0},
+    {CInfoAdjustZW::SinceCleaning, 0, 0},
+    {CInfoAdjustZW::SinceSheetMountCleaning, 2678400, 2678400},
+    {CInfoAdjustZW::SinceWiperBlade, 0, 0},
+    {CInfoAdjustZW::SinceWiperLiquid, 604800, 2678400},
+    {CInfoAdjustZW::SinceWiperSponge, 2678400, 16070400},
+    {CInfoAdjustZW::SinceIonizerCleaning, 0, 0},
 };
 
 CPageMainteZW::CPageMainteZW() {
@@ -265,7 +265,7 @@ bool CPageMainteZW::UpdatePage() {
     Snapshot snap;
     const bool recommended = (snap.Int32(Snapshot::kFlags) & 0x8000) != 0;
     int elapsed[7];
-    for (int i = 0; i < 7; ++i) elapsed[i] = m_pAdjust->GetInt32(kTasks[i].nOffset);
+    for (int i = 0; i < 7; ++i) elapsed[i] = GetField(*m_pAdjust, kTasks[i].field);
     const uint32_t now = static_cast<uint32_t>(GetUnixTime());
     for (int i = 0; i < 7; ++i) {
         if (r < 0)

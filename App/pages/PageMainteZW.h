@@ -9,6 +9,7 @@
 #include "dialogs/DlgMainte.h"
 #include "dialogs/DlgService.h"
 #include "pages/PageMainteXQ.h"
+#include "records/InfoAdjustZW.h"
 #include "records/InfoOfflinePrintZW.h"
 #include "records/InfoPrintArea.h"
 
@@ -26,9 +27,9 @@ public:
     // Reads the revise parameters and redisplays; true when the read did not fail.
     bool UpdatePage();
 
-    // One task of the history: where its elapsed seconds stand in the record, and its interval.
+    // One task of the history: the record field of its elapsed seconds, and its interval.
     struct Task {
-        int nOffset;
+        RecordField field;
         int nIntervalShort;  // with the interval bit; 0: no counter
         int nInterval;
     };

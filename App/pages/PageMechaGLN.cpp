@@ -11,35 +11,36 @@
 #include "res/service_ids.h"
 
 namespace {
-// Row: first label, edit and spin id (column Lc), spin range, record offset, eighths.
+// Row: first label, edit and spin id (column Lc), spin range, record field, eighths.
 struct RowSpec {
     UINT nLabel, nEdit, nSpin;
-    int nMin, nMax, nOffset;
+    int nMin, nMax;
+    RecordField field;
     bool bEighths;
 };
 constexpr RowSpec kRows[3] = {
     {IDC_TP_LBL_LC, IDC_PAGE_MECHA_EDITTEXT, IDC_PAGE_MECHA_MSCTLS_UPDOWN32, -15, 15,
-     CPageMechaGLN::kHeadPosition, true},
+     CInfoAdjustGLN::HeadPosition, true},
     {IDC_PAGES_LC, IDC_PAGE_MECHA_EDITTEXT_7, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_7, -5, 5,
-     CPageMechaGLN::kHeadLeftRight, true},
+     CInfoAdjustGLN::HeadLeftRight, true},
     {IDC_PAGES_LC_2, IDC_PAGE_MECHA_EDITTEXT_13, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_13, -8, 8,
-     CPageMechaGLN::kNozzlePosition, false},
+     CInfoAdjustGLN::NozzlePosition, false},
 };
 constexpr int kDataIndex[6] = {5, 4, 3, 2, 1, 0};  // column -> record element
 constexpr COLORREF kBack[6] = {0xFFFF00, 0xFF00FF, 0x000000, 0xFF0000, 0x0000FF, 0x00FFFF};
 constexpr COLORREF kText[6] = {0x000000, 0x000000, 0xFFFFFF, 0xFFFFFF, 0x000000, 0x000000};
 constexpr int kLabelText[6] = {IDS_LC, IDS_LM, IDS_K, IDS_C_2, IDS_M_2, IDS_Y};  // Lc, Lm, K, C, M, Y
-// Millimetre values: edit, spin, record offset, maintenance view only.
+// Millimetre values: edit, spin, record field, maintenance view only.
 struct MmSpec {
     UINT nEdit, nSpin;
-    int nOffset;
+    RecordField field;
     bool bMainte;
 };
 constexpr MmSpec kMm[4] = {
-    {IDC_PAGE_MECHA_EDITTEXT_19, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_19, CPageMechaGLN::kSensorTop, false},
-    {IDC_EDIT_EDGE, IDC_SPIN_EDGE, CPageMechaGLN::kSensorSide, false},
-    {IDC_EDIT_CAP, IDC_SPIN_CAP, CPageMechaGLN::kCap, true},
-    {IDC_PAGE_MECHA_EDITTEXT_20, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_20, CPageMechaGLN::kWiper, true}};
+    {IDC_PAGE_MECHA_EDITTEXT_19, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_19, CInfoAdjustGLN::SensorTopPosition, false},
+    {IDC_EDIT_EDGE, IDC_SPIN_EDGE, CInfoAdjustGLN::SensorSidePosition, false},
+    {IDC_EDIT_CAP, IDC_SPIN_CAP, CInfoAdjustGLN::CapPosition, true},
+    {IDC_PAGE_MECHA_EDITTEXT_20, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_20, CInfoAdjustGLN::WiperPosition, true}};
 struct CommandSpec {
     UINT nId;
     int nFace;
@@ -137,17 +138,17 @@ int CPageMechaGLN::ReadPageData() {
 void CPageMechaGLN::ShowPageData() {
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 6; ++c) {
-            const int v = m_adjustPrinter.GetInt32(kRows[r].nOffset + 4 * kDataIndex[c]);
+            const int v = GetField(m_adjustPrinter, kRows[r].field, kDataIndex[c]);
             const int shown = kRows[r].bEighths ? EighthsToShown(v) : v;
             m_spinRow[r][c].SetPos(shown);
             m_editRow[r][c].SetWindowText(std::to_string(shown));
         }
     for (int i = 0; i < 4; ++i)
         m_spinMm[i].SetValue(
-            static_cast<float>(HundredthsToTenths(m_adjustPrinter.GetInt32(kMm[i].nOffset))) / 10.0f, 1,
-            true);
-    m_spinCapUpDown.SetPos(m_adjustPrinter.GetInt32(kCapUpDown));
-    m_editCapUpDown.SetWindowText(std::to_string(m_adjustPrinter.GetInt32(kCapUpDown)));
+            static_cast<float>(HundredthsToTenths(GetField(m_adjustPrinter, kMm[i].field))) / 10.0f, 1, true);
+    const int capUpDown = GetField(m_adjustPrinter, CInfoAdjustGLN::CapUpDownPosition);
+    m_spinCapUpDown.SetPos(capUpDown);
+    m_editCapUpDown.SetWindowText(std::to_string(capUpDown));
 }
 
 bool CPageMechaGLN::BuildSetRecord(CInfoData& record) {
@@ -156,18 +157,18 @@ bool CPageMechaGLN::BuildSetRecord(CInfoData& record) {
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 6; ++c) {
             const int pos = m_spinRow[r][c].GetPos();
-            const int at = kRows[r].nOffset + 4 * kDataIndex[c];
-            record.SetUInt32(at, static_cast<uint32_t>(kRows[r].bEighths ? pos * 8 : pos));
+            SetField(record, kRows[r].field, kRows[r].bEighths ? pos * 8 : pos, kDataIndex[c]);
         }
     // Outside the maintenance view the cap, wiper and cap up/down values go back as last read.
     for (int i = 0; i < 4; ++i) {
         if (kMm[i].bMainte && !IsMainteView())
-            record.SetUInt32(kMm[i].nOffset, m_adjustPrinter.GetUInt32(kMm[i].nOffset));
+            SetField(record, kMm[i].field, GetField(m_adjustPrinter, kMm[i].field));
         else
-            record.SetUInt32(kMm[i].nOffset, static_cast<uint32_t>(m_spinMm[i].GetRawPos() * 10));
+            SetField(record, kMm[i].field, m_spinMm[i].GetRawPos() * 10);
     }
-    record.SetUInt32(kCapUpDown, IsMainteView() ? static_cast<uint32_t>(m_spinCapUpDown.GetPos())
-                                                : m_adjustPrinter.GetUInt32(kCapUpDown));
+    SetField(record, CInfoAdjustGLN::CapUpDownPosition,
+             IsMainteView() ? m_spinCapUpDown.GetPos()
+                            : GetField(m_adjustPrinter, CInfoAdjustGLN::CapUpDownPosition));
     return true;
 }
 

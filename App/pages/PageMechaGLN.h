@@ -17,10 +17,6 @@ public:
     const CInfoAdjustGLN& GetPrinterRecord() const { return m_adjustPrinter; }
     void OnBnClickedBtnSet();
 
-    // Record offsets (int32 fields).
-    static constexpr int kHeadPosition = 4, kNozzlePosition = 52, kHeadLeftRight = 168;
-    static constexpr int kSensorTop = 148, kSensorSide = 152, kWiper = 156, kCap = 160, kCapUpDown = 164;
-
 protected:
     BOOL OnInitDialog() override;
     void OnShowWindow(BOOL bShow, UINT nStatus) override;

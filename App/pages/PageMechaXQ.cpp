@@ -47,11 +47,17 @@ constexpr Swatch kSwatch4[8] = {{IDS_Y1, 0x000000, 0x00FFFF}, {IDS_M7, 0x000000,
                                 {IDS_C3, 0xFFFFFF, 0xFF0000}, {IDS_K5, 0xFFFFFF, 0x000000},
                                 {IDS_M2, 0x000000, 0x0000FF}, {IDS_C6, 0xFFFFFF, 0xFF0000},
                                 {IDS_K4, 0xFFFFFF, 0x000000}, {IDS_Y8, 0x000000, 0x00FFFF}};
-// Sensor (side), cap, wiper: edit, spin, record offset.
-constexpr int kMm[3][3] = {
-    {IDC_EDIT_EDGE, IDC_SPIN_EDGE, CPageMechaXQ::kSensorSide},
-    {IDC_EDIT_CAP, IDC_SPIN_CAP, CPageMechaXQ::kCap},
-    {IDC_PAGE_MECHA_EDITTEXT_20, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_20, CPageMechaXQ::kWiper}};
+// Sensor (side), cap, wiper: edit, spin, record field.
+struct MmSpec {
+    UINT nEdit, nSpin;
+    RecordField field;
+};
+constexpr MmSpec kMm[3] = {
+    {IDC_EDIT_EDGE, IDC_SPIN_EDGE, CInfoAdjustXQ::SensorSidePosition},
+    {IDC_EDIT_CAP, IDC_SPIN_CAP, CInfoAdjustXQ::CapPosition},
+    {IDC_PAGE_MECHA_EDITTEXT_20, IDC_PAGE_MECHA_MSCTLS_UPDOWN32_20, CInfoAdjustXQ::WiperPosition}};
+// The two per-head rows: head position, head left/right.
+constexpr RecordField kRowField[2] = {CInfoAdjustXQ::HeadPosition, CInfoAdjustXQ::HeadLeftRight};
 constexpr UINT kStatics[7] = {IDC_STATIC_UNIT,      IDC_SERVICE_MM,         IDC_SERVICE_MM_2,
                               IDC_PAGE_MECHA_RTEXT, IDC_PAGE_MECHA_RTEXT_2, IDC_PAGE_MECHA_LTEXT,
                               IDC_STATIC_NOTE};
@@ -108,8 +114,8 @@ BOOL CPageMechaXQ::OnInitDialog() {
     m_editRow[0][3].EnableWindow(FALSE);  // K is the reference of the head positions
     for (int i = 0; i < 3; ++i) {
         if (i == 2 && IsXQ3()) break;
-        m_editMm[i].Attach(this, static_cast<UINT>(kMm[i][0]), 1, 0.0f);
-        m_spinMm[i].Attach(this, static_cast<UINT>(kMm[i][1]), 1, -5.0, 5.0, 0.0);
+        m_editMm[i].Attach(this, kMm[i].nEdit, 1, 0.0f);
+        m_spinMm[i].Attach(this, kMm[i].nSpin, 1, -5.0, 5.0, 0.0);
     }
     for (int i = 0; i < 7; ++i)
         if (i < 6 || IsXQ3()) m_static[i].Attach(this, kStatics[i]);
@@ -183,23 +189,23 @@ int CPageMechaXQ::ReadPageData() {
 }
 
 void CPageMechaXQ::ShowPageData() {
+    const CInfoAdjustXQ& a = m_adjustPrinter;
     for (int i = 0; i < 8; ++i)
         for (int row = 0; row < 2; ++row) {
-            const int at = (row == 0 ? kHeadPosition : kHeadLeftRight) + 2 * kRows[i].nData;
-            const int shown = EighthsToShown(m_adjustPrinter.GetInt16(at));
+            const int shown = EighthsToShown(GetField(a, kRowField[row], kRows[i].nData));
             m_spinRow[row][i].SetPos(shown);
             m_editRow[row][i].SetWindowText(std::to_string(shown));
         }
     for (int i = 0; i < 3; ++i)
         if (m_spinMm[i].GetSafeHwnd())
-            m_spinMm[i].SetValue(
-                static_cast<float>(HundredthsToTenths(m_adjustPrinter.GetInt16(kMm[i][2]))) / 10.0f, 1, true);
+            m_spinMm[i].SetValue(static_cast<float>(HundredthsToTenths(GetField(a, kMm[i].field))) / 10.0f, 1,
+                                 true);
     char text[32];
-    std::snprintf(text, sizeof text, "%.1f", m_adjustPrinter.GetInt16(kPlatenHeight) * 0.01);
+    std::snprintf(text, sizeof text, "%.1f", GetField(a, CInfoAdjustXQ::PlatenHeight) * 0.01);
     m_static[3].SetWindowText(text);
-    std::snprintf(text, sizeof text, "%.1f", m_adjustPrinter.GetInt16(kWipeHeight) * 0.01);
+    std::snprintf(text, sizeof text, "%.1f", GetField(a, CInfoAdjustXQ::WipeHeight) * 0.01);
     m_static[4].SetWindowText(text);
-    m_static[5].SetWindowText(std::to_string(m_adjustPrinter.GetInt16(kGapThreshold)));
+    m_static[5].SetWindowText(std::to_string(GetField(a, CInfoAdjustXQ::GapThreshold)));
 }
 
 bool CPageMechaXQ::BuildSetRecord(CInfoData& record) {
@@ -207,15 +213,15 @@ bool CPageMechaXQ::BuildSetRecord(CInfoData& record) {
     // field the page does not handle go out as 0.
     for (int i = 0; i < 8; ++i)
         for (int row = 0; row < 2; ++row)
-            record.SetUInt16((row == 0 ? kHeadPosition : kHeadLeftRight) + 2 * kRows[i].nData,
-                             static_cast<uint16_t>(m_spinRow[row][i].GetPos() * 8));
-    record.SetUInt16(kSensorSide, static_cast<uint16_t>(m_spinMm[0].GetRawPos() * 10));
+            SetField(record, kRowField[row], m_spinRow[row][i].GetPos() * 8, kRows[i].nData);
+    SetField(record, CInfoAdjustXQ::SensorSidePosition, m_spinMm[0].GetRawPos() * 10);
     // Outside the maintenance view (and for the XQ3 wiper, always) the values go back as last read.
     const bool mainte = IsMainteView();
-    record.SetUInt16(
-        kCap, mainte ? static_cast<uint16_t>(m_spinMm[1].GetRawPos() * 10) : m_adjustPrinter.GetUInt16(kCap));
-    record.SetUInt16(kWiper, mainte && !IsXQ3() ? static_cast<uint16_t>(m_spinMm[2].GetRawPos() * 10)
-                                                : m_adjustPrinter.GetUInt16(kWiper));
+    SetField(record, CInfoAdjustXQ::CapPosition,
+             mainte ? m_spinMm[1].GetRawPos() * 10 : GetField(m_adjustPrinter, CInfoAdjustXQ::CapPosition));
+    SetField(record, CInfoAdjustXQ::WiperPosition,
+             mainte && !IsXQ3() ? m_spinMm[2].GetRawPos() * 10
+                                : GetField(m_adjustPrinter, CInfoAdjustXQ::WiperPosition));
     return true;
 }
 

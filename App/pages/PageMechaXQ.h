@@ -20,10 +20,6 @@ public:
     void OnBnClickedBtnSet();
     int GetMechaValue();
 
-    // Record offsets (int16 fields).
-    static constexpr int kHeadPosition = 4, kHeadLeftRight = 20, kPlatenHeight = 36, kWipeHeight = 38,
-                         kGapThreshold = 40, kSensorSide = 44, kCap = 46, kWiper = 48;
-
 protected:
     BOOL OnInitDialog() override;
     void OnShowWindow(BOOL bShow, UINT nStatus) override;

@@ -173,23 +173,26 @@ int CPageMechaZW::ReadPageData() {
 }
 
 void CPageMechaZW::ShowPageData() {
+    using A = CInfoAdjustZW;
     const CInfoAdjustZW& a = m_adjustPrinter;
     for (int d = 0; d < Colours(); ++d) {
-        const int shown[3] = {EighthsToShown(a.GetInt16(kHeadPosition + 2 * d)),
-                              EighthsToShown(a.GetInt16(kHeadLeftRight + 2 * d)),
-                              a.GetInt16(kNozzle + 2 * d)};
+        const int shown[3] = {EighthsToShown(GetField(a, A::HeadPosition, d)),
+                              EighthsToShown(GetField(a, A::HeadLeftRight, d)),
+                              GetField(a, A::NozzlePosition, d)};
         for (int r = 0; r < 3; ++r) {
             m_spinRow[r][d].SetPos(shown[r]);
             m_editRow[r][d].SetWindowText(std::to_string(shown[r]));
         }
-        m_spinWipe[d].SetValue(static_cast<float>(HundredthsToTenths(a.GetInt16(kWipe + 2 * d))) / 10.0f, 1,
-                               true);
-        m_remainderA[d] = a.GetInt16(kRemainderA + 2 * d);
-        m_remainderB[d] = a.GetInt16(kRemainderB + 2 * d);
+        m_spinWipe[d].SetValue(
+            static_cast<float>(HundredthsToTenths(GetField(a, A::WipePosition, d))) / 10.0f, 1, true);
+        m_remainderA[d] = static_cast<int16_t>(GetField(a, A::RemainderSensorA, d));
+        m_remainderB[d] = static_cast<int16_t>(GetField(a, A::RemainderSensorB, d));
     }
     if (IsMainteView())
-        m_spinCap.SetValue(static_cast<float>(HundredthsToTenths(a.GetInt16(kCap))) / 10.0f, 1, true);
-    m_spinEdge.SetValue(static_cast<float>(HundredthsToTenths(a.GetInt16(kEdgeSensor))) / 10.0f, 1, true);
+        m_spinCap.SetValue(static_cast<float>(HundredthsToTenths(GetField(a, A::CapPosition))) / 10.0f, 1,
+                           true);
+    m_spinEdge.SetValue(static_cast<float>(HundredthsToTenths(GetField(a, A::EdgeSensorPosition))) / 10.0f, 1,
+                        true);
 }
 
 bool CPageMechaZW::BuildSetRecord(CInfoData& record) {
@@ -197,20 +200,21 @@ bool CPageMechaZW::BuildSetRecord(CInfoData& record) {
     // printers), the pump values, the counters and every field the page does not handle go out as 0.
     // The wiper position always, and the wipe and cap positions outside the maintenance view, go
     // back as last read.
+    using A = CInfoAdjustZW;
     const bool mainte = IsMainteView();
     for (int d = 0; d < Colours(); ++d) {
-        record.SetUInt16(kHeadPosition + 2 * d, static_cast<uint16_t>(m_spinRow[0][d].GetPos() * 8));
-        record.SetUInt16(kHeadLeftRight + 2 * d, static_cast<uint16_t>(m_spinRow[1][d].GetPos() * 8));
-        record.SetUInt16(kNozzle + 2 * d, static_cast<uint16_t>(m_spinRow[2][d].GetPos()));
-        record.SetUInt16(kWipe + 2 * d, mainte ? static_cast<uint16_t>(m_spinWipe[d].GetRawPos() * 10)
-                                               : m_adjustPrinter.GetUInt16(kWipe + 2 * d));
-        record.SetUInt16(kRemainderA + 2 * d, static_cast<uint16_t>(m_remainderA[d]));
-        record.SetUInt16(kRemainderB + 2 * d, static_cast<uint16_t>(m_remainderB[d]));
+        SetField(record, A::HeadPosition, m_spinRow[0][d].GetPos() * 8, d);
+        SetField(record, A::HeadLeftRight, m_spinRow[1][d].GetPos() * 8, d);
+        SetField(record, A::NozzlePosition, m_spinRow[2][d].GetPos(), d);
+        SetField(record, A::WipePosition,
+                 mainte ? m_spinWipe[d].GetRawPos() * 10 : GetField(m_adjustPrinter, A::WipePosition, d), d);
+        SetField(record, A::RemainderSensorA, m_remainderA[d], d);
+        SetField(record, A::RemainderSensorB, m_remainderB[d], d);
     }
-    record.SetUInt16(
-        kCap, mainte ? static_cast<uint16_t>(m_spinCap.GetRawPos() * 10) : m_adjustPrinter.GetUInt16(kCap));
-    record.SetUInt16(kWiper, m_adjustPrinter.GetUInt16(kWiper));
-    record.SetUInt16(kEdgeSensor, static_cast<uint16_t>(m_spinEdge.GetRawPos() * 10));
+    SetField(record, A::CapPosition,
+             mainte ? m_spinCap.GetRawPos() * 10 : GetField(m_adjustPrinter, A::CapPosition));
+    SetField(record, A::WiperPosition, GetField(m_adjustPrinter, A::WiperPosition));
+    SetField(record, A::EdgeSensorPosition, m_spinEdge.GetRawPos() * 10);
     return true;
 }
 

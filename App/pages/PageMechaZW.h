@@ -22,10 +22,6 @@ public:
     bool SendReplacedRemainderSensor(int nMask);
     int GetMechaValue();
 
-    // Record offsets (int16 fields; per colour arrays of 7 in the order Lc, Lm, C, Y, K, M, Gy).
-    static constexpr int kHeadPosition = 4, kHeadLeftRight = 20, kNozzle = 50, kWipe = 66, kRemainderA = 82,
-                         kRemainderB = 98, kCap = 44, kWiper = 46, kEdgeSensor = 48;
-
 protected:
     BOOL OnInitDialog() override;
     void OnShowWindow(BOOL bShow, UINT nStatus) override;

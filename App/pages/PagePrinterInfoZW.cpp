@@ -273,7 +273,7 @@ void CPagePrinterInfoZW::OutputInkData() {
     for (size_t i = 0; i < UsedRows(); ++i) {
         const Row& r = kRows[i];
         SetLabel(r.nTotalInk, std::to_string(m_inkHistory.GetUInt32(32 + 24 * r.nEntry)) + " [ml]");
-        const uint32_t pump = m_adjust.GetUInt32(284 + 4 * r.nEntry);
+        const auto pump = static_cast<uint32_t>(GetField(m_adjust, CInfoAdjustZW::SupplyPump, r.nEntry));
         SetLabel(r.nPump, ExtendedInk() ? std::to_string(static_cast<int>(pump / 3600)) + " [h]"
                                         : std::to_string(static_cast<int>(pump)));
     }

@@ -2,17 +2,17 @@
 
 int CInfoAdjustZW::Check() {
     m_nCorrect = 0;
-    ChkShortMinMax(44, -500, 500);
-    ChkShortMinMax(46, -500, 500);
-    ChkShortMinMax(48, 1000, 2000);
+    ChkShortMinMax(CapPosition.At(), -500, 500);
+    ChkShortMinMax(WiperPosition.At(), -500, 500);
+    ChkShortMinMax(EdgeSensorPosition.At(), 1000, 2000);
     const int nHeads = AppInkSlots();
     for (int h = 0; h < nHeads; ++h) {
-        ChkShortMinMax(4 + 2 * h, -256, 255);
-        ChkShortMinMax(20 + 2 * h, -256, 255);
-        ChkShortMinMax(50 + 2 * h, -4, 4);
-        ChkShortMinMax(66 + 2 * h, -500, 500);
-        ChkShortMinMax(82 + 2 * h, 0, 2000);
-        ChkShortMinMax(98 + 2 * h, 0, 2000);
+        ChkShortMinMax(HeadPosition.At(h), -256, 255);
+        ChkShortMinMax(HeadLeftRight.At(h), -256, 255);
+        ChkShortMinMax(NozzlePosition.At(h), -4, 4);
+        ChkShortMinMax(WipePosition.At(h), -500, 500);
+        ChkShortMinMax(RemainderSensorA.At(h), 0, 2000);
+        ChkShortMinMax(RemainderSensorB.At(h), 0, 2000);
     }
     return m_nCorrect;
 }

@@ -1136,9 +1136,9 @@ TEST_F(ServicePages, GLNMechaEighthsHundredthsAndFieldsThePageDoesNotOwn) {
         theApp.m_nViewMode = c.viewMode;
         Sim(m_serial, {"field", "adjust", "4", "0000000D"});    // Y head position: 13 eighths
         Sim(m_serial, {"field", "adjust", "24", "FFFFFFF3"});   // Lc head position: -13
-        Sim(m_serial, {"field", "adjust", "148", "0000007B"});  // sensor top: 1.23 mm
-        Sim(m_serial, {"field", "adjust", "160", "00000064"});  // cap position: 1.00 mm
-        Sim(m_serial, {"field", "adjust", "156", "00000032"});  // wiper position: 0.50 mm
+        Sim(m_serial, {"field", "adjust", "160", "0000007B"});  // sensor top: 1.23 mm
+        Sim(m_serial, {"field", "adjust", "148", "00000064"});  // cap position: 1.00 mm
+        Sim(m_serial, {"field", "adjust", "152", "00000032"});  // wiper position: 0.50 mm
         Sim(m_serial, {"field", "adjust", "164", "00000001"});  // cap up/down
         // Measurements, flags and counters the printer owns: a Set sends them as 0.
         Sim(m_serial, {"field", "adjust", "100", "00000005"});
@@ -1159,9 +1159,9 @@ TEST_F(ServicePages, GLNMechaEighthsHundredthsAndFieldsThePageDoesNotOwn) {
         ASSERT_GE(usb.GetReviseParameter(held), 0);
         EXPECT_EQ(held.GetInt32(4), 8) << c.viewMode;
         EXPECT_EQ(held.GetInt32(24), -8);
-        EXPECT_EQ(held.GetInt32(148), 120);
-        EXPECT_EQ(held.GetInt32(160), 100);  // last read in the detail view, sent back as read
-        EXPECT_EQ(held.GetInt32(156), 50);
+        EXPECT_EQ(held.GetInt32(160), 120);
+        EXPECT_EQ(held.GetInt32(148), 100);  // last read in the detail view, sent back as read
+        EXPECT_EQ(held.GetInt32(152), 50);
         EXPECT_EQ(held.GetInt32(164), 1);
         for (int at : {100, 120, 124, 144, 516, 564, 596}) EXPECT_EQ(held.GetInt32(at), 0) << at;
         Shot(c.viewMode == 2 ? "mecha_gln_mainte" : "mecha_gln");
@@ -1200,19 +1200,20 @@ TEST_F(ServicePages, XQMechaLimitsMeasurementsAndTheWiperReRead) {
     Sim(m_serial, {"field", "adjust", "36", "0123"});       // platen height, measured
     Sim(m_serial, {"field", "adjust", "38", "0456"});       // wipe height, measured
     Sim(m_serial, {"field", "adjust", "40", "0800"});       // gap threshold
-    Sim(m_serial, {"field", "adjust", "46", "0032"});       // cap position: 0.50 mm
+    Sim(m_serial, {"field", "adjust", "44", "0032"});       // cap position: 0.50 mm
     Sim(m_serial, {"field", "adjust", "344", "00000001"});  // cap cleaning due: not on the page
     auto* page = Show<CPageMechaXQ>(13807);
     EXPECT_EQ(page->GetDlgItemText(12408), "-32");
     EXPECT_EQ(page->GetDlgItemText(12527), "31");
     EXPECT_EQ(page->GetDlgItemText(12531), "2.9");
+    EXPECT_EQ(page->GetDlgItemText(12494), "0.5");  // the cap position
     Click(12451);
     CInfoAdjustXQ held;
     CUsbIf usb(theApp.m_nCurDevice);
     ASSERT_GE(usb.GetReviseParameter(held), 0);
     EXPECT_EQ(held.GetInt16(4), -256);
     EXPECT_EQ(held.GetInt16(34), 248);
-    EXPECT_EQ(held.GetInt16(46), 50);
+    EXPECT_EQ(held.GetInt16(44), 50);
     // The measurements, the threshold and what the page does not handle go out as 0.
     for (int at : {36, 38, 40}) EXPECT_EQ(held.GetInt16(at), 0) << at;
     EXPECT_EQ(held.GetInt32(344), 0);
@@ -1231,6 +1232,50 @@ TEST_F(ServicePages, XQMechaLimitsMeasurementsAndTheWiperReRead) {
     page->EnableControls(TRUE);
     page->EnableControls(TRUE);
     EXPECT_EQ(Requests(0x0802).size() + Requests(0x8802).size(), 1u);
+}
+
+// An XQ printer's cap position (44), wiper position (46) and sensor side position (48) reach the
+// fields of their names in both views, and a Set writes each back into its own word.
+TEST_F(ServicePages, XQMechaSensorCapAndWiperInTheirOwnWords) {
+    struct Case {
+        int viewMode;
+        UINT nTemplate;
+        const char* cap;  // nullptr: not on the page
+        const char* wiper;
+        int16_t sentCap, sentWiper;
+    };
+    for (const Case& c :
+         {Case{1, 12520, nullptr, nullptr, 123, -45}, Case{2, 13807, "1.2", "-0.5", 120, -50}}) {
+        UsePrinter("XQ000021");
+        ASSERT_EQ(theApp.m_strCurDevice, L"VRQKT-4100");
+        theApp.m_nViewMode = c.viewMode;
+        Sim(m_serial, {"field", "adjust", "44", "007B"});  // cap position 1.23 mm
+        Sim(m_serial, {"field", "adjust", "46", "FFD3"});  // wiper position -0.45 mm
+        Sim(m_serial, {"field", "adjust", "48", "00FA"});  // sensor side position 2.50 mm
+        auto* page = Show<CPageMechaXQ>(c.nTemplate);
+        EXPECT_EQ(page->GetDlgItemText(12422), "2.5") << c.viewMode;
+        if (c.cap) {
+            EXPECT_EQ(page->GetDlgItemText(12494), c.cap);
+            EXPECT_EQ(page->GetDlgItemText(12495), c.wiper);
+        } else {
+            EXPECT_EQ(page->GetDlgItem(12494), nullptr);
+            EXPECT_EQ(page->GetDlgItem(12495), nullptr);
+        }
+        // The sensor value one tenth up, as typed from the printed pattern.
+        uitest::Click(page->GetDlgItemHwnd(12442), CPoint(3, 2));
+        UiPumpEvents();
+        EXPECT_EQ(page->GetDlgItemText(12422), "2.6");
+        Click(12451);
+        const auto sent = Requests(0x0801).empty() ? Requests(0x8801) : Requests(0x0801);
+        ASSERT_EQ(sent.size(), 1u);
+        CInfoAdjustXQ held;
+        CUsbIf usb(theApp.m_nCurDevice);
+        ASSERT_GE(usb.GetReviseParameter(held), 0);
+        EXPECT_EQ(held.GetInt16(48), 260) << c.viewMode;
+        EXPECT_EQ(held.GetInt16(44), c.sentCap);
+        EXPECT_EQ(held.GetInt16(46), c.sentWiper);
+        Sim(m_serial, {"field-clear"});
+    }
 }
 
 TEST_F(ServicePages, ZWMechaColoursEdgeSensorAndColourRequests) {

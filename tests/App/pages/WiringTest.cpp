@@ -255,8 +255,8 @@ TEST_F(Wiring, ZWInitialRemainderSensorValuesReachThePrinterWithSet) {
     CInfoAdjustZW held;
     CUsbIf usb(theApp.m_nCurDevice);
     ASSERT_GE(usb.GetReviseParameter(held), 0);
-    EXPECT_EQ(held.GetInt16(CPageMechaZW::kRemainderA), 100);
-    EXPECT_EQ(held.GetInt16(CPageMechaZW::kRemainderA + 2), 1);
+    EXPECT_EQ(held.GetInt16(82), 100);
+    EXPECT_EQ(held.GetInt16(84), 1);
 }
 
 // The log button saves every log; with 12796 ticked the family's analysed report follows. The
