@@ -13,13 +13,14 @@
 #include "platform/sys/CodePage.h"
 #include "platform/ui/WaitCursor.h"
 #include "records/InfoCurrentZW.h"
-#include "records/InfoMediaZW.h"
 #include "records/PrintPatternCodes.h"
 #include "res/controls_ids.h"
 #include "res/named_ids.h"
 #include "res/service_ids.h"
 
 namespace {
+// Current status: the media slot byte and the media name (8 bytes, NUL-padded).
+constexpr int kCurrentMediaSlot = 10, kCurrentMediaName = 24;
 constexpr int kRowOffset[4][2] = {{40, 56}, {72, 88}, {104, 120}, {136, 152}};
 constexpr UINT kLabels[10] = {IDC_SERVICE_VALUES_1, IDC_SERVICE_VALUES_2,   IDC_SERVICE_VALUES_3,
                               IDC_SERVICE_VALUES_4, IDC_SERVICE_FEED_VALUE, IDC_PAGE_MEDIA_ADJUST_LTEXT,
@@ -125,20 +126,17 @@ void CPageMediaAdjustZW::OnShowWindow(BOOL bShow, UINT nStatus) {
     if (!bShow) return;
     ShowPageState();
     GetMediaAdjustValue();
+    // The status record carries the current media's number and name: no other request is needed.
     CInfoCurrentZW current;
     CUsbIf usb = CurrentUsb();
     if (usb.GetCurrentInfo(current) != 0) return;
-    CInfoMediaZW media;
-    const int slot = current.GetUInt8(10);
-    std::string name;
-    if (slot < 20 && usb.GetMediaInfo(media) >= 0) {
-        const char* p = reinterpret_cast<const char*>(media.GetSlot(slot));
-        size_t n = 0;
-        while (n < 8 && p[n]) ++n;
-        std::wstring wide;
-        MultiByteToWideChar(CP_932, std::string_view(p, n), wide);
-        name = ToUtf8(wide);
-    }
+    const int slot = current.GetUInt8(kCurrentMediaSlot);
+    const char* p = reinterpret_cast<const char*>(current.GetData() + kCurrentMediaName);
+    size_t n = 0;
+    while (n < 8 && p[n]) ++n;
+    std::wstring wide;
+    MultiByteToWideChar(CP_932, std::string_view(p, n), wide);
+    const std::string name = ToUtf8(wide);
     char text[64];
     std::snprintf(text, sizeof text, "No%02d : %s", slot + 1, name.c_str());
     m_staticMedia.SetWindowText(text);

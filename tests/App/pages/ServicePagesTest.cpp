@@ -1650,6 +1650,26 @@ TEST_F(ServicePages, XQMediaAdjustRowsAutomaticModeAndFlagWord) {
     EXPECT_FALSE(page->IsModified());
 }
 
+// The media label takes the number and the name from the status record the page has just read:
+// a printer that refuses every media-record request still gets its label whole.
+TEST_F(ServicePages, ZWMediaAdjustLabelFromTheStatusRecordWhenTheMediaRecordFails) {
+    UsePrinter("ZW000021");
+    Sim(m_serial, {"field", "current", "10", "04"});                // media slot 4
+    Sim(m_serial, {"field", "current", "24", "505643DBB0D93132"});  // "PVC" half-width "ﾛｰﾙ" "12"
+    Sim(m_serial, {"field", "media", "1028", "4F54484552000000"});  // slot 4 of the media record: "OTHER"
+    Sim(m_serial, {"refuse-code", "0x8502", "100"});
+    Sim(m_serial, {"refuse-code", "0x0502", "100"});
+    auto* page = Show<CPageMediaAdjustZW>(12318);
+    EXPECT_EQ(page->GetDlgItemText(12310), "No05 : PVC\uFF9B\uFF70\uFF9912");
+    // A failed status read leaves the label as it was.
+    Sim(m_serial, {"refuse-code", "0x9302", "100"});
+    Sim(m_serial, {"field", "current", "10", "07"});
+    page->ShowWindow(SW_HIDE);
+    page->ShowWindow(SW_SHOW);
+    UiPumpEvents();
+    EXPECT_EQ(page->GetDlgItemText(12310), "No05 : PVC\uFF9B\uFF70\uFF9912");
+}
+
 TEST_F(ServicePages, ZWMediaAdjustCodesMediaNameAndSet) {
     UsePrinter("ZW000021");
     theApp.m_nInkColors = 7;
