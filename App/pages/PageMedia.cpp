@@ -78,7 +78,7 @@ std::string CPageMedia::Trace(const char* pszMethod) const {
 
 uint8_t* CPageMedia::Slot(CInfoMedia& record, int nSlot) { return record.GetSlot(nSlot); }
 
-void CPageMedia::FillDefaultSlots() {
+void CPageMedia::ResetMediaData() {
     auto put16 = [](uint8_t* p, int v) {
         const int16_t s = static_cast<int16_t>(v);
         std::memcpy(p, &s, 2);
@@ -316,6 +316,11 @@ void CPageMedia::OutputMediaData(int nSlot) {
 }
 
 void CPageMedia::OnBnClickedChkRegistration() {
+    EnableRegistrationControls();
+    RefreshSlotCombos();
+}
+
+void CPageMedia::EnableRegistrationControls() {
     const int state = m_chkRegistration.GetCheck();
     if (state == BST_CHECKED || state == BST_UNCHECKED) {
         const BOOL on = state == BST_CHECKED;
@@ -333,7 +338,6 @@ void CPageMedia::OnBnClickedChkRegistration() {
             if (b.GetSafeHwnd()) b.EnableWindow(on);
         EnableFamilyControls(on);
     }
-    RefreshSlotCombos();
 }
 
 void CPageMedia::RefreshSlotCombos() {

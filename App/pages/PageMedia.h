@@ -70,6 +70,9 @@ public:
     void OnCbnSelchangeCmbSlot();
     // Enables the slot's controls by the registration check box and refreshes the slot lists.
     virtual void OnBnClickedChkRegistration();
+    // The slot's controls enabled when the registration check box is ticked, disabled when it is
+    // cleared, left alone when it is indeterminate.
+    void EnableRegistrationControls();
     void OnBnClickedBtnCopy();
     void OnBnClickedBtnSet();
     void OnBnClickedBtnSavFil();
@@ -136,7 +139,7 @@ protected:
     uint8_t* Slot(CInfoMedia& record, int nSlot);
     // The XQ and ZW defaults: the working record cleared, each of its 20 slots "PAPER" with its
     // fields at 16 and 188 and the three heaters preset.
-    void FillDefaultSlots();
+    void ResetMediaData();
     std::string SlotName(CInfoMedia& record, int nSlot);
     bool IsSlotRegistered(int nSlot);
     std::string Trace(const char* pszMethod) const;

@@ -15,7 +15,12 @@
 #include "res/service_ids.h"
 
 namespace {
-constexpr int kRowOffset[4][2] = {{8, 20}, {32, 44}, {56, 68}, {80, 92}};  // automatic, 1, 2, 3
+using Adj = CInfoMediaAdjGLN;
+constexpr RecordField kRows[4][2] = {{Adj::AutoRndAdjValL, Adj::AutoRndAdjValR},
+                                     {Adj::RndAdjVal1L, Adj::RndAdjVal1R},
+                                     {Adj::RndAdjVal2L, Adj::RndAdjVal2R},
+                                     {Adj::RndAdjVal3L, Adj::RndAdjVal3R}};
+bool RunModal(CDlgAdjValGLN& dlg) { return dlg.DoModal() == IDOK; }
 constexpr UINT kPrintIds[6] = {IDC_SERVICE_FEED_SINGLE,    IDC_SERVICE_FEED_MULTI,
                                IDC_SERVICE_BIDIRECTIONAL1, IDC_SERVICE_BIDIRECTIONAL2,
                                IDC_SERVICE_BIDIRECTIONAL3, IDC_SERVICE_AUTOMATIC};
@@ -65,28 +70,42 @@ BOOL CPageMediaAdjustGLN::OnInitDialog() {
                [this] { PrintBiDir(6, "CPageMediaAdjustGLN::OnBnClickedBtnRndAdj3"); });
     MapCommand(IDC_SERVICE_AUTOMATIC, BN_CLICKED,
                [this] { PrintBiDir(4, "CPageMediaAdjustGLN::OnBnClickedBtnAutRndAdj"); });
-    for (int i = 0; i < 4; ++i) {
-        const int adjust = i == 3 ? 0 : i + 1;
-        MapCommand(static_cast<int>(kValueIds[i]), BN_CLICKED, [this, adjust] {
-            EnterValues(adjust, [](CDlgAdjValGLN& d) { return d.DoModal() == IDOK; });
-        });
-    }
-    MapCommand(IDC_SERVICE_GUIDANCE, BN_CLICKED, [] {
-        CDlgGidBmp dlg(IDB_GUIDE_GLN_22011, IDB_GUIDE_GLN_22013);
-        dlg.DoModal();
-    });
-    MapCommand(IDC_SERVICE_GUIDANCE_2, BN_CLICKED, [] {
-        CDlgGidBmp dlg(IDB_GUIDE_GLN_22021, IDB_GUIDE_GLN_22021);
-        dlg.DoModal();
-    });
+    MapCommand(IDC_SERVICE_SHOW_ENTER_2, BN_CLICKED, [this] { OnBnClickedBtnRndAdjVal1(); });
+    MapCommand(IDC_SERVICE_SHOW_ENTER_3, BN_CLICKED, [this] { OnBnClickedBtnRndAdjVal2(); });
+    MapCommand(IDC_SERVICE_SHOW_ENTER_4, BN_CLICKED, [this] { OnBnClickedBtnRndAdjVal3(); });
+    MapCommand(IDC_SERVICE_SHOW_ENTER, BN_CLICKED, [this] { OnBnClickedBtnAutRndAdjVal(); });
+    MapCommand(IDC_SERVICE_GUIDANCE, BN_CLICKED, [this] { OnBnClickedBtnGuidFeed(); });
+    MapCommand(IDC_SERVICE_GUIDANCE_2, BN_CLICKED, [this] { OnBnClickedBtnGuidRndAdj(); });
     MapCommand(IDC_CHK_AUTO_RND, BN_CLICKED, [this] { OnBnClickedChkAutRndAdj(); });
     MapCommand(IDC_BTN_SET_GLN, BN_CLICKED, [this] { OnBnClickedBtnSet(); });
     LoadCaption(IDS_MEDIA_ADJUST_CAPTION);
-    m_MediaAdj.Clear();
-    m_MediaAdj.SetUInt16(kFlag, 31);
-    m_MediaAdj.SetUInt16(kFeed, 10000);
+    InitMediaAdjustValue();
     m_MediaAdjOrg = m_MediaAdj;
     return TRUE;
+}
+
+void CPageMediaAdjustGLN::InitMediaAdjustValue() {
+    m_MediaAdj.Clear();
+    SetField(m_MediaAdj, Adj::AdjustFlag, 31);
+    SetField(m_MediaAdj, Adj::FeedAdjustVal, 10000);
+}
+
+void CPageMediaAdjustGLN::OnBnClickedBtnAutRndAdjVal() { EnterValues(0, RunModal); }
+
+void CPageMediaAdjustGLN::OnBnClickedBtnRndAdjVal1() { EnterValues(1, RunModal); }
+
+void CPageMediaAdjustGLN::OnBnClickedBtnRndAdjVal2() { EnterValues(2, RunModal); }
+
+void CPageMediaAdjustGLN::OnBnClickedBtnRndAdjVal3() { EnterValues(3, RunModal); }
+
+void CPageMediaAdjustGLN::OnBnClickedBtnGuidFeed() {
+    CDlgGidBmp dlg(IDB_GUIDE_GLN_22011, IDB_GUIDE_GLN_22013);
+    dlg.DoModal();
+}
+
+void CPageMediaAdjustGLN::OnBnClickedBtnGuidRndAdj() {
+    CDlgGidBmp dlg(IDB_GUIDE_GLN_22021, IDB_GUIDE_GLN_22021);
+    dlg.DoModal();
 }
 
 void CPageMediaAdjustGLN::EnableControls(BOOL bEnable) { EnableDlgItems(m_vCommandIds, bEnable); }
@@ -112,13 +131,13 @@ int CPageMediaAdjustGLN::ReadPageData() {
 }
 
 void CPageMediaAdjustGLN::ShowPageData() {
-    const bool automatic = (m_MediaAdj.GetUInt16(kFlag) & 0x02) != 0;
-    if (!automatic) m_MediaAdj.SetUInt16(kFlag, 29);
+    const bool automatic = (GetField(m_MediaAdj, Adj::AdjustFlag) & 0x02) != 0;
+    if (!automatic) SetField(m_MediaAdj, Adj::AdjustFlag, 29);
     m_chkAuto.SetCheck(automatic ? BST_CHECKED : BST_UNCHECKED);
-    const uint16_t flag = m_MediaAdj.GetUInt16(kFlag);
+    const int flag = GetField(m_MediaAdj, Adj::AdjustFlag);
     OnBnClickedChkAutRndAdj();
-    if (automatic) m_MediaAdj.SetUInt16(kFlag, flag);  // the flag word as read
-    m_spinFeed.SetValue(static_cast<float>(m_MediaAdj.GetInt16(kFeed)) * 0.01f, 2, true);
+    if (automatic) SetField(m_MediaAdj, Adj::AdjustFlag, flag);  // the flag word as read
+    m_spinFeed.SetValue(static_cast<float>(GetField(m_MediaAdj, Adj::FeedAdjustVal)) * 0.01f, 2, true);
 }
 
 void CPageMediaAdjustGLN::FillReference(CInfoData& record) {
@@ -126,8 +145,8 @@ void CPageMediaAdjustGLN::FillReference(CInfoData& record) {
 }
 
 void CPageMediaAdjustGLN::GetAdjustValueFromCtrl(CInfoMediaAdjGLN& record) {
-    record.SetUInt16(kFeed, static_cast<uint16_t>(static_cast<int16_t>(m_spinFeed.GetRawPos())));
-    record.SetUInt16(kFlag, m_chkAuto.GetCheck() == BST_CHECKED ? 3 : 29);
+    SetField(record, Adj::FeedAdjustVal, m_spinFeed.GetRawPos());
+    SetField(record, Adj::AdjustFlag, m_chkAuto.GetCheck() == BST_CHECKED ? 3 : 29);
 }
 
 bool CPageMediaAdjustGLN::IsModified() {
@@ -135,7 +154,7 @@ bool CPageMediaAdjustGLN::IsModified() {
     // The entries against the values last read or sent; the flag word never counts.
     CInfoMediaAdjGLN built = m_MediaAdj;
     GetAdjustValueFromCtrl(built);
-    built.SetUInt16(kFlag, m_MediaAdjOrg.GetUInt16(kFlag));
+    CopyAdjustFlag(built, m_MediaAdjOrg);
     return std::memcmp(built.GetData(), m_MediaAdjOrg.GetData(), CInfoMediaAdjGLN::kSize) != 0;
 }
 
@@ -152,7 +171,7 @@ void CPageMediaAdjustGLN::OnBnClickedChkAutRndAdj() {
     ShowDlgItem(IDC_SERVICE_SHOW_ENTER, on);
     m_label[0].SetWindowText(res::Resources::LoadString(on ? IDS_AUTOMATIC_BIDIRECTIONAL_ADJUSTMENT_3
                                                            : IDS_BIDIRECTIONAL_VALUES_1));
-    m_MediaAdj.SetUInt16(kFlag, on ? 3 : 29);
+    SetField(m_MediaAdj, Adj::AdjustFlag, on ? 3 : 29);
 }
 
 void CPageMediaAdjustGLN::EnterValues(int nAdjust, const std::function<bool(CDlgAdjValGLN&)>& run) {
@@ -164,16 +183,16 @@ void CPageMediaAdjustGLN::EnterValues(int nAdjust, const std::function<bool(CDlg
     CDlgAdjValGLN& dlg = *dialogs[nAdjust];
     for (int i = 0; i < CDlgAdjValGLN::kRows; ++i) {
         dlg.m_nValueL[i] =
-            CDlgAdjustValue::ToDisplayValue(m_MediaAdj.GetInt16(kRowOffset[nAdjust][0] + 2 * i));
+            CDlgAdjustValue::ToDisplayValue(static_cast<int16_t>(GetField(m_MediaAdj, kRows[nAdjust][0], i)));
         dlg.m_nValueR[i] =
-            CDlgAdjustValue::ToDisplayValue(m_MediaAdj.GetInt16(kRowOffset[nAdjust][1] + 2 * i));
+            CDlgAdjustValue::ToDisplayValue(static_cast<int16_t>(GetField(m_MediaAdj, kRows[nAdjust][1], i)));
     }
     if (!run(dlg)) return;
     int16_t l[CDlgAdjValGLN::kRows] = {}, r[CDlgAdjValGLN::kRows] = {};
     dlg.GetValues(l, r);
     for (int i = 0; i < CDlgAdjValGLN::kRows; ++i) {
-        m_MediaAdj.SetUInt16(kRowOffset[nAdjust][0] + 2 * i, static_cast<uint16_t>(l[i]));
-        m_MediaAdj.SetUInt16(kRowOffset[nAdjust][1] + 2 * i, static_cast<uint16_t>(r[i]));
+        SetField(m_MediaAdj, kRows[nAdjust][0], l[i], i);
+        SetField(m_MediaAdj, kRows[nAdjust][1], r[i], i);
     }
 }
 

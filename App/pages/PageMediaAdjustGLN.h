@@ -24,11 +24,15 @@ public:
     void GetAdjustValueFromCtrl(CInfoMediaAdjGLN& record);
     void OnBnClickedBtnSet();
     void OnBnClickedChkAutRndAdj();
+    void OnBnClickedBtnAutRndAdjVal();
+    void OnBnClickedBtnRndAdjVal1();
+    void OnBnClickedBtnRndAdjVal2();
+    void OnBnClickedBtnRndAdjVal3();
+    void OnBnClickedBtnGuidFeed();
+    void OnBnClickedBtnGuidRndAdj();
     // The dialog of adjustment n (0 automatic, 1 .. 3), loaded from and written back to the record.
     void EnterValues(int nAdjust, const std::function<bool(CDlgAdjValGLN&)>& run);
     CInfoMediaAdjGLN& GetWorking() { return m_MediaAdj; }
-
-    static constexpr int kFlag = 4, kFeed = 6;
 
 protected:
     BOOL OnInitDialog() override;
@@ -36,6 +40,8 @@ protected:
     int ReadPageData() override;
     void ShowPageData() override;
     void FillReference(CInfoData& record) override;
+    // The working record before the first read: flag word 31, feed 100.00 %.
+    void InitMediaAdjustValue();
     void PrintFeed(uint16_t wPattern, const char* pszTrace);
     void PrintBiDir(uint8_t nParameter, const char* pszTrace);
 

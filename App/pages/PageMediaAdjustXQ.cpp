@@ -16,7 +16,13 @@
 #include "res/service_ids.h"
 
 namespace {
-constexpr int kRowOffset[5][2] = {{8, 24}, {40, 56}, {72, 88}, {104, 120}, {136, 152}};  // automatic, 1..4
+using Adj = CInfoMediaAdjXQ;
+constexpr RecordField kRows[5][2] = {{Adj::AutoRndAdjValL, Adj::AutoRndAdjValR},
+                                     {Adj::RndAdjVal1L, Adj::RndAdjVal1R},
+                                     {Adj::RndAdjVal2L, Adj::RndAdjVal2R},
+                                     {Adj::RndAdjVal3L, Adj::RndAdjVal3R},
+                                     {Adj::RndAdjVal4L, Adj::RndAdjVal4R}};
+bool RunModal(CDlgAdjValXQ& dlg) { return dlg.DoModal() == IDOK; }
 constexpr UINT kValueIds[5] = {IDC_SERVICE_SHOW_ENTER, IDC_SERVICE_SHOW_ENTER_2, IDC_SERVICE_SHOW_ENTER_3,
                                IDC_SERVICE_SHOW_ENTER_4, IDC_SERVICE_SHOW_ENTER_5};
 constexpr UINT kRowButtons[4] = {IDC_SERVICE_BIDIRECTIONAL1, IDC_SERVICE_BIDIRECTIONAL2,
@@ -81,15 +87,18 @@ BOOL CPageMediaAdjustXQ::OnInitDialog() {
     for (int i = 0; i < 3; ++i) {
         const bool c = g == PrinterModel::XQ3;
         m_btnGuide[i].Attach(this, guides[i], c ? IDB_BTN_GUIDANCE : IDB_BTN_GUIDE, 0, c ? 1 : 4);
-        MapCommand(static_cast<int>(guides[i]), BN_CLICKED, [this, i] { Guidance(i); });
     }
+    MapCommand(IDC_SERVICE_GUIDANCE, BN_CLICKED, [this] { OnBnClickedBtnGuidFeed(); });
+    MapCommand(IDC_SERVICE_GUIDANCE_3, BN_CLICKED, [this] { OnBnClickedBtnGuidBack(); });
+    MapCommand(IDC_SERVICE_GUIDANCE_2, BN_CLICKED, [this] { OnBnClickedBtnGuidRndAdj(); });
     if (g == PrinterModel::XQ3 && !theApp.IsAddInInstalled(theApp.m_strCurDevice, theApp.m_dwCapability))
         for (auto& b : m_btnGuide) b.EnableWindow(FALSE);
-    for (int i = 0; i < 5; ++i) {
-        if (!m_btnValues[i].Attach(this, kValueIds[i])) continue;
-        MapCommand(static_cast<int>(kValueIds[i]), BN_CLICKED,
-                   [this, i] { EnterValues(i, [](CDlgAdjValXQ& d) { return d.DoModal() == IDOK; }); });
-    }
+    for (int i = 0; i < 5; ++i) m_btnValues[i].Attach(this, kValueIds[i]);
+    MapCommand(IDC_SERVICE_SHOW_ENTER, BN_CLICKED, [this] { OnBnClickedBtnAutRndAdjVal(); });
+    MapCommand(IDC_SERVICE_SHOW_ENTER_2, BN_CLICKED, [this] { OnBnClickedBtnRndAdjVal1(); });
+    MapCommand(IDC_SERVICE_SHOW_ENTER_3, BN_CLICKED, [this] { OnBnClickedBtnRndAdjVal2(); });
+    MapCommand(IDC_SERVICE_SHOW_ENTER_4, BN_CLICKED, [this] { OnBnClickedBtnRndAdjVal3(); });
+    MapCommand(IDC_SERVICE_SHOW_ENTER_5, BN_CLICKED, [this] { OnBnClickedBtnRndAdjVal4(); });
     m_chkAutoRnd.Attach(this, IDC_CHK_AUTO_RND);
     m_chkAutoFeed.Attach(this, IDC_CHK_AUTO_FEED_XQ);
     if (g == PrinterModel::XQ2 && theApp.Kind().FeatureLevel() == 0)
@@ -153,9 +162,7 @@ BOOL CPageMediaAdjustXQ::OnInitDialog() {
     m_btnSet.Attach(this, IDC_BTN_SET_GLN, IDB_BTN_SET, IDB_BTN_SET_PRESSED, 4);
     UseSetButton(m_btnSet);
     LoadCaption(IDS_MEDIA_ADJUST_CAPTION);
-    m_MediaAdj.Clear();
-    m_MediaAdj.SetUInt16(kFlag, kFlagManual);
-    m_MediaAdj.SetUInt16(kFeed, 10000);
+    InitMediaAdjustValue();
     if (g == PrinterModel::XQ3) {
         m_chkAutoFeed.SetCheck(BST_CHECKED);
         m_chkAutoRnd.SetCheck(BST_CHECKED);
@@ -165,6 +172,29 @@ BOOL CPageMediaAdjustXQ::OnInitDialog() {
     m_MediaAdjOrg = m_MediaAdj;
     return TRUE;
 }
+
+void CPageMediaAdjustXQ::InitMediaAdjustValue() {
+    m_MediaAdj.Clear();
+    SetField(m_MediaAdj, Adj::AdjustFlag, kFlagManual);
+    SetField(m_MediaAdj, Adj::FeedAdjustVal, 10000);
+    SetField(m_MediaAdj, Adj::BackAdjustVal, 0);
+}
+
+void CPageMediaAdjustXQ::OnBnClickedBtnAutRndAdjVal() { EnterValues(0, RunModal); }
+
+void CPageMediaAdjustXQ::OnBnClickedBtnRndAdjVal1() { EnterValues(1, RunModal); }
+
+void CPageMediaAdjustXQ::OnBnClickedBtnRndAdjVal2() { EnterValues(2, RunModal); }
+
+void CPageMediaAdjustXQ::OnBnClickedBtnRndAdjVal3() { EnterValues(3, RunModal); }
+
+void CPageMediaAdjustXQ::OnBnClickedBtnRndAdjVal4() { EnterValues(4, RunModal); }
+
+void CPageMediaAdjustXQ::OnBnClickedBtnGuidFeed() { Guidance(0); }
+
+void CPageMediaAdjustXQ::OnBnClickedBtnGuidBack() { Guidance(1); }
+
+void CPageMediaAdjustXQ::OnBnClickedBtnGuidRndAdj() { Guidance(2); }
 
 int CPageMediaAdjustXQ::LevelOf(CMyCombo& combo) {
     CInfoOfflinePrintXQ record;
@@ -216,7 +246,7 @@ int CPageMediaAdjustXQ::ReadPageData() {
 }
 
 void CPageMediaAdjustXQ::ShowPageData() {
-    m_MediaAdj.SetUInt16(kFlag, kFlagManual);
+    SetField(m_MediaAdj, Adj::AdjustFlag, kFlagManual);
     if (Group() == PrinterModel::XQ3) {
         ShowAutoFeedCtrls(m_chkAutoFeed.GetCheck() == BST_CHECKED);
         ShowAutoRndAdjCtrls(m_chkAutoRnd.GetCheck() == BST_CHECKED);
@@ -224,9 +254,10 @@ void CPageMediaAdjustXQ::ShowPageData() {
         ShowAutoRndAdjCtrls(false);
         if (Group() == PrinterModel::XQ2) m_chkAutoRnd.SetCheck(BST_UNCHECKED);
     }
-    m_spinFeed.SetValue(static_cast<float>(m_MediaAdj.GetInt16(kFeed)) * 0.01f, 2, true);
-    m_spinBack.SetPos(m_MediaAdj.GetInt16(kBack));
-    m_editBack.SetWindowText(std::to_string(m_MediaAdj.GetInt16(kBack)));
+    m_spinFeed.SetValue(static_cast<float>(GetField(m_MediaAdj, Adj::FeedAdjustVal)) * 0.01f, 2, true);
+    const int back = GetField(m_MediaAdj, Adj::BackAdjustVal);
+    m_spinBack.SetPos(back);
+    m_editBack.SetWindowText(std::to_string(back));
 }
 
 void CPageMediaAdjustXQ::FillReference(CInfoData& record) {
@@ -234,20 +265,20 @@ void CPageMediaAdjustXQ::FillReference(CInfoData& record) {
 }
 
 void CPageMediaAdjustXQ::GetAdjustValueFromCtrl(CInfoMediaAdjXQ& record) {
-    record.SetUInt16(kFeed, static_cast<uint16_t>(static_cast<int16_t>(m_spinFeed.GetRawPos())));
+    SetField(record, Adj::FeedAdjustVal, m_spinFeed.GetRawPos());
     const bool level = theApp.Kind().FeatureLevel() != 0;
-    if (level) record.SetUInt16(kBack, static_cast<uint16_t>(static_cast<int16_t>(m_spinBack.GetPos())));
+    if (level) SetField(record, Adj::BackAdjustVal, m_spinBack.GetPos());
     uint16_t flag =
         Group() == PrinterModel::XQ3 || m_chkAutoRnd.GetCheck() != BST_CHECKED ? kFlagManual : kFlagAutomatic;
     if (!level) flag &= 0xFF7F;
-    record.SetUInt16(kFlag, flag);
+    SetField(record, Adj::AdjustFlag, flag);
 }
 
 bool CPageMediaAdjustXQ::IsModified() {
     if (!HasPrinterData()) return false;  // as CPage::IsModified
     CInfoMediaAdjXQ built = m_MediaAdj;
     GetAdjustValueFromCtrl(built);
-    built.SetUInt16(kFlag, m_MediaAdjOrg.GetUInt16(kFlag));
+    CopyAdjustFlag(built, m_MediaAdjOrg);
     return std::memcmp(built.GetData(), m_MediaAdjOrg.GetData(), CInfoMediaAdjXQ::kSize) != 0;
 }
 
@@ -289,7 +320,7 @@ void CPageMediaAdjustXQ::OnBnClickedChkAutRndAdj() {
     if (state != BST_CHECKED && state != BST_UNCHECKED) return;
     ShowAutoRndAdjCtrls(state == BST_CHECKED);
     if (Group() != PrinterModel::XQ3)
-        m_MediaAdj.SetUInt16(kFlag, state == BST_CHECKED ? kFlagAutomatic : kFlagManual);
+        SetField(m_MediaAdj, Adj::AdjustFlag, state == BST_CHECKED ? kFlagAutomatic : kFlagManual);
 }
 
 void CPageMediaAdjustXQ::OnBnClickedChkAutoFeedAdjust() {
@@ -307,16 +338,16 @@ void CPageMediaAdjustXQ::EnterValues(int nAdjust, const std::function<bool(CDlgA
     CDlgAdjValXQ& dlg = *dialogs[nAdjust];
     for (int i = 0; i < CDlgAdjValXQ::kRows; ++i) {
         dlg.m_nValueL[i] =
-            CDlgAdjustValue::ToDisplayValue(m_MediaAdj.GetInt16(kRowOffset[nAdjust][0] + 2 * i));
+            CDlgAdjustValue::ToDisplayValue(static_cast<int16_t>(GetField(m_MediaAdj, kRows[nAdjust][0], i)));
         dlg.m_nValueR[i] =
-            CDlgAdjustValue::ToDisplayValue(m_MediaAdj.GetInt16(kRowOffset[nAdjust][1] + 2 * i));
+            CDlgAdjustValue::ToDisplayValue(static_cast<int16_t>(GetField(m_MediaAdj, kRows[nAdjust][1], i)));
     }
     if (!run(dlg)) return;
     int16_t l[CDlgAdjValXQ::kRows] = {}, r[CDlgAdjValXQ::kRows] = {};
     dlg.GetValues(l, r);
     for (int i = 0; i < CDlgAdjValXQ::kRows; ++i) {
-        m_MediaAdj.SetUInt16(kRowOffset[nAdjust][0] + 2 * i, static_cast<uint16_t>(l[i]));
-        m_MediaAdj.SetUInt16(kRowOffset[nAdjust][1] + 2 * i, static_cast<uint16_t>(r[i]));
+        SetField(m_MediaAdj, kRows[nAdjust][0], l[i], i);
+        SetField(m_MediaAdj, kRows[nAdjust][1], r[i], i);
     }
 }
 

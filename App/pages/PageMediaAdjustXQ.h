@@ -33,10 +33,18 @@ public:
     void OnBnClickedBtnSet();
     void OnBnClickedChkAutRndAdj();
     void OnBnClickedChkAutoFeedAdjust();
+    void OnBnClickedBtnAutRndAdjVal();
+    void OnBnClickedBtnRndAdjVal1();
+    void OnBnClickedBtnRndAdjVal2();
+    void OnBnClickedBtnRndAdjVal3();
+    void OnBnClickedBtnRndAdjVal4();
+    void OnBnClickedBtnGuidFeed();
+    void OnBnClickedBtnGuidBack();
+    void OnBnClickedBtnGuidRndAdj();
+    // The dialog of adjustment n (0 automatic, 1 .. 4), loaded from and written back to the record.
     void EnterValues(int nAdjust, const std::function<bool(CDlgAdjValXQ&)>& run);
     CInfoMediaAdjXQ& GetWorking() { return m_MediaAdj; }
 
-    static constexpr int kFlag = 4, kFeed = 6, kBack = 200;
     static constexpr uint16_t kFlagManual = 189, kFlagAutomatic = 131;
 
 protected:
@@ -45,6 +53,8 @@ protected:
     int ReadPageData() override;
     void ShowPageData() override;
     void FillReference(CInfoData& record) override;
+    // The working record before the first read: flag word 189, feed 100.00 %, print back 0.
+    void InitMediaAdjustValue();
     void ShowAutoRndAdjCtrls(bool bAuto);
     void ShowAutoFeedCtrls(bool bAuto);
     void PrintPattern(uint16_t wPattern, const std::wstring& strMode, int nLevel, const char* pszTrace,

@@ -21,7 +21,12 @@
 namespace {
 // Current status: the media slot byte and the media name (8 bytes, NUL-padded).
 constexpr int kCurrentMediaSlot = 10, kCurrentMediaName = 24;
-constexpr int kRowOffset[4][2] = {{40, 56}, {72, 88}, {104, 120}, {136, 152}};
+using Adj = CInfoMediaAdjZW;
+constexpr RecordField kRows[4][2] = {{Adj::RndAdjVal1L, Adj::RndAdjVal1R},
+                                     {Adj::RndAdjVal2L, Adj::RndAdjVal2R},
+                                     {Adj::RndAdjVal3L, Adj::RndAdjVal3R},
+                                     {Adj::RndAdjVal4L, Adj::RndAdjVal4R}};
+bool RunModal(CDlgAdjustValue& dlg) { return dlg.DoModal() == IDOK; }
 constexpr UINT kLabels[10] = {IDC_SERVICE_VALUES_1, IDC_SERVICE_VALUES_2,   IDC_SERVICE_VALUES_3,
                               IDC_SERVICE_VALUES_4, IDC_SERVICE_FEED_VALUE, IDC_PAGE_MEDIA_ADJUST_LTEXT,
                               IDC_SERVICE_FASTEST,  IDC_SERVICE_FAST,       IDC_SERVICE_STANDARD,
@@ -61,19 +66,17 @@ BOOL CPageMediaAdjustZW::OnInitDialog() {
     m_label[8].SetWindowText(Str(IDS_HIGH_QUALITY_2));
     m_label[9].SetWindowText(Str(IDS_HIGHEST_QUALITY_2));
     for (int i = 0; i < 8; ++i) m_btnCommand[i].Attach(this, kCommands[i], IDB_BTN_PRINT, 0, 0);
-    for (int i = 0; i < 4; ++i)
-        if (m_btnValues[i].Attach(this, kValueIds[i]))
-            MapCommand(static_cast<int>(kValueIds[i]), BN_CLICKED, [this, i] {
-                ShowRndAdjVaDlg(i, [](CDlgAdjustValue& d) { return d.DoModal() == IDOK; });
-            });
+    for (int i = 0; i < 4; ++i) m_btnValues[i].Attach(this, kValueIds[i]);
+    MapCommand(IDC_SERVICE_SHOW_ENTER_2, BN_CLICKED, [this] { OnBnClickedBtnRndAdjVal1(); });
+    MapCommand(IDC_SERVICE_SHOW_ENTER_3, BN_CLICKED, [this] { OnBnClickedBtnRndAdjVal2(); });
+    MapCommand(IDC_SERVICE_SHOW_ENTER_4, BN_CLICKED, [this] { OnBnClickedBtnRndAdjVal3(); });
+    MapCommand(IDC_SERVICE_SHOW_ENTER_5, BN_CLICKED, [this] { OnBnClickedBtnRndAdjVal4(); });
     m_chkAutoRnd.Attach(this, IDC_CHK_AUTO_RND);
     m_chkAutoFeed.Attach(this, IDC_CHK_AUTO_FEED);
     m_btnSet.Attach(this, IDC_BTN_SET_GLN, IDB_BTN_SET, IDB_BTN_SET_PRESSED, 4);
     UseSetButton(m_btnSet);
     LoadCaption(IDS_MEDIA_ADJUST_CAPTION);
-    m_MediaAdj.Clear();
-    m_MediaAdj.SetUInt16(kFlag, kFlagValue);
-    m_MediaAdj.SetUInt16(kFeed, 10000);
+    InitMediaAdjustValue();
     m_MediaAdjOrg = m_MediaAdj;
     m_staticMedia.Attach(this, IDC_STATIC_MEDIA, RGB(0, 0, 0), 14, 600);
     m_comboAutoRndMode.Attach(this, IDC_COMBO_AUTO_RND_MODE,
@@ -113,6 +116,20 @@ BOOL CPageMediaAdjustZW::OnInitDialog() {
     MapCommand(IDC_BTN_SET_GLN, BN_CLICKED, [this] { OnBnClickedBtnSet(); });
     return TRUE;
 }
+
+void CPageMediaAdjustZW::InitMediaAdjustValue() {
+    m_MediaAdj.Clear();
+    SetField(m_MediaAdj, Adj::AdjustFlag, kFlagValue);
+    SetField(m_MediaAdj, Adj::FeedAdjustVal, 10000);
+}
+
+void CPageMediaAdjustZW::OnBnClickedBtnRndAdjVal1() { ShowRndAdjVaDlg(0, RunModal); }
+
+void CPageMediaAdjustZW::OnBnClickedBtnRndAdjVal2() { ShowRndAdjVaDlg(1, RunModal); }
+
+void CPageMediaAdjustZW::OnBnClickedBtnRndAdjVal3() { ShowRndAdjVaDlg(2, RunModal); }
+
+void CPageMediaAdjustZW::OnBnClickedBtnRndAdjVal4() { ShowRndAdjVaDlg(3, RunModal); }
 
 void CPageMediaAdjustZW::EnableControls(BOOL bEnable) {
     EnableDlgItems({IDC_SERVICE_FEED_SINGLE, IDC_SERVICE_FEED_MULTI, IDC_SERVICE_AUTOMATIC_2,
@@ -173,8 +190,8 @@ int CPageMediaAdjustZW::ReadPageData() {
 }
 
 void CPageMediaAdjustZW::ShowPageData() {
-    m_MediaAdj.SetUInt16(kFlag, kFlagValue);
-    m_spinFeed.SetValue(static_cast<float>(m_MediaAdj.GetInt16(kFeed)) * 0.01f, 2, true);
+    SetField(m_MediaAdj, Adj::AdjustFlag, kFlagValue);
+    m_spinFeed.SetValue(static_cast<float>(GetField(m_MediaAdj, Adj::FeedAdjustVal)) * 0.01f, 2, true);
     ShowAutoFeedCtrls(m_chkAutoFeed.GetCheck() == BST_CHECKED);
     ShowAutoRndAdjCtrls(m_chkAutoRnd.GetCheck() == BST_CHECKED);
     NotifyPanel();
@@ -185,15 +202,15 @@ void CPageMediaAdjustZW::FillReference(CInfoData& record) {
 }
 
 void CPageMediaAdjustZW::GetAdjustValueFromCtrl(CInfoMediaAdjZW& record) {
-    record.SetUInt16(kFeed, static_cast<uint16_t>(static_cast<int16_t>(m_spinFeed.GetRawPos())));
-    record.SetUInt16(kFlag, kFlagValue);
+    SetField(record, Adj::FeedAdjustVal, m_spinFeed.GetRawPos());
+    SetField(record, Adj::AdjustFlag, kFlagValue);
 }
 
 bool CPageMediaAdjustZW::IsModified() {
     if (!HasPrinterData()) return false;  // as CPage::IsModified
     CInfoMediaAdjZW built = m_MediaAdj;
     GetAdjustValueFromCtrl(built);
-    built.SetUInt16(kFlag, m_MediaAdjOrg.GetUInt16(kFlag));
+    CopyAdjustFlag(built, m_MediaAdjOrg);
     return std::memcmp(built.GetData(), m_MediaAdjOrg.GetData(), CInfoMediaAdjZW::kSize) != 0;
 }
 
@@ -230,15 +247,15 @@ void CPageMediaAdjustZW::ShowRndAdjVaDlg(int nIndex, const std::function<bool(CD
     CDlgAdjValZW dlg(IDS_MEDIA_BIDIR_CAPTION_FIRST + nIndex);
     int16_t l[CDlgAdjValZW::kRows] = {}, r[CDlgAdjValZW::kRows] = {};
     for (int i = 0; i < CDlgAdjValZW::kRows; ++i) {
-        l[i] = m_MediaAdj.GetInt16(kRowOffset[nIndex][0] + 2 * i);
-        r[i] = m_MediaAdj.GetInt16(kRowOffset[nIndex][1] + 2 * i);
+        l[i] = static_cast<int16_t>(GetField(m_MediaAdj, kRows[nIndex][0], i));
+        r[i] = static_cast<int16_t>(GetField(m_MediaAdj, kRows[nIndex][1], i));
     }
     dlg.SetValues(l, r);
     if (!run(dlg)) return;
     dlg.GetValues(l, r);
     for (int i = 0; i < CDlgAdjValZW::kRows; ++i) {
-        m_MediaAdj.SetUInt16(kRowOffset[nIndex][0] + 2 * i, static_cast<uint16_t>(l[i]));
-        m_MediaAdj.SetUInt16(kRowOffset[nIndex][1] + 2 * i, static_cast<uint16_t>(r[i]));
+        SetField(m_MediaAdj, kRows[nIndex][0], l[i], i);
+        SetField(m_MediaAdj, kRows[nIndex][1], r[i], i);
     }
 }
 

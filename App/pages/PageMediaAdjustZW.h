@@ -30,9 +30,12 @@ public:
     void OnBnClickedBtnSet();
     // Adjustment n (0 .. 3) through its dialog; run answers whether it was confirmed.
     void ShowRndAdjVaDlg(int nIndex, const std::function<bool(CDlgAdjustValue&)>& run);
+    void OnBnClickedBtnRndAdjVal1();
+    void OnBnClickedBtnRndAdjVal2();
+    void OnBnClickedBtnRndAdjVal3();
+    void OnBnClickedBtnRndAdjVal4();
     CInfoMediaAdjZW& GetWorking() { return m_MediaAdj; }
 
-    static constexpr int kFlag = 4, kFeed = 6;
     static constexpr uint16_t kFlagValue = 61;
 
 protected:
@@ -42,6 +45,8 @@ protected:
     void ShowPageData() override;
     void FillReference(CInfoData& record) override;
     void GetAdjustValueFromCtrl(CInfoMediaAdjZW& record);
+    // The working record before the first read: flag word 61, feed 100.00 %.
+    void InitMediaAdjustValue();
     void ShowAutoFeedCtrls(bool bAuto);
     void ShowAutoRndAdjCtrls(bool bAuto);
     void PrintFeed(uint16_t wPattern, CMyCombo& combo, const char* pszTrace, bool bRefreshAfter);

@@ -150,7 +150,7 @@ void CPageMediaXQ::EnableFamilyControls(bool bEnable) {
         if (w->GetSafeHwnd()) w->EnableWindow(bEnable);
 }
 
-void CPageMediaXQ::SetDefaultMediaData() { FillDefaultSlots(); }
+void CPageMediaXQ::SetDefaultMediaData() { ResetMediaData(); }
 
 std::unique_ptr<CStructIniCnv> CPageMediaXQ::MakeConverter() { return std::make_unique<CStructIniCnvXQ>(); }
 

@@ -176,7 +176,7 @@ void CPageMediaZW::OnShowWindow(BOOL bShow, UINT nStatus) {
     CPageMedia::OnShowWindow(bShow, nStatus);
 }
 
-void CPageMediaZW::SetDefaultMediaData() { FillDefaultSlots(); }
+void CPageMediaZW::SetDefaultMediaData() { ResetMediaData(); }
 
 std::unique_ptr<CStructIniCnv> CPageMediaZW::MakeConverter() { return std::make_unique<CStructIniCnvZW>(); }
 
@@ -323,18 +323,26 @@ void CPageMediaZW::RefreshReflectiveSheetOption() {
 }
 
 void CPageMediaZW::OnBnClickedChkReflectiveSheet() {
-    if (!IsReflectiveSheetAvailable()) return;
-    uint8_t* backup = m_backup.GetSlot(m_comboSlot.GetCurSel());
-    if (!backup) return;
+    if (!IsReflectiveSheetAvailable() || !m_backup.GetSlot(m_comboSlot.GetCurSel())) return;
     if (IsChecked(m_chkReflective)) {
-        StorePresetControls(backup);
-        LoadPresetControls(PresetSlot().data());
+        SaveReflectiveSheetBackup();
+        ApplyReflectiveSheetPreset();
     } else {
-        LoadPresetControls(backup);
+        RestoreReflectiveSheetBackup();
     }
     ApplyReflectiveSheetLock();
     UpdateCurrentMediaControls();
     UpdateCopyButton();
+}
+
+void CPageMediaZW::ApplyReflectiveSheetPreset() { LoadPresetControls(PresetSlot().data()); }
+
+void CPageMediaZW::SaveReflectiveSheetBackup() {
+    if (uint8_t* backup = m_backup.GetSlot(m_comboSlot.GetCurSel())) StorePresetControls(backup);
+}
+
+void CPageMediaZW::RestoreReflectiveSheetBackup() {
+    if (const uint8_t* backup = m_backup.GetSlot(m_comboSlot.GetCurSel())) LoadPresetControls(backup);
 }
 
 void CPageMediaZW::LoadPresetControls(const uint8_t* pSlot) {

@@ -64,6 +64,11 @@ protected:
 private:
     void UpdateCurrentMediaControls();
     void ApplyReflectiveSheetLock();
+    // The reflective-sheet preset into the controls; the shown registration's backup of what the
+    // preset replaces, kept before it is applied and put back when the mode is switched off.
+    void ApplyReflectiveSheetPreset();
+    void SaveReflectiveSheetBackup();
+    void RestoreReflectiveSheetBackup();
     // The controls the reflective-sheet preset sets, from or into the preset fields of a slot image.
     void LoadPresetControls(const uint8_t* pSlot);
     void StorePresetControls(uint8_t* pSlot);

@@ -2,8 +2,8 @@
 
 int CInfoMediaAdjZW::Check() {
     m_nCorrect = 0;
-    ChkShortMinMax(4, 0, 255);
-    ChkShortMinMax(6, 9700, 10600);
+    ChkShortMinMax(AdjustFlag.At(), 0, 255);
+    ChkShortMinMax(FeedAdjustVal.At(), 9700, 10600);
     // The rows start at 40: the automatic rows before them are not checked.
     const int nHeads = AppInkSlots();
     for (int h = 0; h < nHeads; ++h) {
