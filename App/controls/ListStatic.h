@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "controls/MyStatic.h"
 #include "platform/ui/Font.h"
@@ -22,6 +23,13 @@ public:
     // The top of row r.
     int RowTop(int nRow) const;
     void Render(CDC* pDC);
+    // Widens each column, where its texts need it, so that every body cell shows whole on its line and
+    // the header in its two lines; the columns to its right move along. Returns the width all columns
+    // take together with their gaps.
+    int FitColumnsToCells();
+    // Tells the window where each cell's text goes (as painting does), for the text-fit check; the
+    // owner calls it once the cells are filled, painting keeps it current.
+    void UpdateTextCells();
 
     std::unique_ptr<std::string[]> m_pstrCells;
     std::unique_ptr<int[]> m_pnColWidths;
@@ -35,6 +43,7 @@ public:
     const CFont* m_pFont = nullptr;
 
 protected:
+    std::vector<TextCell> LayCells(CDC& dc) const;
     void DrawItem(LPDRAWITEMSTRUCT lpDIS) override;
     BOOL OnEraseBkgnd(CDC* pDC) override;
 };

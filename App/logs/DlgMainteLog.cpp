@@ -148,8 +148,17 @@ void CDlgMainteLog::SetCell(const std::wstring& strText, int, int nRow, int nCol
 
 void CDlgMainteLog::EndGrid() {
     if (!m_pCur || !m_pCur->grid.GetSafeHwnd()) return;
-    m_pCur->grid.ShowWindow(SW_SHOW);
-    m_pCur->grid.Invalidate();
+    // The widths are made for the target system's font: a column whose texts need more gets it, so
+    // no identifier, date or count is cut (the PDF prints them whole in its own font).
+    CListStatic& g = m_pCur->grid;
+    const int width = g.FitColumnsToCells();
+    CRect rc;
+    g.GetWindowRect(&rc);
+    ScreenToClient(&rc);
+    if (width > rc.Width()) g.MoveWindow(rc.left, rc.top, width, rc.Height());
+    g.UpdateTextCells();
+    g.ShowWindow(SW_SHOW);
+    g.Invalidate();
 }
 
 void CDlgMainteLog::EndTable() { m_y += Y(15); }

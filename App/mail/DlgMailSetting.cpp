@@ -321,6 +321,9 @@ void CDlgMailSetting::OnBnClickedBtnMailTest() {
                 mail->SetBody(body);
                 if (locked && mail->SendMail()) {
                     message = TextOf(IDS_MAIL_SUCCEEDED);
+                } else if (m_abort.IsCancelled()) {
+                    // The user stopped it: no stage of the exchange failed, there is nothing to tell.
+                    message.clear();
                 } else {
                     theApp.m_TraceLog.Add("CDlgMailSetting::OnBnClickedBtnMailTest", -1, 0);
                     const int err = locked ? mail->m_nLastError : 1;
@@ -343,7 +346,8 @@ void CDlgMailSetting::OnBnClickedBtnMailTest() {
                 }
             }
             if (locked) lock.SetEvent();
+            if (m_abort.IsCancelled()) message.clear();  // a cancelled test has no outcome to show
         },
         IDC_MAIL_TEST);
-    if (finished) ShowResult(message);
+    if (finished && !message.empty()) ShowResult(message);
 }

@@ -34,6 +34,11 @@ void OperationPanel::show() {
                 std::snprintf(code, sizeof code, "%s 0x%04X", kClass[m_errorClass], m_errorCode);
                 setLine(0, m_errorClass == 1 ? "FATAL ERROR" : "ERROR");
                 setLine(1, code);
+            } else if (m_online && m_work != Work::None) {
+                // "printing" and "processing" in single-byte katakana, as the printer shows them.
+                setLine(0, m_work == Work::Printing ? "\xB2\xDD\xBB\xC2\xC1\xAD\xB3"
+                                                    : "\xBC\xAE\xD8\xC1\xAD\xB3");
+                setLine(1, "");
             } else if (m_online) {
                 // "ready to print" and "roll: 0/" in single-byte katakana, as the printer shows them.
                 setLine(0, "\xCC\xDF\xD8\xDD\xC4\xC3\xDE\xB7\xCF\xBD");
@@ -66,6 +71,12 @@ void OperationPanel::setError(int nClass, uint16_t code) {
     if (nClass == m_errorClass && code == m_errorCode) return;
     m_errorClass = nClass;
     m_errorCode = code;
+    if (m_screen == 0) show();
+}
+
+void OperationPanel::setWork(Work work) {
+    if (work == m_work) return;
+    m_work = work;
     if (m_screen == 0) show();
 }
 

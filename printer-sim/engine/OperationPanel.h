@@ -34,6 +34,9 @@ public:
     // The error the printer reports (class 1 fatal, 2 and 3 the correctable ones; 0 none): while it
     // lasts the ready screen gives way to the error screen with its class and code.
     void setError(int nClass, uint16_t code);
+    // What the printer is doing: while it works the ready screen gives way to the work's own.
+    enum class Work { None, Busy, Printing };
+    void setWork(Work work);
 
     const std::array<uint8_t, 40>& cells() const { return m_cells; }
     uint8_t cursor() const { return m_cursor; }  // 0xFF: no cursor
@@ -48,6 +51,7 @@ private:
     bool m_online = true;
     int m_errorClass = 0;
     uint16_t m_errorCode = 0;
+    Work m_work = Work::None;
     int m_screen = 0;  // 0 ready, 1 menu, 2 menu item chosen
     int m_item = 0;
     uint8_t m_cursor = 0xFF;

@@ -58,8 +58,16 @@ void SimEngine::refreshCurrent() {
     const CurrentLayout cur = currentLayout(m_model);
     const Words w = liveStatus();
     wire::put16(img, 4, w.deviceStatus & 0x07FF);
-    img[6] = m_online ? 2 : 0;
-    img[7] = (w.deviceStatus & 0x02) && m_jobs.open() ? 1 : 0;
+    // The lamps and the panel say what the status words say: a busy printer blinks its ONLINE lamp,
+    // one busy printing (a pattern, a job or a job's tail; busy code 2 or 4) lights its data lamp too.
+    const bool working = (w.deviceStatus & 0x02) != 0;
+    const bool printing =
+        working && (m_jobs.open() || ((w.deviceStatus & 0x08) && (w.busy == 2 || w.busy == 4)));
+    img[6] = m_online ? (working ? 1 : 2) : 0;
+    img[7] = printing ? 1 : 0;
+    m_panel.setWork(printing  ? OperationPanel::Work::Printing
+                    : working ? OperationPanel::Work::Busy
+                              : OperationPanel::Work::None);
     img[8] = (w.deviceStatus & 0xF0) ? 2 : 0;
     uint8_t heating = 0;
     for (int i = 0; i < 3; ++i) {

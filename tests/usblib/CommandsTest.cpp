@@ -246,6 +246,28 @@ TEST_F(CommandsTest, CommandOutcomeAndTheCloseWait) {
     EXPECT_EQ(polls, 4);
 }
 
+// A printer command opens the device itself: after the caller's own open it sends nothing, costs no
+// retries and says that the device is held, not that it is missing; after the close it goes through.
+TEST_F(CommandsTest, ACommandOnADeviceTheCallerHoldsOpenSaysSoAndSendsNothing) {
+    StartScripted(4);
+    UsbStatusRecord st{};
+    ASSERT_EQ(pcUSB_Open(1, &st), 1);
+    ClearLog();
+    TakeSleeps();
+    st = kUntouched;
+    EXPECT_EQ(pcUSBLibMaintenance(1, 1, &st), -1);
+    EXPECT_EQ(st, kHeld);
+    st = kUntouched;
+    EXPECT_EQ(pcUSBLibMaintenanceXQ(1, 0x0102, 3, &st), -1);
+    EXPECT_EQ(st, kHeld);
+    EXPECT_TRUE(Log().empty());
+    EXPECT_TRUE(TakeSleeps().empty());
+    EXPECT_EQ(pcUSB_Close(1), 1);
+    EXPECT_EQ(pcUSBLibMaintenance(1, 1, &st), 1);
+    EXPECT_EQ(st, (UsbStatusRecord{1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Sent(1)[1], Hex("92 05 00 02 00 01"));
+}
+
 TEST_F(CommandsTest, InkAndMediaExchange) {
     ScriptedPrinter* printer = StartScripted(12);
     printer->setHandler([](int pipe, const Bytes& d) -> std::optional<std::vector<Reply>> {

@@ -67,8 +67,11 @@ TEST_F(ExchangeTest, OpenTwiceFailsAndTheRetryRule) {
     UsbStatusRecord st{};
     ASSERT_EQ(USB_Open(1, &st), 1);
     EXPECT_EQ(st, (UsbStatusRecord{1, 0, 0, 0, 0, 0}));
+    TakeSleeps();
+    // Held open by this process: no attempt, and the record says so rather than "no device".
     EXPECT_EQ(pcUSB_Open(1, &st), -1);
-    EXPECT_EQ(st, kNoDevice);
+    EXPECT_EQ(st, kHeld);
+    EXPECT_TRUE(TakeSleeps().empty());
     EXPECT_EQ(USB_Close(1), 1);
     ASSERT_EQ(pcUSB_Open(1, &st), 1);
     EXPECT_EQ(pcUSB_Close(1), 1);
@@ -85,6 +88,20 @@ TEST_F(ExchangeTest, OpenTwiceFailsAndTheRetryRule) {
     EXPECT_EQ(USB_Open(1, &st), 1);
     EXPECT_TRUE(TakeSleeps().empty());
     USB_Close(1);
+}
+
+// A null status record is a bad argument under either name: nothing is opened, so nothing needs a close.
+TEST_F(ExchangeTest, AnOpenWithoutAStatusRecordOpensNothing) {
+    StartScripted(8, "S1");
+    EXPECT_EQ(USB_Open(1, nullptr), -1);
+    EXPECT_EQ(pcUSB_Open(1, nullptr), -1);
+    EXPECT_TRUE(Log().empty());
+    UsbStatusRecord st{};
+    ASSERT_EQ(pcUSB_Open(1, &st), 1);
+    EXPECT_EQ(pcUSB_Open(1, nullptr), -1);
+    EXPECT_EQ(pcUSB_Close(1), 1);
+    ASSERT_EQ(USB_Open(1, &st), 1);
+    EXPECT_EQ(USB_Close(1), 1);
 }
 
 TEST_F(ExchangeTest, AScanWithoutPrintersTriesFiveTimesAndWaitsOnlyBetweenTries) {

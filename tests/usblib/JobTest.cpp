@@ -160,6 +160,24 @@ TEST_F(JobTest, ACallOfMoreThanABandSendsOneBandAndSaysSo) {
     USBLibClose(1);
 }
 
+// A job open opens the device itself: held open by the caller, it sends nothing and says so.
+TEST_F(JobTest, AJobOpenOnADeviceTheCallerHoldsOpenSaysSoAndSendsNothing) {
+    StartAndOpenOnce(4);
+    const JobStartRecord rec = XqRecord(10);
+    UsbStatusRecord st{};
+    ASSERT_EQ(USB_Open(1, &st), 1);
+    ClearLog();
+    st = kUntouched;
+    EXPECT_EQ(USBLibOpenXQ(1, &rec, &st), -1);
+    EXPECT_EQ(st, kHeld);
+    EXPECT_TRUE(Log().empty());
+    EXPECT_TRUE(TakeSleeps().empty());
+    USB_Close(1);
+    ASSERT_EQ(USBLibOpenXQ(1, &rec, &st), 1);
+    EXPECT_EQ(USBLibAbortPrintJob(1, &st), 1);
+    USBLibClose(1);
+}
+
 TEST_F(JobTest, AbortPadsTheBandAndEndsTheJobOnce) {
     ScriptedPrinter* printer = StartAndOpenOnce(4);
     const JobStartRecord rec = XqRecord(600);

@@ -40,8 +40,10 @@ protected:
     std::unique_ptr<printersim::SimServer> m_server;
 };
 
-// The no-device record and a pre-filled record that shows an untouched status.
+// The no-device and held records, and a pre-filled record that shows an untouched status.
 inline constexpr UsbStatusRecord kNoDevice{0x20, 0, 0, 14, 0, 0};
+// The device is open in this process already: COR1 0x0100, above every printer's own codes.
+inline constexpr UsbStatusRecord kHeld{0x20, 0, 0, 0x0100, 0, 0};
 inline constexpr UsbStatusRecord kUntouched{0xABCD, 1, 2, 3, 4, 5};
 Bytes Hex(const std::string& text);  // "08 01 01 FC" -> bytes
 

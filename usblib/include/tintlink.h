@@ -73,6 +73,9 @@ enum {
 #define TINTLINK_COR1_NO_JOB 12u
 #define TINTLINK_COR1_ABORTED 13u
 #define TINTLINK_COR1_NO_DEVICE 14u
+/* The device is open in this process already (the caller's own open, a job or a printer command), so
+ * an export that opens it itself sends nothing. No printer sends a code this high. */
+#define TINTLINK_COR1_DEVICE_HELD 0x0100u
 
 /* Twelve bytes in the caller's storage, host byte order. */
 typedef struct UsbStatusRecord {
@@ -202,7 +205,10 @@ TINTLINK_API int32_t USBLibGetDeviceInfo(int32_t indices[16]);
 /* Copies the product string (cut to 31 bytes) with a terminator; 1, or 0 on any failure. */
 TINTLINK_API int32_t USBLibGetDeviceName(int32_t device, char name[32]);
 /* Opens the device (with the open-retry rule): the index and the accepted record, or -1 and the
- * no-device record. Every successful open must be followed by a close. */
+ * no-device record (the held record, COR1 TINTLINK_COR1_DEVICE_HELD, when this process has it open
+ * already). A null status is a bad argument: -1, nothing opened. Every successful open must be
+ * followed by a close. The printer commands and the job opens open the device themselves: call them
+ * with the device closed, else they fail with the held record. */
 TINTLINK_API int32_t USB_Open(int32_t device, UsbStatusRecord* status);
 TINTLINK_API int32_t pcUSB_Open(int32_t device, UsbStatusRecord* status);
 /* Close the plain-set (pc-set) pipes and, when none is left, the device. 1, or -1 for a bad index. */

@@ -49,10 +49,7 @@ int32_t RunCommand(int32_t n, bool longReply, UsbStatusRecord* status, Build bui
     // An aborted job that is still open keeps its flag.
     if (slot->lineCounter == -1) slot->abortFlag.store(0);
     CUsbKtxSend& device = slot->device;
-    if (!device.OpenByIndexRetry(n)) {
-        Store(status, kNoDeviceRecord);
-        return -1;
-    }
+    if (!OpenForExport(*slot, n, status)) return -1;
     if (CheckPrinterBusy(*slot, status, false)) {
         device.ClosePcPipes();
         return -1;

@@ -19,12 +19,10 @@ extern "C" TINTLINK_API int32_t USBLibGetDeviceInfo(int32_t indices[16]) {
 
 static int32_t OpenBody(int32_t device, UsbStatusRecord* status) {
     UsbDeviceSlot* slot = SlotForIndex(device);
-    if (!slot) return -1;
+    // Without a record the caller could not tell an open from a failure, nor close what opened.
+    if (!slot || !status) return -1;
     SlotLock lock(slot->lock);
-    if (!slot->device.OpenByIndexRetry(device)) {
-        Store(status, kNoDeviceRecord);
-        return -1;
-    }
+    if (!OpenForExport(*slot, device, status)) return -1;
     Store(status, kAcceptedRecord);
     return device;
 }

@@ -14,4 +14,16 @@ int CheckPrinterBusy(UsbDeviceSlot& slot, UsbStatusRecord* status, bool plain) {
     return (masked.DEVICE_STATUS & TINTLINK_DS_BUSY) && !(masked.DEVICE_STATUS & TINTLINK_DS_REFUSED) ? 1 : 0;
 }
 
+bool OpenForExport(UsbDeviceSlot& slot, int n, UsbStatusRecord* status) {
+    if (slot.device.DeviceHandle() != -1) {
+        Store(status, kHeldRecord);
+        return false;
+    }
+    if (!slot.device.OpenByIndexRetry(n)) {
+        Store(status, kNoDeviceRecord);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace tintlink

@@ -34,6 +34,11 @@ inline bool IsCurrentFamily(int low) { return IsGLN(low) || IsXQ(low) || IsXQ2(l
 // failed poll (then the no-device record) reports busy.
 int CheckPrinterBusy(UsbDeviceSlot& slot, UsbStatusRecord* status, bool plain);
 
+// Opens the device for an export that opens it itself. A device this process holds open already is
+// not tried again (the retry rule stays as it was) and gets the held record; any other failure the
+// no-device record.
+bool OpenForExport(UsbDeviceSlot& slot, int n, UsbStatusRecord* status);
+
 using SlotLock = std::unique_lock<std::recursive_mutex>;
 
 }  // namespace tintlink

@@ -143,10 +143,7 @@ int32_t OpenJob(JobFamily f, int32_t n, const void* record, UsbStatusRecord* sta
     const auto* rec = static_cast<const uint8_t*>(record);
     slot->totalLines = static_cast<int>(LoadU32(rec + 12) & 0x7FFFFFFF);
     slot->colorCount = PopCount(rec[28] & (f == JobFamily::Old ? 0x3F : 0xFF));
-    if (!device.OpenByIndexRetry(n)) {
-        Store(status, kNoDeviceRecord);
-        return -1;
-    }
+    if (!OpenForExport(*slot, n, status)) return -1;
     if (f != JobFamily::Old) slot->bitsPerPixel = rec[31];
     slot->bandOffset = 0;
     slot->lineCounter = 0;
@@ -381,10 +378,7 @@ extern "C" TINTLINK_API int32_t USBLibOpenZK(int32_t device, const JobStartRecor
         slot->ResetJob();
         slot->totalLines = static_cast<int>(record->totalLines & 0x7FFFFFFF);
         slot->colorCount = PopCount(record->colorMask & 0x7Fu);
-        if (!dev.OpenByIndexRetry(device)) {
-            Store(status, kNoDeviceRecord);
-            return -1;
-        }
+        if (!OpenForExport(*slot, device, status)) return -1;
         slot->bitsPerPixel = (record->horizontalDpi == 720 || record->horizontalDpi == 900) ? 1 : 2;
         slot->bandOffset = 0;
         slot->lineCounter = 0;

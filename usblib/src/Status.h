@@ -8,6 +8,7 @@
 namespace tintlink {
 
 inline constexpr UsbStatusRecord kNoDeviceRecord{0x20, 0, 0, TINTLINK_COR1_NO_DEVICE, 0, 0};
+inline constexpr UsbStatusRecord kHeldRecord{0x20, 0, 0, TINTLINK_COR1_DEVICE_HELD, 0, 0};
 inline constexpr UsbStatusRecord kNoJobRecord{0x20, 0, 0, TINTLINK_COR1_NO_JOB, 0, 0};
 inline constexpr UsbStatusRecord kAbortedRecord{0x21, 0, 0, TINTLINK_COR1_ABORTED, 0, 0};
 inline constexpr UsbStatusRecord kRefusedRecord{0x04, 0, 0, 0, 0, 0};

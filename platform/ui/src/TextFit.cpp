@@ -184,6 +184,23 @@ void Check(const WndImpl* impl, const WndImpl* root, bool visibleOnly, std::vect
     }
     if (measured && (needed.cx > given.cx || needed.cy > given.cy))
         out->push_back({impl->Handle(), impl->id, impl->className, impl->text, needed, given});
+    if (!impl->textCells.empty()) {
+        // each text of a grid in its own room, with the flags it is drawn with; a room that reaches
+        // past the control is cut where the control ends
+        auto dc = WndFramework::MakeLazyDC(nullptr, impl);
+        for (const CWnd::TextCell& cell : impl->textCells) {
+            if (cell.text.empty()) continue;
+            CRect r(0, 0, cell.room.Width(), cell.room.Height());
+            dc->DrawText(cell.text, &r, cell.format | DT_CALCRECT);
+            const int roomRight = std::min(cell.room.right, w->width());
+            const int roomBottom = std::min(cell.room.bottom, w->height());
+            const CSize room(std::max(0, roomRight - cell.room.left),
+                             std::max(0, roomBottom - cell.room.top));
+            if (r.Width() > room.cx || r.Height() > room.cy)
+                out->push_back({impl->Handle(), impl->id, impl->className, cell.text + " (a cell)",
+                                CSize(r.Width(), r.Height()), room});
+        }
+    }
 }
 
 DWORD ButtonType(const WndImpl* impl) {

@@ -475,6 +475,10 @@ void CWnd::SetTextRoom(const CRect& rect) {
     }
 }
 
+void CWnd::SetTextCells(std::vector<TextCell> cells) {
+    if (WndImpl* i = Me(this)) i->textCells = std::move(cells);
+}
+
 void CWnd::SetFont(const CFont* pFont, BOOL bRedraw) {
     WndImpl* i = Me(this);
     if (!i || !i->widget) return;

@@ -45,6 +45,7 @@ struct WndImpl {
     CFont font;
     CRect textRoom;  // where an owner-drawn control draws its text, once it said so
     bool hasTextRoom = false;
+    std::vector<CWnd::TextCell> textCells;  // the texts an owner-drawn grid draws, once it said so
     bool destroying = false;
     int cursor = 0;
 

@@ -32,6 +32,8 @@
 #include "platform/res/Resources.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/SystemClock.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/WaitCursor.h"
 #include "platform/ui/WinApp.h"
@@ -580,6 +582,62 @@ TEST_F(LogSaveTest, MainteLogDialogShowsEveryTableOfTheReport) {
     // A report shorter than the window scrolls nowhere.
     EXPECT_EQ(CDlgMainteLog::LimitStep({3, 8, 0}, 1), 0);
     EXPECT_EQ(CDlgMainteLog::LimitStep({3, 8, 0}, -1), 0);
+}
+
+// The report on screen of every family in both languages, made from the save that writes the PDF:
+// every cell shows whole where it stands (the fit check reads each cell of each grid), the GLN
+// cartridge identifier as the PDF prints it.
+template <class Plotter, class Dialog>
+void ExpectEveryCellWhole(const char* serial, const fs::path& folder,
+                          int (*save)(bool, std::wstring, CLogStringPlotter*), const std::string& name) {
+    SCOPED_TRACE(name);
+    Plotter plotter;
+    ASSERT_EQ(save(true, kPrefix, &plotter), 0);
+    Dialog dlg;
+    dlg.SetPlotter(&plotter);
+    ASSERT_TRUE(dlg.Create());
+    dlg.ShowWindow(SW_SHOW);
+    UiPumpEvents();
+    testsupport::ExpectTextsFit(dlg.GetSafeHwnd(), name);
+    if (std::string(serial) == "GLN00001") {
+        // Page 0 of the ink exchanges: its first entry's identifier, 16 digits in a cell wide enough.
+        const CListStatic& page = dlg.m_pages[0].grid;
+        ASSERT_GE(page.m_nRows, 2);
+        ASSERT_GE(page.m_nColumns, 2);
+        EXPECT_EQ(page.m_pstrCells[static_cast<size_t>(page.m_nColumns) + 1], "0123456789ABCDEF");
+        CBitmap image;
+        image.Create(1, 1);
+        CDC dc(image);
+        dc.SelectFont(*dlg.GetFont());
+        EXPECT_GE(page.CellRect(1, 1, true).Width(), dc.GetTextExtent("0123456789ABCDEF").cx);
+        for (const auto& f : fs::directory_iterator(folder))
+            if (f.path().extension() == ".pdf") {
+                const std::string text = Output("pdftotext -layout '" + f.path().string() + "' -");
+                EXPECT_NE(text.find("0123456789ABCDEF"), std::string::npos) << f.path();
+            }
+    }
+    uitest::Render(dlg.GetSafeHwnd()).SaveToPng(std::string(ORVANT_SCREENSHOT_DIR) + "/" + name + ".png");
+    dlg.DestroyWindow();
+}
+
+TEST_F(LogSaveTest, MainteLogDialogShowsEveryCellWholeInBothLanguages) {
+    UiEnsureApplication();
+    for (const bool english : {false, true}) {
+        std::unique_ptr<EnglishPack> pack;
+        if (english) {
+            pack = std::make_unique<EnglishPack>();
+            ASSERT_TRUE(pack->ok);
+        }
+        theApp.m_nLaguage = english ? 0 : 1;
+        const std::string lang = english ? "_en" : "_ja";
+        ExpectEveryCellWhole<CLogStringPlotterGLN, CDlgMainteLogGLN>(
+            "GLN00001", Use("GLN00001"), &SaveAllLogsGLN, "mainte_log_gln" + lang);
+        ExpectEveryCellWhole<CLogStringPlotterXQ, CDlgMainteLogXQ>("XQ000001", Use("XQ000001"),
+                                                                   &SaveAllLogsXQ, "mainte_log_xq" + lang);
+        ExpectEveryCellWhole<CLogStringPlotterZW, CDlgMainteLogZW>("ZW000001", Use("ZW000001"),
+                                                                   &SaveAllLogsZW, "mainte_log_zw" + lang);
+    }
+    theApp.m_nLaguage = 0;
 }
 
 // A sleep only counts (the waits of the printer's pipes stay real).

@@ -370,7 +370,22 @@ TEST_F(MailTestButton, SuccessWrongPasswordNoServerAndTlsAgainstStartTls) {
     theApp.m_strCurSerial.clear();
 }
 
+// The test mail's failure records in the trace log.
+int TestMailFailureTraces() {
+    if (theApp.m_TraceLog.GetCapacity() == 0) theApp.m_TraceLog.Init(1000);
+    int n = 0;
+    const TraceRecord* ring = theApp.m_TraceLog.GetRing();
+    for (int i = 0; i < theApp.m_TraceLog.GetNext(); ++i) {
+        std::string name;
+        for (const char16_t* p = ring[i].szName; *p; ++p) name += static_cast<char>(*p);
+        n += name == "CDlgMailSetting::OnBnClickedBtnMailTest";
+    }
+    return n;
+}
+
 TEST_F(MailTestButton, WhileItSendsTheButtonSaysSoAndCancelEndsItAtOnce) {
+    theApp.m_TraceLog.Init(1000);
+    theApp.m_TraceLog.Clear();
     Peer peer("smtp_peer.py", {"script", "--scenario", "trickle"});
     ASSERT_GT(peer.Port(), 0);
     CDlgMailSetting dlg;
@@ -392,8 +407,10 @@ TEST_F(MailTestButton, WhileItSendsTheButtonSaysSoAndCancelEndsItAtOnce) {
     EXPECT_EQ(caption, "送信中…");
     EXPECT_TRUE(cancelEnabled);
     EXPECT_FALSE(okEnabled);
-    // Cancelled: no outcome box (the server never answered), the dialog is closed, the button as before.
+    // Cancelled: no outcome box and no failure on record (the server did not fail, the user stopped
+    // the test), the dialog is closed, the button as before.
     EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_EQ(TestMailFailureTraces(), 0);
     EXPECT_FALSE(dlg.IsWindowVisible());
     EXPECT_EQ(dlg.GetDlgItemText(IDC_MAIL_TEST), "テスト送信");
     dlg.DestroyWindow();

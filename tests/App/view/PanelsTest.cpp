@@ -45,7 +45,9 @@
 #include "platform/ui/Shell.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/WinApp.h"
+#include "print/PageTestPrintGLN.h"
 #include "printersim/SimServer.h"
+#include "res/print_ids.h"
 #include "view/HeaterTimer.h"
 #include "view/MainFrame.h"
 #include "view/OrvnDoc.h"
@@ -1709,4 +1711,64 @@ TEST_F(ViewPanels, AnErrorReachesTheMailAndTheStatusPanelInEveryFamily) {
     }
     RemoteMessage::SetSender({});
     theApp.SetSettingInt(L"ErrorMailOn", 0);
+}
+
+namespace {
+
+// The GLN test-print page of the service panel, shown on its tab.
+CPageTestPrintGLN* ShowTestPrintPage(COrvnView& view) {
+    auto* mainte = static_cast<CPanelDetail*>(view.m_pPanelMainte);
+    if (!mainte || !view.SwitchPanel(2)) return nullptr;
+    for (int i = 0; i < mainte->GetPageCount(); ++i)
+        if (auto* page = dynamic_cast<CPageTestPrintGLN*>(mainte->GetPage(i))) {
+            mainte->GetTabCtrl().SetCurSel(i);
+            mainte->OnTabSelChange();
+            return page;
+        }
+    return nullptr;
+}
+
+}  // namespace
+
+// A pattern pressed on the service panel's test-print page against the simulated printer: the printer
+// takes it, the page's command buttons go grey at once and stay so while the status poll finds the
+// printer at work (here still printing, ready for requests), and come back once it finds it ready.
+TEST_F(ViewPanels, AfterAnAcceptedPatternPrintTheCommandButtonsWaitForTheReadyPrinter) {
+    UsePrinter("GLN00001");
+    theApp.m_bServiceMode = 1;
+    Open();
+    ASSERT_TRUE(Handled(1));
+    CPageTestPrintGLN* page = ShowTestPrintPage(*m_view);
+    ASSERT_NE(page, nullptr);
+    SimEnvironment::s_clock.Advance(1000);
+    int n = Info()->GetStatusUpdateCount();
+    ASSERT_TRUE(Handled(n + 2));
+    CWnd* zebra = page->GetDlgItem(IDC_TP_PAT_0);
+    CWnd* nozzle = page->GetDlgItem(IDC_TP_CHK_NOZ);
+    ASSERT_NE(zebra, nullptr);
+    ASSERT_NE(nozzle, nullptr);
+    ASSERT_TRUE(zebra->IsWindowEnabled());
+    SimEnvironment::s_server->clearLog(m_serial);
+    // From the moment it takes the pattern, the printer is at work (printing, ready for requests).
+    Sim("GLN00001", {"status", "0x0009", "2", "0", "0", "0", "0"});
+    uitest::Click(zebra->GetSafeHwnd());
+    ASSERT_EQ(Requests(0x9105).size(), 1u) << "the pattern reached the printer";
+    EXPECT_EQ(Be16(Requests(0x9105)[0], 8), 0) << "pattern 0";
+    EXPECT_FALSE(zebra->IsWindowEnabled()) << "accepted: the command buttons wait for the printer";
+    EXPECT_FALSE(nozzle->IsWindowEnabled());
+    // The printer still at work: every poll finds it not ready, the buttons stay grey.
+    for (int i = 0; i < 4; ++i) {
+        SimEnvironment::s_clock.Advance(1000);
+        n = Info()->GetStatusUpdateCount();
+        ASSERT_TRUE(Handled(n + 1));
+        EXPECT_FALSE(zebra->IsWindowEnabled()) << "poll " << i;
+        EXPECT_FALSE(nozzle->IsWindowEnabled()) << "poll " << i;
+    }
+    Sim("GLN00001", {"status", "auto"});
+    SimEnvironment::s_clock.Advance(1000);
+    n = Info()->GetStatusUpdateCount();
+    ASSERT_TRUE(Handled(n + 2));
+    EXPECT_TRUE(zebra->IsWindowEnabled()) << "ready again";
+    EXPECT_TRUE(nozzle->IsWindowEnabled());
+    theApp.m_bServiceMode = 0;
 }

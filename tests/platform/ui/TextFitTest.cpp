@@ -67,6 +67,47 @@ TEST_F(TextFitTest, LabelsThatDoNotFitAreListedAndOnlyThose) {
     }
 }
 
+// An owner-drawn grid says where each of its texts goes: each is measured in its own room, with the
+// flags it is drawn with, and a room past the control's right edge is cut there.
+TEST_F(TextFitTest, EachCellOfAGridIsMeasuredInItsOwnRoom) {
+    struct Case {
+        const char* what;
+        CWnd::TextCell cell;
+        bool misfit;
+    };
+    const Case cases[] = {
+        {"a cell with room", {"0123456789ABCDEF", CRect(10, 0, 190, 13), DT_LEFT | DT_WORDBREAK}, false},
+        {"an identifier cut at its column",
+         {"0123456789ABCDEF", CRect(10, 0, 60, 13), DT_LEFT | DT_WORDBREAK},
+         true},
+        {"a date and time wrapped below its row",
+         {"2025/12/31 22:00", CRect(0, 13, 80, 26), DT_LEFT | DT_WORDBREAK},
+         true},
+        {"the same in a header's two rows",
+         {"2025/12/31 22:00", CRect(0, 0, 80, 26), DT_LEFT | DT_WORDBREAK},
+         false},
+        {"a cell past the grid's right edge",
+         {"Slot1", CRect(180, 0, 260, 13), DT_LEFT | DT_WORDBREAK},
+         true},
+        {"an empty cell", {"", CRect(0, 0, 0, 0), DT_LEFT}, false},
+    };
+    for (const Case& c : cases) {
+        CWnd parent;
+        ASSERT_TRUE(parent.Create("OrvantFrame", "", WS_OVERLAPPED, CRect(0, 0, 400, 200), nullptr, 0));
+        CWnd grid;
+        ASSERT_TRUE(grid.Create("Static", "", WS_CHILD | WS_VISIBLE | SS_OWNERDRAW, CRect(0, 0, 200, 40),
+                                &parent, 100));
+        grid.SetTextCells({c.cell});
+        const auto misfits = uitest::TextMisfits(parent.GetSafeHwnd(), false);
+        EXPECT_EQ(!misfits.empty(), c.misfit) << c.what << "\n" << uitest::DescribeMisfits(misfits);
+        if (!misfits.empty()) {
+            EXPECT_EQ(misfits[0].text, c.cell.text + " (a cell)") << c.what;
+        }
+        grid.DestroyWindow();
+        parent.DestroyWindow();
+    }
+}
+
 // Controls that look broken though every text fits: a push button with neither caption nor picture, a
 // sign for a caption beside a picture, a frame with nothing in it, a check box right of its label.
 TEST_F(TextFitTest, ControlsThatLookBrokenAreListed) {

@@ -332,3 +332,58 @@ TEST(SimRecords, OfflinePrinterReportsItAndRefusesWork) {
     EXPECT_EQ(sim.ask(cmd(0x0202)).status(), 1);
     EXPECT_EQ(sim.ask(cmd(0x9205, w16(0x0100))).status(), 1);
 }
+
+// While the printer works, its current-status record says so as its status words do: the status code,
+// the ONLINE lamp blinking, the data lamp lit while it prints, the panel's work screen instead of
+// "ready to print"; once the work is over all of it is back to ready.
+TEST(SimRecords, TheCurrentStatusRecordShowsTheWorkTheStatusWordsReport) {
+    const std::string ready = "\xCC\xDF\xD8\xDD\xC4\xC3\xDE\xB7\xCF\xBD";  // "ready to print"
+    for (const char* family : {"GLN", "XQ"}) {
+        SCOPED_TRACE(family);
+        Sim sim(family);
+        sim.ctl({"timing", "3000", "15000"});
+        const size_t text = std::string(family) == "GLN" ? 53 : 58;
+        struct Shown {
+            uint16_t code;
+            uint8_t online, data;
+            std::string line0;
+        };
+        auto shown = [&] {
+            const Reply cur = sim.ask(cmd(0x9302));
+            const Bytes img = cur.data();
+            EXPECT_EQ(be16(img, 4), cur.status()) << "the status code is the status the reply carries";
+            return Shown{be16(img, 4), img.at(6), img.at(7),
+                         std::string(img.begin() + text, img.begin() + text + 10)};
+        };
+        Shown s = shown();
+        EXPECT_EQ(s.code, 1);
+        EXPECT_EQ(s.online, 2);
+        EXPECT_EQ(s.data, 0);
+        EXPECT_EQ(s.line0, ready);
+        // A pattern print ("0 Vertical zebra"): printing for the print time.
+        ASSERT_EQ(sim.ask(cmd(0x9105, cat({w16(0x0100), w16(16), Bytes(16, 0)})), true).status(), 1);
+        const Reply poll = sim.ask(cmd(0x8202));
+        EXPECT_EQ(poll.status() & 0x02, 0x02);
+        s = shown();
+        EXPECT_EQ(s.code, poll.status());
+        EXPECT_EQ(s.online, 1) << "blinking";
+        EXPECT_EQ(s.data, 1);
+        EXPECT_EQ(s.line0.substr(0, 7), "\xB2\xDD\xBB\xC2\xC1\xAD\xB3");  // "printing"
+        sim.advance(14999);
+        EXPECT_EQ(shown().data, 1);
+        sim.advance(1);
+        s = shown();
+        EXPECT_EQ(s.code, 1);
+        EXPECT_EQ(s.online, 2);
+        EXPECT_EQ(s.data, 0);
+        EXPECT_EQ(s.line0, ready);
+        // Maintenance: busy, not printing.
+        ASSERT_EQ(sim.ask(cmd(0x9205, w16(0x0102))).status(), 1);
+        s = shown();
+        EXPECT_EQ(s.online, 1);
+        EXPECT_EQ(s.data, 0);
+        EXPECT_EQ(s.line0.substr(0, 6), "\xBC\xAE\xD8\xC1\xAD\xB3");  // "processing"
+        sim.advance(3000);
+        EXPECT_EQ(shown().line0, ready);
+    }
+}

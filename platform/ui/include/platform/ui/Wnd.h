@@ -124,6 +124,15 @@ public:
     // An owner-drawn control tells where in its client area it draws its text (beside its picture);
     // the text-fit check of the tests measures the text against that room.
     void SetTextRoom(const CRect& rect);
+    // An owner-drawn control that draws several texts (the cells of a grid) tells, for each, where
+    // in its client area it goes and the DT_ flags it is drawn with; the text-fit check measures each
+    // text against its own room.
+    struct TextCell {
+        std::string text;
+        CRect room;
+        UINT format = 0;
+    };
+    void SetTextCells(std::vector<TextCell> cells);
     void SetCursorShape(int idc);                         // IDC_ARROW, IDC_HAND, IDC_WAIT over this window
     BOOL TrackMouseEvent(DWORD flags, UINT hoverMs = 1);  // one OnMouseHover / OnMouseLeave
 
