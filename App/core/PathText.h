@@ -13,8 +13,10 @@ namespace orvn {
 inline std::string ToUtf8(std::wstring_view text) { return ::ToUtf8(text); }
 inline std::wstring FromUtf8(std::string_view text) { return ::FromUtf8(text); }
 
-// A printer's model or serial number as one safe path component: control characters, path
-// separators and characters that no file system takes become '_'; "", "." and ".." become "_".
+// A printer's model or serial number as one safe path component, different for different names:
+// control characters, path separators, characters that no file system takes and '%' become %XX (the
+// character's code in two hex digits), "." and ".." are written wholly so, and "" becomes "%". A name
+// without such characters is its own safe form.
 std::wstring SafePathComponent(std::wstring_view name);
 
 // Joins a folder and a name with exactly one '/' between them.

@@ -1,16 +1,19 @@
 // Stores a folder tree or memory buffers as deflated ZIP entries, keeping only the files whose
 // extension is in a set, optionally encrypted with a password.
 //
-// The archive is built in "<path>.part" and renamed to its name by Close(), so a reader never
-// finds a half-written archive; Abandon() (and destruction without Close) removes the part file.
+// The archive is built in a fresh file beside its name (made with O_EXCL, never through a link) and
+// renamed to its name by Close(), so a reader never finds a half-written archive and a link at either
+// name is never written through; Abandon() (and destruction without Close) removes the fresh file.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 
 class ZipEntrySource;
+struct ZipDeflate;
 
 class ZipArchiveWriter {
 public:
@@ -22,8 +25,8 @@ public:
     // Starts a new archive at path (an existing file there is replaced on Close); false when the
     // file cannot be created.
     bool Open(const std::wstring& path);
-    // Finishes the archive and gives it its name; false when writing or renaming failed (then
-    // nothing is left at the path's part file and an earlier file at path is untouched).
+    // Finishes the archive and gives it its name; false when writing or renaming failed (then the
+    // fresh file is gone and an earlier file at path is untouched).
     bool Close();
     // Drops the archive being written.
     void Abandon();
@@ -43,8 +46,8 @@ public:
     int OpenEntry(const std::string& entryName, uint32_t crc);
 
 private:
-    int OpenRawEntry(const std::string& entryName, bool encrypted);
-    bool WriteEncryptedEntry(const std::string& entryName, ZipEntrySource& source);
+    // raw: the caller deflates (file entries); folder entries let minizip write their empty stream.
+    int OpenRawEntry(const std::string& entryName, bool encrypted, bool raw);
     bool WriteEntry(const std::string& entryName, ZipEntrySource& source);
 
     void* m_archive = nullptr;  // minizip zipFile
@@ -52,5 +55,6 @@ private:
     std::set<std::string> m_extensions;
     std::string m_path;      // final name, UTF-8
     std::string m_partPath;  // file being written
-    bool m_failed = false;   // a write into the archive failed; Close refuses to publish it
+    std::unique_ptr<ZipDeflate> m_deflate;
+    bool m_failed = false;  // a write into the archive failed; Close refuses to publish it
 };
