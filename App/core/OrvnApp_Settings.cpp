@@ -94,15 +94,15 @@ bool ParseInts(const std::wstring& text, int* out, int count) {
     return true;
 }
 
-std::wstring DefaultDataRoot() {
+}  // namespace
+
+std::wstring COrvnApp::DefaultDataRoot() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && *xdg == '/') return orvn::FromUtf8(xdg) + L"/Orvant/";
     const char* home = std::getenv("HOME");
     if (home && *home == '/') return orvn::FromUtf8(home) + L"/.local/share/Orvant/";
     return std::wstring();
 }
-
-}  // namespace
 
 std::wstring COrvnApp::UserSoundFolder() const {
     const std::wstring root = DefaultDataRoot();
