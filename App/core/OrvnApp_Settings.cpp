@@ -8,6 +8,7 @@
 #include <ctime>
 #include <vector>
 
+#include "core/DatedSet.h"
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
 #include "platform/profile/PrivateProfile.h"
@@ -383,4 +384,6 @@ void COrvnApp::ResetDataPath(const std::wstring& strRoot) {
     m_strModelLogFolder = root + L"LOG/" + model + L"/";
     m_strLogFolder = m_strModelLogFolder + serial + L"/";
     m_strMediaFolder = root + L"MEDIA/" + model + L"/" + serial + L"/";
+    // what a save killed in an earlier run left of its dated set
+    RemoveIncompleteSets(orvn::ToUtf8(m_strLogFolder));
 }

@@ -386,6 +386,8 @@ bool ZipArchiveWriter::AddFile(const std::wstring& path, const std::string& pref
     std::string name = fs::path(p).filename().string();
     std::string entry = JoinEntry(prefix, name);
     if (!IsIncluded(entry)) return true;
+    for (const std::string& left : m_leftOut)
+        if (name.starts_with(left)) return true;
     return WriteEntry(entry, source);
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 class ZipEntrySource;
 struct ZipDeflate;
@@ -33,6 +34,8 @@ public:
 
     void SetPassword(const std::string& password) { m_password = password; }
     void AddExtension(const std::string& extension) { m_extensions.insert(extension); }
+    // Files whose names begin with namePrefix are not stored.
+    void LeaveOut(const std::string& namePrefix) { m_leftOut.push_back(namePrefix); }
 
     // folder must be a folder; its entries are prefixed with its last path component.
     bool AddFolder(const std::wstring& folder);
@@ -53,6 +56,7 @@ private:
     void* m_archive = nullptr;  // minizip zipFile
     std::string m_password;
     std::set<std::string> m_extensions;
+    std::vector<std::string> m_leftOut;
     std::string m_path;      // final name, UTF-8
     std::string m_partPath;  // file being written
     std::unique_ptr<ZipDeflate> m_deflate;
