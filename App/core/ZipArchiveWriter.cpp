@@ -1,6 +1,7 @@
 #include "core/ZipArchiveWriter.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
 #include <zlib.h>
@@ -126,6 +127,10 @@ public:
         if (m_fd >= 0) ::close(m_fd);
     }
     bool ok() const { return m_fd >= 0; }
+    bool IsFolder() const {
+        struct stat st {};
+        return ::fstat(m_fd, &st) == 0 && S_ISDIR(st.st_mode);
+    }
     // A regular file that gives less than asked is at its end: no second read to learn it.
     long Read(uint8_t* buf, size_t size) override {
         if (m_end) return 0;
@@ -379,10 +384,8 @@ bool ZipArchiveWriter::AddFolderTree(const std::wstring& folder, const std::stri
 
 bool ZipArchiveWriter::AddFile(const std::wstring& path, const std::string& prefix) {
     std::string p = orvn::ToUtf8(path);
-    std::error_code ec;
-    if (fs::is_directory(p, ec)) return false;
     FileSource source(p);
-    if (!source.ok()) return false;
+    if (!source.ok() || source.IsFolder()) return false;
     std::string name = fs::path(p).filename().string();
     std::string entry = JoinEntry(prefix, name);
     if (!IsIncluded(entry)) return true;
