@@ -282,13 +282,13 @@ void COrvnApp::SaveCurrent() {
     }
 }
 
-std::wstring COrvnApp::SafeModel() const { return orvn::SafePathComponent(m_strCurDevice); }
+std::wstring COrvnApp::SafeModel() const { return orvn::UniquePathComponent(m_strCurDevice); }
 
-std::wstring COrvnApp::SafeSerial() const { return orvn::SafePathComponent(m_strCurSerial); }
+std::wstring COrvnApp::SafeSerial() const { return orvn::UniquePathComponent(m_strCurSerial); }
 
 std::wstring COrvnApp::ReadNickname(const std::wstring& strModel, const std::wstring& strSerial) {
     // The section name comes from the printer; brackets and line breaks would address another section.
-    std::wstring section = orvn::SafePathComponent(strModel) + L" " + orvn::SafePathComponent(strSerial);
+    std::wstring section = orvn::UniquePathComponent(strModel) + L" " + orvn::UniquePathComponent(strSerial);
     for (auto& c : section)
         if (c == L'[' || c == L']' || c == L'=') c = L'_';
     std::wstring name;

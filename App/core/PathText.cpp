@@ -12,6 +12,15 @@ bool TakenAsIs(wchar_t c) {
 }  // namespace
 
 std::wstring SafePathComponent(std::wstring_view name) {
+    std::wstring out(name);
+    for (auto& c : out) {
+        if (!TakenAsIs(c) && c != L'%') c = L'_';
+    }
+    if (out.empty() || out == L"." || out == L"..") out = L"_";
+    return out;
+}
+
+std::wstring UniquePathComponent(std::wstring_view name) {
     // Every character a path cannot take (and the escape itself) is written as %XX, so two names never
     // share a safe form; a name of only safe characters stays as it is.
     if (name.empty()) return L"%";

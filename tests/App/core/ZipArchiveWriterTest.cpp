@@ -194,32 +194,36 @@ TEST(ZipIncluded, ExtensionFromLastDotOfTheName) {
 TEST(PathText, SafeComponentAndUtf8RoundTrip) {
     struct Case {
         const wchar_t* in;
-        const wchar_t* out;
+        const wchar_t* safe;    // a file name to suggest
+        const wchar_t* unique;  // a printer's folder
     } cases[] = {
-        {L"VRQKT-2200", L"VRQKT-2200"},
-        {L"AB123456", L"AB123456"},
-        {L"_", L"_"},
-        {L"..", L"%2E%2E"},
-        {L".", L"%2E"},
-        {L"", L"%"},
-        {L"/", L"%2F"},
-        {L"a/b", L"a%2Fb"},
-        {L"a\\b", L"a%5Cb"},
+        {L"VRQKT-2200", L"VRQKT-2200", L"VRQKT-2200"},
+        {L"AB123456", L"AB123456", L"AB123456"},
+        {L"_", L"_", L"_"},
+        {L"..", L"_", L"%2E%2E"},
+        {L".", L"_", L"%2E"},
+        {L"", L"_", L"%"},
+        {L"/", L"_", L"%2F"},
+        {L"a/b", L"a_b", L"a%2Fb"},
+        {L"a\\b", L"a_b", L"a%5Cb"},
         {L"A\x01"
          L"B",
-         L"A%01B"},
-        {L"50%", L"50%25"},
-        {L"..x", L"..x"},
-        {L"日本", L"日本"},
+         L"A_B", L"A%01B"},
+        {L"50%", L"50%", L"50%25"},
+        {L"..x", L"..x", L"..x"},
+        {L"日本", L"日本", L"日本"},
     };
-    for (const auto& c : cases) EXPECT_EQ(orvn::SafePathComponent(c.in), c.out) << orvn::ToUtf8(c.in);
+    for (const auto& c : cases) {
+        EXPECT_EQ(orvn::SafePathComponent(c.in), c.safe) << orvn::ToUtf8(c.in);
+        EXPECT_EQ(orvn::UniquePathComponent(c.in), c.unique) << orvn::ToUtf8(c.in);
+    }
     // Two printers whose serials differ never share a log folder.
     const std::vector<std::wstring> serials = {L"..",  L".",   L"/",    L"_",     L"",    L"%",
                                                L"a_b", L"a/b", L"a:b",  L"a%2Fb", L"%2E", L"%2E%2E",
                                                L"%2F", L"..x", L"\x7F", L"?"};
     std::map<std::wstring, std::wstring> seen;
     for (const auto& serial : serials) {
-        const auto [it, fresh] = seen.emplace(orvn::SafePathComponent(serial), serial);
+        const auto [it, fresh] = seen.emplace(orvn::UniquePathComponent(serial), serial);
         EXPECT_TRUE(fresh) << orvn::ToUtf8(serial) << " and " << orvn::ToUtf8(it->second) << " share "
                            << orvn::ToUtf8(it->first);
     }
