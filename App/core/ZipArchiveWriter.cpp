@@ -276,8 +276,9 @@ bool ZipArchiveWriter::IsIncluded(const std::string& entryName) const {
 }
 
 int ZipArchiveWriter::OpenEntry(const std::string& entryName, uint32_t crc) {
-    // The packaged minizip's own encryption writes headers that no reader accepts, so encrypted
-    // entries are deflated and encrypted here and handed to minizip as raw data.
+    // Entries are deflated here, through the writer's one deflate state, and handed to minizip raw;
+    // encrypted ones are also encrypted here (the packaged minizip's own encryption writes headers
+    // that no reader accepts), so the CRC is the caller's to put in the encryption header.
     (void)crc;
     return OpenRawEntry(entryName, !m_password.empty(), true);
 }

@@ -44,8 +44,8 @@ public:
     bool AddBuffer(const std::wstring& name, const std::string& prefix, const void* data, size_t size);
     // The extension from the last dot of the last path component, compared case-sensitively.
     bool IsIncluded(const std::string& entryName) const;
-    // minizip result (ZIP_OK = 0 on success). With a password the entry is encrypted, which needs
-    // the CRC-32 of its data in advance.
+    // minizip result (ZIP_OK = 0 on success). The entry takes deflated data (raw); with a password
+    // the entry is encrypted, which needs the CRC-32 of its data in advance.
     int OpenEntry(const std::string& entryName, uint32_t crc);
 
 private:
