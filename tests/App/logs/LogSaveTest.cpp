@@ -427,6 +427,7 @@ TEST_F(LogSaveTest, ASaveKilledHalfWayIsNeverTakenForAWholeOne) {
     auto killedSave = [](const std::wstring& prefix) {
         const pid_t pid = fork();
         if (pid == 0) {
+            alarm(120);  // a child that hangs ends by another signal, and the test says so
             g_pfnWriteLogFile = [](const std::string& path, const std::string& data) {
                 static int s_writes = 0;
                 if (++s_writes == 9) raise(SIGKILL);
