@@ -1,6 +1,8 @@
 // COrvnApp: construction, the boot sequence, the shutdown and the last-resort exception filter.
 #include "core/OrvnApp.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -40,7 +42,8 @@ COrvnApp::ShowNotAcceptFn COrvnApp::s_pfnShowNotAccept = nullptr;
 
 namespace {
 
-// Prepared at boot for the crash filter, which may not allocate.
+// Prepared at boot for the crash filter, which may not allocate: where traces go, the data folder
+// until the printer's log folder is known (empty: no folder, no trace).
 char g_szCrashTracePath[1024];
 char g_szCrashBoxLog[1024];
 
@@ -52,6 +55,16 @@ void BootBox(const std::wstring& text) {
     g_bMessageBoxShowing = 0;
 }
 
+// Makes the missing folders above the file path, one level at a time (mkdir only, safe in a signal).
+void MakeFoldersOf(char* path) {
+    for (char* p = path + 1; *p; ++p) {
+        if (*p != '/') continue;
+        *p = '\0';
+        ::mkdir(path, 0777);
+        *p = '/';
+    }
+}
+
 // The last-resort handler: records its box, saves the trace log and lets the process end.
 void TopLevelExceptionFilter(int /*cause*/, void* /*context*/) {
     // The box of the filter: with the message-box log set it is recorded there, as every box is.
@@ -59,6 +72,8 @@ void TopLevelExceptionFilter(int /*cause*/, void* /*context*/) {
         static const char kLine[] = "Orvant\tException Error.\n";
         CCrashHandler::AppendFile(g_szCrashBoxLog, kLine, sizeof kLine - 1);
     }
+    if (!g_szCrashTracePath[0]) return;
+    MakeFoldersOf(g_szCrashTracePath);
     theApp.m_TraceLog.Save(std::string(g_szCrashTracePath));
 }
 
@@ -66,6 +81,14 @@ void CopyBounded(char* dst, size_t size, const std::string& src) {
     size_t n = src.size() < size - 1 ? src.size() : size - 1;
     std::memcpy(dst, src.data(), n);
     dst[n] = '\0';
+}
+
+void SetCrashTraceFolder(const std::wstring& folder) {
+    std::string path;
+    if (!folder.empty()) path = orvn::ToUtf8(folder) + (folder.back() == L'/' ? "" : "/") + "TRACELOG.LOG";
+    // a path the buffer cannot hold whole would name another file
+    CopyBounded(g_szCrashTracePath, sizeof g_szCrashTracePath,
+                path.size() < sizeof g_szCrashTracePath ? path : std::string());
 }
 
 }  // namespace
@@ -115,7 +138,7 @@ BOOL COrvnApp::InitInstance() {
     m_TraceLog.BootLog(L" top filter: 0x%p\n", reinterpret_cast<void*>(previous));
     if (const char* log = std::getenv("ORVANT_MSGBOX_LOG"))
         CopyBounded(g_szCrashBoxLog, sizeof g_szCrashBoxLog, log);
-    CopyBounded(g_szCrashTracePath, sizeof g_szCrashTracePath, "TRACELOG.LOG");
+    SetCrashTraceFolder(DefaultDataRoot());
     m_TraceLog.BootLog(L"...end.\n\n");
 
     m_TraceLog.BootLog(L"Start ordinal windows initialize...\n");
@@ -152,6 +175,7 @@ BOOL COrvnApp::InitInstance() {
                 L"The settings store cannot be used:\n" + orvn::FromUtf8(CRegKey::GetLastErrorText()));
     }
     if (!PrepareShareArea(m_bFirstInstance, cmd)) return FALSE;
+    SetCrashTraceFolder(m_strDataPath);
     m_TraceLog.BootLog(L"...end.\n\n");
 
     m_TraceLog.BootLog(L"Start read ORVN.INI...\n");
@@ -182,8 +206,7 @@ BOOL COrvnApp::InitInstance() {
     }
 
     ResetDataPath(m_strDataPath);
-    CopyBounded(g_szCrashTracePath, sizeof g_szCrashTracePath,
-                orvn::ToUtf8(m_strLogFolder + L"TRACELOG.LOG"));
+    SetCrashTraceFolder(m_strLogFolder);
     m_TraceLog.BootLog(L"...end.\n\n");
 
     if (!SetupWindows(cmd)) return FALSE;

@@ -252,6 +252,9 @@ public:
     bool CreateAllDirectory(const std::wstring& strPath);
     bool CreateDataPath(const std::wstring& strRoot);
     void ResetDataPath(const std::wstring& strRoot);
+    // The user's data folder, the default "DataPath" ($XDG_DATA_HOME/Orvant/, else
+    // ~/.local/share/Orvant/); empty when the user has none.
+    static std::wstring DefaultDataRoot();
 
     // --- Application services. ---
     void GetTimeStamp(std::wstring& strOut) const;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "core/DatedSet.h"
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
 #include "core/ZipArchiveWriter.h"
@@ -15,6 +16,13 @@ std::wstring StampWithoutUnderscore(const COrvnApp& app) {
     return stamp;
 }
 
+// An archive never holds a part of a save: a killed save's set goes, one being written stays out.
+void LeaveOutIncompleteSets(ZipArchiveWriter& zip, const std::wstring& logFolder) {
+    const std::string folder = orvn::ToUtf8(logFolder) + "/";
+    RemoveIncompleteSets(folder);
+    for (const std::string& prefix : SetsBeingWritten(folder)) zip.LeaveOut(prefix);
+}
+
 }  // namespace
 
 int COrvnApp::CompressLog() {
@@ -23,6 +31,7 @@ int COrvnApp::CompressLog() {
         m_strModelLogFolder + model + L"-" + serial + L"-" + StampWithoutUnderscore(*this) + L".zip";
     ZipArchiveWriter zip;
     zip.AddExtension(".pdf");
+    LeaveOutIncompleteSets(zip, m_strModelLogFolder + serial);
     if (!zip.Open(archive) || !zip.AddFolder(m_strModelLogFolder + serial) || !zip.Close()) {
         zip.Abandon();
         m_TraceLog.Add(L"COrvnApp::CompressLog", -1, 0);
@@ -44,6 +53,7 @@ bool COrvnApp::SaveClickChargeLog(const std::wstring& strFolder, const void* pJo
         return false;
     }
     ZipArchiveWriter zip;
+    LeaveOutIncompleteSets(zip, m_strModelLogFolder + serial);
     bool ok = zip.Open(orvn::JoinPath(strFolder, name));
     if (ok) {
         zip.SetPassword(orvn::ToUtf8(password));

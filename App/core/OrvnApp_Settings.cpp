@@ -8,6 +8,7 @@
 #include <ctime>
 #include <vector>
 
+#include "core/DatedSet.h"
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
 #include "platform/profile/PrivateProfile.h"
@@ -94,15 +95,15 @@ bool ParseInts(const std::wstring& text, int* out, int count) {
     return true;
 }
 
-std::wstring DefaultDataRoot() {
+}  // namespace
+
+std::wstring COrvnApp::DefaultDataRoot() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && *xdg == '/') return orvn::FromUtf8(xdg) + L"/Orvant/";
     const char* home = std::getenv("HOME");
     if (home && *home == '/') return orvn::FromUtf8(home) + L"/.local/share/Orvant/";
     return std::wstring();
 }
-
-}  // namespace
 
 std::wstring COrvnApp::UserSoundFolder() const {
     const std::wstring root = DefaultDataRoot();
@@ -281,13 +282,13 @@ void COrvnApp::SaveCurrent() {
     }
 }
 
-std::wstring COrvnApp::SafeModel() const { return orvn::SafePathComponent(m_strCurDevice); }
+std::wstring COrvnApp::SafeModel() const { return orvn::UniquePathComponent(m_strCurDevice); }
 
-std::wstring COrvnApp::SafeSerial() const { return orvn::SafePathComponent(m_strCurSerial); }
+std::wstring COrvnApp::SafeSerial() const { return orvn::UniquePathComponent(m_strCurSerial); }
 
 std::wstring COrvnApp::ReadNickname(const std::wstring& strModel, const std::wstring& strSerial) {
     // The section name comes from the printer; brackets and line breaks would address another section.
-    std::wstring section = orvn::SafePathComponent(strModel) + L" " + orvn::SafePathComponent(strSerial);
+    std::wstring section = orvn::UniquePathComponent(strModel) + L" " + orvn::UniquePathComponent(strSerial);
     for (auto& c : section)
         if (c == L'[' || c == L']' || c == L'=') c = L'_';
     std::wstring name;
@@ -383,4 +384,6 @@ void COrvnApp::ResetDataPath(const std::wstring& strRoot) {
     m_strModelLogFolder = root + L"LOG/" + model + L"/";
     m_strLogFolder = m_strModelLogFolder + serial + L"/";
     m_strMediaFolder = root + L"MEDIA/" + model + L"/" + serial + L"/";
+    // what a save killed in an earlier run left of its dated set
+    RemoveIncompleteSets(orvn::ToUtf8(m_strLogFolder));
 }

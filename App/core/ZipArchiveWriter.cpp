@@ -1,5 +1,8 @@
 #include "core/ZipArchiveWriter.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 #include <zlib.h>
 
@@ -9,6 +12,8 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <random>
 #include <system_error>
 #include <vector>
@@ -117,38 +122,95 @@ private:
 
 class FileSource final : public ZipEntrySource {
 public:
-    explicit FileSource(const std::string& path) : m_file(std::fopen(path.c_str(), "rb")) {}
+    explicit FileSource(const std::string& path) : m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
     ~FileSource() override {
-        if (m_file) std::fclose(m_file);
+        if (m_fd >= 0) ::close(m_fd);
     }
-    bool ok() const { return m_file != nullptr; }
+    bool ok() const { return m_fd >= 0; }
+    bool IsFolder() const {
+        struct stat st {};
+        return ::fstat(m_fd, &st) == 0 && S_ISDIR(st.st_mode);
+    }
+    // A regular file that gives less than asked is at its end: no second read to learn it.
     long Read(uint8_t* buf, size_t size) override {
-        const size_t n = std::fread(buf, 1, size, m_file);
-        if (n < size && std::ferror(m_file)) return -1;
-        return static_cast<long>(n);
+        if (m_end) return 0;
+        for (;;) {
+            const ssize_t n = ::read(m_fd, buf, size);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return -1;
+            m_end = static_cast<size_t>(n) < size;
+            return static_cast<long>(n);
+        }
     }
-    bool Rewind() override { return std::fseek(m_file, 0, SEEK_SET) == 0; }
+    bool Rewind() override {
+        m_end = false;
+        return ::lseek(m_fd, 0, SEEK_SET) == 0;
+    }
 
 private:
-    std::FILE* m_file;
+    int m_fd;
+    bool m_end = false;
 };
 
 // CRC-32 and size of everything the source holds.
-bool Measure(ZipEntrySource& source, uint32_t& crc, uint64_t& size) {
-    std::vector<uint8_t> buf(kChunk);
+bool Measure(ZipEntrySource& source, uint8_t* buf, uint32_t& crc, uint64_t& size) {
     uLong c = crc32_z(0L, Z_NULL, 0);
     size = 0;
     for (;;) {
-        const long n = source.Read(buf.data(), buf.size());
+        const long n = source.Read(buf, kChunk);
         if (n < 0) return false;
         if (n == 0) break;
-        c = crc32_z(c, buf.data(), static_cast<size_t>(n));
+        c = crc32_z(c, buf, static_cast<size_t>(n));
         size += static_cast<uint64_t>(n);
     }
     crc = static_cast<uint32_t>(c);
     return source.Rewind();
 }
+
+// minizip reads and writes through these: the archive is a stream opened by the writer, never a name
+// minizip opens itself. The "file name" minizip passes on is that stream.
+voidpf ZCALLBACK OpenGivenStream(voidpf, const void* stream, int) { return const_cast<void*>(stream); }
+
+std::string RandomSuffix() {
+    static thread_local std::mt19937_64 rng{std::random_device{}()};
+    static const char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::string s;
+    for (int i = 0; i < 8; ++i) s += digits[rng() % (sizeof digits - 1)];
+    return s;
+}
+
+// A fresh file beside path, made by this call and never through a link; -1 when none can be made.
+int CreateFreshBeside(const std::string& path, std::string& fresh) {
+    const fs::path target(path);
+    const fs::path dir = target.parent_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        fresh = (dir / ("." + target.filename().string() + "." + RandomSuffix() + ".part")).string();
+        const int fd = ::open(fresh.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
 }  // namespace
+
+// The deflate state and the two pieces every entry goes through, made once per writer: a fresh state
+// and fresh buffers per entry cost more than deflating a small log file.
+struct ZipDeflate {
+    ZipDeflate() : in(new uint8_t[kChunk]), out(new uint8_t[kChunk]) {}
+    ~ZipDeflate() {
+        if (ready) deflateEnd(&zs);
+    }
+    // A stream for the next entry; false when zlib cannot make one.
+    bool Start() {
+        if (ready) return deflateReset(&zs) == Z_OK;
+        zs = z_stream{};
+        ready = deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, DEF_MEM_LEVEL,
+                             Z_DEFAULT_STRATEGY) == Z_OK;
+        return ready;
+    }
+    z_stream zs{};
+    bool ready = false;
+    std::unique_ptr<uint8_t[]> in, out;
+};
 
 ZipArchiveWriter::ZipArchiveWriter() : m_extensions{".BIN", ".CSV"} {}
 
@@ -157,9 +219,30 @@ ZipArchiveWriter::~ZipArchiveWriter() { Abandon(); }
 bool ZipArchiveWriter::Open(const std::wstring& path) {
     Abandon();
     m_path = orvn::ToUtf8(path);
-    m_partPath = m_path + ".part";
     m_failed = false;
-    m_archive = zipOpen64(m_partPath.c_str(), APPEND_STATUS_CREATE);
+    // A fresh name made here with O_EXCL and O_NOFOLLOW: a link planted beside the archive is never
+    // followed, and the archive's name is only ever replaced by the rename in Close.
+    const int fd = CreateFreshBeside(m_path, m_partPath);
+    if (fd < 0) {
+        m_partPath.clear();
+        return false;
+    }
+    std::FILE* stream = fdopen(fd, "w+b");
+    if (!stream) {
+        ::close(fd);
+        ::unlink(m_partPath.c_str());
+        m_partPath.clear();
+        return false;
+    }
+    zlib_filefunc64_def io;
+    fill_fopen64_filefunc(&io);
+    io.zopen64_file = &OpenGivenStream;
+    // minizip owns the stream from here on: it closes it with the archive, or when it fails to open one
+    m_archive = zipOpen2_64(stream, APPEND_STATUS_CREATE, nullptr, &io);
+    if (!m_archive) {
+        ::unlink(m_partPath.c_str());
+        m_partPath.clear();
+    }
     return m_archive != nullptr;
 }
 
@@ -167,14 +250,12 @@ bool ZipArchiveWriter::Close() {
     if (!m_archive) return false;
     int rc = zipClose(m_archive, nullptr);
     m_archive = nullptr;
-    if (rc != ZIP_OK || m_failed) {
-        std::remove(m_partPath.c_str());
+    if (rc != ZIP_OK || m_failed || ::rename(m_partPath.c_str(), m_path.c_str()) != 0) {
+        ::unlink(m_partPath.c_str());
+        m_partPath.clear();
         return false;
     }
-    if (std::rename(m_partPath.c_str(), m_path.c_str()) != 0) {
-        std::remove(m_partPath.c_str());
-        return false;
-    }
+    m_partPath.clear();
     return true;
 }
 
@@ -182,7 +263,8 @@ void ZipArchiveWriter::Abandon() {
     if (!m_archive) return;
     zipClose(m_archive, nullptr);
     m_archive = nullptr;
-    std::remove(m_partPath.c_str());
+    ::unlink(m_partPath.c_str());
+    m_partPath.clear();
 }
 
 bool ZipArchiveWriter::IsIncluded(const std::string& entryName) const {
@@ -194,92 +276,73 @@ bool ZipArchiveWriter::IsIncluded(const std::string& entryName) const {
 }
 
 int ZipArchiveWriter::OpenEntry(const std::string& entryName, uint32_t crc) {
-    // The packaged minizip's own encryption writes headers that no reader accepts, so encrypted
-    // entries are deflated and encrypted here and handed to minizip as raw data.
+    // Entries are deflated here, through the writer's one deflate state, and handed to minizip raw;
+    // encrypted ones are also encrypted here (the packaged minizip's own encryption writes headers
+    // that no reader accepts), so the CRC is the caller's to put in the encryption header.
     (void)crc;
-    return OpenRawEntry(entryName, !m_password.empty());
+    return OpenRawEntry(entryName, !m_password.empty(), true);
 }
 
-int ZipArchiveWriter::OpenRawEntry(const std::string& entryName, bool encrypted) {
+int ZipArchiveWriter::OpenRawEntry(const std::string& entryName, bool encrypted, bool raw) {
     if (!m_archive) return ZIP_PARAMERROR;
     zip_fileinfo info = EntryInfo();
     uLong flags = IsAscii(entryName) ? 0 : (1u << 11);  // names are UTF-8
     if (encrypted) flags |= 1u;
     return zipOpenNewFileInZip4_64(m_archive, entryName.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
-                                   Z_DEFLATED, Z_DEFAULT_COMPRESSION, encrypted ? 1 : 0, -MAX_WBITS,
-                                   DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0, 0, flags, 1);
+                                   Z_DEFLATED, Z_DEFAULT_COMPRESSION, raw ? 1 : 0, -MAX_WBITS, DEF_MEM_LEVEL,
+                                   Z_DEFAULT_STRATEGY, nullptr, 0, 0, flags, 1);
 }
 
+// Every file entry is deflated here and handed to minizip raw, through the writer's one deflate state.
+// With a password the data is also encrypted here: the packaged minizip cannot encrypt readably.
 bool ZipArchiveWriter::WriteEntry(const std::string& entryName, ZipEntrySource& source) {
-    if (!m_password.empty()) return WriteEncryptedEntry(entryName, source);
-    bool ok = OpenEntry(entryName, 0) == ZIP_OK;
-    std::vector<uint8_t> buf(kChunk);
-    while (ok) {
-        const long n = source.Read(buf.data(), buf.size());
-        if (n <= 0) {
-            ok = n == 0;
-            break;
-        }
-        ok = zipWriteInFileInZip(m_archive, buf.data(), static_cast<unsigned>(n)) == ZIP_OK;
-    }
-    if (zipCloseFileInZip(m_archive) != ZIP_OK) ok = false;
-    if (!ok) m_failed = true;
-    return ok;
-}
-
-// The packaged minizip cannot encrypt readably, so the data is deflated and encrypted here, piece by
-// piece, and handed to minizip raw.
-bool ZipArchiveWriter::WriteEncryptedEntry(const std::string& entryName, ZipEntrySource& source) {
+    if (!m_deflate) m_deflate = std::make_unique<ZipDeflate>();
+    ZipDeflate& d = *m_deflate;
+    const bool encrypted = !m_password.empty();
     uint32_t crc = 0;
     uint64_t size = 0;
-    if (!Measure(source, crc, size)) {
+    if ((encrypted && !Measure(source, d.in.get(), crc, size)) || !d.Start()) {
         m_failed = true;
         return false;
     }
-    z_stream zs{};
-    if (deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY) !=
-        Z_OK) {
-        m_failed = true;
-        return false;
-    }
-    ZipCrypto crypto(m_password, crc);
+    std::optional<ZipCrypto> crypto;
     bool ok = OpenEntry(entryName, crc) == ZIP_OK;
-    if (ok) {
+    if (ok && encrypted) {
+        crypto.emplace(m_password, crc);
         uint8_t header[12];
-        crypto.Header(header);
+        crypto->Header(header);
         ok = zipWriteInFileInZip(m_archive, header, sizeof header) == ZIP_OK;
     }
-    std::vector<uint8_t> in(kChunk), out(kChunk);
+    z_stream& zs = d.zs;
     uLong check = crc32_z(0L, Z_NULL, 0);
     uint64_t seen = 0;
     for (bool end = false; ok && !end;) {
-        const long n = source.Read(in.data(), in.size());
+        const long n = source.Read(d.in.get(), kChunk);
         if (n < 0) {
             ok = false;
             break;
         }
         end = n == 0;
-        check = crc32_z(check, in.data(), static_cast<size_t>(n));
+        check = crc32_z(check, d.in.get(), static_cast<size_t>(n));
         seen += static_cast<uint64_t>(n);
-        zs.next_in = in.data();
+        zs.next_in = d.in.get();
         zs.avail_in = static_cast<uInt>(n);
         int rc = Z_OK;
         do {
-            zs.next_out = out.data();
-            zs.avail_out = static_cast<uInt>(out.size());
+            zs.next_out = d.out.get();
+            zs.avail_out = static_cast<uInt>(kChunk);
             rc = deflate(&zs, end ? Z_FINISH : Z_NO_FLUSH);
-            const size_t have = out.size() - zs.avail_out;
+            const size_t have = kChunk - zs.avail_out;
             if (have) {
-                crypto.Encrypt(out.data(), have);
-                ok = zipWriteInFileInZip(m_archive, out.data(), static_cast<unsigned>(have)) == ZIP_OK;
+                if (crypto) crypto->Encrypt(d.out.get(), have);
+                ok = zipWriteInFileInZip(m_archive, d.out.get(), static_cast<unsigned>(have)) == ZIP_OK;
             }
         } while (ok && rc != Z_STREAM_ERROR && zs.avail_out == 0);
         if (rc == Z_STREAM_ERROR) ok = false;
     }
-    deflateEnd(&zs);
     // A file that changed between the two reads would carry a CRC that does not match its data.
-    if (seen != size || static_cast<uint32_t>(check) != crc) ok = false;
-    if (zipCloseFileInZipRaw64(m_archive, size, crc) != ZIP_OK) ok = false;
+    if (encrypted && (seen != size || static_cast<uint32_t>(check) != crc)) ok = false;
+    if (zipCloseFileInZipRaw64(m_archive, seen, static_cast<uint32_t>(check)) != ZIP_OK) ok = false;
     if (!ok) m_failed = true;
     return ok;
 }
@@ -299,7 +362,7 @@ bool ZipArchiveWriter::AddFolderTree(const std::wstring& folder, const std::stri
     fs::directory_iterator it(orvn::ToUtf8(folder), ec);
     if (ec) return false;
     // Folder entries hold no data and are never encrypted.
-    if (OpenRawEntry(prefix + "/", false) != ZIP_OK) {
+    if (OpenRawEntry(prefix + "/", false, false) != ZIP_OK) {
         m_failed = true;
         return false;
     }
@@ -322,13 +385,13 @@ bool ZipArchiveWriter::AddFolderTree(const std::wstring& folder, const std::stri
 
 bool ZipArchiveWriter::AddFile(const std::wstring& path, const std::string& prefix) {
     std::string p = orvn::ToUtf8(path);
-    std::error_code ec;
-    if (fs::is_directory(p, ec)) return false;
     FileSource source(p);
-    if (!source.ok()) return false;
+    if (!source.ok() || source.IsFolder()) return false;
     std::string name = fs::path(p).filename().string();
     std::string entry = JoinEntry(prefix, name);
     if (!IsIncluded(entry)) return true;
+    for (const std::string& left : m_leftOut)
+        if (name.starts_with(left)) return true;
     return WriteEntry(entry, source);
 }
 

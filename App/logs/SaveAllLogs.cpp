@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <initializer_list>
 
+#include "core/DatedSet.h"
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
 #include "core/UsbIf.h"
@@ -74,7 +75,11 @@ int RunSave(bool bForce, const std::wstring& strPrefix, CLogStringPlotter* pPlot
         return 3;
 
     // A save that stops half way (the printer unplugged, the disk full) leaves no part of its dated
-    // set: the next archive would take such a part in as if it were a whole save.
+    // set: the next archive would take such a part in as if it were a whole save. One that is killed
+    // leaves its marker, by which the next start (and the next archive) removes the set.
+    CDatedSetMarker marker;
+    if (!strPrefix.empty() && !marker.Begin(orvn::ToUtf8(theApp.m_strLogFolder), orvn::ToUtf8(strPrefix)))
+        return 1;
     auto failed = [&] {
         RemoveDatedSet(strPrefix);
         return 1;
@@ -89,6 +94,7 @@ int RunSave(bool bForce, const std::wstring& strPrefix, CLogStringPlotter* pPlot
         if (!pPlotter->Load()) return failed();
         report(*pPlotter);  // its outcome does not change the result
     }
+    marker.Complete();
     if (!theApp.m_bDemo) {
         theApp.SetSettingString(L"LastLogFwVersion" + identity, fw);
         theApp.SetSettingInt(L"LastLogErrorTime" + identity, static_cast<int>(Entry0Time(error.GetRecord())));

@@ -13,7 +13,8 @@ bool CDenyWriteFile::Open(const std::filesystem::path& path, Mode mode) {
     Close();
     m_bSharingViolation = false;
     m_strError.clear();
-    int flags = O_WRONLY | O_CLOEXEC;
+    // never through a link: a link planted at a trace file's fixed name would aim the write elsewhere
+    int flags = O_WRONLY | O_CLOEXEC | O_NOFOLLOW;
     if (mode != Mode::OpenExisting) flags |= O_CREAT;
     // Truncation waits until the lock is ours: a denied open must not touch the other writer's file.
     const int fd = ::open(path.c_str(), flags, 0666);

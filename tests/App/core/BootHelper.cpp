@@ -8,7 +8,8 @@
 //   BOOT_REPORT    file that receives "key=value" lines once the boot has finished
 //   BOOT_HOLD      "1": keep running until the file BOOT_REPORT.quit exists
 //   BOOT_SELECT    entry index to pick in the printer list right after the boot (hand-over)
-//   BOOT_CRASH     "1": crash the UI thread right after the report
+//   BOOT_CRASH     "1": crash the UI thread right after the report; "demo": at the demonstration
+//                  question, before the data folder is set up
 //   BOOT_COPY_DIES "1": a copy started with "/Reboot" ends at once, before signalling its parent
 #include <unistd.h>
 
@@ -89,6 +90,7 @@ void AnswerDialogs() {
     CWnd* top = focus ? focus->GetTopLevelParent() : nullptr;
     std::vector<int> demo = Ints(Env("BOOT_DEMO"));
     if (auto* d = dynamic_cast<CDlgDemo*>(top)) {
+        if (Env("BOOT_CRASH") == "demo") CCrashHandler::TriggerForTest();
         std::string offered;  // the languages the dialog offers, by their numbers
         for (int i = 0; i < d->m_cmbLanguage.GetCount(); ++i)
             offered += (i ? "," : "") + std::to_string(d->m_cmbLanguage.GetItemData(i));

@@ -101,7 +101,11 @@ protected:
         std::string helper = (GetModuleFileName().parent_path() / "orvant_boot_helper").string();
         char* argv[] = {helper.data(), nullptr};
         pid_t pid = -1;
-        EXPECT_EQ(posix_spawn(&pid, helper.c_str(), nullptr, nullptr, argv, envp.data()), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
+        EXPECT_EQ(posix_spawn(&pid, helper.c_str(), &actions, nullptr, argv, envp.data()), 0);
+        posix_spawn_file_actions_destroy(&actions);
         pids.push_back(pid);
         return pid;
     }
@@ -150,6 +154,7 @@ protected:
     }
     std::string simPath;
     pid_t simPid = -1;
+    fs::path cwd;  // where the program starts; the test's own folder when empty
 
     std::unique_ptr<testsupport::Sandbox> m_sandbox;
     fs::path dir;
@@ -222,6 +227,19 @@ TEST_F(Boot, UnhandledCrashSavesTheTraceAndShowsItsBox) {
     EXPECT_EQ(text.rfind("*** Boot Log ***\nStart Boot sequence.\n", 0), 0u) << text;
     EXPECT_NE(text.find("End Boot sequence.\n\n\n*** Normal Log ***\n"), std::string::npos) << text;
     EXPECT_NE(Boxes().find("Orvant\tException Error.\n"), std::string::npos) << Boxes();
+}
+
+// A crash before the data folder is set up (here at the demonstration question) saves its trace in
+// the data folder, never as a bare TRACELOG.LOG in the folder the program was started in.
+TEST_F(Boot, ACrashBeforeTheLogFolderSavesTheTraceInTheDataFolder) {
+    cwd = dir / "started-here";
+    fs::create_directories(cwd);
+    pid_t a = Start({{"BOOT_DEMO", "0,0,0"}, {"BOOT_CRASH", "demo"}});
+    EXPECT_GT(Finish(a), 128) << "ended by its signal";
+    EXPECT_FALSE(fs::exists(cwd / "TRACELOG.LOG"));
+    const std::string text = Read(dir / "data" / "Orvant" / "TRACELOG.LOG");
+    EXPECT_EQ(text.rfind("*** Boot Log ***\nStart Boot sequence.\n", 0), 0u) << text;
+    EXPECT_EQ(text.find("End Boot sequence."), std::string::npos) << "saved during the boot";
 }
 
 TEST_F(Boot, WindowPlacementFromTheLastRun) {

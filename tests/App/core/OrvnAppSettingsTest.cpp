@@ -128,7 +128,7 @@ TEST(Nickname, CutTo15AndSectionFromModelAndSerial) {
     theApp.m_strCurSerial = L"../x]";
     EXPECT_TRUE(theApp.SetNickname(L"Evil"));
     EXPECT_FALSE(fs::exists(dir.parent_path() / "x]"));
-    EXPECT_NE(ReadFile(dir / "DeviceInfo.ini").find("[VRQKT-4100 .._x_]"), std::string::npos);
+    EXPECT_NE(ReadFile(dir / "DeviceInfo.ini").find("[VRQKT-4100 ..%2Fx_]"), std::string::npos);
 }
 
 TEST(DataFolders, TrailingSlashAndUnsafeNames) {
@@ -148,7 +148,7 @@ TEST(DataFolders, TrailingSlashAndUnsafeNames) {
 
     theApp.m_strCurSerial = L"..";
     theApp.ResetDataPath(W(root));
-    EXPECT_EQ(theApp.m_strLogFolder, W(root) + L"/LOG/VRQKT-2200/_/");
+    EXPECT_EQ(theApp.m_strLogFolder, W(root) + L"/LOG/VRQKT-2200/%2E%2E/");
 
     // A file where a folder must be fails; a folder beside the program is taken instead, or (here the
     // program file "Orvant" stands in its place) the user's data folder, made with its sub-folders.
@@ -156,8 +156,8 @@ TEST(DataFolders, TrailingSlashAndUnsafeNames) {
     theApp.ResetDataPath(W(root / "blocker"));
     const fs::path taken = orvn::ToUtf8(theApp.m_strDataPath);
     EXPECT_NE(taken, root / "blocker" / "");
-    EXPECT_TRUE(fs::is_directory(taken / "LOG" / "VRQKT-2200" / "_")) << taken;
-    EXPECT_TRUE(fs::is_directory(taken / "MEDIA" / "VRQKT-2200" / "_")) << taken;
+    EXPECT_TRUE(fs::is_directory(taken / "LOG" / "VRQKT-2200" / "%2E%2E")) << taken;
+    EXPECT_TRUE(fs::is_directory(taken / "MEDIA" / "VRQKT-2200" / "%2E%2E")) << taken;
     EXPECT_FALSE(theApp.CreateAllDirectory(W(root / "blocker" / "sub")));
     EXPECT_FALSE(theApp.CreateAllDirectory(L""));
     EXPECT_TRUE(theApp.CreateAllDirectory(W(root / "a" / "b" / "c")));

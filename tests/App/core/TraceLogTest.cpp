@@ -143,6 +143,24 @@ TEST_F(TraceLogTest, WithoutRingAddIsDroppedAndSaveSaysSo) {
     EXPECT_EQ(Read(path), "*** Boot Log ***\n\n*** Normal Log ***\nTraceLog not initialized.\n");
 }
 
+// A link planted at a trace file's name (the crash trace's fixed one, or an exit trace's) is never
+// written through: the save fails, the file it points to stays as it was and the ring is kept.
+TEST_F(TraceLogTest, ASaveNeverWritesThroughALink) {
+    for (const char* name : {"TRACELOG.LOG", "TRACE_20260304050607089.LOG"}) {
+        SCOPED_TRACE(name);
+        const std::string outside = Path("outside.txt");
+        { std::ofstream(outside) << "not a trace\n"; }
+        std::filesystem::remove(Path(name));
+        std::filesystem::create_symlink(outside, Path(name));
+        CTraceLog log;
+        ASSERT_TRUE(log.Init(2));
+        log.Add("CA::B", 1, 2);
+        EXPECT_FALSE(log.Save(Path(name)));
+        EXPECT_EQ(Read(outside), "not a trace\n");
+        EXPECT_EQ(log.GetNext(), 1);
+    }
+}
+
 TEST_F(TraceLogTest, AFailedSaveKeepsTheRing) {
     const std::string held = Path("HELD.LOG");
     CDenyWriteFile other;  // another writer has the file open

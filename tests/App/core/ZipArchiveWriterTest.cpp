@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "core/PathText.h"
 #include "core/ZipArchiveWriter.h"
@@ -143,6 +146,39 @@ TEST_F(ZipTest, MissingFolderFailsAndLeavesNoArchive) {
     EXPECT_EQ(kept, "earlier archive");
 }
 
+// Links planted at the archive's name and at "<archive>.part" (the name it was once built under)
+// point outside: the save writes through neither, and the archive takes the link's place.
+TEST_F(ZipTest, LinksAtTheArchiveOrItsPartNameAreNeverWrittenThrough) {
+    fs::path logs = dir / "S1";
+    Write(logs / "A.CSV", "hello");
+    const fs::path outside = dir / "outside";
+    Write(outside / "one", "keep one");
+    Write(outside / "two", "keep two");
+    const fs::path archive = dir / "out" / "a.zip";
+    fs::create_directories(archive.parent_path());
+    fs::create_symlink(outside / "one", dir / "out" / "a.zip.part");
+    fs::create_symlink(outside / "two", archive);
+
+    ZipArchiveWriter zip;
+    ASSERT_TRUE(zip.Open(orvn::FromUtf8(archive.string())));
+    ASSERT_TRUE(zip.AddFolder(orvn::FromUtf8(logs.string())));
+    ASSERT_TRUE(zip.Close());
+
+    auto read = [](const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    EXPECT_EQ(read(outside / "one"), "keep one");
+    EXPECT_EQ(read(outside / "two"), "keep two");
+    EXPECT_FALSE(fs::is_symlink(archive));
+    EXPECT_EQ(Entries(archive), "OK\nS1/\nS1/A.CSV\n");
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(archive.parent_path())) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"a.zip", "a.zip.part"}))
+        << "the planted link stays, nothing else";
+}
+
 TEST(ZipIncluded, ExtensionFromLastDotOfTheName) {
     ZipArchiveWriter zip;
     struct Case {
@@ -158,21 +194,39 @@ TEST(ZipIncluded, ExtensionFromLastDotOfTheName) {
 TEST(PathText, SafeComponentAndUtf8RoundTrip) {
     struct Case {
         const wchar_t* in;
-        const wchar_t* out;
+        const wchar_t* safe;    // a file name to suggest
+        const wchar_t* unique;  // a printer's folder
     } cases[] = {
-        {L"VRQKT-2200", L"VRQKT-2200"},
-        {L"..", L"_"},
-        {L".", L"_"},
-        {L"", L"_"},
-        {L"a/b", L"a_b"},
-        {L"a\\b", L"a_b"},
+        {L"VRQKT-2200", L"VRQKT-2200", L"VRQKT-2200"},
+        {L"AB123456", L"AB123456", L"AB123456"},
+        {L"_", L"_", L"_"},
+        {L"..", L"_", L"%2E%2E"},
+        {L".", L"_", L"%2E"},
+        {L"", L"_", L"%"},
+        {L"/", L"_", L"%2F"},
+        {L"a/b", L"a_b", L"a%2Fb"},
+        {L"a\\b", L"a_b", L"a%5Cb"},
         {L"A\x01"
          L"B",
-         L"A_B"},
-        {L"..x", L"..x"},
-        {L"日本", L"日本"},
+         L"A_B", L"A%01B"},
+        {L"50%", L"50%", L"50%25"},
+        {L"..x", L"..x", L"..x"},
+        {L"日本", L"日本", L"日本"},
     };
-    for (const auto& c : cases) EXPECT_EQ(orvn::SafePathComponent(c.in), c.out) << orvn::ToUtf8(c.in);
+    for (const auto& c : cases) {
+        EXPECT_EQ(orvn::SafePathComponent(c.in), c.safe) << orvn::ToUtf8(c.in);
+        EXPECT_EQ(orvn::UniquePathComponent(c.in), c.unique) << orvn::ToUtf8(c.in);
+    }
+    // Two printers whose serials differ never share a log folder.
+    const std::vector<std::wstring> serials = {L"..",  L".",   L"/",    L"_",     L"",    L"%",
+                                               L"a_b", L"a/b", L"a:b",  L"a%2Fb", L"%2E", L"%2E%2E",
+                                               L"%2F", L"..x", L"\x7F", L"?"};
+    std::map<std::wstring, std::wstring> seen;
+    for (const auto& serial : serials) {
+        const auto [it, fresh] = seen.emplace(orvn::UniquePathComponent(serial), serial);
+        EXPECT_TRUE(fresh) << orvn::ToUtf8(serial) << " and " << orvn::ToUtf8(it->second) << " share "
+                           << orvn::ToUtf8(it->first);
+    }
     std::wstring text = L"PAVO（6color）ü\U0001F600";
     EXPECT_EQ(orvn::FromUtf8(orvn::ToUtf8(text)), text);
     EXPECT_EQ(orvn::FromUtf8("\xff"

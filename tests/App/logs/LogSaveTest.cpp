@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "TextFit.h"
+#include "core/DatedSet.h"
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
 #include "core/UsbIf.h"
@@ -415,6 +418,80 @@ TEST_F(LogSaveTest, ArchiveHoldsTheSavedFilesAndReadersAcceptIt) {
         "n = z.namelist(); assert 'ZW000001/ERROR.BIN' in n and 'ZW000001/" +
         orvn::ToUtf8(kPrefix) + "ERROR.CSV' in n, n";
     EXPECT_EQ(std::system(("python3 -c \"" + py + "\" '" + archive.string() + "'").c_str()), 0);
+}
+
+// A save killed half way (SIGKILL at its ninth file) leaves part of its dated set and the set's marker:
+// the next archive takes no part of that set, and the next start removes it; the working copies stay.
+// A set that is being written is left out of an archive but kept.
+TEST_F(LogSaveTest, ASaveKilledHalfWayIsNeverTakenForAWholeOne) {
+    const fs::path folder = Use("XQ000001");
+    const fs::path base = SimEnvironment::s_dir / "data";
+    auto killedSave = [](const std::wstring& prefix) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            alarm(120);  // a child that hangs ends by another signal, and the test says so
+            g_pfnWriteLogFile = [](const std::string& path, const std::string& data) {
+                static int s_writes = 0;
+                if (++s_writes == 9) raise(SIGKILL);
+                return WriteLogFile(path, data);
+            };
+            SaveAllLogsXQ(true, prefix, nullptr);
+            _exit(0);
+        }
+        int status = 0;
+        return waitpid(pid, &status, 0) == pid && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    };
+    auto dated = [&](const std::wstring& prefix) {
+        std::vector<std::string> out;
+        for (const auto& [name, size] : Files(folder))
+            if (name.starts_with(orvn::ToUtf8(prefix))) out.push_back(name);
+        return out;
+    };
+    auto archived = [&] {
+        for (const auto& f : fs::directory_iterator(folder.parent_path()))
+            if (f.path().extension() == ".zip") fs::remove(f.path());
+        if (theApp.CompressLog() != 1) return std::string("no archive");
+        fs::path archive;
+        for (const auto& f : fs::directory_iterator(folder.parent_path()))
+            if (f.path().extension() == ".zip") archive = f.path();
+        const fs::path list = SimEnvironment::s_dir / "names.txt";
+        const std::string cmd =
+            "python3 -c \"import sys, zipfile; print(*zipfile.ZipFile(sys.argv[1]).namelist())\" '" +
+            archive.string() + "' > '" + list.string() + "'";
+        return std::system(cmd.c_str()) == 0 ? Read(list) : std::string("unreadable");
+    };
+
+    const std::wstring first = L"20260101120000_";
+    ASSERT_TRUE(killedSave(first));
+    const auto left = dated(first);
+    ASSERT_GT(left.size(), 1u) << "the save had written a part of its set";
+    std::string names = archived();
+    EXPECT_EQ(names.find(orvn::ToUtf8(first)), std::string::npos) << names;
+    EXPECT_NE(names.find("XQ000001/OV_ERROR.BIN"), std::string::npos) << names;
+    EXPECT_TRUE(dated(first).empty());
+
+    const std::wstring second = L"20260101120100_";
+    ASSERT_TRUE(killedSave(second));
+    ASSERT_GT(dated(second).size(), 1u);
+    theApp.ResetDataPath(orvn::FromUtf8(base.string()));  // the next start
+    EXPECT_EQ(theApp.m_strLogFolder, orvn::FromUtf8(folder.string() + "/"));
+    EXPECT_TRUE(dated(second).empty());
+    EXPECT_TRUE(fs::exists(folder / "OV_ERROR.BIN"));
+
+    const std::string writing = "20260101120200_";
+    CDatedSetMarker marker;
+    ASSERT_TRUE(marker.Begin(folder.string() + "/", writing));
+    std::ofstream(folder / (writing + "OV_ERROR.BIN")) << "part";
+    theApp.ResetDataPath(orvn::FromUtf8(base.string()));
+    names = archived();
+    EXPECT_EQ(names.find(writing), std::string::npos) << names;
+    EXPECT_TRUE(fs::exists(folder / (writing + "OV_ERROR.BIN"))) << "a set being written is kept";
+    marker.Complete();
+    EXPECT_NE(archived().find(writing + "OV_ERROR.BIN"), std::string::npos);
+
+    // a whole save leaves no marker
+    ASSERT_EQ(SaveAllLogsXQ(true, L"20260101120300_", nullptr), 0);
+    for (const auto& [name, size] : Files(folder)) EXPECT_FALSE(name.ends_with("INCOMPLETE")) << name;
 }
 
 // ---- the analysed-log report ----

@@ -4,7 +4,8 @@
 #include <string>
 
 // A file opened for writing that denies other writers while it is open (readers are not hindered): a
-// second open of the same file through this class fails until the first is closed.
+// second open of the same file through this class fails until the first is closed. A link at the path
+// is never followed: the open fails.
 class CDenyWriteFile {
 public:
     enum class Mode {
