@@ -455,9 +455,9 @@ void CUsbKtxSend::CloseJobPipes() {
 }
 
 void CUsbKtxSend::SendJobEnd() {
-    static const uint8_t kJobEnd[4] = {0x01, 0x06, 0x00, 0x00};
+    static const uint8_t JobEndPacket[4] = {0x01, 0x06, 0x00, 0x00};  // command 0x0106, L 0
     if (m_hPipe[kPipeCommand] == -1) return;
-    if (!PipeWrite(m_hPipe[kPipeCommand], kJobEnd, sizeof kJobEnd)) return;
+    if (!PipeWrite(m_hPipe[kPipeCommand], JobEndPacket, sizeof JobEndPacket)) return;
     uint8_t reply[6];
     if (m_hPipe[kPipeReply] != -1) ReadReply(kPipeReply, reply, sizeof reply);
 }

@@ -67,6 +67,10 @@ public:
 
     // Print jobs.
     int SendJobStart(const uint8_t* request, size_t length, UsbStatusRecord* words);
+    // The ZW job start: its 260-byte request, sent and answered as the others.
+    int SendJobStartZK(const uint8_t (&request)[260], UsbStatusRecord* words) {
+        return SendJobStart(request, sizeof request, words);
+    }
     int SendBandHeader(uint32_t width, uint32_t lines, uint32_t bandOffset, UsbStatusRecord* words,
                        const std::atomic<int>* stop);
     int SendBandHeaderZK(uint32_t width, uint32_t lines, uint32_t bandOffset, const InkMediaRecord* set,
