@@ -6,8 +6,8 @@
 
 class CPageActuatorZW : public CPageActuatorXQ {
 public:
-    void OnTrafficSignModeChanged() override { SetTrafficSignModeEnabled(); }
-    virtual void SetTrafficSignModeEnabled();
+    void OnTrafficSignModeChanged() override { RefreshTrafficSignMode(); }
+    virtual void RefreshTrafficSignMode();
     static bool IsDryerAvailable();
 
 protected:

@@ -15,7 +15,7 @@ public:
     void SetDefaultMediaData() override;
     bool IsModified() override;
     void EnableControls(BOOL bEnable) override;
-    void OnTrafficSignModeChanged() override { RefreshReflectiveSheetOption(); }
+    void OnTrafficSignModeChanged() override { UpdateTrafficSignControls(); }
 
     void OutputMediaData(int nSlot) override;
     void OnBnClickedChkRegistration() override;
@@ -25,7 +25,7 @@ public:
     void SetCurrentMedia(CInfoMediaZW& record, int nIndex);
     // Shows the reflective-sheet check box while the mode is available; the panels call it when
     // the traffic-sign mode changes.
-    void RefreshReflectiveSheetOption();
+    void UpdateTrafficSignControls();
     static bool IsReflectiveSheetAvailable();
 
     void OnBnClickedChkChangeCurrent();

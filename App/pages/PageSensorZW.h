@@ -7,8 +7,8 @@
 
 class CPageSensorZW : public CPageSensor {
 public:
-    void OnTrafficSignModeChanged() override { UpdateForTrafficSignMode(); }
-    virtual void UpdateForTrafficSignMode() { ShowDryingSystemRows(); }
+    void OnTrafficSignModeChanged() override { UpdateDryerControls(); }
+    virtual void UpdateDryerControls() { ShowDryingSystemRows(); }
     virtual void ShowDryingSystemRows();
 
 protected:
