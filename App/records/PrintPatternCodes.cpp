@@ -54,7 +54,7 @@ int PatternFromCheckNumberZW(const std::wstring& strText) {
     return CodeFromText(strText, k);
 }
 
-int AutoBiDirModeFromTextZW(const std::wstring& strText) {
+int SpeedCodeFromText(const std::wstring& strText) {
     static constexpr TextCode kPlain[] = {{IDS_1_FASTEST_FAST_SPEED_PRIORITY, 7},
                                           {IDS_2_STANDARD_QUALITY_PRIORITY, 8},
                                           {IDS_3_HIGH_QUALITY, 9},

@@ -10,4 +10,4 @@ int PatternFromCheckNumberXQ(const std::wstring& strText);
 int PatternFromBiDirTextXQ(const std::wstring& strText);
 int AutoBiDirModeFromTextXQ(const std::wstring& strText);
 int PatternFromCheckNumberZW(const std::wstring& strText);
-int AutoBiDirModeFromTextZW(const std::wstring& strText);
+int SpeedCodeFromText(const std::wstring& strText);

@@ -85,7 +85,7 @@ const AutoAdjustTable kAutoAdjustZW{.nFeedList = IDC_COMBO_PRINT_MODE,
                                     .biDirModesVariant = {IDS_ALL_PRINT_MODES_2, 5, 0},
                                     .nBiDirButton = IDC_BTN_PATTERN_PRINT,
                                     .pszBiDirTrace = "CPanelSimpleZW::OnBnClickedBtnAutoRndAdj",
-                                    .biDirKind = AutoBiDirModeFromTextZW,
+                                    .biDirKind = SpeedCodeFromText,
                                     .bDisabledAtStart = true};
 
 void AutoAdjustGroup::MapCommands(CPanelSimple& panel) {

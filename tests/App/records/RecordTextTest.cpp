@@ -93,11 +93,11 @@ TEST_F(RecordTest, PatternCodes) {
     EXPECT_EQ(PatternFromBiDirTextGLN(L"往復調整3"), 6);
     EXPECT_EQ(AutoBiDirModeFromTextXQ(L"全ての印刷モード"), 21);
     EXPECT_EQ(PatternFromCheckNumberZW(L"4"), 104);
-    EXPECT_EQ(AutoBiDirModeFromTextZW(L"1:最高速、高速、速度優先"), 7);
-    EXPECT_EQ(AutoBiDirModeFromTextZW(L"1:高速、速度優先"), 0);
+    EXPECT_EQ(SpeedCodeFromText(L"1:最高速、高速、速度優先"), 7);
+    EXPECT_EQ(SpeedCodeFromText(L"1:高速、速度優先"), 0);
     theApp.m_dwCapability = 0x40000000;
-    EXPECT_EQ(AutoBiDirModeFromTextZW(L"1:高速、速度優先"), 7);
-    EXPECT_EQ(AutoBiDirModeFromTextZW(L"全ての印刷モード"), 11);
+    EXPECT_EQ(SpeedCodeFromText(L"1:高速、速度優先"), 7);
+    EXPECT_EQ(SpeedCodeFromText(L"全ての印刷モード"), 11);
     EXPECT_EQ(PatternFromModeText(L"unknown"), 0);
 }
 
