@@ -4,10 +4,10 @@
 
 #include <string>
 
-int PatternFromModeText(const std::wstring& strText);
+int PrintModeCodeFromText(const std::wstring& strText);
 int PatternFromBiDirTextGLN(const std::wstring& strText);
 int PatternFromCheckNumberXQ(const std::wstring& strText);
-int PatternFromBiDirTextXQ(const std::wstring& strText);
-int AutoBiDirModeFromTextXQ(const std::wstring& strText);
+int BiDirCodeFromTextXQ(const std::wstring& strText);
+int QualityCodeFromText(const std::wstring& strText);
 int PatternFromCheckNumberZW(const std::wstring& strText);
 int SpeedCodeFromText(const std::wstring& strText);

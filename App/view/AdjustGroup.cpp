@@ -76,7 +76,7 @@ const AdjustTable kAdjustXQ{.pszPanel = "CPanelSimple2XQ",
                             .nPatterns = 4,
                             .pRowOffsets = kRowsXQ,
                             .wPatternMode = 61,
-                            .patternCode = PatternFromBiDirTextXQ,
+                            .patternCode = BiDirCodeFromTextXQ,
                             .bAutomaticPrintKind4 = true,
                             .bDisabledAtStart = false,
                             .bPatternQuestionSkipsFeed = false};
@@ -249,7 +249,7 @@ void AdjustGroup::OnFeedPrint() {
         2, static_cast<uint32_t>(m_pOffline->PrintModeFromText(SelectedText(m_comboPrintMode))));
     m_pOffline->SetUInt16(6, m_t.wFeedNozzles);
     m_pOffline->SetUInt8(8, 0);
-    m_pOffline->SetUInt8(9, static_cast<uint8_t>(m_t.bQualityLevel ? PatternFromModeText(level)
+    m_pOffline->SetUInt8(9, static_cast<uint8_t>(m_t.bQualityLevel ? PrintModeCodeFromText(level)
                                                                    : m_pOffline->LevelFromText(level)));
     m_pOffline->SetUInt32(10, 0x100);
     m_pOffline->SetUInt16(14, 1);
