@@ -183,15 +183,15 @@ void CPagePrinterInfoXQ::OutputHeadData() {
                          std::to_string(static_cast<int>(m_head.GetUInt16(b + 60 + 2 * k))));
         if (!mainte) continue;
         std::wstring text;
-        CInfoHead::FormatSerialNumber(r.nEntry, text, m_head);
+        CInfoHead::FormatHeadSerial(r.nEntry, text, m_head);
         SetLabel(r.nSerial, orvn::ToUtf8(text));
         theApp.FormatLocalDate(m_nDateOrder, m_head.GetUInt32(b), text);
         SetLabel(r.nHeadDate, orvn::ToUtf8(text));
         theApp.FormatLocalDate(m_nDateOrder, m_head.GetUInt32(b + 12), text);
         SetLabel(r.nStart, orvn::ToUtf8(text));
-        CInfoHead::FormatColorsXQ(m_head.GetUInt16(b + 46), text);
+        CInfoHead::InkMaskToText(m_head.GetUInt16(b + 46), text);
         SetLabel(r.nHistory1, orvn::ToUtf8(text));
-        CInfoHead::FormatColorsXQ(m_head.GetUInt16(b + 50), text);
+        CInfoHead::InkMaskToText(m_head.GetUInt16(b + 50), text);
         SetLabel(r.nHistory2, orvn::ToUtf8(text));
         SetLabel(r.nRankA, pagetext::Tenths(static_cast<int>(m_head.GetUInt32(b + 20))));
         SetLabel(r.nRankB, pagetext::Tenths(static_cast<int>(m_head.GetUInt32(b + 24))));

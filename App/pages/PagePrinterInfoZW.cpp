@@ -299,13 +299,13 @@ void CPagePrinterInfoZW::OutputHeadData() {
             continue;
         }
         std::wstring text;
-        CInfoHead::FormatSerialNumber(r.nEntry, text, m_head);
+        CInfoHead::FormatHeadSerial(r.nEntry, text, m_head);
         SetLabel(r.nSerial, orvn::ToUtf8(text));
         theApp.FormatLocalDate(m_nDateOrder, m_head.GetUInt32(b), text);
         SetLabel(r.nHeadDate, orvn::ToUtf8(text));
         theApp.FormatLocalDate(m_nDateOrder, m_head.GetUInt32(b + 12), text);
         SetLabel(r.nStart, orvn::ToUtf8(text));
-        CInfoHead::FormatColorsZW(r.nEntry, m_head, text);
+        CInfoHead::InkMaskToTextZW(r.nEntry, m_head, text);
         SetLabel(r.nHistory, orvn::ToUtf8(text));
         SetLabel(r.nRankA, pagetext::Tenths(static_cast<int>(m_head.GetUInt32(b + 20))));
         SetLabel(r.nRankB, pagetext::Tenths(static_cast<int>(m_head.GetUInt32(b + 24))));

@@ -15,11 +15,11 @@ public:
 
     // XQ and ZW heads: year digit and month of manufacture, three serial letters, the serial number
     // modulo 10000, the fourth letter ("1CABC3456D"). An entry outside the record gives an empty text.
-    static void FormatSerialNumber(int nEntry, std::wstring& strOut, CInfoHead& record);
+    static void FormatHeadSerial(int nEntry, std::wstring& strOut, CInfoHead& record);
     // The colour texts of the set bits in the order K, C, M, Y, Lc, Lm, Gy, Lg, run together.
-    static void FormatColorsXQ(uint16_t wBits, std::wstring& strOut);
+    static void InkMaskToText(uint16_t wBits, std::wstring& strOut);
     // The same for the colour bits at entry offset 46, without Lg.
-    static void FormatColorsZW(int nEntry, CInfoHead& record, std::wstring& strOut);
+    static void InkMaskToTextZW(int nEntry, CInfoHead& record, std::wstring& strOut);
 
 protected:
     // XQ and ZW entries: the head text and the ten row values; ZW also the row mask.

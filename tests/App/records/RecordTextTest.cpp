@@ -13,14 +13,14 @@ namespace {
 
 TEST_F(RecordTest, HeadColourTexts) {
     std::wstring text;
-    CInfoHead::FormatColorsXQ(0x0C01, text);
+    CInfoHead::InkMaskToText(0x0C01, text);
     EXPECT_EQ(text, L"KGyLg");
-    CInfoHead::FormatColorsXQ(0x0240, text);  // no listed bit
+    CInfoHead::InkMaskToText(0x0240, text);  // no listed bit
     EXPECT_EQ(text, L"");
 
     CInfoHeadZW head;
     head.SetUInt16(CInfoHead::EntryOffset(2) + 46, 0x0C01);
-    CInfoHead::FormatColorsZW(2, head, text);
+    CInfoHead::InkMaskToTextZW(2, head, text);
     EXPECT_EQ(text, L"KGy");
 
     CInfoHeadLogZW log;
