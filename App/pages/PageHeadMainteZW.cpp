@@ -77,8 +77,8 @@ CPageHeadMainteZW::CPageHeadMainteZW() : CPageHeadMainteXQ(kRows, kLayoutZW) {
 
 void CPageHeadMainteZW::CreateRecords() {
     m_pHeadInfo = std::make_unique<CInfoHeadZW>();
-    m_pSetRef = std::make_unique<CInfoSetHeadZW>();
-    m_pSetWork = std::make_unique<CInfoSetHeadZW>();
+    m_pSetHeadRef = std::make_unique<CInfoSetHeadZW>();
+    m_pSetHeadWork = std::make_unique<CInfoSetHeadZW>();
 }
 
 CPageHeadMainte::Label CPageHeadMainteZW::LabelOf(size_t nRow) const { return kLabels[nRow]; }
