@@ -27,7 +27,7 @@ const COLORREF kLabelColours[8][2][2] = {
 
 }  // namespace
 
-const CPagePrinterInfoXQ::Row CPagePrinterInfoXQ::kRows[8] = {
+const CPagePrinterInfoXQ::Row CPagePrinterInfoXQ::InkColumnTableXQ[8] = {
     {0, IDC_PAGE_PRINTER_INFO_RTEXT_42, IDC_PAGE_PRINTER_INFO_RTEXT_43, IDC_PAGE_PRINTER_INFO_RTEXT_44,
      IDC_DLG_HEAD_INFO_RTEXT_86, IDC_DLG_HEAD_INFO_RTEXT_17, IDC_DLG_HEAD_INFO_RTEXT_25,
      IDC_DLG_HEAD_INFO_RTEXT_33, IDC_DLG_HEAD_INFO_RTEXT_55, IDC_DLG_HEAD_INFO_RTEXT_62,
@@ -112,12 +112,12 @@ void CPagePrinterInfoXQ::OnShowWindow(BOOL bShow, UINT nStatus) {
             ShowDlgItem(id, false);
         if (theApp.m_nViewMode == 2) {
             for (UINT id : {IDC_PAGES_JAM_COUNTER, IDC_PAGE_PRINTER_INFO_LTEXT_13}) ShowDlgItem(id, false);
-            for (const Row& r : kRows) ShowDlgItem(r.nJams, false);
+            for (const Row& r : InkColumnTableXQ) ShowDlgItem(r.nJams, false);
         }
     }
     if (IsPlainModel() && Level() < 3 && theApp.m_nViewMode == 2) {
         for (UINT id : {IDC_PAGES_HEAD_TYPE, IDC_PAGE_PRINTER_INFO_LTEXT_9}) ShowDlgItem(id, false);
-        for (const Row& r : kRows) ShowDlgItem(r.nHeadType, false);
+        for (const Row& r : InkColumnTableXQ) ShowDlgItem(r.nHeadType, false);
     }
 }
 
@@ -157,7 +157,7 @@ void CPagePrinterInfoXQ::OutputInkData() {
     if (!ReadRecord(usb.GetInkInfo(m_ink), m_ink, "CPagePrinterInfoXQ::OutputInkData",
                     IDS_FAILED_TO_OBTAIN_THE_INK_2))
         return;
-    for (const Row& r : kRows) {
+    for (const Row& r : InkColumnTableXQ) {
         const int e = 20 + 40 * r.nEntry;
         SetLabel(r.nCapacity, std::to_string(m_ink.GetUInt32(e) / 1000) + " [ml]");
         SetLabel(r.nUsed, std::to_string(m_ink.GetUInt32(e + 4) / 1000) + " [ml]");
@@ -175,7 +175,7 @@ void CPagePrinterInfoXQ::OutputHeadData() {
         return;
     FeedHeadDialog(m_dlgHeadInfoXQ, m_head);
     const bool mainte = theApp.m_nViewMode == 2;
-    for (const Row& r : kRows) {
+    for (const Row& r : InkColumnTableXQ) {
         const int b = 4 + 84 * r.nEntry;
         if (Level() < 3 || !mainte)
             for (int k = 0; k < 10; ++k)
