@@ -140,9 +140,13 @@ BOOL CPageMedia::OnInitDialog() {
     m_spinScanInterval.Attach(this, IDC_MEDIA_SCAN_INTERVAL_SPIN, 0, 9999, 0, TRUE);
     m_spinScanWait.Attach(this, IDC_MEDIA_SCAN_WAIT_SPIN, 1, 99, 10, TRUE);
     m_spinFeed.Attach(this, IDC_MEDIA_FEED_SPIN, 2, 97.0, FeedReviseMax(), 100.0);
+    void (CPageMedia::*const biDirHandlers[4])() = {
+        &CPageMedia::OnBnClickedBtnBiDir1, &CPageMedia::OnBnClickedBtnBiDir2,
+        &CPageMedia::OnBnClickedBtnBiDir3, &CPageMedia::OnBnClickedBtnBiDir4};
     for (int i = 0; i < 4; ++i) {
         if (m_btnBiDir[i].Attach(this, kBiDir[i]))
-            MapCommand(static_cast<int>(kBiDir[i]), BN_CLICKED, [this, i] { OnBnClickedBtnBiDir(i + 1); });
+            MapCommand(static_cast<int>(kBiDir[i]), BN_CLICKED,
+                       [this, h = biDirHandlers[i]] { (this->*h)(); });
     }
     for (int i = 0; i < 5; ++i) m_staticUnit[i].Attach(this, kUnit[i]);
     for (int i = 0; i < 4; ++i) m_btnIni[i].Attach(this, kIniButton[i], kIniFace[i], 0, 4);
@@ -385,8 +389,6 @@ void CPageMedia::CopySlot(int nTarget, int nSource) {
 std::string CPageMedia::RestLengthText(int nMillimetres) const {
     return service::RestLengthText(nMillimetres, theApp.m_nSizeUnit != 0);
 }
-
-void CPageMedia::OnBnClickedBtnBiDir(int nSet) { RunBiDirDialog(nSet, m_comboSlot.GetCurSel()); }
 
 void CPageMedia::OnBnClickedBtnSet() {
     CWaitCursor wait;

@@ -76,7 +76,11 @@ public:
     void OnBnClickedBtnSavFilAll();
     void OnBnClickedBtnRedFil();
     void OnBnClickedBtnRedFilAll();
-    void OnBnClickedBtnBiDir(int nSet);
+    // The bidirectional correction dialog of set 1 .. 4 for the selected slot.
+    void OnBnClickedBtnBiDir1() { RunBiDirDialog(1, m_comboSlot.GetCurSel()); }
+    void OnBnClickedBtnBiDir2() { RunBiDirDialog(2, m_comboSlot.GetCurSel()); }
+    void OnBnClickedBtnBiDir3() { RunBiDirDialog(3, m_comboSlot.GetCurSel()); }
+    void OnBnClickedBtnBiDir4() { RunBiDirDialog(4, m_comboSlot.GetCurSel()); }
     virtual void UpdateCopyButton();
     void RefreshSlotCombos();
 

@@ -1,7 +1,6 @@
 // Builds the static field tables of the media-record converters.
 #pragma once
 
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -13,16 +12,10 @@ public:
     void Add(const wchar_t* pszKey, int nType, int nPosition, int nCount = 0) {
         m_rows.push_back({pszKey, nType, nPosition, nCount, nullptr});
     }
-    // A row whose key is built at run time; the text lives as long as the table.
-    void AddOwned(std::wstring strKey, int nType, int nPosition) {
-        m_keys.push_back(std::move(strKey));
-        m_rows.push_back({m_keys.back().c_str(), nType, nPosition, 0, nullptr});
-    }
     const IniFieldDef* Rows() const { return m_rows.data(); }
     int Count() const { return static_cast<int>(m_rows.size()); }
 
 private:
-    std::deque<std::wstring> m_keys;  // stable addresses
     std::vector<IniFieldDef> m_rows;
 };
 
