@@ -95,7 +95,7 @@ void CPageMedia::FillDefaultSlots() {
     }
 }
 
-std::string CPageMedia::SlotName(CInfoMedia& record, int nSlot) {
+std::string CPageMedia::GetSlotName(CInfoMedia& record, int nSlot) {
     const uint8_t* p = Slot(record, nSlot);
     if (!p) return {};
     const int n = ShownNameBytes();
@@ -204,7 +204,7 @@ int CPageMedia::ReadPageData() {
 }
 
 void CPageMedia::ShowPageData() {
-    const int slot = CurrentSlotOf();
+    const int slot = GetCurrentMediaIndex();
     if (slot < 0 || slot > 19) {
         theApp.m_TraceLog.Add(Trace("OutputMediaData").c_str(), -1, 0);
         PageErrorBox(IDS_MEDIA_BAD_INDEX);
@@ -248,14 +248,14 @@ bool CPageMedia::InputMediaData(int nSlot, bool bQuiet) {
         if (IsAllowedNameChar(ch)) continue;
         if (!bQuiet) {
             PageErrorBox(IDS_MEDIA_INPUT_ERROR);
-            m_editName.SetWindowText(SlotName(PrinterCopy(), nSlot));
+            m_editName.SetWindowText(GetSlotName(PrinterCopy(), nSlot));
         }
         return false;
     }
     // A page that shows only the start of a longer stored name keeps the stored bytes while the
     // operator leaves the shown name alone: showing a slot must not make it modified or cut its name.
     const bool bShownAsStored =
-        ShownNameBytes() < NameBytes() && m_editName.GetWindowText() == SlotName(Working(), nSlot);
+        ShownNameBytes() < NameBytes() && m_editName.GetWindowText() == GetSlotName(Working(), nSlot);
     if (!bShownAsStored) {
         std::string bytes;
         WideCharToMultiByte(CP_932, name, bytes);
@@ -291,7 +291,7 @@ void CPageMedia::OutputMediaData(int nSlot) {
     }
     m_comboSlot.SetCurSel(nSlot);
     m_staticCopyTarget.SetWindowText(m_comboSlot.GetWindowText());
-    m_editName.SetWindowText(SlotName(Working(), nSlot));
+    m_editName.SetWindowText(GetSlotName(Working(), nSlot));
     for (const ComboField& f : PlainCombos())
         if (CMyCombo* combo = PlainCombo(f.nId)) combo->SetCurSel(p[f.nOffset]);
     const bool c = Celsius();
@@ -346,7 +346,7 @@ void CPageMedia::RefreshSlotCombos() {
         char number[8];
         std::snprintf(number, sizeof number, "%02d", i + 1);
         const std::string text =
-            IsSlotRegistered(i) ? std::string(number) + " : " + SlotName(Working(), i) : number;
+            IsSlotRegistered(i) ? std::string(number) + " : " + GetSlotName(Working(), i) : number;
         for (CMyCombo* combo : {&m_comboSlot, &m_comboCopySource}) {
             combo->DeleteString(static_cast<UINT>(i));
             combo->InsertString(i, text);
@@ -401,7 +401,7 @@ void CPageMedia::OnBnClickedBtnSet() {
     }
     if (!InputMediaData(m_nCurrentSlot)) return;
     // The printer's own remaining length goes into the slot it reports as current.
-    if (ReadPrinterInfo() < 0 || !UpdateRestLength(CurrentSlotOf())) return;
+    if (ReadPrinterInfo() < 0 || !UpdateRestLength(GetCurrentMediaIndex())) return;
     BeforeMediaSet();
     CUsbIf usb = CurrentUsb();
     if (!usb.SetMediaInfo(Working())) {
@@ -442,7 +442,7 @@ void CPageMedia::OnBnClickedBtnSavFil() {
     if (!InputMediaData(slot)) return;
     // A name the operator sees: the slot's own, else a plain one. The printer chose it, so it is only
     // ever a file name in the media folder, never a path of its own.
-    const std::string path = AskIniPath(true, PlainFileName(SlotName(Working(), slot)) + ".ini");
+    const std::string path = AskIniPath(true, PlainFileName(GetSlotName(Working(), slot)) + ".ini");
     if (path.empty()) return;
     CWaitCursor wait;
     // The export replaces the file whole through a temporary file: a failed one leaves the old file.

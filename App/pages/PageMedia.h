@@ -115,7 +115,7 @@ protected:
     virtual std::unique_ptr<CStructIniCnv> MakeConverter() = 0;
     // Reads the printer information (0, corrections, -1) and the printer's current slot in it.
     virtual int ReadPrinterInfo() = 0;
-    virtual int CurrentSlotOf() const = 0;
+    virtual int GetCurrentMediaIndex() const = 0;
     // RestLength of the slot from the current status (32-bit at byte 20); false when unreadable.
     virtual bool UpdateRestLength(int nSlot) = 0;
     // The family's own controls: attached, filled from / read into the slot, enabled.
@@ -141,7 +141,7 @@ protected:
     // The XQ and ZW defaults: the working record cleared, each of its 20 slots "PAPER" with its
     // fields at 16 and 188 and the three heaters preset.
     void FillDefaultSlots();
-    std::string SlotName(CInfoMedia& record, int nSlot);
+    std::string GetSlotName(CInfoMedia& record, int nSlot);
     bool IsSlotRegistered(int nSlot);
     std::string Trace(const char* pszMethod) const;
     CMyCombo* PlainCombo(UINT nId);
