@@ -46,7 +46,7 @@ struct SharedPrinterEntry;
 extern CCriticalSection g_csUsb;
 
 // The USB descriptors of the printer, filled by CUsbIf::GetUsbInfo.
-struct UsbInfo {
+struct UsbInfoRecord {
     uint8_t DeviceDescriptor[18] = {};
     uint8_t ConfigurationDescriptor[9] = {};
     uint8_t InterfaceDescriptor[9] = {};
@@ -105,7 +105,7 @@ public:
     bool GetBulkData(std::vector<uint8_t>& vData, uint16_t wKind);
     // One attempt, no trace: 1 read, 0 not read.
     int GetPrintArea(CInfoPrintArea& record);
-    bool GetUsbInfo(UsbInfo& info);
+    bool GetUsbInfo(UsbInfoRecord& info);
     // Open a print job and keep its handle in the value (the image-print code writes, polls and
     // closes it through Tintlink directly). True when a job is open.
     bool OpenPrintJobGLN(const JobStartRecord& record);
