@@ -430,8 +430,8 @@ int CPageTestPrint::SendOfflinePrint(CInfoOfflinePrint& record, bool bZW, int nP
 void CPageTestPrint::SendSpecialPrint(CInfoSpecialPrint& record, uint16_t wCode, uint8_t nParam,
                                       const char* pszHandler) {
     record.Clear();
-    record.SetUInt16(0, wCode);
-    record.SetUInt8(2, nParam);
+    record.SetUInt16(CInfoSpecialPrint::printCode, wCode);
+    record.SetUInt8(CInfoSpecialPrint::printParam, nParam);
     CUsbIf usb(theApp.m_nCurDevice);
     const bool bOk = usb.ExecSpecialPrint(record);
     const std::string trace = std::string(PageClassName()) + "::" + pszHandler;

@@ -8,7 +8,11 @@ class CInfoPrintAreaGLN : public CInfoImage<CInfoPrintArea, 20> {};
 class CInfoPrintAreaXQ : public CInfoImage<CInfoPrintArea, 20> {};
 class CInfoPrintAreaZW : public CInfoImage<CInfoPrintArea, 20> {};
 
-class CInfoSpecialPrint : public CInfoData {};
+class CInfoSpecialPrint : public CInfoData {
+public:
+    // Byte offsets of the fields (host order).
+    enum Field : int { printCode = 0 /* u16 */, printParam = 2 /* byte */ };
+};
 class CInfoSpecialPrintGLN : public CInfoImage<CInfoSpecialPrint, 3> {};
 class CInfoSpecialPrintXQ : public CInfoImage<CInfoSpecialPrint, 3> {};
 class CInfoSpecialPrintZW : public CInfoImage<CInfoSpecialPrint, 3> {};
