@@ -3,7 +3,18 @@
 
 #include "records/InfoData.h"
 
-class CInfoPrintArea : public CInfoData {};
+class CInfoPrintArea : public CInfoData {
+public:
+    // Byte offsets of the five big-endian words: the current media size, then the left and right
+    // margins of the normal mode and of the fine draft mode.
+    enum Field : int {
+        mediaSize = 0,
+        normalLeft = 4,
+        normalRight = 8,
+        fineDraftLeft = 12,
+        fineDraftRight = 16
+    };
+};
 class CInfoPrintAreaGLN : public CInfoImage<CInfoPrintArea, 20> {};
 class CInfoPrintAreaXQ : public CInfoImage<CInfoPrintArea, 20> {};
 class CInfoPrintAreaZW : public CInfoImage<CInfoPrintArea, 20> {};
