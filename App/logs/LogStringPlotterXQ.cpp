@@ -110,9 +110,9 @@ bool CLogStringPlotterXQ::ReadAll() {
         CInfoMainteLogZW::ToHostOrder(m_MainteLog1);
     } else {
         if (!ReadBin(m_ErrorLog0.GetData(), m_ErrorLog0.GetSize(), "OV_ERROR.BIN")) return false;
-        CInfoErrorLogGLN::ToHostOrder(m_ErrorLog0);
+        CInfoErrorLogGLN::SwapErrorLogGLN(m_ErrorLog0);
         if (!ReadBin(m_MainteLog0.GetData(), m_MainteLog0.GetSize(), "OV_MAINTE.BIN")) return false;
-        CInfoMainteLogGLN::ToHostOrder(m_MainteLog0);
+        CInfoMainteLogGLN::SwapMainteLog(m_MainteLog0);
     }
     // A printer of the first layout keeps neither file: its report shows those tables empty.
     if (!ReadBin(m_HeadLog.GetData(), m_HeadLog.GetSize(), "OV_HEADREPLACEMENT.BIN")) {

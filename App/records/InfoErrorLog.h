@@ -10,7 +10,7 @@ class CInfoErrorLog : public CInfoData {};
 class CInfoErrorLogGLN : public CInfoImage<CInfoErrorLog, 45056> {
 public:
     // Converts a loaded GLN or XQ first-revision log to host order in place.
-    static void ToHostOrder(CInfoErrorLog& record);
+    static void SwapErrorLogGLN(CInfoErrorLog& record);
 };
 class CInfoErrorLogXQ_rev0 : public CInfoImage<CInfoErrorLog, 45056> {};
 class CInfoErrorLogXQ_rev1 : public CInfoImage<CInfoErrorLog, 65024> {};

@@ -2,7 +2,7 @@
 
 #include "records/InfoLogEntries.h"
 
-void CInfoMainteLogGLN::ToHostOrder(CInfoMainteLog& record) {
+void CInfoMainteLogGLN::SwapMainteLog(CInfoMainteLog& record) {
     ConvertLogEntries(record, {4, 8, 1023, {}, {0, 4}});
 }
 void CInfoMainteLogZW::ToHostOrder(CInfoMainteLog& record) {

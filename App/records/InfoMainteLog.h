@@ -8,7 +8,7 @@ class CInfoMainteLog : public CInfoData {};
 
 class CInfoMainteLogGLN : public CInfoImage<CInfoMainteLog, 8192> {
 public:
-    static void ToHostOrder(CInfoMainteLog& record);
+    static void SwapMainteLog(CInfoMainteLog& record);
 };
 class CInfoMainteLogXQ_rev0 : public CInfoImage<CInfoMainteLog, 8192> {};
 class CInfoMainteLogXQ_rev1 : public CInfoImage<CInfoMainteLog, 24064> {};

@@ -25,7 +25,7 @@ TEST_F(RecordTest, ErrorLogConversionTurnsWordsAndLeavesBytes) {
     CInfoErrorLogXQ_rev1 rev1;
     CInfoErrorLogXQ_rev0 rev0;
     for (const Case& c : {Case{"second revision", &rev1, &CInfoErrorLogZW::ToHostOrder, 1476},
-                          Case{"first revision", &rev0, &CInfoErrorLogGLN::ToHostOrder, 1022}}) {
+                          Case{"first revision", &rev0, &CInfoErrorLogGLN::SwapErrorLogGLN, 1022}}) {
         SCOPED_TRACE(c.what);
         const int e = 4 + 44 * c.lastEntry;
         PutBytes(*c.record, e, {0x00, 0x00, 0x01, 0x02});
@@ -50,7 +50,7 @@ TEST_F(RecordTest, MaintenanceInkHistoryAndHeadLogConversions) {
     PutBytes(his, 188, {0, 0, 1, 0});
     PutBytes(his, 280 + 40 * 119, {0x01, 0x02});
     PutBytes(his, 280 + 40 * 119 + 2, {0x05, 0x06});
-    CInfoInkHisGLN::ToHostOrder(his);
+    CInfoInkHisGLN::SwapInkHisGLN(his);
     EXPECT_EQ(his.GetUInt32(188), 256u);
     EXPECT_EQ(his.GetUInt16(280 + 40 * 119), 0x0102);
     EXPECT_EQ(his.GetUInt16(280 + 40 * 119 + 2), 0x0605);  // single bytes stay
