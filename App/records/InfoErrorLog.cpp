@@ -9,4 +9,4 @@ void ConvertErrorEntries(CInfoErrorLog& record, int nEntries) {
 }  // namespace
 
 void CInfoErrorLogGLN::SwapErrorLogGLN(CInfoErrorLog& record) { ConvertErrorEntries(record, 1023); }
-void CInfoErrorLogZW::ToHostOrder(CInfoErrorLog& record) { ConvertErrorEntries(record, 1477); }
+void CInfoErrorLogZW::SwapErrorLogXQ(CInfoErrorLog& record) { ConvertErrorEntries(record, 1477); }

@@ -17,5 +17,5 @@ class CInfoErrorLogXQ_rev1 : public CInfoImage<CInfoErrorLog, 65024> {};
 class CInfoErrorLogZW : public CInfoImage<CInfoErrorLog, 65024> {
 public:
     // Converts a loaded XQ second-revision or ZW log to host order in place.
-    static void ToHostOrder(CInfoErrorLog& record);
+    static void SwapErrorLogXQ(CInfoErrorLog& record);
 };

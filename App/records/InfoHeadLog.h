@@ -13,20 +13,19 @@ public:
     static int EntryOffset(int nEntry) { return 4 + kEntrySize * nEntry; }
 
     // Year digit and month of the packed date, three letters, serial number modulo 10000, fourth letter.
-    static void FormatSerialNumber(CInfoHeadLog& record, int nEntry, std::wstring& strOut);
+    static void FormatHeadSerialXQ(CInfoHeadLog& record, int nEntry, std::wstring& strOut);
     // The colour texts of the set bits (K, C, M, Y, Lc, Lm, Gy, Lg), run together.
-    static void FormatColors(uint16_t wBits, std::wstring& strOut);
+    static void InkMaskToTextXQ(uint16_t wBits, std::wstring& strOut);
 };
 
 class CInfoHeadLogGLN : public CInfoImage<CInfoHeadLog, 364> {};
 class CInfoHeadLogXQ : public CInfoImage<CInfoHeadLog, 8196> {
 public:
-    static void ToHostOrder(CInfoHeadLog& record);  // the second colour word at 22 included
+    static void SwapHeadLogXQ(CInfoHeadLog& record);  // the second colour word at 22 included
 };
 class CInfoHeadLogZW : public CInfoImage<CInfoHeadLog, 8196> {
 public:
     static void ToHostOrder(CInfoHeadLog& record);  // the word at 22 left as it is
     // The colours of the word at 18 of the entry (K ... Gy), separated by single blanks.
     static void FormatColors(int nEntry, CInfoHeadLog& record, std::wstring& strOut);
-    using CInfoHeadLog::FormatColors;
 };

@@ -5,6 +5,6 @@
 void CInfoMainteLogGLN::SwapMainteLog(CInfoMainteLog& record) {
     ConvertLogEntries(record, {4, 8, 1023, {}, {0, 4}});
 }
-void CInfoMainteLogZW::ToHostOrder(CInfoMainteLog& record) {
+void CInfoMainteLogZW::SwapLogEntries3000(CInfoMainteLog& record) {
     ConvertLogEntries(record, {4, 8, 3000, {}, {0, 4}});
 }

@@ -14,7 +14,7 @@ class CInfoMainteLogXQ_rev0 : public CInfoImage<CInfoMainteLog, 8192> {};
 class CInfoMainteLogXQ_rev1 : public CInfoImage<CInfoMainteLog, 24064> {};
 class CInfoMainteLogZW : public CInfoImage<CInfoMainteLog, 24064> {
 public:
-    static void ToHostOrder(CInfoMainteLog& record);
+    static void SwapLogEntries3000(CInfoMainteLog& record);
 };
 
 // The XQ total-maintenance log (21000 bytes), stored and shown as it comes.

@@ -24,7 +24,7 @@ TEST_F(RecordTest, ErrorLogConversionTurnsWordsAndLeavesBytes) {
     };
     CInfoErrorLogXQ_rev1 rev1;
     CInfoErrorLogXQ_rev0 rev0;
-    for (const Case& c : {Case{"second revision", &rev1, &CInfoErrorLogZW::ToHostOrder, 1476},
+    for (const Case& c : {Case{"second revision", &rev1, &CInfoErrorLogZW::SwapErrorLogXQ, 1476},
                           Case{"first revision", &rev0, &CInfoErrorLogGLN::SwapErrorLogGLN, 1022}}) {
         SCOPED_TRACE(c.what);
         const int e = 4 + 44 * c.lastEntry;
@@ -43,7 +43,7 @@ TEST_F(RecordTest, ErrorLogConversionTurnsWordsAndLeavesBytes) {
 TEST_F(RecordTest, MaintenanceInkHistoryAndHeadLogConversions) {
     CInfoMainteLogZW mainte;
     PutBytes(mainte, 4 + 8 * 2999 + 4, {0, 0, 0, 0x97});
-    CInfoMainteLogZW::ToHostOrder(mainte);
+    CInfoMainteLogZW::SwapLogEntries3000(mainte);
     EXPECT_EQ(mainte.GetUInt32(4 + 8 * 2999 + 4), 0x97u);
 
     CInfoInkHisGLN his;
@@ -64,11 +64,11 @@ TEST_F(RecordTest, MaintenanceInkHistoryAndHeadLogConversions) {
         PutBytes(log, e, {0x3C, 0x65, 'A', 'B', 'C', 'D'});
         PutBytes(log, e + 8, {0x00, 0x01, 0xE2, 0x40});  // 123456
         PutBytes(log, e + 22, {0x00, 0x01});
-        zw ? CInfoHeadLogZW::ToHostOrder(log) : CInfoHeadLogXQ::ToHostOrder(log);
+        zw ? CInfoHeadLogZW::ToHostOrder(log) : CInfoHeadLogXQ::SwapHeadLogXQ(log);
         EXPECT_EQ(log.GetUInt16(e), 0x3C65);
         EXPECT_EQ(log.GetUInt16(e + 22), zw ? 0x0100 : 0x0001);
         std::wstring serial;
-        CInfoHeadLog::FormatSerialNumber(log, 255, serial);
+        CInfoHeadLog::FormatHeadSerialXQ(log, 255, serial);
         EXPECT_EQ(serial, L"03ABC3456D");  // year number 30, month 3
     }
 }

@@ -27,7 +27,7 @@ TEST_F(RecordTest, HeadColourTexts) {
     log.SetUInt16(CInfoHeadLog::EntryOffset(0) + 18, 0x0007);
     CInfoHeadLogZW::FormatColors(0, log, text);
     EXPECT_EQ(text, L"K C M");
-    CInfoHeadLog::FormatColors(0x0830, text);
+    CInfoHeadLog::InkMaskToTextXQ(0x0830, text);
     EXPECT_EQ(text, L"LcLmLg");
 }
 
