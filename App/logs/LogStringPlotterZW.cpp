@@ -83,7 +83,7 @@ bool CLogStringPlotterZW::ReadAll() {
     if (!ReadBin(m_MainteLog.GetData(), m_MainteLog.GetSize(), "MAINTE.BIN")) return false;
     CInfoMainteLogZW::SwapLogEntries3000(m_MainteLog);
     if (!ReadBin(m_HeadLog.GetData(), m_HeadLog.GetSize(), "HEADREP.BIN")) return false;
-    CInfoHeadLogZW::ToHostOrder(m_HeadLog);
+    CInfoHeadLogZW::SwapHeadLogZW(m_HeadLog);
     return true;
 }
 
@@ -157,7 +157,7 @@ void CLogStringPlotterZW::PlotHeadReplacement(CLogString& t) {
         std::wstring serial, made, colours;
         CInfoHeadLog::FormatHeadSerialXQ(m_HeadLog, i, serial);
         theApp.FormatYearMonth(m_nDateOrder, PackedMonthEnd(m_HeadLog.GetUInt16(e)), made);
-        CInfoHeadLogZW::FormatColors(i, m_HeadLog, colours);
+        CInfoHeadLogZW::InkMaskToTextGLN(i, m_HeadLog, colours);
         t.AddCell(i, RowNumber(i + 1));
         t.AddCell(i, DateTime(replaced, true));
         t.AddCell(i, GetColorName(m_HeadLog.GetUInt16(e + 6) - 1));

@@ -22,11 +22,11 @@ void CInfoHeadLogXQ::SwapHeadLogXQ(CInfoHeadLog& record) {
     ConvertLogEntries(record, {4, kEntrySize, kEntries, {0, 6, 16, 18, 20, 22}, {8, 12}});
 }
 
-void CInfoHeadLogZW::ToHostOrder(CInfoHeadLog& record) {
+void CInfoHeadLogZW::SwapHeadLogZW(CInfoHeadLog& record) {
     ConvertLogEntries(record, {4, kEntrySize, kEntries, {0, 6, 16, 18, 20}, {8, 12}});
 }
 
-void CInfoHeadLogZW::FormatColors(int nEntry, CInfoHeadLog& record, std::wstring& strOut) {
+void CInfoHeadLogZW::InkMaskToTextGLN(int nEntry, CInfoHeadLog& record, std::wstring& strOut) {
     strOut.clear();
     const int e = EntryOffset(nEntry);
     if (nEntry < 0 || e + kEntrySize > record.GetSize()) return;

@@ -25,7 +25,7 @@ public:
 };
 class CInfoHeadLogZW : public CInfoImage<CInfoHeadLog, 8196> {
 public:
-    static void ToHostOrder(CInfoHeadLog& record);  // the word at 22 left as it is
+    static void SwapHeadLogZW(CInfoHeadLog& record);  // the word at 22 left as it is
     // The colours of the word at 18 of the entry (K ... Gy), separated by single blanks.
-    static void FormatColors(int nEntry, CInfoHeadLog& record, std::wstring& strOut);
+    static void InkMaskToTextGLN(int nEntry, CInfoHeadLog& record, std::wstring& strOut);
 };

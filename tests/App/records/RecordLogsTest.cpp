@@ -64,7 +64,7 @@ TEST_F(RecordTest, MaintenanceInkHistoryAndHeadLogConversions) {
         PutBytes(log, e, {0x3C, 0x65, 'A', 'B', 'C', 'D'});
         PutBytes(log, e + 8, {0x00, 0x01, 0xE2, 0x40});  // 123456
         PutBytes(log, e + 22, {0x00, 0x01});
-        zw ? CInfoHeadLogZW::ToHostOrder(log) : CInfoHeadLogXQ::SwapHeadLogXQ(log);
+        zw ? CInfoHeadLogZW::SwapHeadLogZW(log) : CInfoHeadLogXQ::SwapHeadLogXQ(log);
         EXPECT_EQ(log.GetUInt16(e), 0x3C65);
         EXPECT_EQ(log.GetUInt16(e + 22), zw ? 0x0100 : 0x0001);
         std::wstring serial;

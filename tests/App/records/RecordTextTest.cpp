@@ -25,7 +25,7 @@ TEST_F(RecordTest, HeadColourTexts) {
 
     CInfoHeadLogZW log;
     log.SetUInt16(CInfoHeadLog::EntryOffset(0) + 18, 0x0007);
-    CInfoHeadLogZW::FormatColors(0, log, text);
+    CInfoHeadLogZW::InkMaskToTextGLN(0, log, text);
     EXPECT_EQ(text, L"K C M");
     CInfoHeadLog::InkMaskToTextXQ(0x0830, text);
     EXPECT_EQ(text, L"LcLmLg");
