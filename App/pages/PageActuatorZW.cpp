@@ -95,7 +95,7 @@ std::vector<CPageActuator::Row> CPageActuatorZW::MakeRows() {
 
 BOOL CPageActuatorZW::OnInitDialog() {
     CPageActuator::OnInitDialog();
-    RefreshTrafficSignMode();
+    SetTrafficSignModeEnabled();
     return TRUE;
 }
 
@@ -104,10 +104,10 @@ bool CPageActuatorZW::IsDryerAvailable() {
     return theApp.TrafficSignModeUnlocked != 0 && theApp.TrafficSignModeOn != 0;
 }
 
-void CPageActuatorZW::RefreshTrafficSignMode() {
+void CPageActuatorZW::SetTrafficSignModeEnabled() {
     const std::string bar = res::Resources::LoadString(IDS_BAR_TYPE_IONIZER);
     if (bar.empty()) {
-        theApp.m_TraceLog.Add("CPageActuatorZW::RefreshTrafficSignMode", -1, IDS_BAR_TYPE_IONIZER);
+        theApp.m_TraceLog.Add("CPageActuatorZW::SetTrafficSignModeEnabled", -1, IDS_BAR_TYPE_IONIZER);
         return;
     }
     CMyCombo* kinds = ListOf(kIonizerKinds);

@@ -7,7 +7,9 @@
 class CPageActuatorZW : public CPageActuatorXQ {
 public:
     void OnTrafficSignModeChanged() override { RefreshTrafficSignMode(); }
-    virtual void RefreshTrafficSignMode();
+    // What the panels run when the traffic-sign mode changes.
+    void RefreshTrafficSignMode() { SetTrafficSignModeEnabled(); }
+    virtual void SetTrafficSignModeEnabled();
     static bool IsDryerAvailable();
 
 protected:

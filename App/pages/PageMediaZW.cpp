@@ -150,7 +150,7 @@ BOOL CPageMediaZW::OnInitDialog() {
     MapCommand(IDC_MEDIA_PRINT_AMOUNT, BN_CLICKED, [this] { OnBnClickedBtnPrintMediaAmount(); });
     m_nPendingCurrentMedia = -1;
     m_nCurrentMediaReflective = 0;
-    UpdateTrafficSignControls();
+    RefreshReflectiveSheetOption();
     return TRUE;
 }
 
@@ -311,7 +311,7 @@ void CPageMediaZW::AfterMediaSet(bool bAccepted) {
         SetCurrentMedia(m_working, GetCurrentMediaIndex());  // the marks again show the slot the printer uses
 }
 
-void CPageMediaZW::UpdateTrafficSignControls() {
+void CPageMediaZW::RefreshReflectiveSheetOption() {
     const bool available = IsReflectiveSheetAvailable();
     ShowDlgItem(IDC_MEDIA_REFLECTIVE, available);
     ShowDlgItem(IDC_MEDIA_REFLECTIVE_LABEL, available);

@@ -16,6 +16,7 @@ public:
     bool IsModified() override;
     void EnableControls(BOOL bEnable) override;
     void OnTrafficSignModeChanged() override { UpdateTrafficSignControls(); }
+    void UpdateTrafficSignControls() { RefreshReflectiveSheetOption(); }
 
     void OutputMediaData(int nSlot) override;
     void OnBnClickedChkRegistration() override;
@@ -23,9 +24,9 @@ public:
 
     // Marks slot nIndex (0..19) as the printer's current media in the record, every other slot not.
     void SetCurrentMedia(CInfoMediaZW& record, int nIndex);
-    // Shows the reflective-sheet check box while the mode is available; the panels call it when
-    // the traffic-sign mode changes.
-    void UpdateTrafficSignControls();
+    // Shows the reflective-sheet check box while the mode is available; the panels call it (as
+    // UpdateTrafficSignControls) when the traffic-sign mode changes.
+    void RefreshReflectiveSheetOption();
     static bool IsReflectiveSheetAvailable();
 
     void OnBnClickedChkChangeCurrent();

@@ -8,7 +8,9 @@
 class CPageSensorZW : public CPageSensor {
 public:
     void OnTrafficSignModeChanged() override { UpdateDryerControls(); }
-    virtual void UpdateDryerControls() { ShowDryingSystemRows(); }
+    // What the panels run when the traffic-sign mode changes.
+    void UpdateDryerControls() { UpdateForTrafficSignMode(); }
+    virtual void UpdateForTrafficSignMode() { ShowDryingSystemRows(); }
     virtual void ShowDryingSystemRows();
 
 protected:
