@@ -4,7 +4,7 @@
 #include "records/RecordText.h"
 #include "res/named_ids.h"
 
-int PrintModeCodeFromText(const std::wstring& strText) {
+int PatternFromModeText(const std::wstring& strText) {
     static constexpr TextCode k[] = {
         {IDS_OFF_3, 10}, {IDS_MODE_1_2, 11}, {IDS_MODE_2, 12}, {IDS_MODE_3, 13}, {IDS_MODE_4, 14}};
     return CodeFromText(strText, k);
@@ -25,7 +25,7 @@ int PatternFromCheckNumberXQ(const std::wstring& strText) {
                                                  : CodeFromText(strText, kOther);
 }
 
-int BiDirCodeFromTextXQ(const std::wstring& strText) {
+int PatternFromBiDirTextXQ(const std::wstring& strText) {
     static constexpr TextCode kPlain[] = {{IDS_BIDIRECTIONAL_ADJUSTMENT_1, 11},
                                           {IDS_BIDIRECTIONAL_ADJUSTMENT_2, 12},
                                           {IDS_BIDIRECTIONAL_ADJUSTMENT_3, 13},
@@ -40,7 +40,7 @@ int BiDirCodeFromTextXQ(const std::wstring& strText) {
                                                  : CodeFromText(strText, kOther);
 }
 
-int QualityCodeFromText(const std::wstring& strText) {
+int AutoBiDirModeFromTextXQ(const std::wstring& strText) {
     static constexpr TextCode k[] = {{IDS_1_FASTEST_FAST, 17},
                                      {IDS_2_STANDARD, 18},
                                      {IDS_3_HIGH_QUALITY_3, 19},
@@ -54,7 +54,7 @@ int PatternFromCheckNumberZW(const std::wstring& strText) {
     return CodeFromText(strText, k);
 }
 
-int SpeedCodeFromText(const std::wstring& strText) {
+int AutoBiDirModeFromTextZW(const std::wstring& strText) {
     static constexpr TextCode kPlain[] = {{IDS_1_FASTEST_FAST_SPEED_PRIORITY, 7},
                                           {IDS_2_STANDARD_QUALITY_PRIORITY, 8},
                                           {IDS_3_HIGH_QUALITY, 9},
