@@ -31,7 +31,7 @@ std::wstring FormatHeadSerialParts(int nYearDigit, int nMonth, const char szLett
     return out;
 }
 
-void CInfoHead::FormatHeadSerial(int nEntry, std::wstring& strOut, CInfoHead& record) {
+void CInfoHead::FormatSerialNumber(int nEntry, std::wstring& strOut, CInfoHead& record) {
     strOut.clear();
     const int e = EntryOffset(nEntry);
     if (nEntry < 0 || e + kEntrySize > record.GetSize()) return;
@@ -45,11 +45,11 @@ void CInfoHead::FormatHeadSerial(int nEntry, std::wstring& strOut, CInfoHead& re
     strOut = FormatHeadSerialParts((tm.tm_year + 1900) % 10, tm.tm_mon + 1, letters, record.GetUInt32(e + 8));
 }
 
-void CInfoHead::InkMaskToText(uint16_t wBits, std::wstring& strOut) {
+void CInfoHead::FormatColorsXQ(uint16_t wBits, std::wstring& strOut) {
     strOut = FormatHeadColors(wBits, 8, false);
 }
 
-void CInfoHead::InkMaskToTextZW(int nEntry, CInfoHead& record, std::wstring& strOut) {
+void CInfoHead::FormatColorsZW(int nEntry, CInfoHead& record, std::wstring& strOut) {
     strOut.clear();
     const int e = EntryOffset(nEntry);
     if (nEntry < 0 || e + kEntrySize > record.GetSize()) return;

@@ -15,11 +15,19 @@ public:
 
     // XQ and ZW heads: year digit and month of manufacture, three serial letters, the serial number
     // modulo 10000, the fourth letter ("1CABC3456D"). An entry outside the record gives an empty text.
-    static void FormatHeadSerial(int nEntry, std::wstring& strOut, CInfoHead& record);
+    static void FormatSerialNumber(int nEntry, std::wstring& strOut, CInfoHead& record);
     // The colour texts of the set bits in the order K, C, M, Y, Lc, Lm, Gy, Lg, run together.
-    static void InkMaskToText(uint16_t wBits, std::wstring& strOut);
+    static void FormatColorsXQ(uint16_t wBits, std::wstring& strOut);
     // The same for the colour bits at entry offset 46, without Lg.
-    static void InkMaskToTextZW(int nEntry, CInfoHead& record, std::wstring& strOut);
+    static void FormatColorsZW(int nEntry, CInfoHead& record, std::wstring& strOut);
+    // The same under the names the head dialogs, information pages and reports use.
+    static void FormatHeadSerial(int nEntry, std::wstring& strOut, CInfoHead& record) {
+        FormatSerialNumber(nEntry, strOut, record);
+    }
+    static void InkMaskToText(uint16_t wBits, std::wstring& strOut) { FormatColorsXQ(wBits, strOut); }
+    static void InkMaskToTextZW(int nEntry, CInfoHead& record, std::wstring& strOut) {
+        FormatColorsZW(nEntry, record, strOut);
+    }
 
 protected:
     // XQ and ZW entries: the head text and the ten row values; ZW also the row mask.
