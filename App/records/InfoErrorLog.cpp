@@ -8,5 +8,5 @@ void ConvertErrorEntries(CInfoErrorLog& record, int nEntries) {
 }
 }  // namespace
 
-void CInfoErrorLogGLN::SwapErrorLogGLN(CInfoErrorLog& record) { ConvertErrorEntries(record, 1023); }
-void CInfoErrorLogZW::SwapErrorLogXQ(CInfoErrorLog& record) { ConvertErrorEntries(record, 1477); }
+void CInfoErrorLogGLN::ToHostOrder(CInfoErrorLog& record) { ConvertErrorEntries(record, 1023); }
+void CInfoErrorLogZW::ToHostOrder(CInfoErrorLog& record) { ConvertErrorEntries(record, 1477); }

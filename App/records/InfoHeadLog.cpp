@@ -3,7 +3,7 @@
 #include "records/InfoHead.h"
 #include "records/InfoLogEntries.h"
 
-void CInfoHeadLog::FormatHeadSerialXQ(CInfoHeadLog& record, int nEntry, std::wstring& strOut) {
+void CInfoHeadLog::FormatSerialNumber(CInfoHeadLog& record, int nEntry, std::wstring& strOut) {
     strOut.clear();
     const int e = EntryOffset(nEntry);
     if (nEntry < 0 || e + kEntrySize > record.GetSize()) return;
@@ -14,19 +14,19 @@ void CInfoHeadLog::FormatHeadSerialXQ(CInfoHeadLog& record, int nEntry, std::wst
     strOut = FormatHeadSerialParts((wDate >> 9) % 10, (wDate >> 5) & 0xF, letters, record.GetUInt32(e + 8));
 }
 
-void CInfoHeadLog::InkMaskToTextXQ(uint16_t wBits, std::wstring& strOut) {
+void CInfoHeadLog::FormatColors(uint16_t wBits, std::wstring& strOut) {
     strOut = FormatHeadColors(wBits, 8, false);
 }
 
-void CInfoHeadLogXQ::SwapHeadLogXQ(CInfoHeadLog& record) {
+void CInfoHeadLogXQ::ToHostOrder(CInfoHeadLog& record) {
     ConvertLogEntries(record, {4, kEntrySize, kEntries, {0, 6, 16, 18, 20, 22}, {8, 12}});
 }
 
-void CInfoHeadLogZW::SwapHeadLogZW(CInfoHeadLog& record) {
+void CInfoHeadLogZW::ToHostOrder(CInfoHeadLog& record) {
     ConvertLogEntries(record, {4, kEntrySize, kEntries, {0, 6, 16, 18, 20}, {8, 12}});
 }
 
-void CInfoHeadLogZW::InkMaskToTextGLN(int nEntry, CInfoHeadLog& record, std::wstring& strOut) {
+void CInfoHeadLogZW::FormatColors(int nEntry, CInfoHeadLog& record, std::wstring& strOut) {
     strOut.clear();
     const int e = EntryOffset(nEntry);
     if (nEntry < 0 || e + kEntrySize > record.GetSize()) return;

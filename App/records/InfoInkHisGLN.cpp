@@ -9,7 +9,7 @@ int CInfoInkHisGLN::Check() {
     return m_nCorrect;
 }
 
-void CInfoInkHisGLN::SwapInkHisGLN(CInfoInkHisGLN& record) {
+void CInfoInkHisGLN::ToHostOrder(CInfoInkHisGLN& record) {
     uint8_t* p = record.GetData();
     for (int o = 144; o <= 188; o += 4) SwapUInt32At(p + o);
     for (int k = 0; k < 120; ++k) SwapUInt16At(p + 280 + 40 * k);

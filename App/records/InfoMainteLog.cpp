@@ -2,9 +2,9 @@
 
 #include "records/InfoLogEntries.h"
 
-void CInfoMainteLogGLN::SwapMainteLog(CInfoMainteLog& record) {
+void CInfoMainteLogGLN::ToHostOrder(CInfoMainteLog& record) {
     ConvertLogEntries(record, {4, 8, 1023, {}, {0, 4}});
 }
-void CInfoMainteLogZW::SwapLogEntries3000(CInfoMainteLog& record) {
+void CInfoMainteLogZW::ToHostOrder(CInfoMainteLog& record) {
     ConvertLogEntries(record, {4, 8, 3000, {}, {0, 4}});
 }
