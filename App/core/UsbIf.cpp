@@ -338,7 +338,7 @@ int CUsbIf::GetPrintArea(CInfoPrintArea& record) {
     return nResult;
 }
 
-bool CUsbIf::GetUsbInfo(UsbInfoRecord& info) {
+bool CUsbIf::GetUsbInfo(UsbInfo& info) {
     if (theApp.m_bDemo) return false;
     CSingleLock lock(&g_csUsb, true);
     return Attempts("GetUsbInfo", 2551, [&] {

@@ -46,13 +46,14 @@ struct SharedPrinterEntry;
 extern CCriticalSection g_csUsb;
 
 // The USB descriptors of the printer, filled by CUsbIf::GetUsbInfo.
-struct UsbInfoRecord {
+struct UsbInfo {
     uint8_t DeviceDescriptor[18] = {};
     uint8_t ConfigurationDescriptor[9] = {};
     uint8_t InterfaceDescriptor[9] = {};
     std::vector<std::array<uint8_t, 7>> EndpointList;
     std::vector<std::wstring> StringList;  // one text per string-descriptor slot
 };
+using UsbInfoRecord = UsbInfo;  // the test print page's name for it
 
 class CUsbIf {
 public:
@@ -105,7 +106,7 @@ public:
     bool GetBulkData(std::vector<uint8_t>& vData, uint16_t wKind);
     // One attempt, no trace: 1 read, 0 not read.
     int GetPrintArea(CInfoPrintArea& record);
-    bool GetUsbInfo(UsbInfoRecord& info);
+    bool GetUsbInfo(UsbInfo& info);
     // Open a print job and keep its handle in the value (the image-print code writes, polls and
     // closes it through Tintlink directly). True when a job is open.
     bool OpenPrintJobGLN(const JobStartRecord& record);

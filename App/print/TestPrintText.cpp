@@ -55,7 +55,7 @@ void ParseBinFileName(const std::string& strPath, int& nWidth, int& nHeight) {
     }
 }
 
-std::string UsbInfoReport(const UsbInfoRecord& info, const CUsbVendorTable& vendors) {
+std::string UsbInfoReport(const UsbInfo& info, const CUsbVendorTable& vendors) {
     std::vector<std::string> strings;
     for (const std::wstring& s : info.StringList) strings.push_back(ToUtf8(s));
     const uint8_t* d = info.DeviceDescriptor;

@@ -9,7 +9,7 @@
 
 #include "tintlink.h"
 
-struct UsbInfoRecord;
+struct UsbInfo;
 class CUsbVendorTable;
 
 namespace testprint {
@@ -22,7 +22,7 @@ using LogEntry = std::pair<std::string, bool>;
 void ParseBinFileName(const std::string& strPath, int& nWidth, int& nHeight);
 
 // The USB descriptor report.
-std::string UsbInfoReport(const UsbInfoRecord& info, const CUsbVendorTable& vendors);
+std::string UsbInfoReport(const UsbInfo& info, const CUsbVendorTable& vendors);
 
 // The print-area report: success with the 20-byte record (big-endian words), or the status words.
 std::vector<LogEntry> PrintAreaReport(bool bRead, const uint8_t* pRecord, bool bFineDraft,
