@@ -350,7 +350,7 @@ TEST_F(UsbIfTest, WritesReachThePrinterAndReadBack) {
 
 TEST_F(UsbIfTest, UsbInfoListsTheDescriptors) {
     CUsbIf usb = For("XQ000001");
-    UsbInfoRecord info;
+    UsbInfo info;
     ASSERT_TRUE(usb.GetUsbInfo(info));
     EXPECT_EQ(info.DeviceDescriptor[0], 18);
     EXPECT_EQ(info.DeviceDescriptor[1], 1);
@@ -414,7 +414,7 @@ TEST_F(UsbIfTest, DemonstrationModeTouchesNoPrinter) {
     EXPECT_TRUE(bulk.empty());
     CInfoPrintAreaXQ area;
     EXPECT_EQ(usb.GetPrintArea(area), 1);
-    UsbInfoRecord info2;
+    UsbInfo info2;
     EXPECT_FALSE(usb.GetUsbInfo(info2));
     JobStartRecordZK job{};
     EXPECT_TRUE(usb.OpenPrintJobZK(job));

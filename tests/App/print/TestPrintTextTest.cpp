@@ -58,7 +58,7 @@ TEST(TestPrintText, PrintAreaFailureShowsEachStatusWordAlone) {
 }
 
 TEST(TestPrintText, UsbReportNamesTheVendorAndTheStrings) {
-    UsbInfoRecord info;
+    UsbInfo info;
     const uint8_t device[18] = {18,   1,    0x00, 0x02, 0,    0, 0, 64, 0x5B,
                                 0x2A, 0x04, 0x01, 0x00, 0x01, 1, 2, 3,  1};
     std::copy(device, device + 18, info.DeviceDescriptor);

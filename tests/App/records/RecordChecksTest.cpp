@@ -415,9 +415,9 @@ TEST_F(RecordTest, HeadChecksAndSerialNumber) {
     Put32(xq, e + 4, 0x41424344);  // "ABCD" in big-endian byte order
     Put32(xq, e + 8, 123456);
     std::wstring serial;
-    CInfoHead::FormatHeadSerial(3, serial, xq);
+    CInfoHead::FormatSerialNumber(3, serial, xq);
     EXPECT_EQ(serial, L"1CABC3456D");
-    CInfoHead::FormatHeadSerial(8, serial, xq);  // no ninth head
+    CInfoHead::FormatSerialNumber(8, serial, xq);  // no ninth head
     EXPECT_EQ(serial, L"");
 
     theApp.m_nInkColors = 6;

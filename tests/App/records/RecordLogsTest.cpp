@@ -24,8 +24,8 @@ TEST_F(RecordTest, ErrorLogConversionTurnsWordsAndLeavesBytes) {
     };
     CInfoErrorLogXQ_rev1 rev1;
     CInfoErrorLogXQ_rev0 rev0;
-    for (const Case& c : {Case{"second revision", &rev1, &CInfoErrorLogZW::SwapErrorLogXQ, 1476},
-                          Case{"first revision", &rev0, &CInfoErrorLogGLN::SwapErrorLogGLN, 1022}}) {
+    for (const Case& c : {Case{"second revision", &rev1, &CInfoErrorLogZW::ToHostOrder, 1476},
+                          Case{"first revision", &rev0, &CInfoErrorLogGLN::ToHostOrder, 1022}}) {
         SCOPED_TRACE(c.what);
         const int e = 4 + 44 * c.lastEntry;
         PutBytes(*c.record, e, {0x00, 0x00, 0x01, 0x02});
@@ -43,14 +43,14 @@ TEST_F(RecordTest, ErrorLogConversionTurnsWordsAndLeavesBytes) {
 TEST_F(RecordTest, MaintenanceInkHistoryAndHeadLogConversions) {
     CInfoMainteLogZW mainte;
     PutBytes(mainte, 4 + 8 * 2999 + 4, {0, 0, 0, 0x97});
-    CInfoMainteLogZW::SwapLogEntries3000(mainte);
+    CInfoMainteLogZW::ToHostOrder(mainte);
     EXPECT_EQ(mainte.GetUInt32(4 + 8 * 2999 + 4), 0x97u);
 
     CInfoInkHisGLN his;
     PutBytes(his, 188, {0, 0, 1, 0});
     PutBytes(his, 280 + 40 * 119, {0x01, 0x02});
     PutBytes(his, 280 + 40 * 119 + 2, {0x05, 0x06});
-    CInfoInkHisGLN::SwapInkHisGLN(his);
+    CInfoInkHisGLN::ToHostOrder(his);
     EXPECT_EQ(his.GetUInt32(188), 256u);
     EXPECT_EQ(his.GetUInt16(280 + 40 * 119), 0x0102);
     EXPECT_EQ(his.GetUInt16(280 + 40 * 119 + 2), 0x0605);  // single bytes stay
@@ -64,11 +64,11 @@ TEST_F(RecordTest, MaintenanceInkHistoryAndHeadLogConversions) {
         PutBytes(log, e, {0x3C, 0x65, 'A', 'B', 'C', 'D'});
         PutBytes(log, e + 8, {0x00, 0x01, 0xE2, 0x40});  // 123456
         PutBytes(log, e + 22, {0x00, 0x01});
-        zw ? CInfoHeadLogZW::SwapHeadLogZW(log) : CInfoHeadLogXQ::SwapHeadLogXQ(log);
+        zw ? CInfoHeadLogZW::ToHostOrder(log) : CInfoHeadLogXQ::ToHostOrder(log);
         EXPECT_EQ(log.GetUInt16(e), 0x3C65);
         EXPECT_EQ(log.GetUInt16(e + 22), zw ? 0x0100 : 0x0001);
         std::wstring serial;
-        CInfoHeadLog::FormatHeadSerialXQ(log, 255, serial);
+        CInfoHeadLog::FormatSerialNumber(log, 255, serial);
         EXPECT_EQ(serial, L"03ABC3456D");  // year number 30, month 3
     }
 }

@@ -13,21 +13,21 @@ namespace {
 
 TEST_F(RecordTest, HeadColourTexts) {
     std::wstring text;
-    CInfoHead::InkMaskToText(0x0C01, text);
+    CInfoHead::FormatColorsXQ(0x0C01, text);
     EXPECT_EQ(text, L"KGyLg");
-    CInfoHead::InkMaskToText(0x0240, text);  // no listed bit
+    CInfoHead::FormatColorsXQ(0x0240, text);  // no listed bit
     EXPECT_EQ(text, L"");
 
     CInfoHeadZW head;
     head.SetUInt16(CInfoHead::EntryOffset(2) + 46, 0x0C01);
-    CInfoHead::InkMaskToTextZW(2, head, text);
+    CInfoHead::FormatColorsZW(2, head, text);
     EXPECT_EQ(text, L"KGy");
 
     CInfoHeadLogZW log;
     log.SetUInt16(CInfoHeadLog::EntryOffset(0) + 18, 0x0007);
-    CInfoHeadLogZW::InkMaskToTextGLN(0, log, text);
+    CInfoHeadLogZW::FormatColors(0, log, text);
     EXPECT_EQ(text, L"K C M");
-    CInfoHeadLog::InkMaskToTextXQ(0x0830, text);
+    CInfoHeadLog::FormatColors(0x0830, text);
     EXPECT_EQ(text, L"LcLmLg");
 }
 
@@ -68,7 +68,7 @@ TEST_F(RecordTest, OfflinePrintCodesFollowTheFamilyAndModel) {
         int32_t fastest;   // "最高速" (XQ2) or "最高速 L" (XQ3)
         int32_t standard;  // "標準"
         int level;         // LevelFromText("最高速 M")
-        int autoBiDir;     // BiDirCodeFromTextXQ("自動往復調整")
+        int autoBiDir;     // PatternFromBiDirTextXQ("自動往復調整")
         int checkOne;      // PatternFromCheckNumberXQ("1")
     };
     for (const Model& m :
@@ -80,7 +80,7 @@ TEST_F(RecordTest, OfflinePrintCodesFollowTheFamilyAndModel) {
         EXPECT_EQ(xq.PrintModeFromText(m.capability ? L"最高速 L" : L"最高速"), m.fastest);
         EXPECT_EQ(xq.PrintModeFromText(L"標準"), m.standard);
         EXPECT_EQ(xq.LevelFromText(L"最高速 M"), m.level);
-        EXPECT_EQ(BiDirCodeFromTextXQ(L"自動往復調整"), m.autoBiDir);
+        EXPECT_EQ(PatternFromBiDirTextXQ(L"自動往復調整"), m.autoBiDir);
         EXPECT_EQ(PatternFromCheckNumberXQ(L"1"), m.checkOne);
     }
     theApp.m_strCurDevice = L"VRQKT-4300";
@@ -88,17 +88,17 @@ TEST_F(RecordTest, OfflinePrintCodesFollowTheFamilyAndModel) {
 }
 
 TEST_F(RecordTest, PatternCodes) {
-    EXPECT_EQ(PrintModeCodeFromText(L"モード3\u3000"), 13);
+    EXPECT_EQ(PatternFromModeText(L"モード3\u3000"), 13);
     EXPECT_EQ(PatternFromBiDirTextGLN(L"自動往復調整"), 4);
     EXPECT_EQ(PatternFromBiDirTextGLN(L"往復調整3"), 6);
-    EXPECT_EQ(QualityCodeFromText(L"全ての印刷モード"), 21);
+    EXPECT_EQ(AutoBiDirModeFromTextXQ(L"全ての印刷モード"), 21);
     EXPECT_EQ(PatternFromCheckNumberZW(L"4"), 104);
-    EXPECT_EQ(SpeedCodeFromText(L"1:最高速、高速、速度優先"), 7);
-    EXPECT_EQ(SpeedCodeFromText(L"1:高速、速度優先"), 0);
+    EXPECT_EQ(AutoBiDirModeFromTextZW(L"1:最高速、高速、速度優先"), 7);
+    EXPECT_EQ(AutoBiDirModeFromTextZW(L"1:高速、速度優先"), 0);
     theApp.m_dwCapability = 0x40000000;
-    EXPECT_EQ(SpeedCodeFromText(L"1:高速、速度優先"), 7);
-    EXPECT_EQ(SpeedCodeFromText(L"全ての印刷モード"), 11);
-    EXPECT_EQ(PrintModeCodeFromText(L"unknown"), 0);
+    EXPECT_EQ(AutoBiDirModeFromTextZW(L"1:高速、速度優先"), 7);
+    EXPECT_EQ(AutoBiDirModeFromTextZW(L"全ての印刷モード"), 11);
+    EXPECT_EQ(PatternFromModeText(L"unknown"), 0);
 }
 
 }  // namespace
