@@ -302,6 +302,12 @@ public:
     // size rounded up; bitmaps come back without alpha. Null when there is no such picture.
     std::unique_ptr<CBitmap> LoadImageResource(unsigned nId, const std::wstring& strType, double dScaleX,
                                                double dScaleY);
+    // Its steps: a "PNG" resource decoded, a bitmap resource as 32-bit ARGB, the scaling (the
+    // source is consumed; null in gives null out).
+    static std::unique_ptr<CBitmap> LoadImageFromResource(unsigned nId);
+    static std::unique_ptr<CBitmap> ConvertImageFormat(unsigned nId);
+    static std::unique_ptr<CBitmap> ResizeImage(std::unique_ptr<CBitmap> source, double dScaleX,
+                                                double dScaleY);
     // Wide text to a code page, without terminator; empty (and traced) when nothing converts.
     std::string ConvertCharCode(const std::wstring& strText, uint32_t nCodePage);
 

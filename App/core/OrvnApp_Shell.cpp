@@ -1,4 +1,5 @@
 // COrvnApp: window title, documents, folders, sounds, code pages and the service password check.
+#include <cmath>
 #include <filesystem>
 
 #include "core/OrvnApp.h"
@@ -86,13 +87,35 @@ void COrvnApp::PlayNotifySound(const std::wstring& strEvent) {
     }
 }
 
+std::unique_ptr<CBitmap> COrvnApp::LoadImageFromResource(unsigned nId) {
+    auto bitmap = std::make_unique<CBitmap>();
+    if (!bitmap->LoadImageResource(nId, "PNG") || bitmap->IsNull()) return nullptr;
+    return bitmap;
+}
+
+// CBitmap holds every picture it loads as 32-bit ARGB already.
+std::unique_ptr<CBitmap> COrvnApp::ConvertImageFormat(unsigned nId) {
+    auto bitmap = std::make_unique<CBitmap>();
+    if (!bitmap->LoadImageResource(nId, "BITMAP") || bitmap->IsNull()) return nullptr;
+    return bitmap;
+}
+
+std::unique_ptr<CBitmap> COrvnApp::ResizeImage(std::unique_ptr<CBitmap> source, double dScaleX,
+                                               double dScaleY) {
+    if (!source || (dScaleX == 1.0 && dScaleY == 1.0)) return source;
+    if (!(dScaleX > 0.0) || !(dScaleY > 0.0)) return nullptr;
+    const int w = static_cast<int>(std::ceil(source->Width() * dScaleX));
+    const int h = static_cast<int>(std::ceil(source->Height() * dScaleY));
+    auto scaled = std::make_unique<CBitmap>(source->Scaled(w, h));
+    if (scaled->IsNull()) return nullptr;
+    return scaled;
+}
+
 std::unique_ptr<CBitmap> COrvnApp::LoadImageResource(unsigned nId, const std::wstring& strType,
                                                      double dScaleX, double dScaleY) {
     bool png = strType == L"PNG";
-    auto bitmap = std::make_unique<CBitmap>();
-    if (!bitmap->LoadImageResource(nId, png ? "PNG" : "BITMAP", dScaleX, dScaleY) || bitmap->IsNull())
-        return nullptr;
-    if (!png) *bitmap = bitmap->OnBackground(RGB(0, 0, 0));
+    auto bitmap = ResizeImage(png ? LoadImageFromResource(nId) : ConvertImageFormat(nId), dScaleX, dScaleY);
+    if (bitmap && !png) *bitmap = bitmap->OnBackground(RGB(0, 0, 0));
     return bitmap;
 }
 

@@ -53,6 +53,7 @@ struct UsbInfo {
     std::vector<std::array<uint8_t, 7>> EndpointList;
     std::vector<std::wstring> StringList;  // one text per string-descriptor slot
 };
+using UsbInfoRecord = UsbInfo;  // the test print page's name for it
 
 class CUsbIf {
 public:

@@ -119,7 +119,7 @@ void CDlgHeadInfo::ShowHeadData() {
             for (UINT k = 0; k < 10; ++k) SetLabel(r.nLockMark + k, (locks >> k) & 1u ? "*" : "");
         }
         std::wstring text;
-        CInfoHead::FormatSerialNumber(r.nPosition, text, rec);
+        CInfoHead::FormatHeadSerial(r.nPosition, text, rec);
         SetLabel(r.nSerial, orvn::ToUtf8(text));
         theApp.FormatLocalDate(m_nDateOrder, rec.GetUInt32(b + kMade), text);
         SetLabel(r.nMade, orvn::ToUtf8(text));

@@ -10,7 +10,7 @@ namespace {
 constexpr int kHistory1 = 46, kHistory2 = 50;
 
 // Per column: the label with eight ink colours, then with four.
-constexpr CDlgHeadInfo::Color kColors[8][2] = {
+constexpr CDlgHeadInfo::Color ColorLabelTableXQ[8][2] = {
     {{IDS_LG, 0x000000, 0xB4B4B4}, {IDS_Y8, 0x000000, 0x00FFFF}},   // Lg / Y8
     {{IDS_M_2, 0x000000, 0x0000FF}, {IDS_M7, 0x000000, 0x0000FF}},  // M / M7
     {{IDS_LC, 0x000000, 0xFFFF00}, {IDS_C6, 0xFFFFFF, 0xFF0000}},   // Lc / C6
@@ -24,7 +24,7 @@ constexpr CDlgHeadInfo::Color kColors[8][2] = {
 }  // namespace
 
 // position, colour, serial, made, start, history 1 and 2, rank A B, offset A B, dots, jams, type, nozzles
-const CDlgHeadInfo::Row CDlgHeadInfoXQ::kRows[8] = {
+const CDlgHeadInfo::Row CDlgHeadInfoXQ::HeadInfoRowTableXQ[8] = {
     {7, IDC_TP_LBL_LG, IDC_DLG_HEAD_INFO_RTEXT_10, IDC_DLG_HEAD_INFO_RTEXT_24, IDC_DLG_HEAD_INFO_RTEXT_32,
      IDC_DLG_HEAD_INFO_RTEXT_40, IDC_DLG_HEAD_INFO_RTEXT_48, IDC_DLG_HEAD_INFO_RTEXT_2,
      IDC_DLG_HEAD_INFO_RTEXT_4, IDC_DLG_HEAD_INFO_RTEXT_6, IDC_DLG_HEAD_INFO_RTEXT_8,
@@ -67,15 +67,15 @@ const CDlgHeadInfo::Row CDlgHeadInfoXQ::kRows[8] = {
      IDC_DLG_HEAD_INFO_RTEXT_104, 0, 0},
 };
 
-CDlgHeadInfoXQ::CDlgHeadInfoXQ() : CDlgHeadInfo(IDD_HEAD_INFO_XQ, kRows, 8) {}
+CDlgHeadInfoXQ::CDlgHeadInfoXQ() : CDlgHeadInfo(IDD_HEAD_INFO_XQ, HeadInfoRowTableXQ, 8) {}
 
 CDlgHeadInfo::Color CDlgHeadInfoXQ::ColorOf(int nRow) const {
-    return kColors[nRow][theApp.m_nInkColors == 4 ? 1 : 0];
+    return ColorLabelTableXQ[nRow][theApp.m_nInkColors == 4 ? 1 : 0];
 }
 
 std::wstring CDlgHeadInfoXQ::HistoryText(const Row& row, bool bSecond) {
     std::wstring text;
     const int b = CInfoHead::EntryOffset(row.nPosition);
-    CInfoHead::FormatColorsXQ(m_HeadInfo.GetUInt16(b + (bSecond ? kHistory2 : kHistory1)), text);
+    CInfoHead::InkMaskToText(m_HeadInfo.GetUInt16(b + (bSecond ? kHistory2 : kHistory1)), text);
     return text;
 }

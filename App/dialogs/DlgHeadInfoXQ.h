@@ -8,7 +8,7 @@ class CDlgHeadInfoXQ : public CDlgHeadInfo {
 public:
     CDlgHeadInfoXQ();
 
-    static const Row kRows[8];
+    static const Row HeadInfoRowTableXQ[8];
     CInfoHeadXQ m_HeadInfo;
 
 protected:

@@ -17,7 +17,7 @@ constexpr uint32_t kLockLevel = 4;
 
 // position, colour, serial, made, start, history, (none), rank A B, offset A B, dots, jams, type,
 // nozzles, lock marks, lock icon
-const CDlgHeadInfo::Row CDlgHeadInfoZW::kRows[7] = {
+const CDlgHeadInfo::Row CDlgHeadInfoZW::HeadInfoRowTableZW[7] = {
     {0, IDC_TP_LBL_LC, IDC_DLG_HEAD_INFO_RTEXT_81, IDC_DLG_HEAD_INFO_RTEXT_22, IDC_DLG_HEAD_INFO_RTEXT_30,
      IDC_DLG_HEAD_INFO_RTEXT_38, 0, IDC_DLG_HEAD_INFO_RTEXT_57, IDC_DLG_HEAD_INFO_RTEXT_63,
      IDC_DLG_HEAD_INFO_RTEXT_69, IDC_DLG_HEAD_INFO_RTEXT_75, IDC_DLG_HEAD_INFO_RTEXT_87,
@@ -55,18 +55,18 @@ const CDlgHeadInfo::Row CDlgHeadInfoZW::kRows[7] = {
      IDC_DLG_HEAD_INFO_CTEXT_7, IDC_DLG_HEAD_INFO_STATIC_7},
 };
 
-CDlgHeadInfoZW::CDlgHeadInfoZW() : CDlgHeadInfo(IDD_HEAD_INFO_ZW, kRows, 7) {}
+CDlgHeadInfoZW::CDlgHeadInfoZW() : CDlgHeadInfo(IDD_HEAD_INFO_ZW, HeadInfoRowTableZW, 7) {}
 
 CDlgHeadInfo::Color CDlgHeadInfoZW::ColorOf(int nRow) const { return kColors[nRow]; }
 
 std::wstring CDlgHeadInfoZW::HistoryText(const Row& row, bool /*bSecond*/) {
     std::wstring text;
-    CInfoHead::FormatColorsZW(row.nPosition, m_HeadInfo, text);
+    CInfoHead::InkMaskToTextZW(row.nPosition, m_HeadInfo, text);
     return text;
 }
 
 void CDlgHeadInfoZW::HideAbsent() {
     if (theApp.Kind().FeatureLevel() < kLockLevel)
-        for (const Row& r : kRows) HideLocks(r);
-    if (theApp.m_nInkColors == 6) HideColumn(kRows[kGyRow]);
+        for (const Row& r : HeadInfoRowTableZW) HideLocks(r);
+    if (theApp.m_nInkColors == 6) HideColumn(HeadInfoRowTableZW[kGyRow]);
 }

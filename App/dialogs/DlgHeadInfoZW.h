@@ -9,7 +9,7 @@ class CDlgHeadInfoZW : public CDlgHeadInfo {
 public:
     CDlgHeadInfoZW();
 
-    static const Row kRows[7];
+    static const Row HeadInfoRowTableZW[7];
     CInfoHeadZW m_HeadInfo;
 
 protected:

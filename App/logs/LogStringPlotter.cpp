@@ -89,7 +89,7 @@ uint32_t CLogStringPlotter::EntryWord(const LogShape& log, int nEntry, int nOffs
     return log.pLog->GetUInt32(at);
 }
 
-void CLogStringPlotter::LogPeriod(const LogShape& log, uint32_t& tOldest, uint32_t& tNewest) {
+void CLogStringPlotter::GetLogPeriod(const LogShape& log, uint32_t& tOldest, uint32_t& tNewest) {
     tNewest = EntryWord(log, 0, 0);
     tOldest = 0;
     for (int i = log.nEntries - 1; i >= 0; --i) {
@@ -212,7 +212,7 @@ void CLogStringPlotter::AddPeriodRows(CLogString& t, const LogShape& mainte, con
     const int names[2] = {IDS_MAINTENANCE_LOG_2, IDS_ERROR_LOG};
     for (int r = 0; r < 2; ++r) {
         uint32_t oldest = 0, newest = 0;
-        LogPeriod(*logs[r], oldest, newest);
+        GetLogPeriod(*logs[r], oldest, newest);
         t.AddCell(r, String(names[r]));
         t.AddCell(r, Date(oldest));
         t.AddCell(r, Date(newest));

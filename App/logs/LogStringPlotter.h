@@ -81,7 +81,7 @@ protected:
     };
     static uint32_t EntryWord(const LogShape& log, int nEntry, int nOffset);
     // Newest = entry 0's time; oldest = the last entry with a time, searched from the end (0 when none).
-    static void LogPeriod(const LogShape& log, uint32_t& tOldest, uint32_t& tNewest);
+    static void GetLogPeriod(const LogShape& log, uint32_t& tOldest, uint32_t& tNewest);
     // Entries whose code (the word at nCodeAt, masked) is one of codes; the newest matching time that
     // is not 0. With nKind >= 0 only entries whose word at 4 is nKind count.
     static int CountMatches(const LogShape& log, int nCodeAt, uint32_t dwMask,

@@ -69,13 +69,13 @@ bool CLogStringPlotterGLN::ReadAll() {
     m_nTimeZone = m_Printer.GetInt8(37);
     m_strFirmware = CharsToString(m_Printer.GetData() + 260, 16);
     if (!ReadBin(m_InkHis.GetData(), m_InkHis.GetSize(), "OV_INKLOG.BIN")) return false;
-    CInfoInkHisGLN::ToHostOrder(m_InkHis);
+    CInfoInkHisGLN::SwapInkHisGLN(m_InkHis);
     if (!ReadBin(m_Head.GetData(), m_Head.GetSize(), "OV_HEAD.BIN")) return false;
     m_nSlots = (m_Head.GetUInt8(342) != 0 || m_Head.GetUInt8(426) != 0) ? 6 : 4;
     if (!ReadBin(m_ErrorLog.GetData(), m_ErrorLog.GetSize(), "OV_ERROR.BIN")) return false;
-    CInfoErrorLogGLN::ToHostOrder(m_ErrorLog);
+    CInfoErrorLogGLN::SwapErrorLogGLN(m_ErrorLog);
     if (!ReadBin(m_MainteLog.GetData(), m_MainteLog.GetSize(), "OV_MAINTE.BIN")) return false;
-    CInfoMainteLogGLN::ToHostOrder(m_MainteLog);
+    CInfoMainteLogGLN::SwapMainteLog(m_MainteLog);
     return true;
 }
 
@@ -213,12 +213,25 @@ void CLogStringPlotterGLN::PlotLogPeriod(CLogString& t) {
     AddPeriodRows(t, Mainte(), Errors());
 }
 
+int CLogStringPlotterGLN::CountCleaning(int nKind, uint32_t& tNewest) const {
+    return CountMatches(Mainte(), 4, 0xFFFFFFFFu, kCleanings[nKind].codes, tNewest);
+}
+
+int CLogStringPlotterGLN::CountMainte(int nKind, uint32_t& tNewest, bool& bWarned) const {
+    bWarned = AnyWarning(Errors(), kMaintenance[nKind].dwWarning) != 0;
+    return CountMatches(Mainte(), 4, 0xFFFFFFFFu, kMaintenance[nKind].codes, tNewest);
+}
+
+int CLogStringPlotterGLN::CountSkewJam(int nKind, uint32_t& tNewest) const {
+    return CountMatches(Errors(), 12, 0xFFFF, kSkewJams[nKind].codes, tNewest, 0x300);
+}
+
 void CLogStringPlotterGLN::PlotCleaningCounts(CLogString& t) {
     t.Clear();
     InitTable(t, 6);
     for (int n = 0; n < 3; ++n) {
         uint32_t newest = 0;
-        const int count = CountMatches(Mainte(), 4, 0xFFFFFFFFu, kCleanings[n].codes, newest);
+        const int count = CountCleaning(n, newest);
         AddCountRow(t, n, kCleanings[n].nName, count, newest, nullptr);
     }
 }
@@ -228,8 +241,8 @@ void CLogStringPlotterGLN::PlotMainteLog(CLogString& t) {
     InitTable(t, 7);
     for (int n = 0; n < 4; ++n) {
         uint32_t newest = 0;
-        const int count = CountMatches(Mainte(), 4, 0xFFFFFFFFu, kMaintenance[n].codes, newest);
-        const bool warned = AnyWarning(Errors(), kMaintenance[n].dwWarning) != 0;
+        bool warned = false;
+        const int count = CountMainte(n, newest, warned);
         AddCountRow(t, n, kMaintenance[n].nName, count, newest, warned ? L"1" : L"0");
     }
 }
@@ -239,7 +252,7 @@ void CLogStringPlotterGLN::PlotSkewJam(CLogString& t) {
     InitTable(t, 8);
     for (int n = 0; n < 3; ++n) {
         uint32_t newest = 0;
-        const int count = CountMatches(Errors(), 12, 0xFFFF, kSkewJams[n].codes, newest, 0x300);
+        const int count = CountSkewJam(n, newest);
         AddCountRow(t, n, kSkewJams[n].nName, count, newest, nullptr);
     }
 }

@@ -44,4 +44,9 @@ private:
     LogShape Errors() const { return {&m_ErrorLog, 44, 1023}; }
     LogShape Mainte() const { return {&m_MainteLog, 8, 1023}; }
     int Rows() const { return m_nSlots == 4 ? 4 : 6; }
+    // The entries of row nKind of the count tables, with the newest match's time; CountMainte also
+    // whether an error-log warning shares a bit with the kind's mask.
+    int CountCleaning(int nKind, uint32_t& tNewest) const;
+    int CountMainte(int nKind, uint32_t& tNewest, bool& bWarned) const;
+    int CountSkewJam(int nKind, uint32_t& tNewest) const;
 };

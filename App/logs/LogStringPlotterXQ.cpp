@@ -105,21 +105,21 @@ bool CLogStringPlotterXQ::ReadAll() {
     if (!ReadBin(m_Head.GetData(), m_Head.GetSize(), "OV_HEAD.BIN")) return false;
     if (IsRev1()) {
         if (!ReadBin(m_ErrorLog1.GetData(), m_ErrorLog1.GetSize(), "OV_ERROR.BIN")) return false;
-        CInfoErrorLogZW::ToHostOrder(m_ErrorLog1);
+        CInfoErrorLogZW::SwapErrorLogXQ(m_ErrorLog1);
         if (!ReadBin(m_MainteLog1.GetData(), m_MainteLog1.GetSize(), "OV_MAINTE.BIN")) return false;
-        CInfoMainteLogZW::ToHostOrder(m_MainteLog1);
+        CInfoMainteLogZW::SwapLogEntries3000(m_MainteLog1);
     } else {
         if (!ReadBin(m_ErrorLog0.GetData(), m_ErrorLog0.GetSize(), "OV_ERROR.BIN")) return false;
-        CInfoErrorLogGLN::ToHostOrder(m_ErrorLog0);
+        CInfoErrorLogGLN::SwapErrorLogGLN(m_ErrorLog0);
         if (!ReadBin(m_MainteLog0.GetData(), m_MainteLog0.GetSize(), "OV_MAINTE.BIN")) return false;
-        CInfoMainteLogGLN::ToHostOrder(m_MainteLog0);
+        CInfoMainteLogGLN::SwapMainteLog(m_MainteLog0);
     }
     // A printer of the first layout keeps neither file: its report shows those tables empty.
     if (!ReadBin(m_HeadLog.GetData(), m_HeadLog.GetSize(), "OV_HEADREPLACEMENT.BIN")) {
         if (IsRev1()) return false;
         m_HeadLog.Clear();
     }
-    CInfoHeadLogXQ::ToHostOrder(m_HeadLog);
+    CInfoHeadLogXQ::SwapHeadLogXQ(m_HeadLog);
     if (!ReadBin(m_TotalMainte.GetData(), m_TotalMainte.GetSize(), "OV_TOTALMAINTE.BIN")) {
         if (IsRev1()) return false;
         m_TotalMainte.Clear();
@@ -195,10 +195,10 @@ void CLogStringPlotterXQ::PlotHeadReplacement(CLogString& t) {
             break;
         }
         std::wstring serial, made, qj, zf;
-        CInfoHeadLog::FormatSerialNumber(m_HeadLog, i, serial);
+        CInfoHeadLog::FormatHeadSerialXQ(m_HeadLog, i, serial);
         theApp.FormatYearMonth(m_nDateOrder, PackedMonthEnd(m_HeadLog.GetUInt16(e)), made);
-        CInfoHeadLog::FormatColors(m_HeadLog.GetUInt16(e + 18), qj);
-        CInfoHeadLog::FormatColors(m_HeadLog.GetUInt16(e + 22), zf);
+        CInfoHeadLog::InkMaskToTextXQ(m_HeadLog.GetUInt16(e + 18), qj);
+        CInfoHeadLog::InkMaskToTextXQ(m_HeadLog.GetUInt16(e + 22), zf);
         t.AddCell(i, RowNumber(i + 1));
         t.AddCell(i, DateTime(replaced, true));
         t.AddCell(i, GetColorPairName(m_HeadLog.GetUInt16(e + 6) - 1));

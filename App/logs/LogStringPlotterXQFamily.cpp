@@ -86,7 +86,7 @@ void CLogStringPlotterXQFamily::AddHeadInfoRows(CLogString& t, CInfoHead& head, 
     for (int h = 0; h < t.GetMaxRows(); ++h) {
         const int e = CInfoHead::EntryOffset(h);
         std::wstring serial, made;
-        CInfoHead::FormatSerialNumber(h, serial, head);
+        CInfoHead::FormatHeadSerial(h, serial, head);
         const uint32_t manufactured = head.GetUInt32(e);
         theApp.FormatYearMonth(m_nDateOrder, static_cast<int32_t>(manufactured) >= 1 ? manufactured : 0,
                                made);

@@ -79,11 +79,11 @@ bool CLogStringPlotterZW::ReadAll() {
     if (!ReadBin(m_InkHis.GetData(), m_InkHis.GetSize(), "INKLOG.BIN")) return false;
     if (!ReadBin(m_Head.GetData(), m_Head.GetSize(), "HEADINFO.BIN")) return false;
     if (!ReadBin(m_ErrorLog.GetData(), m_ErrorLog.GetSize(), "ERROR.BIN")) return false;
-    CInfoErrorLogZW::ToHostOrder(m_ErrorLog);
+    CInfoErrorLogZW::SwapErrorLogXQ(m_ErrorLog);
     if (!ReadBin(m_MainteLog.GetData(), m_MainteLog.GetSize(), "MAINTE.BIN")) return false;
-    CInfoMainteLogZW::ToHostOrder(m_MainteLog);
+    CInfoMainteLogZW::SwapLogEntries3000(m_MainteLog);
     if (!ReadBin(m_HeadLog.GetData(), m_HeadLog.GetSize(), "HEADREP.BIN")) return false;
-    CInfoHeadLogZW::ToHostOrder(m_HeadLog);
+    CInfoHeadLogZW::SwapHeadLogZW(m_HeadLog);
     return true;
 }
 
@@ -155,9 +155,9 @@ void CLogStringPlotterZW::PlotHeadReplacement(CLogString& t) {
             break;
         }
         std::wstring serial, made, colours;
-        CInfoHeadLog::FormatSerialNumber(m_HeadLog, i, serial);
+        CInfoHeadLog::FormatHeadSerialXQ(m_HeadLog, i, serial);
         theApp.FormatYearMonth(m_nDateOrder, PackedMonthEnd(m_HeadLog.GetUInt16(e)), made);
-        CInfoHeadLogZW::FormatColors(i, m_HeadLog, colours);
+        CInfoHeadLogZW::InkMaskToTextGLN(i, m_HeadLog, colours);
         t.AddCell(i, RowNumber(i + 1));
         t.AddCell(i, DateTime(replaced, true));
         t.AddCell(i, GetColorName(m_HeadLog.GetUInt16(e + 6) - 1));

@@ -168,14 +168,16 @@ int CPage::LoadPageData(const char* pszTrace, UINT nReadFailedId) {
         return r;
     }
     ShowPageData();
-    if (m_pReference && m_pWork) {
-        m_pReference->Clear();
-        FillReference(*m_pReference);
-        std::memcpy(m_pWork->GetData(), m_pReference->GetData(),
-                    static_cast<size_t>(m_pReference->GetSize()));
-    }
+    UpdateReferenceRecords();
     m_bHasPrinterData = true;
     return r;
+}
+
+void CPage::UpdateReferenceRecords() {
+    if (!m_pReference || !m_pWork) return;
+    m_pReference->Clear();
+    FillReference(*m_pReference);
+    std::memcpy(m_pWork->GetData(), m_pReference->GetData(), static_cast<size_t>(m_pReference->GetSize()));
 }
 
 bool CPage::IsModified() {

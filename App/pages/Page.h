@@ -139,6 +139,8 @@ protected:
     // The result of ReadPageData. nReadFailedId 0: ReadPageData reported its reads itself (a page
     // that reads more than one record, each with its own box).
     int LoadPageData(const char* pszTrace, UINT nReadFailedId);
+    // The reference cleared and filled from what was read, then copied whole into the work record.
+    void UpdateReferenceRecords();
     // One Set; true when the printer took the values (they are then the reference).
     bool SetPageData(const char* pszTrace, UINT nSetFailedId);
     CInfoData* GetReferenceRecord() const { return m_pReference; }

@@ -6,7 +6,9 @@
 
 class CPageActuatorZW : public CPageActuatorXQ {
 public:
-    void OnTrafficSignModeChanged() override { SetTrafficSignModeEnabled(); }
+    void OnTrafficSignModeChanged() override { RefreshTrafficSignMode(); }
+    // What the panels run when the traffic-sign mode changes.
+    void RefreshTrafficSignMode() { SetTrafficSignModeEnabled(); }
     virtual void SetTrafficSignModeEnabled();
     static bool IsDryerAvailable();
 

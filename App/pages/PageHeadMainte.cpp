@@ -33,7 +33,7 @@ std::string CPageHeadMainte::Trace(const char* pszHandler) const {
 BOOL CPageHeadMainte::OnInitDialog() {
     CPage::OnInitDialog();
     CreateRecords();
-    UseSetRecords(*m_pSetRef, *m_pSetWork);
+    UseSetRecords(*m_pSetHeadRef, *m_pSetHeadWork);
     for (size_t i = 0; i < m_vRows.size(); ++i) {
         const HeadRow& row = m_vRows[i];
         for (UINT id : {row.nOffsetA, row.nOffsetB})
@@ -138,7 +138,7 @@ void CPageHeadMainte::FillReference(CInfoData& r) {
     }
 }
 
-bool CPageHeadMainte::BuildSetRecord(CInfoData& r) {
+bool CPageHeadMainte::BuildSetHeadRecord(CInfoData& r) {
     bool ok = true;
     for (const HeadRow& row : m_vRows) {
         const int e = CInfoHead::EntryOffset(row.nPosition);
@@ -156,7 +156,7 @@ bool CPageHeadMainte::BuildSetRecord(CInfoData& r) {
         for (int k = 0; k < 10; ++k) {
             // Without the nozzle map in use the printer's own nozzle words go back unchanged.
             const int v = UsesNozzleMap() ? EntryValue(row.nNozzle + static_cast<UINT>(k))
-                                          : m_pSetRef->GetUInt16(b + 2 + 2 * k);
+                                          : m_pSetHeadRef->GetUInt16(b + 2 + 2 * k);
             if (v > m_layout.nNozzleMax) ok = false;
             r.SetUInt16(b + 2 + 2 * k, static_cast<uint16_t>(v));
         }

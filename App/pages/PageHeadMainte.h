@@ -39,7 +39,7 @@ public:
 
     void EnableControls(BOOL bEnable) override;
     bool IsSetAllowed() const { return HasPrinterData(); }
-    CInfoSetHead& GetReference() const { return *m_pSetRef; }
+    CInfoSetHead& GetReference() const { return *m_pSetHeadRef; }
 
     // The set-record offset of head position b.
     static constexpr int BlockOf(int nPosition) { return 26 * nPosition; }
@@ -59,7 +59,9 @@ protected:
     int ReadPageData() override;
     void ShowPageData() override;
     void FillReference(CInfoData& record) override;
-    bool BuildSetRecord(CInfoData& record) override;
+    bool BuildSetRecord(CInfoData& record) override { return BuildSetHeadRecord(record); }
+    // The set record from the entries; false when a nozzle number is out of range.
+    bool BuildSetHeadRecord(CInfoData& record);
     bool SendSetRecord(CInfoData& record) override;
 
     // The standard pieces of the read and the Set, for the families that add to them.
@@ -76,7 +78,7 @@ protected:
     std::vector<HeadRow> m_vRows;
     Layout m_layout;
     std::unique_ptr<CInfoHead> m_pHeadInfo;
-    std::unique_ptr<CInfoSetHead> m_pSetRef;
-    std::unique_ptr<CInfoSetHead> m_pSetWork;
+    std::unique_ptr<CInfoSetHead> m_pSetHeadRef;
+    std::unique_ptr<CInfoSetHead> m_pSetHeadWork;
     std::vector<UINT> m_vSetCommands;  // command buttons besides Set
 };

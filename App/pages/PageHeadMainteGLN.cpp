@@ -90,8 +90,8 @@ CPageHeadMainteGLN::CPageHeadMainteGLN() : CPageHeadMainte(kRows, kLayoutGLN) {
 
 void CPageHeadMainteGLN::CreateRecords() {
     m_pHeadInfo = std::make_unique<CInfoHeadGLN>();
-    m_pSetRef = std::make_unique<CInfoSetHeadGLN>();
-    m_pSetWork = std::make_unique<CInfoSetHeadGLN>();
+    m_pSetHeadRef = std::make_unique<CInfoSetHeadGLN>();
+    m_pSetHeadWork = std::make_unique<CInfoSetHeadGLN>();
 }
 
 CPageHeadMainte::Label CPageHeadMainteGLN::LabelOf(size_t nRow) const {

@@ -78,8 +78,8 @@ CPageHeadMainteXQ::CPageHeadMainteXQ(std::vector<HeadRow> vRows, Layout layout)
 
 void CPageHeadMainteXQ::CreateRecords() {
     m_pHeadInfo = std::make_unique<CInfoHeadXQ>();
-    m_pSetRef = std::make_unique<CInfoSetHeadXQ>();
-    m_pSetWork = std::make_unique<CInfoSetHeadXQ>();
+    m_pSetHeadRef = std::make_unique<CInfoSetHeadXQ>();
+    m_pSetHeadWork = std::make_unique<CInfoSetHeadXQ>();
 }
 
 CPageHeadMainte::Label CPageHeadMainteXQ::LabelOf(size_t nRow) const {

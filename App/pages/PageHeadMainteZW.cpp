@@ -18,7 +18,7 @@ namespace {
 
 const CPageHeadMainte::Layout kLayoutZW{28, 32, 60, 82, 508};
 
-const std::vector<CPageHeadMainte::HeadRow> kRows = {
+const std::vector<CPageHeadMainte::HeadRow> HeadRowTableZW = {
     {0, IDC_TP_LBL_LC, IDC_PAGE_HEAD_MAINTE_EDITTEXT_23, IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_9,
      IDC_PAGE_HEAD_MAINTE_EDITTEXT_24, IDC_PAGE_HEAD_MAINTE_MSCTLS_UPDOWN32_10,
      IDC_PAGE_HEAD_MAINTE_EDITTEXT_38, IDC_PAGE_HEAD_MAINTE_AUTOCHECKBOX, IDC_DLG_HEAD_INFO_STATIC},
@@ -52,7 +52,7 @@ uint32_t Level() { return theApp.Kind().FeatureLevel(); }
 
 }  // namespace
 
-CPageHeadMainteZW::CPageHeadMainteZW() : CPageHeadMainteXQ(kRows, kLayoutZW) {
+CPageHeadMainteZW::CPageHeadMainteZW() : CPageHeadMainteXQ(HeadRowTableZW, kLayoutZW) {
     m_vSetCommands = {IDC_BTN_NOZ_PRT, IDC_BTN_AUTO_NOZZLE_MAP, IDC_BTN_STR_HED_CHG, IDC_BTN_CHK_NOZ,
                       IDC_BTN_CHK_HED_CHG};
     MapCommand(IDC_BTN_NOZ_PRT, BN_CLICKED, [this] {
@@ -67,18 +67,18 @@ CPageHeadMainteZW::CPageHeadMainteZW() : CPageHeadMainteXQ(kRows, kLayoutZW) {
     });
     MapCommand(IDC_BTN_AUTO_NOZZLE_MAP, BN_CLICKED, [this] { OnBnClickedBtnAutoNozzleMap(); });
     MapCommand(IDC_BTN_NOZZLE_PRINT_GUIDE, BN_CLICKED, [] { CPageMainte::ShowEmptyGuidance(); });
-    for (const HeadRow& row : kRows) {
+    for (const HeadRow& row : HeadRowTableZW) {
         MapCommandRange(static_cast<int>(row.nLockBox), static_cast<int>(row.nLockBox + 9), BN_CLICKED,
-                        [this](int) { ApplyEntryRule(); });
+                        [this](int) { OnLockBoxClicked(); });
         MapCommandRange(static_cast<int>(row.nNozzle), static_cast<int>(row.nNozzle + 9), EN_CHANGE,
-                        [this](int) { ApplyLockBoxRule(); });
+                        [this](int) { OnNozzleMapChange(); });
     }
 }
 
 void CPageHeadMainteZW::CreateRecords() {
     m_pHeadInfo = std::make_unique<CInfoHeadZW>();
-    m_pSetRef = std::make_unique<CInfoSetHeadZW>();
-    m_pSetWork = std::make_unique<CInfoSetHeadZW>();
+    m_pSetHeadRef = std::make_unique<CInfoSetHeadZW>();
+    m_pSetHeadWork = std::make_unique<CInfoSetHeadZW>();
 }
 
 CPageHeadMainte::Label CPageHeadMainteZW::LabelOf(size_t nRow) const { return kLabels[nRow]; }
@@ -100,7 +100,7 @@ BOOL CPageHeadMainteZW::OnInitDialog() {
 
 bool CPageHeadMainteZW::LockRulesApply() const { return m_bInitialized && Level() >= 4; }
 
-void CPageHeadMainteZW::ApplyEntryRule() {
+void CPageHeadMainteZW::OnLockBoxClicked() {
     if (!LockRulesApply()) return;
     for (const HeadRow& row : m_vRows)
         for (UINT k = 0; k < 10; ++k)
@@ -108,7 +108,7 @@ void CPageHeadMainteZW::ApplyEntryRule() {
                 e->EnableWindow(!IsLocked(row.nLockBox + k));
 }
 
-void CPageHeadMainteZW::ApplyLockBoxRule() {
+void CPageHeadMainteZW::OnNozzleMapChange() {
     if (!LockRulesApply()) return;
     for (const HeadRow& row : m_vRows)
         for (UINT k = 0; k < 10; ++k)
@@ -133,8 +133,8 @@ void CPageHeadMainteZW::OnShowWindow(BOOL bShow, UINT /*nStatus*/) {
         }
         if (OutputHeadData() == -1) return;
     }
-    ApplyEntryRule();
-    ApplyLockBoxRule();
+    OnLockBoxClicked();
+    OnNozzleMapChange();
 }
 
 void CPageHeadMainteZW::EnableControls(BOOL bEnable) {
@@ -171,7 +171,7 @@ void CPageHeadMainteZW::TidyNozzleMaps() {
             SetLocked(row.nLockBox + k, e[k].bLocked);
         }
     }
-    ApplyEntryRule();
+    OnLockBoxClicked();
 }
 
 void CPageHeadMainteZW::OnBnClickedBtnSet() {

@@ -40,8 +40,8 @@ private:
     // refused request is traced under pszTrace and shown.
     bool SendHeadPattern(uint16_t wKind, int nMask, const char* pszTrace);
     void OnBnClickedBtnAutoNozzleMap();
-    void ApplyEntryRule();
-    void ApplyLockBoxRule();
+    void OnLockBoxClicked();
+    void OnNozzleMapChange();
     bool LockRulesApply() const;
 
     CInfoOfflinePrintZW m_OfflinePrintZW;

@@ -95,7 +95,7 @@ void CPageMedia::ResetMediaData() {
     }
 }
 
-std::string CPageMedia::SlotName(CInfoMedia& record, int nSlot) {
+std::string CPageMedia::GetSlotName(CInfoMedia& record, int nSlot) {
     const uint8_t* p = Slot(record, nSlot);
     if (!p) return {};
     const int n = ShownNameBytes();
@@ -140,9 +140,13 @@ BOOL CPageMedia::OnInitDialog() {
     m_spinScanInterval.Attach(this, IDC_MEDIA_SCAN_INTERVAL_SPIN, 0, 9999, 0, TRUE);
     m_spinScanWait.Attach(this, IDC_MEDIA_SCAN_WAIT_SPIN, 1, 99, 10, TRUE);
     m_spinFeed.Attach(this, IDC_MEDIA_FEED_SPIN, 2, 97.0, FeedReviseMax(), 100.0);
+    void (CPageMedia::*const biDirHandlers[4])() = {
+        &CPageMedia::OnBnClickedBtnBiDir1, &CPageMedia::OnBnClickedBtnBiDir2,
+        &CPageMedia::OnBnClickedBtnBiDir3, &CPageMedia::OnBnClickedBtnBiDir4};
     for (int i = 0; i < 4; ++i) {
         if (m_btnBiDir[i].Attach(this, kBiDir[i]))
-            MapCommand(static_cast<int>(kBiDir[i]), BN_CLICKED, [this, i] { OnBnClickedBtnBiDir(i + 1); });
+            MapCommand(static_cast<int>(kBiDir[i]), BN_CLICKED,
+                       [this, h = biDirHandlers[i]] { (this->*h)(); });
     }
     for (int i = 0; i < 5; ++i) m_staticUnit[i].Attach(this, kUnit[i]);
     for (int i = 0; i < 4; ++i) m_btnIni[i].Attach(this, kIniButton[i], kIniFace[i], 0, 4);
@@ -200,7 +204,7 @@ int CPageMedia::ReadPageData() {
 }
 
 void CPageMedia::ShowPageData() {
-    const int slot = CurrentSlotOf();
+    const int slot = GetCurrentMediaIndex();
     if (slot < 0 || slot > 19) {
         theApp.m_TraceLog.Add(Trace("OutputMediaData").c_str(), -1, 0);
         PageErrorBox(IDS_MEDIA_BAD_INDEX);
@@ -244,14 +248,14 @@ bool CPageMedia::InputMediaData(int nSlot, bool bQuiet) {
         if (IsAllowedNameChar(ch)) continue;
         if (!bQuiet) {
             PageErrorBox(IDS_MEDIA_INPUT_ERROR);
-            m_editName.SetWindowText(SlotName(PrinterCopy(), nSlot));
+            m_editName.SetWindowText(GetSlotName(PrinterCopy(), nSlot));
         }
         return false;
     }
     // A page that shows only the start of a longer stored name keeps the stored bytes while the
     // operator leaves the shown name alone: showing a slot must not make it modified or cut its name.
     const bool bShownAsStored =
-        ShownNameBytes() < NameBytes() && m_editName.GetWindowText() == SlotName(Working(), nSlot);
+        ShownNameBytes() < NameBytes() && m_editName.GetWindowText() == GetSlotName(Working(), nSlot);
     if (!bShownAsStored) {
         std::string bytes;
         WideCharToMultiByte(CP_932, name, bytes);
@@ -287,7 +291,7 @@ void CPageMedia::OutputMediaData(int nSlot) {
     }
     m_comboSlot.SetCurSel(nSlot);
     m_staticCopyTarget.SetWindowText(m_comboSlot.GetWindowText());
-    m_editName.SetWindowText(SlotName(Working(), nSlot));
+    m_editName.SetWindowText(GetSlotName(Working(), nSlot));
     for (const ComboField& f : PlainCombos())
         if (CMyCombo* combo = PlainCombo(f.nId)) combo->SetCurSel(p[f.nOffset]);
     const bool c = Celsius();
@@ -346,7 +350,7 @@ void CPageMedia::RefreshSlotCombos() {
         char number[8];
         std::snprintf(number, sizeof number, "%02d", i + 1);
         const std::string text =
-            IsSlotRegistered(i) ? std::string(number) + " : " + SlotName(Working(), i) : number;
+            IsSlotRegistered(i) ? std::string(number) + " : " + GetSlotName(Working(), i) : number;
         for (CMyCombo* combo : {&m_comboSlot, &m_comboCopySource}) {
             combo->DeleteString(static_cast<UINT>(i));
             combo->InsertString(i, text);
@@ -390,8 +394,6 @@ std::string CPageMedia::RestLengthText(int nMillimetres) const {
     return service::RestLengthText(nMillimetres, theApp.m_nSizeUnit != 0);
 }
 
-void CPageMedia::OnBnClickedBtnBiDir(int nSet) { RunBiDirDialog(nSet, m_comboSlot.GetCurSel()); }
-
 void CPageMedia::OnBnClickedBtnSet() {
     CWaitCursor wait;
     const std::string trace = Trace("OnBnClickedBtnSet");
@@ -403,7 +405,7 @@ void CPageMedia::OnBnClickedBtnSet() {
     }
     if (!InputMediaData(m_nCurrentSlot)) return;
     // The printer's own remaining length goes into the slot it reports as current.
-    if (ReadPrinterInfo() < 0 || !UpdateRestLength(CurrentSlotOf())) return;
+    if (ReadPrinterInfo() < 0 || !UpdateRestLength(GetCurrentMediaIndex())) return;
     BeforeMediaSet();
     CUsbIf usb = CurrentUsb();
     if (!usb.SetMediaInfo(Working())) {
@@ -444,7 +446,7 @@ void CPageMedia::OnBnClickedBtnSavFil() {
     if (!InputMediaData(slot)) return;
     // A name the operator sees: the slot's own, else a plain one. The printer chose it, so it is only
     // ever a file name in the media folder, never a path of its own.
-    const std::string path = AskIniPath(true, PlainFileName(SlotName(Working(), slot)) + ".ini");
+    const std::string path = AskIniPath(true, PlainFileName(GetSlotName(Working(), slot)) + ".ini");
     if (path.empty()) return;
     CWaitCursor wait;
     // The export replaces the file whole through a temporary file: a failed one leaves the old file.

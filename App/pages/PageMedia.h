@@ -79,7 +79,11 @@ public:
     void OnBnClickedBtnSavFilAll();
     void OnBnClickedBtnRedFil();
     void OnBnClickedBtnRedFilAll();
-    void OnBnClickedBtnBiDir(int nSet);
+    // The bidirectional correction dialog of set 1 .. 4 for the selected slot.
+    void OnBnClickedBtnBiDir1() { RunBiDirDialog(1, m_comboSlot.GetCurSel()); }
+    void OnBnClickedBtnBiDir2() { RunBiDirDialog(2, m_comboSlot.GetCurSel()); }
+    void OnBnClickedBtnBiDir3() { RunBiDirDialog(3, m_comboSlot.GetCurSel()); }
+    void OnBnClickedBtnBiDir4() { RunBiDirDialog(4, m_comboSlot.GetCurSel()); }
     virtual void UpdateCopyButton();
     void RefreshSlotCombos();
 
@@ -114,7 +118,7 @@ protected:
     virtual std::unique_ptr<CStructIniCnv> MakeConverter() = 0;
     // Reads the printer information (0, corrections, -1) and the printer's current slot in it.
     virtual int ReadPrinterInfo() = 0;
-    virtual int CurrentSlotOf() const = 0;
+    virtual int GetCurrentMediaIndex() const = 0;
     // RestLength of the slot from the current status (32-bit at byte 20); false when unreadable.
     virtual bool UpdateRestLength(int nSlot) = 0;
     // The family's own controls: attached, filled from / read into the slot, enabled.
@@ -140,7 +144,7 @@ protected:
     // The XQ and ZW defaults: the working record cleared, each of its 20 slots "PAPER" with its
     // fields at 16 and 188 and the three heaters preset.
     void ResetMediaData();
-    std::string SlotName(CInfoMedia& record, int nSlot);
+    std::string GetSlotName(CInfoMedia& record, int nSlot);
     bool IsSlotRegistered(int nSlot);
     std::string Trace(const char* pszMethod) const;
     CMyCombo* PlainCombo(UINT nId);

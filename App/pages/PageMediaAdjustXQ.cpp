@@ -108,7 +108,7 @@ BOOL CPageMediaAdjustXQ::OnInitDialog() {
             ShowDlgItem(id, false);
 
     MapCommand(IDC_SERVICE_FEED_SIMPLE, BN_CLICKED, [this] {
-        PrintPattern(25, TextOf(m_comboPrintMode), PatternFromModeText(TextOf(m_comboQuality)),
+        PrintPattern(25, TextOf(m_comboPrintMode), PrintModeCodeFromText(TextOf(m_comboQuality)),
                      "CPageMediaAdjustXQ::OnBnClickedBtnPrtSndSimple");
     });
     MapCommand(IDC_SERVICE_FEED_ROUGH, BN_CLICKED, [this] {
@@ -151,7 +151,7 @@ BOOL CPageMediaAdjustXQ::OnInitDialog() {
         });
     MapCommand(IDC_SERVICE_AUTOMATIC, BN_CLICKED, [this] {
         if (Group() == PrinterModel::XQ3)
-            PrintBiDir(static_cast<uint16_t>(AutoBiDirModeFromTextXQ(TextOf(m_comboAutoRndMode))), 0,
+            PrintBiDir(static_cast<uint16_t>(QualityCodeFromText(TextOf(m_comboAutoRndMode))), 0,
                        "CPageMediaAdjustXQ::OnBnClickedBtnAutRndAdj", true);
         else
             PrintBiDir(4, 2, "CPageMediaAdjustXQ::OnBnClickedBtnAutRndAdj");

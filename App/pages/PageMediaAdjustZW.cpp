@@ -102,7 +102,7 @@ BOOL CPageMediaAdjustZW::OnInitDialog() {
         MapCommand(static_cast<int>(kCommands[3 + i]), BN_CLICKED,
                    [this, i] { PrintBiDir(static_cast<uint16_t>(i + 1), kRowTrace[i], false); });
     MapCommand(IDC_SERVICE_AUTOMATIC, BN_CLICKED, [this] {
-        PrintBiDir(static_cast<uint16_t>(AutoBiDirModeFromTextZW(TextOf(m_comboAutoRndMode))),
+        PrintBiDir(static_cast<uint16_t>(SpeedCodeFromText(TextOf(m_comboAutoRndMode))),
                    "CPageMediaAdjustZW::OnBnClickedBtnAutRndAdj", true);
     });
     MapCommand(IDC_CHK_AUTO_FEED, BN_CLICKED, [this] {

@@ -16,7 +16,7 @@ protected:
     CInfoMedia& PrinterCopy() override { return m_copy; }
     std::unique_ptr<CStructIniCnv> MakeConverter() override;
     int ReadPrinterInfo() override;
-    int CurrentSlotOf() const override { return m_printer.GetUInt8(21); }
+    int GetCurrentMediaIndex() const override { return m_printer.GetUInt8(21); }
     bool UpdateRestLength(int nSlot) override;
     void AttachFamilyControls() override;
     void OutputFamilyFields(int nSlot) override;

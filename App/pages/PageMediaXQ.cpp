@@ -41,9 +41,9 @@ PrinterModel CPageMediaXQ::Group() {
     return m == PrinterModel::XQ || m == PrinterModel::XQ2 ? m : PrinterModel::XQ3;
 }
 
-int CPageMediaXQ::ImageQualityToValue(int nItem) { return nItem == 0 ? 1 : nItem == 1 ? 0 : nItem; }
+int CPageMediaXQ::CleaningModeFromText(int nItem) { return nItem == 0 ? 1 : nItem == 1 ? 0 : nItem; }
 
-int CPageMediaXQ::ImageQualityFromValue(int nValue) {
+int CPageMediaXQ::CleaningModeToText(int nValue) {
     if (nValue == 0) return 1;
     return nValue >= 2 && nValue <= 4 ? nValue : 0;
 }
@@ -102,7 +102,7 @@ void CPageMediaXQ::AttachFamilyControls() {
 void CPageMediaXQ::OutputFamilyFields(int nSlot) {
     uint8_t* p = Slot(m_working, nSlot);
     const PrinterModel g = Group();
-    if (g == PrinterModel::XQ) m_comboQuality.SetCurSel(ImageQualityFromValue(p[kSmartPass]));
+    if (g == PrinterModel::XQ) m_comboQuality.SetCurSel(CleaningModeToText(p[kSmartPass]));
     if (g == PrinterModel::XQ2)
         m_comboQuality.SetCurSel(p[kSmartPass] - (theApp.Kind().HasModelVariant() ? 2 : 1));
     if (g == PrinterModel::XQ3)
@@ -128,7 +128,7 @@ void CPageMediaXQ::InputFamilyFields(int nSlot) {
     uint8_t* p = Slot(m_working, nSlot);
     const PrinterModel g = Group();
     if (g == PrinterModel::XQ && m_comboQuality.GetCurSel() >= 0)
-        p[kSmartPass] = static_cast<uint8_t>(ImageQualityToValue(m_comboQuality.GetCurSel()));
+        p[kSmartPass] = static_cast<uint8_t>(CleaningModeFromText(m_comboQuality.GetCurSel()));
     if (g == PrinterModel::XQ2 && m_comboQuality.GetCurSel() >= 0)
         p[kSmartPass] =
             static_cast<uint8_t>(m_comboQuality.GetCurSel() + (theApp.Kind().HasModelVariant() ? 2 : 1));

@@ -13,16 +13,17 @@ public:
     CPageMediaXQ();
     void SetDefaultMediaData() override;
 
-    // Image quality item (off, mode 1 .. mode 4) to SmartPass and back: mode 1 is 0, off is 1.
-    static int ImageQualityToValue(int nItem);
-    static int ImageQualityFromValue(int nValue);
+    // The image-quality combo's text, as its item (off, mode 1 .. mode 4 in that order), to SmartPass
+    // and SmartPass back to the item: mode 1 is 0, off is 1.
+    static int CleaningModeFromText(int nItem);
+    static int CleaningModeToText(int nValue);
 
 protected:
     CInfoMedia& Working() override { return m_working; }
     CInfoMedia& PrinterCopy() override { return m_copy; }
     std::unique_ptr<CStructIniCnv> MakeConverter() override;
     int ReadPrinterInfo() override;
-    int CurrentSlotOf() const override { return m_printer.GetUInt8(30); }
+    int GetCurrentMediaIndex() const override { return m_printer.GetUInt8(30); }
     bool UpdateRestLength(int nSlot) override;
     void AttachFamilyControls() override;
     void OutputFamilyFields(int nSlot) override;

@@ -308,7 +308,7 @@ void CPageMediaZW::AfterMediaSet(bool bAccepted) {
     if (bAccepted)
         m_nPendingCurrentMedia = -1;
     else
-        SetCurrentMedia(m_working, CurrentSlotOf());  // the marks again show the slot the printer uses
+        SetCurrentMedia(m_working, GetCurrentMediaIndex());  // the marks again show the slot the printer uses
 }
 
 void CPageMediaZW::RefreshReflectiveSheetOption() {

@@ -15,7 +15,8 @@ public:
     void SetDefaultMediaData() override;
     bool IsModified() override;
     void EnableControls(BOOL bEnable) override;
-    void OnTrafficSignModeChanged() override { RefreshReflectiveSheetOption(); }
+    void OnTrafficSignModeChanged() override { UpdateTrafficSignControls(); }
+    void UpdateTrafficSignControls() { RefreshReflectiveSheetOption(); }
 
     void OutputMediaData(int nSlot) override;
     void OnBnClickedChkRegistration() override;
@@ -23,8 +24,8 @@ public:
 
     // Marks slot nIndex (0..19) as the printer's current media in the record, every other slot not.
     void SetCurrentMedia(CInfoMediaZW& record, int nIndex);
-    // Shows the reflective-sheet check box while the mode is available; the panels call it when
-    // the traffic-sign mode changes.
+    // Shows the reflective-sheet check box while the mode is available; the panels call it (as
+    // UpdateTrafficSignControls) when the traffic-sign mode changes.
     void RefreshReflectiveSheetOption();
     static bool IsReflectiveSheetAvailable();
 
@@ -48,7 +49,7 @@ protected:
     CInfoMedia& PrinterCopy() override { return m_copy; }
     std::unique_ptr<CStructIniCnv> MakeConverter() override;
     int ReadPrinterInfo() override;
-    int CurrentSlotOf() const override { return m_printer.GetUInt8(30); }
+    int GetCurrentMediaIndex() const override { return m_printer.GetUInt8(30); }
     bool UpdateRestLength(int nSlot) override;
     void AttachFamilyControls() override;
     void OutputFamilyFields(int nSlot) override;

@@ -27,7 +27,7 @@ const COLORREF kLabelColours[8][2][2] = {
 
 }  // namespace
 
-const CPagePrinterInfoXQ::Row CPagePrinterInfoXQ::kRows[8] = {
+const CPagePrinterInfoXQ::Row CPagePrinterInfoXQ::InkColumnTableXQ[8] = {
     {0, IDC_PAGE_PRINTER_INFO_RTEXT_42, IDC_PAGE_PRINTER_INFO_RTEXT_43, IDC_PAGE_PRINTER_INFO_RTEXT_44,
      IDC_DLG_HEAD_INFO_RTEXT_86, IDC_DLG_HEAD_INFO_RTEXT_17, IDC_DLG_HEAD_INFO_RTEXT_25,
      IDC_DLG_HEAD_INFO_RTEXT_33, IDC_DLG_HEAD_INFO_RTEXT_55, IDC_DLG_HEAD_INFO_RTEXT_62,
@@ -112,12 +112,12 @@ void CPagePrinterInfoXQ::OnShowWindow(BOOL bShow, UINT nStatus) {
             ShowDlgItem(id, false);
         if (theApp.m_nViewMode == 2) {
             for (UINT id : {IDC_PAGES_JAM_COUNTER, IDC_PAGE_PRINTER_INFO_LTEXT_13}) ShowDlgItem(id, false);
-            for (const Row& r : kRows) ShowDlgItem(r.nJams, false);
+            for (const Row& r : InkColumnTableXQ) ShowDlgItem(r.nJams, false);
         }
     }
     if (IsPlainModel() && Level() < 3 && theApp.m_nViewMode == 2) {
         for (UINT id : {IDC_PAGES_HEAD_TYPE, IDC_PAGE_PRINTER_INFO_LTEXT_9}) ShowDlgItem(id, false);
-        for (const Row& r : kRows) ShowDlgItem(r.nHeadType, false);
+        for (const Row& r : InkColumnTableXQ) ShowDlgItem(r.nHeadType, false);
     }
 }
 
@@ -157,7 +157,7 @@ void CPagePrinterInfoXQ::OutputInkData() {
     if (!ReadRecord(usb.GetInkInfo(m_ink), m_ink, "CPagePrinterInfoXQ::OutputInkData",
                     IDS_FAILED_TO_OBTAIN_THE_INK_2))
         return;
-    for (const Row& r : kRows) {
+    for (const Row& r : InkColumnTableXQ) {
         const int e = 20 + 40 * r.nEntry;
         SetLabel(r.nCapacity, std::to_string(m_ink.GetUInt32(e) / 1000) + " [ml]");
         SetLabel(r.nUsed, std::to_string(m_ink.GetUInt32(e + 4) / 1000) + " [ml]");
@@ -175,7 +175,7 @@ void CPagePrinterInfoXQ::OutputHeadData() {
         return;
     FeedHeadDialog(m_dlgHeadInfoXQ, m_head);
     const bool mainte = theApp.m_nViewMode == 2;
-    for (const Row& r : kRows) {
+    for (const Row& r : InkColumnTableXQ) {
         const int b = 4 + 84 * r.nEntry;
         if (Level() < 3 || !mainte)
             for (int k = 0; k < 10; ++k)
@@ -183,15 +183,15 @@ void CPagePrinterInfoXQ::OutputHeadData() {
                          std::to_string(static_cast<int>(m_head.GetUInt16(b + 60 + 2 * k))));
         if (!mainte) continue;
         std::wstring text;
-        CInfoHead::FormatSerialNumber(r.nEntry, text, m_head);
+        CInfoHead::FormatHeadSerial(r.nEntry, text, m_head);
         SetLabel(r.nSerial, orvn::ToUtf8(text));
         theApp.FormatLocalDate(m_nDateOrder, m_head.GetUInt32(b), text);
         SetLabel(r.nHeadDate, orvn::ToUtf8(text));
         theApp.FormatLocalDate(m_nDateOrder, m_head.GetUInt32(b + 12), text);
         SetLabel(r.nStart, orvn::ToUtf8(text));
-        CInfoHead::FormatColorsXQ(m_head.GetUInt16(b + 46), text);
+        CInfoHead::InkMaskToText(m_head.GetUInt16(b + 46), text);
         SetLabel(r.nHistory1, orvn::ToUtf8(text));
-        CInfoHead::FormatColorsXQ(m_head.GetUInt16(b + 50), text);
+        CInfoHead::InkMaskToText(m_head.GetUInt16(b + 50), text);
         SetLabel(r.nHistory2, orvn::ToUtf8(text));
         SetLabel(r.nRankA, pagetext::Tenths(static_cast<int>(m_head.GetUInt32(b + 20))));
         SetLabel(r.nRankB, pagetext::Tenths(static_cast<int>(m_head.GetUInt32(b + 24))));

@@ -20,7 +20,7 @@ public:
         UINT nCapacity, nUsed, nDate, nSerial, nHeadDate, nStart, nHistory1, nHistory2, nRankA, nRankB,
             nOffsetA, nOffsetB, nDots, nJams, nHeadType, nNozzle;
     };
-    static const Row kRows[8];
+    static const Row InkColumnTableXQ[8];
 
 protected:
     BOOL SetupControls() override;

@@ -37,7 +37,7 @@ constexpr UINT kUsageLog = IDC_BTN_USAGE_LOG, kTrafficLabel = IDC_TRAFFIC_LABEL,
 
 }  // namespace
 
-const CPagePrinterInfoZW::Row CPagePrinterInfoZW::kRows[7] = {
+const CPagePrinterInfoZW::Row CPagePrinterInfoZW::InkColumnTableZW[7] = {
     {0, IDC_PAGE_PRINTER_INFO_RTEXT_22, IDC_PAGE_PRINTER_INFO_RTEXT_23, IDC_PAGE_PRINTER_INFO_RTEXT_24,
      IDC_PAGE_PRINTER_INFO_RTEXT_7, IDC_PAGE_PRINTER_INFO_RTEXT_8, IDC_DLG_HEAD_INFO_RTEXT_81,
      IDC_DLG_HEAD_INFO_RTEXT_22, IDC_DLG_HEAD_INFO_RTEXT_30, IDC_DLG_HEAD_INFO_RTEXT_38,
@@ -97,7 +97,7 @@ BOOL CPagePrinterInfoZW::SetupControls() {
     for (UINT id : {IDC_OPEN_FOLDER, IDC_SHOW_ANALYSIS})
         if (auto* c = AttachControl<CMyCheck>(id)) c->SetCheck(BST_CHECKED);
     for (size_t i = 0; i < 7; ++i) {
-        const Row& r = kRows[i];
+        const Row& r = InkColumnTableZW[i];
         AttachControl<CBmpTransStatic>(IDC_DLG_HEAD_INFO_STATIC + static_cast<UINT>(i), IDP_HEAD_LOCK);
         for (UINT label : {r.nLabel, r.nLabel + 8, r.nLabel + 16})
             if (auto* l = AttachControl<CColorStatic>(label, kLabels[i].clrText, kLabels[i].clrBack))
@@ -141,7 +141,7 @@ void CPagePrinterInfoZW::OnShowWindow(BOOL bShow, UINT nStatus) {
             SetLabel(IDC_PAGES_SUPPLY_PUMP_ROTATIONS,
                      res::Resources::LoadString(IDS_SUPPLY_PUMP_OPERATING_TIME));
         }
-        for (const Row& r : kRows) {
+        for (const Row& r : InkColumnTableZW) {
             ShowDlgItem(r.nLabel, false);
             ShowDlgItem(r.nDate, false);
             if (mainte) {
@@ -157,10 +157,10 @@ void CPagePrinterInfoZW::OnShowWindow(BOOL bShow, UINT nStatus) {
     if (theApp.m_nViewMode == 1 && Level() < 4)
         for (size_t i = 0; i < 7; ++i) {
             ShowDlgItem(IDC_DLG_HEAD_INFO_STATIC + static_cast<UINT>(i), false);
-            for (UINT k = 0; k < 10; ++k) ShowDlgItem(kRows[i].nLockMark + k, false);
+            for (UINT k = 0; k < 10; ++k) ShowDlgItem(InkColumnTableZW[i].nLockMark + k, false);
         }
     if (bShow && theApp.m_nInkColors != 7) {
-        const Row& gy = kRows[6];
+        const Row& gy = InkColumnTableZW[6];
         if (theApp.m_nViewMode == 1) {
             for (UINT k = 0; k < 10; ++k) {
                 ShowDlgItem(gy.nNozzle + k, false);
@@ -231,8 +231,8 @@ void CPagePrinterInfoZW::OutputCreateDate() {
         return;
     for (size_t i = 0; i < UsedRows(); ++i) {
         std::wstring date;
-        theApp.FormatLocalDate(m_nDateOrder, m_ink.GetUInt32(20 + 40 * kRows[i].nEntry + 8), date);
-        SetLabel(kRows[i].nDate, orvn::ToUtf8(date));
+        theApp.FormatLocalDate(m_nDateOrder, m_ink.GetUInt32(20 + 40 * InkColumnTableZW[i].nEntry + 8), date);
+        SetLabel(InkColumnTableZW[i].nDate, orvn::ToUtf8(date));
     }
 }
 
@@ -253,7 +253,7 @@ void CPagePrinterInfoZW::OutputInkData() {
                         IDS_FAILED_TO_OBTAIN_THE_INK_2))
             return;
         for (size_t i = 0; i < UsedRows(); ++i) {
-            const Row& r = kRows[i];
+            const Row& r = InkColumnTableZW[i];
             const int e = 20 + 40 * r.nEntry;
             SetLabel(r.nCapacity, std::to_string(m_ink.GetUInt32(e) / 1000) + " [ml]");
             SetLabel(r.nUsed, std::to_string(m_ink.GetUInt32(e + 4) / 1000) + " [ml]");
@@ -271,7 +271,7 @@ void CPagePrinterInfoZW::OutputInkData() {
                     IDS_THE_CORRECTION_AND_ADJUSTMENT_PARAMETERS))
         return;
     for (size_t i = 0; i < UsedRows(); ++i) {
-        const Row& r = kRows[i];
+        const Row& r = InkColumnTableZW[i];
         SetLabel(r.nTotalInk, std::to_string(m_inkHistory.GetUInt32(32 + 24 * r.nEntry)) + " [ml]");
         const auto pump = static_cast<uint32_t>(GetField(m_adjust, CInfoAdjustZW::SupplyPump, r.nEntry));
         SetLabel(r.nPump, ExtendedInk() ? std::to_string(static_cast<int>(pump / 3600)) + " [h]"
@@ -287,7 +287,7 @@ void CPagePrinterInfoZW::OutputHeadData() {
         return;
     FeedHeadDialog(m_dlgHeadInfoZW, m_head);
     for (size_t i = 0; i < UsedRows(); ++i) {
-        const Row& r = kRows[i];
+        const Row& r = InkColumnTableZW[i];
         const int b = 4 + 84 * r.nEntry;
         if (theApp.m_nViewMode != 2) {
             const uint16_t locks = m_head.GetUInt16(b + 82);
@@ -299,13 +299,13 @@ void CPagePrinterInfoZW::OutputHeadData() {
             continue;
         }
         std::wstring text;
-        CInfoHead::FormatSerialNumber(r.nEntry, text, m_head);
+        CInfoHead::FormatHeadSerial(r.nEntry, text, m_head);
         SetLabel(r.nSerial, orvn::ToUtf8(text));
         theApp.FormatLocalDate(m_nDateOrder, m_head.GetUInt32(b), text);
         SetLabel(r.nHeadDate, orvn::ToUtf8(text));
         theApp.FormatLocalDate(m_nDateOrder, m_head.GetUInt32(b + 12), text);
         SetLabel(r.nStart, orvn::ToUtf8(text));
-        CInfoHead::FormatColorsZW(r.nEntry, m_head, text);
+        CInfoHead::InkMaskToTextZW(r.nEntry, m_head, text);
         SetLabel(r.nHistory, orvn::ToUtf8(text));
         SetLabel(r.nRankA, pagetext::Tenths(static_cast<int>(m_head.GetUInt32(b + 20))));
         SetLabel(r.nRankB, pagetext::Tenths(static_cast<int>(m_head.GetUInt32(b + 24))));

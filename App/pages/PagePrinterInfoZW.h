@@ -27,7 +27,7 @@ public:
         UINT nCapacity, nUsed, nDate, nTotalInk, nPump, nSerial, nHeadDate, nStart, nHistory, nRankA, nRankB,
             nOffsetA, nOffsetB, nDots, nJams, nNozzle, nLockMark, nLabel;
     };
-    static const Row kRows[7];
+    static const Row InkColumnTableZW[7];
 
     void OnBnClickedBtnUsageLog();
     void OnBnClickedChkTrafficSign();

@@ -7,7 +7,9 @@
 
 class CPageSensorZW : public CPageSensor {
 public:
-    void OnTrafficSignModeChanged() override { UpdateForTrafficSignMode(); }
+    void OnTrafficSignModeChanged() override { UpdateDryerControls(); }
+    // What the panels run when the traffic-sign mode changes.
+    void UpdateDryerControls() { UpdateForTrafficSignMode(); }
     virtual void UpdateForTrafficSignMode() { ShowDryingSystemRows(); }
     virtual void ShowDryingSystemRows();
 

@@ -16,15 +16,15 @@ bool CChunkFeeder::Allocate(size_t nLineBytes, uint32_t nChunkLines) {
     m_nLineBytes = nLineBytes;
     m_nChunkLines = nChunkLines;
     m_nFill = 0;
-    m_nFilled = 0;
+    m_nChunkCount = 0;
     m_nSend = 0;
     const size_t nChunkBytes = std::max<size_t>(1, nLineBytes * nChunkLines);
     const size_t nBuffers = std::clamp<size_t>(kRingBytes / nChunkBytes, 2, kMaxBuffers);
-    m_pBuffer.clear();
+    m_pChunk.clear();
     m_nReady.assign(nBuffers, 0);
     for (size_t i = 0; i < nBuffers; ++i) {
-        m_pBuffer.emplace_back(new (std::nothrow) uint8_t[nChunkBytes + 1]);
-        if (!m_pBuffer.back()) {
+        m_pChunk.emplace_back(new (std::nothrow) uint8_t[nChunkBytes + 1]);
+        if (!m_pChunk.back()) {
             Free();
             return false;
         }
@@ -33,7 +33,7 @@ bool CChunkFeeder::Allocate(size_t nLineBytes, uint32_t nChunkLines) {
 }
 
 void CChunkFeeder::Free() {
-    m_pBuffer.clear();
+    m_pChunk.clear();
     m_nReady.clear();
 }
 
@@ -62,13 +62,13 @@ void CChunkFeeder::StartPass(CImageReader& reader, uint32_t nHeight, bool bLast,
 void CChunkFeeder::ReadPass(CImageReader& reader, uint32_t nHeight, bool bLast,
                             const std::atomic<uint8_t>& cancel, const std::function<void(uint32_t)>& onLine) {
     End end = End::Done;
-    const size_t nBuffers = m_pBuffer.size();
+    const size_t nBuffers = m_pChunk.size();
     for (uint32_t i = 0; i < nHeight; ++i) {
         if (m_bStop) {
             end = End::Stopped;
             break;
         }
-        if (m_nFilled == 0) {
+        if (m_nChunkCount == 0) {
             // A buffer is filled only after the worker has sent what it held.
             std::unique_lock<std::mutex> lock(m_mutex);
             m_bReaderWaits = true;
@@ -79,26 +79,26 @@ void CChunkFeeder::ReadPass(CImageReader& reader, uint32_t nHeight, bool bLast,
                 break;
             }
         }
-        if (!reader.ReadLine(m_pBuffer[m_nFill].get() + m_nFilled * m_nLineBytes)) {
+        if (!reader.ReadLine(m_pChunk[m_nFill].get() + m_nChunkCount * m_nLineBytes)) {
             end = End::ReadFailed;
             break;
         }
-        ++m_nFilled;
+        ++m_nChunkCount;
         if (cancel) {
             end = End::Cancelled;
             break;
         }
         if (onLine) onLine(i);
-        if (m_nFilled == m_nChunkLines || (bLast && i == nHeight - 1)) {
+        if (m_nChunkCount == m_nChunkLines || (bLast && i == nHeight - 1)) {
             bool bWake = false;
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
-                m_nReady[m_nFill] = m_nFilled;
+                m_nReady[m_nFill] = m_nChunkCount;
                 bWake = m_bSenderWaits;
             }
             if (bWake) m_cvSender.notify_one();
             m_nFill = (m_nFill + 1) % nBuffers;
-            m_nFilled = 0;
+            m_nChunkCount = 0;
         }
     }
     {
@@ -115,7 +115,7 @@ bool CChunkFeeder::Next(const uint8_t*& pData, uint32_t& nLines) {
     m_cvSender.wait(lock, [this] { return m_nReady[m_nSend] != 0 || m_bReaderDone; });
     m_bSenderWaits = false;
     if (m_nReady[m_nSend] == 0) return false;
-    pData = m_pBuffer[m_nSend].get();
+    pData = m_pChunk[m_nSend].get();
     nLines = m_nReady[m_nSend];
     return true;
 }

@@ -47,12 +47,12 @@ private:
                   const std::function<void(uint32_t)>& onLine);
     size_t FreeBuffers() const;
 
-    std::vector<std::unique_ptr<uint8_t[]>> m_pBuffer;
+    std::vector<std::unique_ptr<uint8_t[]>> m_pChunk;  // the chunk buffers of the ring
     size_t m_nLineBytes = 0;
     uint32_t m_nChunkLines = 0;
     // Reader side: the buffer being filled and its lines so far.
     size_t m_nFill = 0;
-    uint32_t m_nFilled = 0;
+    uint32_t m_nChunkCount = 0;
     // Shared under the lock: lines of each handed-over buffer (0: free), the buffer to send next,
     // and which side sleeps. Each side is woken only when it sleeps, outside the lock, and the
     // reader only once half the ring is free: a wake-up costs the sending thread more than a

@@ -134,9 +134,9 @@ bool CDlgPrintImage::JobStarted(bool bOpened, const CUsbIf& job) {
     return (job.m_Status.DEVICE_STATUS & (TINTLINK_DS_FATAL_V | TINTLINK_DS_COR1_V)) == 0;
 }
 
-JobStartRecord CDlgPrintImage::MakeJobRecord() const {
+PrintJobRecord CDlgPrintImage::MakeJobRecord() const {
     const PrintModeBlock& m = m_PrintMode;
-    JobStartRecord r{};
+    PrintJobRecord r{};
     r.horizontalDpi = m.xDpi;
     r.verticalDpi = m.yDpi;
     r.width = m_pReader->GetLinePixel();

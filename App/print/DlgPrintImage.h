@@ -19,6 +19,10 @@
 #include "print/ImageReader.h"
 #include "print/PrintModeBlock.h"
 
+// The job records the dialogs build, in the layouts Tintlink's job opens read.
+using PrintJobRecord = JobStartRecord;      // GLN, XQ and XQ2
+using PrintJobRecordZK = JobStartRecordZK;  // ZW
+
 class CDlgPrintImage : public CDialog {
 public:
     // What the worker sends the dialog to change its controls on the UI thread: a text (wParam the
@@ -58,7 +62,7 @@ protected:
     virtual int GetStatus(CUsbIf& job) = 0;
 
     // The job description every family record is made of, in the GLN / XQ2 arrangement.
-    JobStartRecord MakeJobRecord() const;
+    PrintJobRecord MakeJobRecord() const;
     // A job record value for the current printer with the application's units.
     static CUsbIf MakeJobIf();
     // False when the open failed or (outside demonstration) the status holds a FATAL or COR1 code.

@@ -2,7 +2,7 @@
 #include "print/DlgPrintImageXQ.h"
 
 bool CDlgPrintImageXQ::StartJob(CUsbIf& job) {
-    JobStartRecord r = MakeJobRecord();
+    PrintJobRecord r = MakeJobRecord();
     r.wordH = m_PrintMode.density;
     r.wordI = m_PrintMode.imageWidthScan;
     r.wordJ = m_PrintMode.jobFlags;

@@ -8,7 +8,7 @@
 
 bool CDlgPrintImageZK::StartJob(CUsbIf& job) {
     const PrintModeBlock& m = m_PrintMode;
-    JobStartRecordZK r{};
+    PrintJobRecordZK r{};
     r.horizontalDpi = m.xDpi;
     r.verticalDpi = m.yDpi;
     r.width = m_pReader->GetLinePixel();

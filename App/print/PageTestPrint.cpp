@@ -112,16 +112,13 @@ std::wstring W(const std::string& s) { return orvn::FromUtf8(s); }
 
 CPageTestPrint::CPageTestPrint(UINT nTemplate) {
     m_nIDTemplate = nTemplate;
-    MapMessage(WM_PRINT_LOG_LINE, [this](WPARAM wParam, LPARAM lParam) {
-        AddLog(wParam != 1, reinterpret_cast<const char*>(lParam));
-        return LRESULT{0};
-    });
+    MapMessage(WM_PRINT_LOG_LINE,
+               [this](WPARAM wParam, LPARAM lParam) { return OnPrintLogLine(wParam, lParam); });
     MapCommand(IDC_TI_SAME_JOB, BN_CLICKED, [this] { OnBnClickedChkSameJob(); });
-    MapCommand(IDC_TI_FEED, BN_CLICKED,
-               [this] { EnableByBox(IDC_TI_FEED, IDC_TI_FEED_EDIT, IDC_TI_FEED_SPIN); });
-    for (const HeaterRow& h : kHeaters)
-        MapCommand(static_cast<int>(h.nBox), BN_CLICKED,
-                   [this, h] { EnableByBox(h.nBox, h.nEdit, h.nSpin); });
+    MapCommand(IDC_TI_FEED, BN_CLICKED, [this] { OnBnClickedChkFeedAdjust(); });
+    MapCommand(IDC_TI_AFTER, BN_CLICKED, [this] { OnBnClickedChkAfterHeater(); });
+    MapCommand(IDC_TI_PRINTH, BN_CLICKED, [this] { OnBnClickedChkPrintHeater(); });
+    MapCommand(IDC_TI_PRE, BN_CLICKED, [this] { OnBnClickedChkPreHeater(); });
     MapCommand(IDC_TI_USB, BN_CLICKED, [this] { OnBnClickedBtnUsbConnect(); });
     MapCommand(IDC_TI_BIN_BROWSE, BN_CLICKED, [this] { OnBnClickedBtnBinFile(); });
     for (int i = 0; i < 8; ++i)
@@ -225,6 +222,24 @@ void CPageTestPrint::SetupImageControls(float fFeedMax) {
         AttachInkLabel(m_labelImage[i][0], kImageColorRows[i].nLabel, kImageColorRows[i].nBit);
         AttachInkLabel(m_labelImage[i][1], kImageColorRows[i].nLabel2, kImageColorRows[i].nBit);
     }
+}
+
+LRESULT CPageTestPrint::OnPrintLogLine(WPARAM wParam, LPARAM lParam) {
+    AddLog(wParam != 1, reinterpret_cast<const char*>(lParam));
+    return 0;
+}
+
+void CPageTestPrint::OnBnClickedChkFeedAdjust() {
+    EnableByBox(IDC_TI_FEED, IDC_TI_FEED_EDIT, IDC_TI_FEED_SPIN);
+}
+void CPageTestPrint::OnBnClickedChkAfterHeater() {
+    EnableByBox(kHeaters[0].nBox, kHeaters[0].nEdit, kHeaters[0].nSpin);
+}
+void CPageTestPrint::OnBnClickedChkPrintHeater() {
+    EnableByBox(kHeaters[1].nBox, kHeaters[1].nEdit, kHeaters[1].nSpin);
+}
+void CPageTestPrint::OnBnClickedChkPreHeater() {
+    EnableByBox(kHeaters[2].nBox, kHeaters[2].nEdit, kHeaters[2].nSpin);
 }
 
 void CPageTestPrint::EnableByBox(UINT nBox, UINT nEdit, UINT nSpin) {
@@ -415,8 +430,8 @@ int CPageTestPrint::SendOfflinePrint(CInfoOfflinePrint& record, bool bZW, int nP
 void CPageTestPrint::SendSpecialPrint(CInfoSpecialPrint& record, uint16_t wCode, uint8_t nParam,
                                       const char* pszHandler) {
     record.Clear();
-    record.SetUInt16(0, wCode);
-    record.SetUInt8(2, nParam);
+    record.SetUInt16(CInfoSpecialPrint::printCode, wCode);
+    record.SetUInt8(CInfoSpecialPrint::printParam, nParam);
     CUsbIf usb(theApp.m_nCurDevice);
     const bool bOk = usb.ExecSpecialPrint(record);
     const std::string trace = std::string(PageClassName()) + "::" + pszHandler;
@@ -440,7 +455,7 @@ void CPageTestPrint::OnBnClickedBtnPrnArea() {
 
 void CPageTestPrint::OnBnClickedBtnUsbConnect() {
     CUsbIf usb(theApp.m_nCurDevice);
-    UsbInfo info;
+    UsbInfoRecord info;
     if (!usb.GetUsbInfo(info)) {
         AddLog(false, "Can't Connect");
         return;
@@ -448,10 +463,17 @@ void CPageTestPrint::OnBnClickedBtnUsbConnect() {
     AddLog(false, testprint::UsbInfoReport(info, CUsbVendorTable::System()));
 }
 
-std::string CPageTestPrint::BrowseFile(bool bTiff, const std::string& strStart) {
-    CFileDialog dlg(
-        TRUE, bTiff ? "tif" : "bin", "", OFN_HIDEREADONLY,
-        bTiff ? "TIFF Files(*.tif)|*.tif|ALL(*.*)|*.*||" : "bin Files(*.bin)|*.bin|ALL(*.*)|*.*||", this);
+std::string CPageTestPrint::BrowseTiffFile(const std::string& strStart) {
+    return BrowseFile("tif", "TIFF Files(*.tif)|*.tif|ALL(*.*)|*.*||", strStart);
+}
+
+std::string CPageTestPrint::BrowseBinFile(const std::string& strStart) {
+    return BrowseFile("bin", "bin Files(*.bin)|*.bin|ALL(*.*)|*.*||", strStart);
+}
+
+std::string CPageTestPrint::BrowseFile(const char* pszExt, const char* pszFilter,
+                                       const std::string& strStart) {
+    CFileDialog dlg(TRUE, pszExt, "", OFN_HIDEREADONLY, pszFilter, this);
     std::string folder = std::filesystem::path(strStart).parent_path().string();
     if (folder.size() > 259) folder.resize(259);
     dlg.m_strInitialDir = folder;
@@ -463,7 +485,7 @@ void CPageTestPrint::OnBnClickedBtnTifFile(int nIndex) {
     const ImageColorRow& row = kImageColorRows[nIndex];
     const std::string start =
         !m_strLastPath.empty() ? m_strLastPath : GetDlgItemText(static_cast<int>(row.nEdit));
-    const std::string path = BrowseFile(true, start);
+    const std::string path = BrowseTiffFile(start);
     if (path.empty()) return;
     SetDlgItemText(static_cast<int>(row.nEdit), path);
     m_strSizedPath[nIndex].clear();
@@ -499,7 +521,7 @@ void CPageTestPrint::ReadTiffSize(int nIndex) {
 
 void CPageTestPrint::OnBnClickedBtnBinFile() {
     const std::string start = !m_strLastPath.empty() ? m_strLastPath : GetDlgItemText(IDC_TI_BIN_FILE);
-    const std::string path = BrowseFile(false, start);
+    const std::string path = BrowseBinFile(start);
     if (path.empty()) return;
     int nWidth = 0, nHeight = 0;
     testprint::ParseBinFileName(path, nWidth, nHeight);

@@ -152,6 +152,13 @@ protected:
     void ReadTiffSize(int nIndex);
     void OnBnClickedBtnBinFile();
     void OnBnClickedChkSameJob();
+    // Each box enables its edit and spin while ticked.
+    void OnBnClickedChkFeedAdjust();
+    void OnBnClickedChkAfterHeater();
+    void OnBnClickedChkPrintHeater();
+    void OnBnClickedChkPreHeater();
+    // A line the image-print worker sends (lParam); wParam 1 adds a separator.
+    LRESULT OnPrintLogLine(WPARAM wParam, LPARAM lParam);
     void OnBnClickedBtnUsbConnect();
     void EnableByBox(UINT nBox, UINT nEdit, UINT nSpin);
     // The common fill of a TIFF or .bin job after the family's SetPrintParameter.
@@ -196,5 +203,8 @@ protected:
 
 private:
     void SetImageSize(int nWidth, int nHeight);
-    std::string BrowseFile(bool bTiff, const std::string& strStart);
+    // The file-open dialog of the start path's folder; empty on Cancel.
+    std::string BrowseTiffFile(const std::string& strStart);
+    std::string BrowseBinFile(const std::string& strStart);
+    std::string BrowseFile(const char* pszExt, const char* pszFilter, const std::string& strStart);
 };

@@ -117,18 +117,20 @@ void CPageTestPrintGLN::OnCbnSelchangeSmartPass() {
 
 void CPageTestPrintGLN::FillOfflinePrint() {
     CInfoOfflinePrintGLN& r = m_OfflinePrint;
-    r.SetUInt32(2, static_cast<uint32_t>(r.PrintModeFromText(ComboText(m_comboMode))));
-    r.SetUInt8(6, GetColorMask());
-    r.SetUInt8(7, r.DirectionFromText(ComboText(m_comboDirection)) ? 1 : 0);
-    r.SetUInt8(8, r.DensityFromText(ComboText(m_comboDensity)) ? 1 : 0);
-    r.SetUInt8(9, static_cast<uint8_t>(r.LevelFromText(ComboText(m_comboSmartPass))));
-    r.SetUInt32(10, static_cast<uint32_t>(m_spinLength.GetPos32()));
-    r.SetUInt16(14, static_cast<uint16_t>(m_spinCopies.GetPos32()));
+    r.SetUInt32(CInfoOfflinePrint::printMode,
+                static_cast<uint32_t>(r.PrintModeFromText(ComboText(m_comboMode))));
+    r.SetUInt8(CInfoOfflinePrint::colorMask, GetColorMask());
+    r.SetUInt8(CInfoOfflinePrint::direction, r.DirectionFromText(ComboText(m_comboDirection)) ? 1 : 0);
+    r.SetUInt8(CInfoOfflinePrint::density, r.DensityFromText(ComboText(m_comboDensity)) ? 1 : 0);
+    r.SetUInt8(CInfoOfflinePrint::smartPass,
+               static_cast<uint8_t>(r.LevelFromText(ComboText(m_comboSmartPass))));
+    r.SetUInt32(CInfoOfflinePrint::printLength, static_cast<uint32_t>(m_spinLength.GetPos32()));
+    r.SetUInt16(CInfoOfflinePrint::copies, static_cast<uint16_t>(m_spinCopies.GetPos32()));
 }
 
 int CPageTestPrintGLN::execOfflinePrint(int nPattern) {
     m_OfflinePrint.Clear();
-    m_OfflinePrint.SetUInt16(0, static_cast<uint16_t>(nPattern));
+    m_OfflinePrint.SetUInt16(CInfoOfflinePrint::patternNo, static_cast<uint16_t>(nPattern));
     FillOfflinePrint();
     return SendOfflinePrint(m_OfflinePrint, false, nPattern);
 }

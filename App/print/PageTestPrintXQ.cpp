@@ -223,14 +223,15 @@ void CPageTestPrintXQ::EnableCommands(BOOL bEnable) {
 }
 
 void CPageTestPrintXQ::SetPatternNumber(int nPattern) {
-    m_pOfflinePrint->SetUInt16(0, static_cast<uint16_t>(nPattern));
+    m_pOfflinePrint->SetUInt16(CInfoOfflinePrint::patternNo, static_cast<uint16_t>(nPattern));
 }
 
 void CPageTestPrintXQ::FillOfflinePrint() {
     CInfoOfflinePrint& r = *m_pOfflinePrint;
-    r.SetUInt32(2, static_cast<uint32_t>(r.PrintModeFromText(ComboText(m_comboMode))));
-    r.SetUInt8(6, GetColorMask());
-    r.SetUInt8(7, r.DirectionFromText(ComboText(m_comboDirection)) ? 1 : 0);
+    r.SetUInt32(CInfoOfflinePrint::printMode,
+                static_cast<uint32_t>(r.PrintModeFromText(ComboText(m_comboMode))));
+    r.SetUInt8(CInfoOfflinePrint::colorMask, GetColorMask());
+    r.SetUInt8(CInfoOfflinePrint::direction, r.DirectionFromText(ComboText(m_comboDirection)) ? 1 : 0);
     uint8_t nDensity = 0, nSmart = 0;
     switch (m_group) {
         case Group::XQ: {
@@ -249,10 +250,10 @@ void CPageTestPrintXQ::FillOfflinePrint() {
         case Group::Other:
             break;
     }
-    r.SetUInt8(8, nDensity);
-    r.SetUInt8(9, nSmart);
-    r.SetUInt32(10, static_cast<uint32_t>(m_spinLength.GetPos32()));
-    r.SetUInt16(14, static_cast<uint16_t>(m_spinCopies.GetPos32()));
+    r.SetUInt8(CInfoOfflinePrint::density, nDensity);
+    r.SetUInt8(CInfoOfflinePrint::smartPass, nSmart);
+    r.SetUInt32(CInfoOfflinePrint::printLength, static_cast<uint32_t>(m_spinLength.GetPos32()));
+    r.SetUInt16(CInfoOfflinePrint::copies, static_cast<uint16_t>(m_spinCopies.GetPos32()));
 }
 
 int CPageTestPrintXQ::execOfflinePrint(int nPattern) {

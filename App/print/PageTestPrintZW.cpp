@@ -159,13 +159,14 @@ void CPageTestPrintZW::OnBnClickedChkColor() {
 void CPageTestPrintZW::FillOfflinePrint() {
     CInfoOfflinePrint& r = *m_pOfflinePrint;
     const std::wstring mode = ComboText(m_comboMode);
-    r.SetUInt32(2, static_cast<uint32_t>(r.PrintModeFromText(mode)));
-    r.SetUInt8(6, GetColorMask());
-    r.SetUInt8(7, r.DirectionFromText(ComboText(m_comboDirection)) ? 1 : 0);
-    r.SetUInt8(8, r.DensityFromText(mode) ? 1 : 0);
-    r.SetUInt8(9, static_cast<uint8_t>(r.LevelFromText(ComboText(m_comboSmartPass))));
-    r.SetUInt32(10, static_cast<uint32_t>(m_spinLength.GetPos32()));
-    r.SetUInt16(14, static_cast<uint16_t>(m_spinCopies.GetPos32()));
+    r.SetUInt32(CInfoOfflinePrint::printMode, static_cast<uint32_t>(r.PrintModeFromText(mode)));
+    r.SetUInt8(CInfoOfflinePrint::colorMask, GetColorMask());
+    r.SetUInt8(CInfoOfflinePrint::direction, r.DirectionFromText(ComboText(m_comboDirection)) ? 1 : 0);
+    r.SetUInt8(CInfoOfflinePrint::density, r.DensityFromText(mode) ? 1 : 0);
+    r.SetUInt8(CInfoOfflinePrint::smartPass,
+               static_cast<uint8_t>(r.LevelFromText(ComboText(m_comboSmartPass))));
+    r.SetUInt32(CInfoOfflinePrint::printLength, static_cast<uint32_t>(m_spinLength.GetPos32()));
+    r.SetUInt16(CInfoOfflinePrint::copies, static_cast<uint16_t>(m_spinCopies.GetPos32()));
 }
 
 int CPageTestPrintZW::execOfflinePrint(int nPattern) {
@@ -183,14 +184,14 @@ void CPageTestPrintZW::OnBnClickedBtnChkHedChg() {
     dlg.m_nCaptionId = IDS_HEAD_SELECTION;
     dlg.m_nMessageId = IDS_SELECT_THE_HEADS_TO_RUN;
     if (dlg.DoModal() != IDOK) return;
-    r.SetUInt16(0, 100);
-    r.SetUInt32(2, 3);
-    r.SetUInt8(6, static_cast<uint8_t>(dlg.m_nSelectMask));
-    r.SetUInt8(7, 1);
-    r.SetUInt8(8, 0);
-    r.SetUInt8(9, 1);
-    r.SetUInt32(10, 400);
-    r.SetUInt16(14, 1);
+    r.SetUInt16(CInfoOfflinePrint::patternNo, 100);
+    r.SetUInt32(CInfoOfflinePrint::printMode, 3);
+    r.SetUInt8(CInfoOfflinePrint::colorMask, static_cast<uint8_t>(dlg.m_nSelectMask));
+    r.SetUInt8(CInfoOfflinePrint::direction, 1);
+    r.SetUInt8(CInfoOfflinePrint::density, 0);
+    r.SetUInt8(CInfoOfflinePrint::smartPass, 1);
+    r.SetUInt32(CInfoOfflinePrint::printLength, 400);
+    r.SetUInt16(CInfoOfflinePrint::copies, 1);
     CUsbIf usb(theApp.m_nCurDevice);
     ReportRequest(usb.ExecOfflinePrintZW(r), "CPageTestPrintZW::OnBnClickedBtnChkHedChg", Request::Print,
                   100);

@@ -8,6 +8,7 @@
 #include "core/UsbIf.h"
 #include "platform/sys/CodePage.h"
 #include "print/UsbVendorTable.h"
+#include "records/InfoPrintArea.h"
 
 namespace testprint {
 
@@ -153,19 +154,19 @@ std::vector<LogEntry> PrintAreaReport(bool bRead, const uint8_t* p, bool bFineDr
         out.push_back({Format("Warning (0x %x)", unsigned{s.WARNING}), false});
         return out;
     }
-    auto word = [p](int i) {
-        return static_cast<int32_t>(uint32_t{p[i * 4]} << 24 | uint32_t{p[i * 4 + 1]} << 16 |
-                                    uint32_t{p[i * 4 + 2]} << 8 | p[i * 4 + 3]);
+    auto word = [p](int at) {
+        return static_cast<int32_t>(uint32_t{p[at]} << 24 | uint32_t{p[at + 1]} << 16 |
+                                    uint32_t{p[at + 2]} << 8 | p[at + 3]);
     };
     out.push_back({"unit : 1/10 mm or 1/254 in.", false});
-    out.push_back({Format("Current media size : %d", word(0)), true});
+    out.push_back({Format("Current media size : %d", word(CInfoPrintArea::mediaSize)), true});
     out.push_back({"(normal mode)", true});
-    out.push_back({Format("Left margin size   : %d", word(1)), true});
-    out.push_back({Format("Right margin size  : %d", word(2)), false});
+    out.push_back({Format("Left margin size   : %d", word(CInfoPrintArea::normalLeft)), true});
+    out.push_back({Format("Right margin size  : %d", word(CInfoPrintArea::normalRight)), false});
     if (bFineDraft) {
         out.push_back({"(fine draft mode)", true});
-        out.push_back({Format("Left margin size   : %d", word(3)), true});
-        out.push_back({Format("Right margin size  : %d", word(4)), false});
+        out.push_back({Format("Left margin size   : %d", word(CInfoPrintArea::fineDraftLeft)), true});
+        out.push_back({Format("Right margin size  : %d", word(CInfoPrintArea::fineDraftRight)), false});
     }
     return out;
 }

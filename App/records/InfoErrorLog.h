@@ -11,6 +11,7 @@ class CInfoErrorLogGLN : public CInfoImage<CInfoErrorLog, 45056> {
 public:
     // Converts a loaded GLN or XQ first-revision log to host order in place.
     static void ToHostOrder(CInfoErrorLog& record);
+    static void SwapErrorLogGLN(CInfoErrorLog& record) { ToHostOrder(record); }
 };
 class CInfoErrorLogXQ_rev0 : public CInfoImage<CInfoErrorLog, 45056> {};
 class CInfoErrorLogXQ_rev1 : public CInfoImage<CInfoErrorLog, 65024> {};
@@ -18,4 +19,5 @@ class CInfoErrorLogZW : public CInfoImage<CInfoErrorLog, 65024> {
 public:
     // Converts a loaded XQ second-revision or ZW log to host order in place.
     static void ToHostOrder(CInfoErrorLog& record);
+    static void SwapErrorLogXQ(CInfoErrorLog& record) { ToHostOrder(record); }
 };

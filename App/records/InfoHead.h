@@ -20,6 +20,14 @@ public:
     static void FormatColorsXQ(uint16_t wBits, std::wstring& strOut);
     // The same for the colour bits at entry offset 46, without Lg.
     static void FormatColorsZW(int nEntry, CInfoHead& record, std::wstring& strOut);
+    // The same under the names the head dialogs, information pages and reports use.
+    static void FormatHeadSerial(int nEntry, std::wstring& strOut, CInfoHead& record) {
+        FormatSerialNumber(nEntry, strOut, record);
+    }
+    static void InkMaskToText(uint16_t wBits, std::wstring& strOut) { FormatColorsXQ(wBits, strOut); }
+    static void InkMaskToTextZW(int nEntry, CInfoHead& record, std::wstring& strOut) {
+        FormatColorsZW(nEntry, record, strOut);
+    }
 
 protected:
     // XQ and ZW entries: the head text and the ten row values; ZW also the row mask.

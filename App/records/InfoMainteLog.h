@@ -9,12 +9,14 @@ class CInfoMainteLog : public CInfoData {};
 class CInfoMainteLogGLN : public CInfoImage<CInfoMainteLog, 8192> {
 public:
     static void ToHostOrder(CInfoMainteLog& record);
+    static void SwapMainteLog(CInfoMainteLog& record) { ToHostOrder(record); }
 };
 class CInfoMainteLogXQ_rev0 : public CInfoImage<CInfoMainteLog, 8192> {};
 class CInfoMainteLogXQ_rev1 : public CInfoImage<CInfoMainteLog, 24064> {};
 class CInfoMainteLogZW : public CInfoImage<CInfoMainteLog, 24064> {
 public:
     static void ToHostOrder(CInfoMainteLog& record);
+    static void SwapLogEntries3000(CInfoMainteLog& record) { ToHostOrder(record); }
 };
 
 // The XQ total-maintenance log (21000 bytes), stored and shown as it comes.

@@ -9,6 +9,18 @@
 
 class CInfoOfflinePrint : public CInfoData {
 public:
+    // Byte offsets of the fields (host order; ZW's bytes 16 to 27 stay zero).
+    enum Field : int {
+        patternNo = 0,     // u16
+        printMode = 2,     // u32
+        colorMask = 6,     // byte
+        direction = 7,     // byte
+        density = 8,       // byte
+        smartPass = 9,     // byte
+        printLength = 10,  // u32
+        copies = 14,       // u16
+    };
+
     virtual int32_t PrintModeFromText(const std::wstring& strText) = 0;  // 0 when no text matches
     virtual int LevelFromText(const std::wstring& strText) = 0;
     virtual bool DirectionFromText(const std::wstring& strText);    // bidirectional

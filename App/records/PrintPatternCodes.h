@@ -11,3 +11,9 @@ int PatternFromBiDirTextXQ(const std::wstring& strText);
 int AutoBiDirModeFromTextXQ(const std::wstring& strText);
 int PatternFromCheckNumberZW(const std::wstring& strText);
 int AutoBiDirModeFromTextZW(const std::wstring& strText);
+
+// The names the simple panels and the media-adjustment pages use.
+inline int PrintModeCodeFromText(const std::wstring& strText) { return PatternFromModeText(strText); }
+inline int BiDirCodeFromTextXQ(const std::wstring& strText) { return PatternFromBiDirTextXQ(strText); }
+inline int QualityCodeFromText(const std::wstring& strText) { return AutoBiDirModeFromTextXQ(strText); }
+inline int SpeedCodeFromText(const std::wstring& strText) { return AutoBiDirModeFromTextZW(strText); }

@@ -9,6 +9,18 @@ namespace {
 // The family's one conversion buffer, shared by all its converters (UI thread only).
 uint8_t g_aBuffer[CStructIniCnvGLN::kSlotSize];
 
+// The bidirectional correction keys "BiDirPos" + side + set + "_" + head, by set (1..3), side (L
+// before R), then head (1..6): key i is at 32 + 2 x i, i.e. 32 + 24 x (set - 1) + 12 x side +
+// 2 x (head - 1).
+constexpr const wchar_t* kBiDirPosKeys[36] = {
+    L"BiDirPosL1_1", L"BiDirPosL1_2", L"BiDirPosL1_3", L"BiDirPosL1_4", L"BiDirPosL1_5", L"BiDirPosL1_6",
+    L"BiDirPosR1_1", L"BiDirPosR1_2", L"BiDirPosR1_3", L"BiDirPosR1_4", L"BiDirPosR1_5", L"BiDirPosR1_6",
+    L"BiDirPosL2_1", L"BiDirPosL2_2", L"BiDirPosL2_3", L"BiDirPosL2_4", L"BiDirPosL2_5", L"BiDirPosL2_6",
+    L"BiDirPosR2_1", L"BiDirPosR2_2", L"BiDirPosR2_3", L"BiDirPosR2_4", L"BiDirPosR2_5", L"BiDirPosR2_6",
+    L"BiDirPosL3_1", L"BiDirPosL3_2", L"BiDirPosL3_3", L"BiDirPosL3_4", L"BiDirPosL3_5", L"BiDirPosL3_6",
+    L"BiDirPosR3_1", L"BiDirPosR3_2", L"BiDirPosR3_3", L"BiDirPosR3_4", L"BiDirPosR3_5", L"BiDirPosR3_6",
+};
+
 const CIniFieldTable& Table() {
     static const CIniFieldTable table = [] {
         CIniFieldTable t;
@@ -35,16 +47,7 @@ const CIniFieldTable& Table() {
         t.Add(L"PreHeater", C::TYPE_UIM, 28);
         t.Add(L"ColorStripe", C::TYPE_UIS, 30);
         t.Add(L"HeadHeight", C::TYPE_UIS, 31);
-        // "BiDirPos" + side + set + "_" + head: sets 1..3, side L before R, heads 1..6.
-        for (int set = 1; set <= 3; ++set) {
-            for (int side = 0; side < 2; ++side) {
-                for (int head = 1; head <= 6; ++head) {
-                    t.AddOwned(std::wstring(L"BiDirPos") + (side ? L"R" : L"L") + std::to_wstring(set) +
-                                   L"_" + std::to_wstring(head),
-                               C::TYPE_UIM, 32 + 24 * (set - 1) + 12 * side + 2 * (head - 1));
-                }
-            }
-        }
+        for (int i = 0; i < 36; ++i) t.Add(kBiDirPosKeys[i], C::TYPE_UIM, 32 + 2 * i);
         t.Add(L"SmartPass", C::TYPE_UIS, 104);
         t.Add(L"CleaningMode", C::TYPE_UIS, 105);
         t.Add(L"BackFeed", C::TYPE_UIM, 106);

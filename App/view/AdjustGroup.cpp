@@ -76,7 +76,7 @@ const AdjustTable kAdjustXQ{.pszPanel = "CPanelSimple2XQ",
                             .nPatterns = 4,
                             .pRowOffsets = kRowsXQ,
                             .wPatternMode = 61,
-                            .patternCode = PatternFromBiDirTextXQ,
+                            .patternCode = BiDirCodeFromTextXQ,
                             .bAutomaticPrintKind4 = true,
                             .bDisabledAtStart = false,
                             .bPatternQuestionSkipsFeed = false};
@@ -175,7 +175,7 @@ CDlgAdjustValue* AdjustGroup::GetPatternDialog(int nIndex) {
     return nIndex >= 0 && nIndex < static_cast<int>(m_vDialogs.size()) ? m_vDialogs[nIndex].pDlg : nullptr;
 }
 
-void AdjustGroup::ReadControls(CInfoMediaAdj& image) {
+void AdjustGroup::ReadAdjustControls(CInfoMediaAdj& image) {
     image.SetUInt16(kFeedOffset, static_cast<uint16_t>(static_cast<int16_t>(m_spinFeed.GetRawPos())));
     for (size_t d = 0; d < m_vDialogs.size(); ++d) {
         const PatternDialog& dlg = m_vDialogs[d];
@@ -215,7 +215,7 @@ int AdjustGroup::GetMediaAdjustValue() {
 }
 
 bool AdjustGroup::Differs(bool bSkipFeed) {
-    ReadControls(*m_pB);
+    ReadAdjustControls(*m_pB);
     m_pB->SetUInt16(kModeOffset, m_pA->GetUInt16(kModeOffset));
     if (bSkipFeed) m_pB->SetUInt16(kFeedOffset, m_pA->GetUInt16(kFeedOffset));
     return std::memcmp(m_pA->GetData(), m_pB->GetData(), static_cast<size_t>(m_pA->GetSize())) != 0;
@@ -228,7 +228,7 @@ bool AdjustGroup::IsAdjustModified() { return Differs(m_t.bPatternQuestionSkipsF
 bool AdjustGroup::Save() {
     const size_t size = static_cast<size_t>(m_pA->GetSize());
     const std::vector<uint8_t> previousB(m_pB->GetData(), m_pB->GetData() + size);
-    ReadControls(*m_pA);
+    ReadAdjustControls(*m_pA);
     CUsbIf usb(theApp.m_nCurDevice);
     if (!usb.SetMediaRegAdjParameter(*m_pA)) {
         theApp.m_TraceLog.Add(Trace("OnBnClickedBtnSet").c_str(), -1, 0);
@@ -249,7 +249,7 @@ void AdjustGroup::OnFeedPrint() {
         2, static_cast<uint32_t>(m_pOffline->PrintModeFromText(SelectedText(m_comboPrintMode))));
     m_pOffline->SetUInt16(6, m_t.wFeedNozzles);
     m_pOffline->SetUInt8(8, 0);
-    m_pOffline->SetUInt8(9, static_cast<uint8_t>(m_t.bQualityLevel ? PatternFromModeText(level)
+    m_pOffline->SetUInt8(9, static_cast<uint8_t>(m_t.bQualityLevel ? PrintModeCodeFromText(level)
                                                                    : m_pOffline->LevelFromText(level)));
     m_pOffline->SetUInt32(10, 0x100);
     m_pOffline->SetUInt16(14, 1);

@@ -121,7 +121,7 @@ protected:
 private:
     std::wstring PatternText() const;
     std::string Trace(const char* pszHandler) const;
-    void ReadControls(CInfoMediaAdj& image);
+    void ReadAdjustControls(CInfoMediaAdj& image);
     void LoadDialogsFromRecordA();
     bool Differs(bool bSkipFeed);
 

@@ -69,7 +69,7 @@ const AutoAdjustTable kAutoAdjustXQ3{.nFeedList = IDC_COMBO_AUTO_FEED,
                                      .biDirModesVariant = {IDS_ALL_PRINT_MODES_3, 5, 0},
                                      .nBiDirButton = IDC_BTN_AUTO_BI_DIR,
                                      .pszBiDirTrace = "CPanelSimple2XQ::OnBnClickedBtnAutoBiDirAdj",
-                                     .biDirKind = AutoBiDirModeFromTextXQ,
+                                     .biDirKind = QualityCodeFromText,
                                      .bDisabledAtStart = false};
 // The ZW lists differ on printers of the model variant; both prints wait for the panel's enabling.
 const AutoAdjustTable kAutoAdjustZW{.nFeedList = IDC_COMBO_PRINT_MODE,
@@ -85,7 +85,7 @@ const AutoAdjustTable kAutoAdjustZW{.nFeedList = IDC_COMBO_PRINT_MODE,
                                     .biDirModesVariant = {IDS_ALL_PRINT_MODES_2, 5, 0},
                                     .nBiDirButton = IDC_BTN_PATTERN_PRINT,
                                     .pszBiDirTrace = "CPanelSimpleZW::OnBnClickedBtnAutoRndAdj",
-                                    .biDirKind = AutoBiDirModeFromTextZW,
+                                    .biDirKind = SpeedCodeFromText,
                                     .bDisabledAtStart = true};
 
 void AutoAdjustGroup::MapCommands(CPanelSimple& panel) {

@@ -2019,10 +2019,11 @@ constexpr Art kOnlyZW[] = {
      "#####"},  // house
 };
 
-using Font = std::array<Rows, 256>;
+// One font: 256 glyphs of 7 rows.
+using PanelFontTable = std::array<Rows, 256>;
 
-constexpr Font BuildFont(bool zw) {
-    Font font{};
+constexpr PanelFontTable BuildFont(bool zw) {
+    PanelFontTable font{};
     for (const Art& a : kCommon) font[static_cast<std::size_t>(a.glyph)] = Parse(a.pixels);
     if (zw) {
         for (const Art& a : kOnlyZW) font[static_cast<std::size_t>(a.glyph)] = Parse(a.pixels);
@@ -2032,8 +2033,8 @@ constexpr Font BuildFont(bool zw) {
     return font;
 }
 
-constexpr Font kFontGLN = BuildFont(false);
-constexpr Font kFontZW = BuildFont(true);
+constexpr PanelFontTable kFontGLN = BuildFont(false);
+constexpr PanelFontTable kFontZW = BuildFont(true);
 
 // Page 1 from 0xA0: the Latin-1 letters and signs on the font's glyphs; 63 where the font has none.
 constexpr uint8_t kLatin1[96] = {
@@ -2070,18 +2071,19 @@ constexpr std::array<uint8_t, 512> BuildCodeTable() {
     return t;
 }
 
-constexpr std::array<uint8_t, 512> kPanelCodeTable = BuildCodeTable();
+// Glyph numbers by page x 256 + character, pages 0 and 1.
+constexpr std::array<uint8_t, 512> PanelCodeTable = BuildCodeTable();
 
 }  // namespace
 
 int PanelGlyphNumber(uint8_t character, uint8_t page) {
     if (page > 1) return -1;
-    return kPanelCodeTable[static_cast<std::size_t>(page) * 256 + character];
+    return PanelCodeTable[static_cast<std::size_t>(page) * 256 + character];
 }
 
 uint32_t PanelGlyphRow(PanelFont font, int glyph, int row) {
     if (glyph < 0 || glyph > 255 || row < 0 || row > 6) return 0;
-    const Font& f = font == PanelFont::ZW ? kFontZW : kFontGLN;
+    const PanelFontTable& f = font == PanelFont::ZW ? kFontZW : kFontGLN;
     return f[static_cast<std::size_t>(glyph)][static_cast<std::size_t>(row)];
 }
 

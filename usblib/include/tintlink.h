@@ -43,7 +43,7 @@ extern "C" {
 #endif
 
 /* Result codes of the command/reply exchange (getters, setters, bulk and piecewise reads). */
-enum {
+typedef enum UsbExchangeError {
     TINTLINK_OK = 1,
     TINTLINK_E_ARGUMENT = -1,    /* bad argument, no reply buffer, a required pipe not open, busy */
     TINTLINK_E_DEVICE_GONE = -2, /* the device check failed: the printer is gone */
@@ -51,7 +51,7 @@ enum {
     TINTLINK_E_PIPE_OPEN = -4,   /* a pipe could not be opened */
     TINTLINK_E_WRITE = -5,       /* the request could not be written */
     TINTLINK_E_READ = -6         /* the reply could not be read, or it was incomplete */
-};
+} UsbExchangeError;
 
 /* USBLibWrite / USBLibWriteforBandWidth: the call held more lines than fit the current band (or the
  * lines left in the job). The lines up to that point were sent; the rest were not, and no further

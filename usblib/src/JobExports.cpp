@@ -392,7 +392,7 @@ extern "C" TINTLINK_API int32_t USBLibOpenZK(int32_t device, const JobStartRecor
         uint8_t request[260];
         BuildJobStartZK(*record, request);
         UsbStatusRecord words{};
-        if (dev.SendJobStart(request, sizeof request, &words) != 1) {
+        if (dev.SendJobStartZK(request, &words) != 1) {
             Store(status, kNoDeviceRecord);
             ReleaseJob(*slot);
             return -1;

@@ -14,6 +14,32 @@
 
 namespace tintlink {
 
+namespace {
+
+// The bytes of the set record that the ink-and-media exchange and the ZW band header carry (the
+// layout of InkMediaRecord; byte 7 is not used).
+enum SetRecordByte : int {
+    SETINK_K = 0,
+    SETINK_C = 1,
+    SETINK_M = 2,
+    SETINK_Y = 3,
+    SETINK_LC = 4,
+    SETINK_LM = 5,
+    SETINK_GY = 6,
+    SETTAKEUP = 8,
+    SETSKEW = 9,
+};
+
+// The set record's bytes at out[0..9] of a request: the seven inks, 0, take-up, skew.
+void PutSetRecord(uint8_t* out, const InkMediaRecord& set) {
+    const auto* s = reinterpret_cast<const uint8_t*>(&set);
+    for (int b = SETINK_K; b <= SETINK_GY; ++b) out[b] = s[b];
+    out[SETTAKEUP] = s[SETTAKEUP];
+    out[SETSKEW] = s[SETSKEW];
+}
+
+}  // namespace
+
 CUsbKtxSend::~CUsbKtxSend() {
     m_pReplyBuffer.reset();
     ClosePlainPipes();
@@ -399,12 +425,7 @@ int CUsbKtxSend::SendBandHeaderZK(uint32_t width, uint32_t lines, uint32_t bandO
     PutBE32(header + 8, lines);
     PutBE32(header + 12, bandOffset);
     PutBE32(header + 16, width);
-    if (set) {
-        const auto* s = reinterpret_cast<const uint8_t*>(set);
-        std::memcpy(header + 20, s, 7);
-        header[28] = s[8];
-        header[29] = s[9];
-    }
+    if (set) PutSetRecord(header + 20, *set);
     if (!DevicePresent()) {
         *words = kNoDeviceRecord;
         return -5;
@@ -434,9 +455,9 @@ void CUsbKtxSend::CloseJobPipes() {
 }
 
 void CUsbKtxSend::SendJobEnd() {
-    static const uint8_t kJobEnd[4] = {0x01, 0x06, 0x00, 0x00};
+    static const uint8_t JobEndPacket[4] = {0x01, 0x06, 0x00, 0x00};  // command 0x0106, L 0
     if (m_hPipe[kPipeCommand] == -1) return;
-    if (!PipeWrite(m_hPipe[kPipeCommand], kJobEnd, sizeof kJobEnd)) return;
+    if (!PipeWrite(m_hPipe[kPipeCommand], JobEndPacket, sizeof JobEndPacket)) return;
     uint8_t reply[6];
     if (m_hPipe[kPipeReply] != -1) ReadReply(kPipeReply, reply, sizeof reply);
 }
@@ -464,12 +485,7 @@ int CUsbKtxSend::ExchangeInkMedia(uint16_t code, const InkMediaRecord* set, UsbS
     uint8_t request[20] = {};
     PutBE16(request, code);
     PutBE16(request + 2, 16);
-    if (set) {
-        const auto* s = reinterpret_cast<const uint8_t*>(set);
-        std::memcpy(request + 4, s, 7);
-        request[12] = s[8];
-        request[13] = s[9];
-    }
+    if (set) PutSetRecord(request + 4, *set);
     int result = TINTLINK_OK;
     uint8_t reply[32] = {};
     if (!PipeWrite(m_hPipe[kPipeCommand], request, sizeof request)) {

@@ -31,8 +31,8 @@ public:
     int GetFirmwareVersion();
 
     // General exchange: request on pipe 1, reply on pipe 2 (plain) or 3 (pc), data copied from the reply
-    // head on (16 or 20 bytes). Returns 1 or a TINTLINK_E_* code; on failure *copied is 0 and words
-    // the no-device record. words receives the decoded, unmasked status block.
+    // head on (16 or 20 bytes). Returns a UsbExchangeError: 1 or a TINTLINK_E_* code; on failure *copied is 0
+    // and words the no-device record. words receives the decoded, unmasked status block.
     int ExchangeCommand(const uint8_t* request, size_t length, void* data, size_t capacity, int* copied,
                         UsbStatusRecord* words, bool longHead);
     int ExchangePcCommand(const uint8_t* request, size_t length, void* data, size_t capacity, int* copied,
@@ -67,6 +67,10 @@ public:
 
     // Print jobs.
     int SendJobStart(const uint8_t* request, size_t length, UsbStatusRecord* words);
+    // The ZW job start: its 260-byte request, sent and answered as the others.
+    int SendJobStartZK(const uint8_t (&request)[260], UsbStatusRecord* words) {
+        return SendJobStart(request, sizeof request, words);
+    }
     int SendBandHeader(uint32_t width, uint32_t lines, uint32_t bandOffset, UsbStatusRecord* words,
                        const std::atomic<int>* stop);
     int SendBandHeaderZK(uint32_t width, uint32_t lines, uint32_t bandOffset, const InkMediaRecord* set,

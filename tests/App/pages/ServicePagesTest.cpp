@@ -751,10 +751,10 @@ TEST_F(ServicePages, MediaImportRefusedWithTheKeyAndTheRecordLeft) {
 TEST(ServiceRules, XQImageQualityValues) {
     // Items: off, mode 1 .. mode 4; mode 1 is stored as 0 and off as 1.
     for (auto [item, value] : {std::pair{0, 1}, std::pair{1, 0}, std::pair{2, 2}, std::pair{4, 4}}) {
-        EXPECT_EQ(CPageMediaXQ::ImageQualityToValue(item), value) << item;
-        EXPECT_EQ(CPageMediaXQ::ImageQualityFromValue(value), item) << value;
+        EXPECT_EQ(CPageMediaXQ::CleaningModeFromText(item), value) << item;
+        EXPECT_EQ(CPageMediaXQ::CleaningModeToText(value), item) << value;
     }
-    EXPECT_EQ(CPageMediaXQ::ImageQualityFromValue(9), 0);
+    EXPECT_EQ(CPageMediaXQ::CleaningModeToText(9), 0);
 }
 
 TEST_F(ServicePages, XQMediaSetAndIniRoundTrip) {

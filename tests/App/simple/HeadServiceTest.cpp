@@ -305,15 +305,15 @@ TEST_F(HeadInfo, XQShowsEachHeadInItsColumn) {
         CDlgHeadInfoXQ dlg;
         ASSERT_TRUE(Open(dlg));
         // Before the page read the record: empty values.
-        EXPECT_EQ(dlg.GetDlgItemText(CDlgHeadInfoXQ::kRows[0].nDots), "");
+        EXPECT_EQ(dlg.GetDlgItemText(CDlgHeadInfoXQ::HeadInfoRowTableXQ[0].nDots), "");
         EXPECT_EQ(dlg.GetDlgItemText(11117), inks == 4 ? "Y8" : "Lg");
         EXPECT_EQ(dlg.GetDlgItemText(11110), inks == 4 ? "Y1" : "Y");
         FillHead(dlg.m_HeadInfo, 7, 2, 508ull * 5000000, 0);  // Lg, the first column
         FillHead(dlg.m_HeadInfo, 0, 30, 100, 0);              // Y, the last column
         dlg.m_bHasData = 1;
         dlg.ShowHeadData();
-        const auto& lg = CDlgHeadInfoXQ::kRows[0];
-        const auto& y = CDlgHeadInfoXQ::kRows[7];
+        const auto& lg = CDlgHeadInfoXQ::HeadInfoRowTableXQ[0];
+        const auto& y = CDlgHeadInfoXQ::HeadInfoRowTableXQ[7];
         EXPECT_EQ(dlg.GetDlgItemText(lg.nType), "C");
         EXPECT_EQ(dlg.GetDlgItemText(lg.nDots), "5 [Mdot]");
         EXPECT_EQ(dlg.GetDlgItemText(lg.nRankA), "12.5");
@@ -324,7 +324,7 @@ TEST_F(HeadInfo, XQShowsEachHeadInItsColumn) {
         EXPECT_EQ(dlg.GetDlgItemText(lg.nNozzle + 9), "450");
         EXPECT_EQ(dlg.GetDlgItemText(y.nType), "?");
         EXPECT_EQ(dlg.GetDlgItemText(y.nDots), "0 [Mdot]");
-        EXPECT_EQ(dlg.GetDlgItemText(CDlgHeadInfoXQ::kRows[1].nType), "A");  // M, all zero
+        EXPECT_EQ(dlg.GetDlgItemText(CDlgHeadInfoXQ::HeadInfoRowTableXQ[1].nType), "A");  // M, all zero
         if (inks == 8) Shot(dlg, "head_info_xq");
         dlg.DestroyWindow();
         // Closed: the data stay for the next opening, and filling changes nothing.
@@ -336,8 +336,8 @@ TEST_F(HeadInfo, XQShowsEachHeadInItsColumn) {
 }
 
 TEST_F(HeadInfo, ZWLockMarksAndHiddenColumns) {
-    const auto& lc = CDlgHeadInfoZW::kRows[0];
-    const auto& gy = CDlgHeadInfoZW::kRows[6];
+    const auto& lc = CDlgHeadInfoZW::HeadInfoRowTableZW[0];
+    const auto& gy = CDlgHeadInfoZW::HeadInfoRowTableZW[6];
     struct Case {
         uint32_t level;
         int inks;
