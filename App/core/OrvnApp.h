@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MailLock.h"
 #include "core/PrinterKind.h"
 #include "core/TraceLog.h"
 #include "platform/registry/RegKey.h"
@@ -159,6 +160,7 @@ public:
     int m_bAskBeforeClose = 1;
     CEvent HeaterTimerEvent{false, false};
     CEvent m_evMailGate{true, true};
+    CMailLock m_MailLock;  // one lock for all mail sending of the process (the mail layer's)
     uint8_t m_bHandOverRunning = 0;
     CComboBox* m_pPrinterCombo = nullptr;
     int m_nCurPrnIdx = -1;
