@@ -1,12 +1,13 @@
 #include "platform/registry/RegKey.h"
 
-#include <fcntl.h>
+#include <fcntl.h>  // AT_FDCWD, RENAME_NOREPLACE
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>  // renameat2
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -160,7 +161,11 @@ private:
         if (!ok)
             t_lastError = "cannot make " + path.string() + ": " + (db ? sqlite3_errmsg(db) : "out of memory");
         sqlite3_close(db);  // the last connection folds the journal into the file
-        if (ok && ::link(name.c_str(), path.c_str()) != 0 && errno != EEXIST) {
+        // never over a store another process made meanwhile; where the file system has no links,
+        // a rename that refuses to replace does the same
+        if (ok && ::link(name.c_str(), path.c_str()) != 0 && errno != EEXIST &&
+            ::renameat2(AT_FDCWD, name.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) != 0 &&
+            errno != EEXIST) {
             t_lastError = "cannot make " + path.string() + ": " + std::strerror(errno);
             ok = false;
         }
