@@ -112,53 +112,6 @@ protected:
     pid_t simPid = -1;
 };
 
-// Another process (the sqlite3 shell) in an open exclusive transaction on the settings store, until
-// it is released or destroyed.
-class StoreLockHolder {
-public:
-    explicit StoreLockHolder(const fs::path& store) {
-        int in[2], out[2];
-        if (::pipe(in) != 0 || ::pipe(out) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-        posix_spawn_file_actions_addclose(&actions, in[1]);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        std::string shell = "sqlite3", db = store.string();
-        char* argv[] = {shell.data(), db.data(), nullptr};
-        if (posix_spawnp(&m_pid, "sqlite3", &actions, nullptr, argv, environ) != 0) m_pid = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(in[0]);
-        ::close(out[1]);
-        m_in = in[1];
-        const std::string take = "BEGIN EXCLUSIVE;\nSELECT 'held';\n";
-        if (m_pid < 0 || ::write(m_in, take.data(), take.size()) != static_cast<ssize_t>(take.size())) {
-            ::close(out[0]);
-            return;
-        }
-        std::string said;
-        char c;
-        while (said.find("held") == std::string::npos && ::read(out[0], &c, 1) == 1) said += c;
-        ::close(out[0]);
-        m_bHeld = said.find("held") != std::string::npos;
-    }
-    ~StoreLockHolder() { Release(); }
-    bool Held() const { return m_bHeld; }
-    // The shell ends at the end of its input, and its transaction with it.
-    void Release() {
-        if (m_in >= 0) ::close(m_in);
-        m_in = -1;
-        if (m_pid > 0) ::waitpid(m_pid, nullptr, 0);
-        m_pid = -1;
-    }
-
-private:
-    pid_t m_pid = -1;
-    int m_in = -1;
-    bool m_bHeld = false;
-};
-
 // Whether the process has the settings store open (it is then past its signal set-up and in its
 // first look at the store).
 bool HasOpen(pid_t pid, const fs::path& file) {
@@ -329,7 +282,7 @@ TEST_F(Program, ASettingsStoreHeldByAnotherProcessIsNamedAndSigtermEndsTheWait) 
     if (!StartZwPrinter("SIM00001")) GTEST_SKIP() << "the simulated printer is not built";
     const fs::path store = dir / "registry.db";
     {
-        StoreLockHolder holder(store);
+        testsupport::StoreLockHolder holder(store);
         ASSERT_TRUE(holder.Held());
         pid_t told = Start();
         EXPECT_EQ(Finish(told, 60000), 1);
@@ -363,7 +316,7 @@ TEST_F(Program, AStoreHeldAtTheEndOfARunIsToldAndSigtermStillEndsIt) {
         [&] { return fs::is_directory(dir / "data" / "Orvant" / "LOG" / "VRQKT-2200" / "SIM00001"); }));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     ASSERT_EQ(waitpid(program, nullptr, WNOHANG), 0) << Read(dir / "boxes.log");
-    StoreLockHolder holder(store);
+    testsupport::StoreLockHolder holder(store);
     ASSERT_TRUE(holder.Held());
     kill(program, SIGTERM);
     EXPECT_EQ(Finish(program, 60000), 0);
