@@ -112,12 +112,14 @@ int DoTask(std::unique_ptr<MyThreadTask> task) {
     CMailLock& lock = theApp.m_MailLock;
     const int64_t start = static_cast<int64_t>(GetTickCount64());
     // One mail at a time, but a mail ahead that runs to its deadline (a server that trickles) does not
-    // use up this one's wait: it waits its own time from its start or from that deadline, whichever
-    // is later. It looks again every second, as the holder changes.
+    // use up this one's wait: it waits its own time from its start or from the latest deadline it saw
+    // ahead of it, whichever is later. It looks again every second, as the holder changes; the latest
+    // deadline seen is kept, so a look that falls between two holders cannot end the wait early.
+    int64_t ahead = -1;
     for (;;) {
+        ahead = std::max(ahead, lock.HeldUntil());
         int64_t until = start + bounds.nLockWaitMs;
-        if (const int64_t held = lock.HeldUntil(); held >= 0)
-            until = std::max(until, held + bounds.nLockWaitMs);
+        if (ahead >= 0) until = std::max(until, ahead + bounds.nLockWaitMs);
         const int64_t now = static_cast<int64_t>(GetTickCount64());
         if (now >= until || IsProgramEnding()) {
             theApp.m_TraceLog.Add("DoTask", -1, 0);
