@@ -18,6 +18,7 @@
 #include "platform/sys/Module.h"
 #include "platform/sys/Mutex.h"
 #include "platform/sys/Process.h"
+#include "platform/sys/ProgramEnd.h"
 #include "platform/sys/SharedMemory.h"
 #include "platform/sys/SingleLock.h"
 #include "platform/sys/StartupEvent.h"
@@ -47,9 +48,10 @@ namespace {
 char g_szCrashTracePath[1024];
 char g_szCrashBoxLog[1024];
 
-// A boot box: plain text with OK, shown only while no other box of the program is open.
+// A boot box: plain text with OK, shown only while no other box of the program is open. A start or an
+// end the user cut short with SIGTERM shows none.
 void BootBox(const std::wstring& text) {
-    if (g_bMessageBoxShowing) return;
+    if (g_bMessageBoxShowing || IsProgramEnding()) return;
     g_bMessageBoxShowing = 1;
     AppMessageBox(orvn::ToUtf8(text), MB_OK);
     g_bMessageBoxShowing = 0;
@@ -130,6 +132,11 @@ bool COrvnApp::BootFail(const wchar_t* pszTrace, const std::wstring& strBox) {
     return false;
 }
 
+bool COrvnApp::StoreFail(const std::wstring& strFault) {
+    return BootFail(L"ERROR can't use the settings store.\n",
+                    L"The settings store cannot be used:\n" + strFault);
+}
+
 BOOL COrvnApp::InitInstance() {
     m_TraceLog.BootLog(L"Start Boot sequence.\n\n");
 
@@ -166,13 +173,14 @@ BOOL COrvnApp::InitInstance() {
 
     m_TraceLog.BootLog(L"Start prepare share area...\n");
     {
-        // a store that cannot be read (damaged, cut short, of a newer version) is named with its
-        // fault; it would otherwise read as a program without any installed family
+        // a store that cannot be read (damaged, cut short, of a newer version) or not written (held by
+        // another process) is named with its fault; it would otherwise read as a program without any
+        // installed family, or lose this run's state at its end
         CRegKey probe;
-        if (!probe.Open(kOrvantKey) && !CRegKey::GetLastErrorText().empty())
-            return BootFail(
-                L"ERROR can't use the settings store.\n",
-                L"The settings store cannot be used:\n" + orvn::FromUtf8(CRegKey::GetLastErrorText()));
+        const bool opened = probe.Open(kOrvantKey);
+        if ((!opened && !CRegKey::GetLastErrorText().empty()) || (opened && !CRegKey::CanWrite()))
+            return StoreFail(orvn::FromUtf8(CRegKey::GetLastErrorText()));
+        TakeStoreFault();
     }
     if (!PrepareShareArea(m_bFirstInstance, cmd)) return FALSE;
     SetCrashTraceFolder(m_strDataPath);
@@ -207,6 +215,8 @@ BOOL COrvnApp::InitInstance() {
 
     ResetDataPath(m_strDataPath);
     SetCrashTraceFolder(m_strLogFolder);
+    // another process may have taken the store after the check at the start
+    if (std::wstring fault = TakeStoreFault(); !fault.empty()) return StoreFail(fault);
     m_TraceLog.BootLog(L"...end.\n\n");
 
     if (!SetupWindows(cmd)) return FALSE;
@@ -245,6 +255,11 @@ bool COrvnApp::PrepareShareArea(bool& bFirst, const CMyCommandLine& cmd) {
     m_pSharedList = static_cast<SharedPrinterList*>(view);
     m_TraceLog.BootLog(L" share area: 0x%p\n", view);
     LoadSettings();
+    // a value the store failed to give is not its default: an unread "AcceptZK" is no missing family
+    if (std::wstring fault = TakeStoreFault(); !fault.empty()) {
+        lock.Unlock();
+        return StoreFail(fault);
+    }
     if (!bFirst) {
         m_TraceLog.BootLog(L" event handle: %d\n", cmd.m_nEventHandle);
         if (cmd.m_nEventHandle != 0) {
@@ -371,6 +386,7 @@ bool COrvnApp::SetupWindows(const CMyCommandLine& cmd) {
 }
 
 int COrvnApp::ExitInstance() {
+    m_bExiting = true;
     if (m_pSharedList && m_pSharedMutex) {
         {
             CSingleLock lock(m_pSharedMutex, true);
@@ -400,7 +416,13 @@ int COrvnApp::ExitInstance() {
     m_pFrameOwner.reset();
     m_pDocument.reset();
     // A start that failed keeps the values of the last good run (the last printer, the view).
-    if (m_bBootDone) SaveCurrent();
+    if (m_bBootDone && !SaveCurrent()) {
+        // said, not lost silently: on the terminal (an end by SIGTERM shows no box) and in a box
+        const std::wstring text = L"The settings store cannot be used:\n" + TakeStoreFault() +
+                                  L"\nThe state of this run is not saved.";
+        std::fprintf(stderr, "Orvant: %s\n", orvn::ToUtf8(text).c_str());
+        BootBox(text);
+    }
     if (m_nDebug != 0) {
         SYSTEMTIME st{};
         GetLocalTime(st);

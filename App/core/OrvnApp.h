@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MailLock.h"
 #include "core/PrinterKind.h"
 #include "core/TraceLog.h"
 #include "platform/registry/RegKey.h"
@@ -159,6 +160,7 @@ public:
     int m_bAskBeforeClose = 1;
     CEvent HeaterTimerEvent{false, false};
     CEvent m_evMailGate{true, true};
+    CMailLock m_MailLock;  // one lock for all mail sending of the process (the mail layer's)
     uint8_t m_bHandOverRunning = 0;
     CComboBox* m_pPrinterCombo = nullptr;
     int m_nCurPrnIdx = -1;
@@ -244,7 +246,10 @@ public:
     // left, top, right, bottom of the setting "FrameRect"; 100, 100, 1240, 800 when empty.
     void GetFrameRect(int rc[4]);
     void LoadSettings();
-    void SaveCurrent();
+    // False when the store failed (locked by another process, damaged); the reason is then kept.
+    bool SaveCurrent();
+    // Why the settings store last failed since the last take, naming the store; "" when it did not.
+    std::wstring TakeStoreFault();
     // Nickname of the current printer from "DeviceInfo.ini" (at most 15 characters).
     int GetNickname(wchar_t szName[16]);
     bool SetNickname(const std::wstring& strName);
@@ -332,6 +337,8 @@ public:
 
 private:
     bool BootFail(const wchar_t* pszTrace, const std::wstring& strBox);
+    // The box that names the settings store and why it cannot be used.
+    bool StoreFail(const std::wstring& strFault);
     bool PrepareShareArea(bool& bFirst, const CMyCommandLine& cmd);
     bool ReprobeOwnEntry();
     bool RunNormalLanguage();
@@ -356,6 +363,11 @@ private:
     CThreadMessagePort m_port;
     int m_nPortWatch = 0;
     bool m_bFirstInstance = false;
+    // An accessor whose store failed (not a value that is simply missing) keeps the reason here,
+    // under m_csRegistry: a start must not take a failed read for an unset value.
+    void NoteStoreFault();
+    std::wstring m_strStoreFault;
+    bool m_bExiting = false;   // the exit says itself what its save lost
     bool m_bBootDone = false;  // the boot came through; only then does the exit store the "Current" values
     bool m_bGdiplusStarted = false;
 };

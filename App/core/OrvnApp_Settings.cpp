@@ -110,40 +110,65 @@ std::wstring COrvnApp::UserSoundFolder() const {
     return root.empty() ? root : root + L"SOUND/";
 }
 
-// Opens the program key and one of its subkeys (created when missing); false when the program key
-// itself is missing, in which case readers give their defaults and writers do nothing.
-static bool OpenSubKey(CRegKey& key, const char* subKey) {
+// Opens one subkey of the program key; false when the program key itself is missing, in which case
+// readers give their defaults and writers do nothing. A writer makes a missing subkey; a reader
+// finds nothing in it either way, so it only reads and never waits for another process's write.
+static bool OpenSubKey(CRegKey& key, const char* subKey, bool bWrite) {
     CRegKey program;
     if (!program.Open(kOrvantKey)) return false;
-    return key.Create(program, subKey);
+    return bWrite ? key.Create(program, subKey) : key.Open(program, subKey);
+}
+
+void COrvnApp::NoteStoreFault() {
+    const std::string& why = CRegKey::GetLastErrorText();
+    if (why.empty()) return;  // the value or key simply is not there
+    m_strStoreFault = orvn::FromUtf8(why);
+    m_TraceLog.Add(L"COrvnApp::SettingsStore", -1, 0);
+    // a running program tells it where it was started from; its start and its end show the box
+    if (m_bBootDone && !m_bExiting)
+        std::fprintf(stderr, "Orvant: the settings store cannot be used: %s\n", why.c_str());
+}
+
+std::wstring COrvnApp::TakeStoreFault() {
+    CSingleLock lock(&m_csRegistry, true);
+    std::wstring fault;
+    fault.swap(m_strStoreFault);
+    return fault;
 }
 
 int COrvnApp::GetSettingInt(const std::wstring& strName) {
     CSingleLock lock(&m_csRegistry, true);
     CRegKey key;
     uint32_t value = 0;
-    if (!OpenSubKey(key, kSetting) || !key.QueryDWORDValue(Name(strName), value)) return 0;
+    if (!OpenSubKey(key, kSetting, false) || !key.QueryDWORDValue(Name(strName), value)) {
+        NoteStoreFault();
+        return 0;
+    }
     return static_cast<int>(value);
 }
 
 void COrvnApp::SetSettingInt(const std::wstring& strName, int nValue) {
     CSingleLock lock(&m_csRegistry, true);
     CRegKey key;
-    if (OpenSubKey(key, kSetting)) key.SetDWORDValue(Name(strName), static_cast<uint32_t>(nValue));
+    if (!OpenSubKey(key, kSetting, true) || !key.SetDWORDValue(Name(strName), static_cast<uint32_t>(nValue)))
+        NoteStoreFault();
 }
 
 std::wstring COrvnApp::GetSettingString(const std::wstring& strName) {
     CSingleLock lock(&m_csRegistry, true);
     CRegKey key;
     std::wstring value;
-    if (!OpenSubKey(key, kSetting) || !key.QueryStringValue(Name(strName), value)) return std::wstring();
+    if (!OpenSubKey(key, kSetting, false) || !key.QueryStringValue(Name(strName), value)) {
+        NoteStoreFault();
+        return std::wstring();
+    }
     return value;
 }
 
 void COrvnApp::SetSettingString(const std::wstring& strName, const std::wstring& strValue) {
     CSingleLock lock(&m_csRegistry, true);
     CRegKey key;
-    if (OpenSubKey(key, kSetting)) key.SetStringValue(Name(strName), strValue);
+    if (!OpenSubKey(key, kSetting, true) || !key.SetStringValue(Name(strName), strValue)) NoteStoreFault();
 }
 
 std::wstring COrvnApp::GetProtectedString(const std::wstring& strName) {
@@ -157,7 +182,10 @@ bool COrvnApp::ReadProtectedString(const std::wstring& strName, std::wstring& st
     CSingleLock lock(&m_csRegistry, true);
     CRegKey key;
     std::vector<uint8_t> blob;
-    if (!OpenSubKey(key, kSetting) || !key.QueryBinaryValue(Name(strName), blob) || blob.empty()) return true;
+    if (!OpenSubKey(key, kSetting, false) || !key.QueryBinaryValue(Name(strName), blob) || blob.empty()) {
+        NoteStoreFault();
+        return true;
+    }
     std::vector<uint8_t> plain;
     std::vector<uint8_t> entropy = ProtectEntropy();
     if (!CryptUnprotectData(blob, entropy, plain)) return false;
@@ -175,7 +203,7 @@ void COrvnApp::SetProtectedString(const std::wstring& strValue, const std::wstri
     std::fill(plain.begin(), plain.end(), 0);
     if (!sealed) return;
     CRegKey key;
-    if (OpenSubKey(key, kSetting)) key.SetBinaryValue(Name(strName), blob);
+    if (!OpenSubKey(key, kSetting, true) || !key.SetBinaryValue(Name(strName), blob)) NoteStoreFault();
 }
 
 std::unique_ptr<uint8_t[]> COrvnApp::GetHeaterTimerSetting(int& nSize) {
@@ -183,8 +211,11 @@ std::unique_ptr<uint8_t[]> COrvnApp::GetHeaterTimerSetting(int& nSize) {
     CSingleLock lock(&m_csRegistry, true);
     CRegKey key;
     std::vector<uint8_t> bytes;
-    if (!OpenSubKey(key, kSetting) || !key.QueryBinaryValue("HeaterTimerSetting", bytes) || bytes.empty())
+    if (!OpenSubKey(key, kSetting, false) || !key.QueryBinaryValue("HeaterTimerSetting", bytes) ||
+        bytes.empty()) {
+        NoteStoreFault();
         return nullptr;
+    }
     auto out = std::make_unique<uint8_t[]>(bytes.size());
     std::memcpy(out.get(), bytes.data(), bytes.size());
     nSize = static_cast<int>(bytes.size());
@@ -195,8 +226,9 @@ void COrvnApp::SetHeaterTimerSetting(const uint8_t* pTable16) {
     if (!pTable16) return;
     CSingleLock lock(&m_csRegistry, true);
     CRegKey key;
-    if (OpenSubKey(key, kSetting))
-        key.SetBinaryValue("HeaterTimerSetting", std::span<const uint8_t>(pTable16, 16));
+    if (!OpenSubKey(key, kSetting, true) ||
+        !key.SetBinaryValue("HeaterTimerSetting", std::span<const uint8_t>(pTable16, 16)))
+        NoteStoreFault();
 }
 
 uint32_t COrvnApp::GetSettingColor(const std::wstring& strName, uint32_t clrDefault) {
@@ -216,7 +248,10 @@ int COrvnApp::GetCurrentInt(const std::wstring& strName, int nDefault) {
     CSingleLock lock(&m_csRegistry, true);
     CRegKey key;
     uint32_t value = 0;
-    if (!OpenSubKey(key, kCurrent) || !key.QueryDWORDValue(Name(strName), value)) return nDefault;
+    if (!OpenSubKey(key, kCurrent, false) || !key.QueryDWORDValue(Name(strName), value)) {
+        NoteStoreFault();
+        return nDefault;
+    }
     return static_cast<int>(value);
 }
 
@@ -224,7 +259,10 @@ std::wstring COrvnApp::GetCurrentString(const std::wstring& strName) {
     CSingleLock lock(&m_csRegistry, true);
     CRegKey key;
     std::wstring value;
-    if (!OpenSubKey(key, kCurrent) || !key.QueryStringValue(Name(strName), value)) return std::wstring();
+    if (!OpenSubKey(key, kCurrent, false) || !key.QueryStringValue(Name(strName), value)) {
+        NoteStoreFault();
+        return std::wstring();
+    }
     return value;
 }
 
@@ -233,7 +271,10 @@ void COrvnApp::LoadSettings() {
         CSingleLock lock(&m_csRegistry, true);
         CRegKey key;
         uint32_t v = 0;
-        if (!OpenSubKey(key, kSetting) || !key.QueryDWORDValue(Name(name), v)) return def;
+        if (!OpenSubKey(key, kSetting, false) || !key.QueryDWORDValue(Name(name), v)) {
+            NoteStoreFault();
+            return def;
+        }
         return static_cast<int>(v);
     };
     m_strDataPath = GetSettingString(L"DataPath");
@@ -265,21 +306,29 @@ void COrvnApp::LoadSettings() {
     GetFrameRect(m_rcFrame);
 }
 
-void COrvnApp::SaveCurrent() {
+bool COrvnApp::SaveCurrent() {
     CSingleLock lock(&m_csRegistry, true);
     CRegKey key;
-    if (!OpenSubKey(key, kCurrent)) return;
-    key.SetStringValue("LastConnDevice", m_strCurDevice);
-    key.SetStringValue("LastConnSerial", m_strCurSerial);
-    key.SetDWORDValue("LastDemoModel", static_cast<uint32_t>(m_nDemoModelChoice));
-    key.SetDWORDValue("LastDemoLang", static_cast<uint32_t>(m_nDemoLangChoice));
-    key.SetDWORDValue("Mode", static_cast<uint32_t>(m_nViewMode));
-    key.SetDWORDValue("FrameShow", static_cast<uint32_t>(m_nFrameShow));
-    if (m_nFrameShow == 0) {
+    if (!OpenSubKey(key, kCurrent, true)) {
+        NoteStoreFault();
+        return CRegKey::GetLastErrorText().empty();
+    }
+    // the first write that fails stops the rest: a store held by another process would make each
+    // of them wait its turn in vain
+    bool ok = key.SetStringValue("LastConnDevice", m_strCurDevice) &&
+              key.SetStringValue("LastConnSerial", m_strCurSerial) &&
+              key.SetDWORDValue("LastDemoModel", static_cast<uint32_t>(m_nDemoModelChoice)) &&
+              key.SetDWORDValue("LastDemoLang", static_cast<uint32_t>(m_nDemoLangChoice)) &&
+              key.SetDWORDValue("Mode", static_cast<uint32_t>(m_nViewMode)) &&
+              key.SetDWORDValue("FrameShow", static_cast<uint32_t>(m_nFrameShow));
+    if (ok && m_nFrameShow == 0) {
         wchar_t buf[64];
         std::swprintf(buf, 64, L"%d,%d,%d,%d", m_rcFrame[0], m_rcFrame[1], m_rcFrame[2], m_rcFrame[3]);
-        key.SetStringValue("FrameRect", buf);
+        ok = key.SetStringValue("FrameRect", buf);
     }
+    if (ok) return true;
+    NoteStoreFault();
+    return CRegKey::GetLastErrorText().empty();
 }
 
 std::wstring COrvnApp::SafeModel() const { return orvn::UniquePathComponent(m_strCurDevice); }

@@ -273,12 +273,12 @@ void CDlgMailSetting::OnCancel() {
     CDialog::OnCancel();
 }
 
-bool CDlgMailSetting::LockUnlessAborted(CEvent& lock) {
+bool CDlgMailSetting::LockUnlessAborted(CMailLock& lock) {
     // Waits in short steps, so a Cancel while a notification mail holds the lock acts at once too.
     for (uint32_t waited = 0; waited < kTestLockWaitMs && !m_abort.IsOver(); waited += 100) {
-        if (!lock.Lock(100)) continue;
+        if (!lock.Lock(100, kMailDeadlineMs)) continue;
         if (!m_abort.IsOver()) return true;
-        lock.SetEvent();
+        lock.Unlock();
         break;
     }
     return false;
@@ -304,7 +304,7 @@ void CDlgMailSetting::OnBnClickedBtnMailTest() {
     std::wstring message;
     const bool finished = RunBlocking(
         [&] {
-            CEvent& lock = GetMailLock();
+            CMailLock& lock = theApp.m_MailLock;
             const bool locked = LockUnlessAborted(lock);
             if (m_nTransport == 2) {
                 if (locked)
@@ -345,7 +345,7 @@ void CDlgMailSetting::OnBnClickedBtnMailTest() {
                     }
                 }
             }
-            if (locked) lock.SetEvent();
+            if (locked) lock.Unlock();
             if (m_abort.IsCancelled()) message.clear();  // a cancelled test has no outcome to show
         },
         IDC_MAIL_TEST);

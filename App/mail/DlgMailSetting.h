@@ -11,6 +11,7 @@
 #include "controls/MyButton.h"
 #include "controls/MyCombo.h"
 #include "controls/MyEdit.h"
+#include "core/MailLock.h"
 #include "platform/net/NetAbort.h"
 #include "platform/sys/Event.h"
 #include "platform/ui/Dialog.h"
@@ -60,7 +61,7 @@ private:
     // the program is ending: nothing more is shown.
     bool RunBlocking(const std::function<void()>& work, int nButtonId);
     // The mail lock for the test, unless the test is cancelled (or runs out) while waiting for it.
-    bool LockUnlessAborted(CEvent& lock);
+    bool LockUnlessAborted(CMailLock& lock);
     void ShowResult(const std::wstring& strText);
 
     CBmpTransStatic m_picAccount, m_picRecipient;

@@ -14,7 +14,7 @@ struct CodeText {
     int code;
     int id;
 };
-constexpr CodeText kCor1ErrorTextTable[] = {
+constexpr CodeText Cor1ErrorTextTable[] = {
     {3, IDS_MAIL_COR1_3},   {6, IDS_MAIL_COR1_6},   {7, IDS_MAIL_COR1_7},   {8, IDS_MAIL_COR1_8},
     {12, IDS_MAIL_COR1_12}, {14, IDS_MAIL_COR1_14}, {10, IDS_MAIL_COR1_10}, {11, IDS_MAIL_COR1_11},
     {13, IDS_MAIL_COR1_13}, {15, IDS_MAIL_COR1_15}, {16, IDS_MAIL_COR1_16}, {18, IDS_MAIL_COR1_18},
@@ -23,7 +23,7 @@ constexpr CodeText kCor1ErrorTextTable[] = {
     {36, IDS_MAIL_COR1_36}, {37, IDS_MAIL_COR1_37}, {38, IDS_MAIL_COR1_38}, {39, IDS_MAIL_COR1_39},
     {40, IDS_MAIL_COR1_39}, {41, IDS_MAIL_COR1_39}, {42, IDS_MAIL_COR1_42},
 };
-constexpr CodeText kCor2ErrorTextTable[] = {
+constexpr CodeText Cor2ErrorTextTable[] = {
     {1, IDS_MAIL_COR2_1},   {2, IDS_MAIL_COR2_2},   {9, IDS_MAIL_COR2_9},   {3, IDS_MAIL_COR2_3},
     {4, IDS_MAIL_COR2_4},   {5, IDS_MAIL_COR2_5},   {6, IDS_MAIL_COR2_6},   {7, IDS_MAIL_COR2_7},
     {8, IDS_MAIL_COR2_8},   {10, IDS_MAIL_COR2_10}, {11, IDS_MAIL_COR2_11}, {12, IDS_MAIL_COR2_12},
@@ -31,7 +31,7 @@ constexpr CodeText kCor2ErrorTextTable[] = {
     {18, IDS_MAIL_COR2_18}, {19, IDS_MAIL_COR2_19}, {20, IDS_MAIL_COR2_20},
 };
 // Bit i of the warning word; 0 marks a bit without a text of its own.
-constexpr int kWarningTextTable[16] = {
+constexpr int WarningTextTable[16] = {
     IDS_MAIL_WARN_0,  IDS_MAIL_WARN_1,  IDS_MAIL_WARN_2,  IDS_MAIL_WARN_3,  0,
     IDS_MAIL_WARN_5,  IDS_MAIL_WARN_6,  IDS_MAIL_WARN_7,  IDS_MAIL_WARN_8,  IDS_MAIL_WARN_9,
     IDS_MAIL_WARN_10, IDS_MAIL_WARN_11, IDS_MAIL_WARN_12, IDS_MAIL_WARN_13, IDS_MAIL_WARN_14,
@@ -72,8 +72,8 @@ std::wstring RemoteMessageZK::GetErrorText() const {
     if (theApp.m_bDemo) return std::wstring();
     const UsbStatusRecord& st = m_CurStatus.m_Status;
     if (st.DEVICE_STATUS & 0x10) return Text(IDS_MAIL_FATAL);
-    if (st.DEVICE_STATUS & 0x20) return Text(Lookup(kCor1ErrorTextTable, st.COR1));
-    if (st.DEVICE_STATUS & 0x40) return Text(Lookup(kCor2ErrorTextTable, st.COR2));
+    if (st.DEVICE_STATUS & 0x20) return Text(Lookup(Cor1ErrorTextTable, st.COR1));
+    if (st.DEVICE_STATUS & 0x40) return Text(Lookup(Cor2ErrorTextTable, st.COR2));
     return std::wstring();
 }
 
@@ -81,7 +81,7 @@ std::vector<std::wstring> RemoteMessageZK::GetWarningTexts(uint16_t mask) {
     std::vector<std::wstring> out;
     for (int bit = 0; bit < 16; ++bit)
         if (mask & (1u << bit))
-            out.push_back(Text(kWarningTextTable[bit] ? kWarningTextTable[bit] : IDS_MAIL_UNKNOWN_WARNING));
+            out.push_back(Text(WarningTextTable[bit] ? WarningTextTable[bit] : IDS_MAIL_UNKNOWN_WARNING));
     return out;
 }
 

@@ -1,6 +1,7 @@
 // Dispatch of notification mails to a worker thread per mail.
 #include "mail/SendNotifyMail.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -11,7 +12,9 @@
 #include "mail/MailAbort.h"
 #include "mail/MailSettings.h"
 #include "mail/SmtpMail.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/CodePage.h"
+#include "platform/sys/ProgramEnd.h"
 
 namespace {
 // The mail workers still running, so that the program's end can let them finish their abort first.
@@ -36,10 +39,19 @@ bool WaitForMailWorkers(int ms) {
     return g_workersDone.wait_for(g, std::chrono::milliseconds(ms), [] { return g_workers == 0; });
 }
 
-CEvent& GetMailLock() {
-    // Auto-reset and signalled: free after start-up; a Lock takes it, SetEvent gives it back.
-    static CEvent lock(true, false);
-    return lock;
+namespace {
+std::mutex g_boundsLock;
+MailWorkerBounds g_bounds;
+
+MailWorkerBounds Bounds() {
+    std::lock_guard g(g_boundsLock);
+    return g_bounds;
+}
+}  // namespace
+
+void SetMailWorkerBounds(const MailWorkerBounds& bounds) {
+    std::lock_guard g(g_boundsLock);
+    g_bounds = bounds;
 }
 
 std::unique_ptr<SmtpMail> MakeProviderSmtpMail(const std::wstring& strId, const std::wstring& strPassword,
@@ -96,19 +108,35 @@ bool SendNotifyMail(const std::wstring& strSubject, const std::wstring& strBody)
 }
 
 int DoTask(std::unique_ptr<MyThreadTask> task) {
-    CEvent& lock = GetMailLock();
-    if (!lock.Lock(kMailLockWaitMs)) {
-        theApp.m_TraceLog.Add("DoTask", -1, 0);
-        return 3;
+    const MailWorkerBounds bounds = Bounds();
+    CMailLock& lock = theApp.m_MailLock;
+    const int64_t start = static_cast<int64_t>(GetTickCount64());
+    // One mail at a time, but a mail ahead that runs to its deadline (a server that trickles) does not
+    // use up this one's wait: it waits its own time from its start or from the latest deadline it saw
+    // ahead of it, whichever is later. It looks again every second, as the holder changes; the latest
+    // deadline seen is kept, so a look that falls between two holders cannot end the wait early.
+    int64_t ahead = -1;
+    for (;;) {
+        ahead = std::max(ahead, lock.HeldUntil());
+        int64_t until = start + bounds.nLockWaitMs;
+        if (ahead >= 0) until = std::max(until, ahead + bounds.nLockWaitMs);
+        const int64_t now = static_cast<int64_t>(GetTickCount64());
+        if (now >= until || IsProgramEnding()) {
+            theApp.m_TraceLog.Add("DoTask", -1, 0);
+            return 3;
+        }
+        if (lock.Lock(static_cast<uint32_t>(std::min<int64_t>(until - now, 1000)),
+                      static_cast<uint32_t>(bounds.nDeadlineMs)))
+            break;
     }
     // POSIX sockets need no per-thread start-up, so the exit code 1 of the sockets layer never occurs.
     CNetAbort abort;
     bool ok = false;
     {
-        CMailAbortScope scope(abort);
+        CMailAbortScope scope(abort, bounds.nDeadlineMs);
         ok = task->Run();
     }
-    lock.SetEvent();
+    lock.Unlock();
     task.reset();
     return ok ? 0 : 2;
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "mail/Mail.h"
-#include "platform/sys/Event.h"
+#include "mail/MailAbort.h"
 
 class SmtpMail;
 
@@ -25,10 +25,18 @@ private:
     std::unique_ptr<Mail> m_pMail;
 };
 
-// The process's mail lock: whoever holds it is the only code of the process that sends a mail.
-// Lock(ms) takes it, SetEvent releases it.
-CEvent& GetMailLock();
+// The least a worker waits for the process's mail lock (theApp.m_MailLock). It waits longer while the
+// mail ahead of it may still run: until that mail's deadline and then this long again, so a mail
+// stuck on a slow server delays the next one but does not make it lost.
 inline constexpr uint32_t kMailLockWaitMs = 30000;
+
+// The two bounds of a notification worker: its least wait for the lock and the deadline of its mail.
+struct MailWorkerBounds {
+    uint32_t nLockWaitMs = kMailLockWaitMs;
+    int nDeadlineMs = kMailDeadlineMs;
+};
+// Tests make them small; the program keeps the defaults.
+void SetMailWorkerBounds(const MailWorkerBounds& bounds);
 
 // The SMTP transport of transport 1 (the provider's submission server, STARTTLS, always a login) or of
 // transport 0 (the user's own server), from the given values.
@@ -44,5 +52,5 @@ bool SendNotifyMail(const std::wstring& strSubject, const std::wstring& strBody)
 // False when one is still running.
 bool WaitForMailWorkers(int ms);
 // The worker (under one mail deadline): 0 sent, 2 the transport failed, 1 the sockets layer did not start, 3
-// no lock in 30 s.
+// no lock within its wait (or the program ended meanwhile).
 int DoTask(std::unique_ptr<MyThreadTask> task);

@@ -1,9 +1,11 @@
 // The real program: a first instance without a printer waits in the demonstration start with its
 // shared list published; a further instance started then finds no printer to serve and ends with
 // its box.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
@@ -50,21 +52,48 @@ protected:
         if (HasFailure()) sandbox->Keep();
         sandbox.reset();
     }
-    pid_t Start() {
+    // The program with the sandbox's settings plus `extra` ("NAME=value"); its standard error goes
+    // to `errFile` when one is given.
+    pid_t Start(const std::vector<std::string>& extra = {}, const fs::path& errFile = {}) {
         std::vector<std::string> strings;
         for (char** e = environ; *e; ++e)
             if (std::string(*e).rfind("ORVANT_", 0) != 0) strings.push_back(*e);
         for (const std::string& v : sandbox->ProgramEnvironment()) strings.push_back(v);
         strings.push_back("ORVANT_USB_SIM=" + (dir / "usb").string());
+        strings.insert(strings.end(), extra.begin(), extra.end());
         std::vector<char*> envp;
         for (auto& s : strings) envp.push_back(s.data());
         envp.push_back(nullptr);
         std::string program = (GetModuleFileName().parent_path() / "Orvant").string();
         char* argv[] = {program.data(), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        if (!errFile.empty())
+            posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                             0600);
         pid_t pid = -1;
-        EXPECT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, envp.data()), 0);
+        EXPECT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data()), 0);
+        posix_spawn_file_actions_destroy(&actions);
         pids.push_back(pid);
         return pid;
+    }
+    // Installs the ZW family and starts one simulated ZW printer; false when the simulator is not built.
+    bool StartZwPrinter(const std::string& serial) {
+        fs::path bin = GetModuleFileName().parent_path();
+        if (!fs::exists(bin / "orvant-printer-sim")) return false;
+        CRegKey key, setting;
+        EXPECT_TRUE(key.Open(kOrvantKey));
+        EXPECT_TRUE(setting.Create(key, "Setting"));
+        setting.SetDWORDValue("AcceptZK", 1);
+        setting.SetStringValue("ZKVersion", L"4.2.0.0");
+        fs::create_directories(dir / "usb");
+        simPid = e2e::SpawnWithEnvironment(
+            (bin / "orvant-printer-sim").string(),
+            {"--dir", (dir / "usb").string(), "--family", "ZW", "--serial", serial}, {});
+        EXPECT_GT(simPid, 0);
+        pids.push_back(simPid);
+        EXPECT_TRUE(WaitFor([&] { return fs::exists(dir / "usb" / "sim.sock"); }));
+        return true;
     }
     int Finish(pid_t pid, int ms = 30000) {
         int status = 0;
@@ -80,7 +109,19 @@ protected:
     std::unique_ptr<testsupport::Sandbox> sandbox;
     fs::path dir;
     std::vector<pid_t> pids;
+    pid_t simPid = -1;
 };
+
+// Whether the process has the settings store open (it is then past its signal set-up and in its
+// first look at the store).
+bool HasOpen(pid_t pid, const fs::path& file) {
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ec)) {
+        std::error_code rc;
+        if (fs::read_symlink(e.path(), rc) == file) return true;
+    }
+    return false;
+}
 
 TEST_F(Program, FurtherInstanceWithoutFreePrinterEndsWithItsBox) {
     pid_t first = Start();
@@ -232,6 +273,65 @@ TEST_F(Program, SixteenInstancesStartedAtOnceEachServeOnePrinter) {
     for (pid_t pid : instances) EXPECT_EQ(Finish(pid), 0);
     kill(simPid, SIGTERM);
     Finish(simPid);
+}
+
+// A store another process holds in an exclusive transaction: the start names it within moments (it
+// does not take the unread settings for an uninstalled family), SIGTERM ends a start that waits for
+// it, and once it is free the program starts as ever.
+TEST_F(Program, ASettingsStoreHeldByAnotherProcessIsNamedAndSigtermEndsTheWait) {
+    if (!StartZwPrinter("SIM00001")) GTEST_SKIP() << "the simulated printer is not built";
+    const fs::path store = dir / "registry.db";
+    {
+        testsupport::StoreLockHolder holder(store);
+        ASSERT_TRUE(holder.Held());
+        pid_t told = Start();
+        EXPECT_EQ(Finish(told, 60000), 1);
+        const std::string box = Read(dir / "boxes.log");
+        EXPECT_EQ(box, "Orvant\tThe settings store cannot be used:\\n" + store.string() +
+                           ": locked by another process\n");
+        fs::remove(dir / "boxes.log");
+
+        // a wait of ten minutes, cut short by SIGTERM: the program ends without a box
+        pid_t waiting = Start({"ORVANT_REGISTRY_WAIT_MS=600000"});
+        ASSERT_TRUE(WaitFor([&] { return HasOpen(waiting, store); }));
+        kill(waiting, SIGTERM);
+        EXPECT_EQ(Finish(waiting, 60000), 1) << "SIGTERM did not end the wait for the store";
+        EXPECT_FALSE(fs::exists(dir / "boxes.log")) << Read(dir / "boxes.log");
+    }
+    pid_t free = Start();
+    ASSERT_TRUE(WaitFor(
+        [&] { return fs::is_directory(dir / "data" / "Orvant" / "LOG" / "VRQKT-2200" / "SIM00001"); }));
+    EXPECT_FALSE(fs::exists(dir / "boxes.log")) << Read(dir / "boxes.log");
+    kill(free, SIGTERM);
+    EXPECT_EQ(Finish(free), 0);
+}
+
+// A store taken by another process while the program runs: SIGTERM still ends it within moments,
+// and the state it could not save is said, not lost silently.
+TEST_F(Program, AStoreHeldAtTheEndOfARunIsToldAndSigtermStillEndsIt) {
+    if (!StartZwPrinter("SIM00001")) GTEST_SKIP() << "the simulated printer is not built";
+    const fs::path store = dir / "registry.db", err = dir / "stderr.txt";
+    pid_t program = Start({}, err);
+    ASSERT_TRUE(WaitFor(
+        [&] { return fs::is_directory(dir / "data" / "Orvant" / "LOG" / "VRQKT-2200" / "SIM00001"); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_EQ(waitpid(program, nullptr, WNOHANG), 0) << Read(dir / "boxes.log");
+    testsupport::StoreLockHolder holder(store);
+    ASSERT_TRUE(holder.Held());
+    kill(program, SIGTERM);
+    EXPECT_EQ(Finish(program, 60000), 0);
+    const std::string said = Read(err);
+    EXPECT_NE(said.find("The settings store cannot be used:\n" + store.string() +
+                        ": locked by another process\n"
+                        "The state of this run is not saved."),
+              std::string::npos)
+        << said;
+    holder.Release();
+    CRegKey key, current;
+    ASSERT_TRUE(key.Open(kOrvantKey));
+    ASSERT_TRUE(current.Open(key, "Current"));
+    std::wstring serial;
+    EXPECT_FALSE(current.QueryStringValue("LastConnSerial", serial)) << "nothing was saved";
 }
 
 // A runtime folder others may write to is named with its fault; one removed while an instance runs

@@ -1,12 +1,19 @@
 // The sandbox folder, the program key and the in-process simulated printers of the tests.
 #include "TestSupport.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
 #include "printersim/Engine.h"
+
+extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -80,6 +87,42 @@ SimPrinters::SimPrinters(const fs::path& usbDir, const std::vector<SimPrinter>& 
     }
     m_server = std::make_unique<printersim::SimServer>(usbDir, std::move(engines));
     SetAll(SimUsbEnvironment(usbDir));
+}
+
+StoreLockHolder::StoreLockHolder(const fs::path& store) {
+    int in[2], out[2];
+    // not inherited by the programs a test starts meanwhile, which would keep the shell from its end
+    if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, in[1]);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::string shell = "sqlite3", db = store.string();
+    char* argv[] = {shell.data(), db.data(), nullptr};
+    if (posix_spawnp(&m_pid, "sqlite3", &actions, nullptr, argv, environ) != 0) m_pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(in[0]);
+    ::close(out[1]);
+    m_in = in[1];
+    const std::string take = "BEGIN EXCLUSIVE;\nSELECT 'held';\n";
+    if (m_pid < 0 || ::write(m_in, take.data(), take.size()) != static_cast<ssize_t>(take.size())) {
+        ::close(out[0]);
+        return;
+    }
+    std::string said;
+    char c;
+    while (said.find("held") == std::string::npos && ::read(out[0], &c, 1) == 1) said += c;
+    ::close(out[0]);
+    m_bHeld = said.find("held") != std::string::npos;
+}
+
+void StoreLockHolder::Release() {
+    if (m_in >= 0) ::close(m_in);
+    m_in = -1;
+    if (m_pid > 0) ::waitpid(m_pid, nullptr, 0);
+    m_pid = -1;
 }
 
 }  // namespace testsupport

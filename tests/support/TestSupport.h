@@ -3,6 +3,8 @@
 // store, and simulated printers served in the test process.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -50,6 +52,24 @@ std::vector<std::string> SimUsbEnvironment(const std::filesystem::path& usbDir);
 bool ProvisionProgramKey();
 // The subkey of the program key, created when missing.
 CRegKey ProgramSubKey(const char* pszSub);
+
+// Another process (the sqlite3 shell) in an open exclusive transaction on a settings store, until it
+// is released or destroyed.
+class StoreLockHolder {
+public:
+    explicit StoreLockHolder(const std::filesystem::path& store);
+    ~StoreLockHolder() { Release(); }
+    StoreLockHolder(const StoreLockHolder&) = delete;
+    StoreLockHolder& operator=(const StoreLockHolder&) = delete;
+    bool Held() const { return m_bHeld; }
+    // The shell ends at the end of its input, and its transaction with it.
+    void Release();
+
+private:
+    pid_t m_pid = -1;
+    int m_in = -1;
+    bool m_bHeld = false;
+};
 
 struct SimPrinter {
     const char* serial;

@@ -1,18 +1,71 @@
 #include "platform/registry/RegKey.h"
 
+#include <fcntl.h>  // AT_FDCWD, RENAME_NOREPLACE
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
+#include <cstdio>  // renameat2
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 
 #include "platform/sys/CodePage.h"
+#include "platform/sys/ProgramEnd.h"
 
 namespace {
 
 thread_local std::string t_lastError;
+
+using StoreClock = std::chrono::steady_clock;
+
+// How long one operation waits for another process's write to the store: long enough for any
+// ordinary transaction of another instance, short enough that a store held by a stuck process is
+// told within moments instead of hanging the program.
+std::chrono::milliseconds WaitBound() {
+    if (const char* ms = std::getenv("ORVANT_REGISTRY_WAIT_MS"); ms && *ms) {
+        char* end = nullptr;
+        const long v = std::strtol(ms, &end, 10);
+        if (end && *end == '\0' && v >= 0) return std::chrono::milliseconds(v);
+    }
+    return std::chrono::milliseconds(3000);
+}
+
+// One wait for the store's lock. A wait that began before the program's end was signalled gives up
+// at that signal (SIGTERM ends a start held by the lock at once); one that begins after it, the
+// save at exit, still gets its bound.
+class LockWait {
+public:
+    LockWait() : m_until(StoreClock::now() + WaitBound()), m_bEndingAtStart(IsProgramEnding()) {}
+    // False when waiting longer is of no use; else sleeps a moment.
+    bool Again() const {
+        if (StoreClock::now() >= m_until || (IsProgramEnding() && !m_bEndingAtStart)) return false;
+        sqlite3_sleep(10);
+        return true;
+    }
+
+private:
+    StoreClock::time_point m_until;
+    bool m_bEndingAtStart;
+};
+
+// SQLite's busy handler: `count` is 0 at the first busy answer of an operation's lock request.
+int OnBusy(void* /*unused*/, int count) {
+    static thread_local LockWait s_wait;
+    if (count == 0) s_wait = LockWait();
+    return s_wait.Again() ? 1 : 0;
+}
+
+// "<store>: <what went wrong>"; a lock that did not come free is said as such.
+std::string StoreFault(sqlite3* db, int rc) {
+    const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
+    const std::string where = file && *file ? std::string(file) : CRegKey::GetDatabasePath().string();
+    const int primary = rc & 0xFF;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return where + ": locked by another process";
+    return where + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+}
 
 // One connection per process, reopened when the store's place changes (tests point each case at its own
 // folder). SQLite serialises the statements of one connection; our mutex keeps each operation's statements
@@ -41,15 +94,15 @@ public:
             if (!ec) ::chmod(path.parent_path().c_str(), 0700);
         }
         if (!OwnerOnly(path)) return nullptr;
+        if (!CreateWhole(path)) return nullptr;
         sqlite3* db = nullptr;
-        if (sqlite3_open_v2(path.c_str(), &db,
-                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                            nullptr) != SQLITE_OK) {
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr) !=
+            SQLITE_OK) {
             t_lastError = "cannot open " + path.string() + ": " + (db ? sqlite3_errmsg(db) : "out of memory");
             sqlite3_close(db);
             return nullptr;
         }
-        sqlite3_busy_timeout(db, 10000);
+        sqlite3_busy_handler(db, &OnBusy, nullptr);
         t_lastError.clear();
         if (!Prepare(db)) {
             t_lastError = "cannot use " + path.string() + ": " +
@@ -68,9 +121,15 @@ private:
     // owner-only again, one of another user (or no regular file) is refused.
     static bool OwnerOnly(const std::filesystem::path& path) {
         struct stat st {};
-        if (::lstat(path.c_str(), &st) != 0) return true;  // made by the open
+        if (::lstat(path.c_str(), &st) != 0) return true;  // made next, whole
         if (!S_ISREG(st.st_mode)) {
             t_lastError = path.string() + " is not a regular file";
+            return false;
+        }
+        // A store is made whole (CreateWhole), so an empty file is one that was cut short: it would
+        // otherwise read as a store without the program key, a program without any installed family.
+        if (st.st_size == 0) {
+            t_lastError = path.string() + " is empty (cut short)";
             return false;
         }
         if (st.st_uid != ::geteuid()) {
@@ -82,6 +141,47 @@ private:
             return false;
         }
         return true;
+    }
+
+    // A missing store is made under a passing name and linked into place once it is a whole
+    // database, so no process ever meets a store that is still being made (an empty file).
+    static bool CreateWhole(const std::filesystem::path& path) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) == 0) return true;
+        std::string name = path.string() + ".new-XXXXXX";
+        const int fd = ::mkstemp(name.data());  // owner-only
+        if (fd < 0) {
+            t_lastError = "cannot make " + path.string() + ": " + std::strerror(errno);
+            return false;
+        }
+        ::close(fd);
+        sqlite3* db = nullptr;
+        bool ok = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+                  Exec(db, "PRAGMA journal_mode=WAL") && MakeTables(db);
+        if (!ok)
+            t_lastError = "cannot make " + path.string() + ": " + (db ? sqlite3_errmsg(db) : "out of memory");
+        sqlite3_close(db);  // the last connection folds the journal into the file
+        // never over a store another process made meanwhile; where the file system has no links,
+        // a rename that refuses to replace does the same
+        if (ok && ::link(name.c_str(), path.c_str()) != 0 && errno != EEXIST &&
+            ::renameat2(AT_FDCWD, name.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) != 0 &&
+            errno != EEXIST) {
+            t_lastError = "cannot make " + path.string() + ": " + std::strerror(errno);
+            ok = false;
+        }
+        ::unlink(name.c_str());
+        return ok;
+    }
+
+    static bool MakeTables(sqlite3* db) {
+        return Exec(db,
+                    "BEGIN IMMEDIATE;"
+                    "CREATE TABLE IF NOT EXISTS reg_keys(path TEXT PRIMARY KEY COLLATE NOCASE) WITHOUT ROWID;"
+                    "CREATE TABLE IF NOT EXISTS reg_values(key TEXT NOT NULL COLLATE NOCASE,"
+                    " name TEXT NOT NULL COLLATE NOCASE, type INTEGER NOT NULL, data BLOB NOT NULL,"
+                    " PRIMARY KEY(key, name)) WITHOUT ROWID;"
+                    "PRAGMA user_version=1;"
+                    "COMMIT;");
     }
 
     void Close() {
@@ -106,26 +206,20 @@ private:
         }
         if (!Exec(db, "PRAGMA journal_mode=WAL")) return false;
         if (version == 1) return true;
-        return Exec(db,
-                    "BEGIN IMMEDIATE;"
-                    "CREATE TABLE IF NOT EXISTS reg_keys(path TEXT PRIMARY KEY COLLATE NOCASE) WITHOUT ROWID;"
-                    "CREATE TABLE IF NOT EXISTS reg_values(key TEXT NOT NULL COLLATE NOCASE,"
-                    " name TEXT NOT NULL COLLATE NOCASE, type INTEGER NOT NULL, data BLOB NOT NULL,"
-                    " PRIMARY KEY(key, name)) WITHOUT ROWID;"
-                    "PRAGMA user_version=1;"
-                    "COMMIT;");
+        return MakeTables(db);
     }
 
     // Making the store waits its turn like every other write: several first starts at once meet a
     // store that another is just making, and the switch of its journal does not wait by itself.
     static bool Exec(sqlite3* db, const char* sql) {
-        for (int attempt = 0;; ++attempt) {
+        const LockWait wait;
+        for (;;) {
             const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
             if (rc == SQLITE_OK) return true;
-            t_lastError = sqlite3_errmsg(db);  // before the rollback replaces it
+            const bool busy = (rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED;
+            t_lastError = busy ? "locked by another process" : sqlite3_errmsg(db);  // before the rollback
             if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-            if ((rc != SQLITE_BUSY && rc != SQLITE_LOCKED) || attempt >= 500) return false;
-            sqlite3_sleep(20);
+            if (!busy || !wait.Again()) return false;
         }
     }
 
@@ -160,7 +254,7 @@ public:
     // SQLITE_ROW, SQLITE_DONE or an error (recorded).
     int Step() {
         const int rc = sqlite3_step(m_st);
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE) t_lastError = sqlite3_errmsg(m_db);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) t_lastError = StoreFault(m_db, rc);
         return rc;
     }
     sqlite3_stmt* get() const { return m_st; }
@@ -263,8 +357,8 @@ bool CRegKey::Create(std::string_view path) {
     std::lock_guard<std::mutex> lock(s.m);
     sqlite3* db = s.Db();
     if (!db) return false;
-    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        t_lastError = sqlite3_errmsg(db);
+    if (const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); rc != SQLITE_OK) {
+        t_lastError = StoreFault(db, rc);
         return false;
     }
     bool ok = true;
@@ -276,9 +370,12 @@ bool CRegKey::Create(std::string_view path) {
         if (pos == std::string::npos) break;
         ++pos;
     }
-    if (ok) ok = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (ok) {
+        const int rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) t_lastError = StoreFault(db, rc);
+        ok = rc == SQLITE_OK;
+    }
     if (!ok) {
-        t_lastError = sqlite3_errmsg(db);
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     }
@@ -300,8 +397,8 @@ bool CRegKey::Create(const CRegKey& parent, std::string_view subKey) {
     std::lock_guard<std::mutex> lock(s.m);
     sqlite3* db = s.Db();
     if (!db) return false;
-    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        t_lastError = sqlite3_errmsg(db);
+    if (const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); rc != SQLITE_OK) {
+        t_lastError = StoreFault(db, rc);
         return false;
     }
     bool ok = KeyExists(db, parent.m_strPath);
@@ -312,12 +409,30 @@ bool CRegKey::Create(const CRegKey& parent, std::string_view subKey) {
         if (pos == std::string::npos) break;
         ++pos;
     }
-    if (ok) ok = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (ok) {
+        const int rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) t_lastError = StoreFault(db, rc);
+        ok = rc == SQLITE_OK;
+    }
     if (!ok) {
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     }
     m_strPath = canon;
+    return true;
+}
+
+bool CRegKey::CanWrite() {
+    t_lastError.clear();
+    Store& s = Store::Get();
+    std::lock_guard<std::mutex> lock(s.m);
+    sqlite3* db = s.Db();
+    if (!db) return false;
+    if (const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); rc != SQLITE_OK) {
+        t_lastError = StoreFault(db, rc);
+        return false;
+    }
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     return true;
 }
 

@@ -164,6 +164,9 @@ int g_signalPipe[2] = {-1, -1};
 int g_signalWatch = 0;
 
 void OnEndSignal(int) {
+    // Raised here too, not only when the UI thread gets to the pipe: a start still busy before its
+    // message loop (a wait for the settings store) sees it at once.
+    SignalProgramEnd();
     const char c = 1;
     const ssize_t r = ::write(g_signalPipe[1], &c, 1);  // async-signal-safe; a full pipe has one waiting
     (void)r;

@@ -52,6 +52,22 @@ constexpr auto kBusyWindow = std::chrono::microseconds(200);
 struct Pipe {
     int fd = -1;                       // the device's end; -1 while the host has it closed
     std::deque<DeviceTransfer> queue;  // IN pipes: what the device holds for the host
+    size_t queuedBytes = 0;
+
+    void push(DeviceTransfer t) {
+        queuedBytes += t.bytes.size();
+        queue.push_back(std::move(t));
+    }
+    DeviceTransfer take() {
+        DeviceTransfer t = std::move(queue.front());
+        queue.pop_front();
+        queuedBytes -= t.bytes.size();
+        return t;
+    }
+    void drop() {
+        queue.clear();
+        queuedBytes = 0;
+    }
 };
 
 struct Device {
@@ -76,6 +92,15 @@ struct Device {
     void clearLog() {
         log.clear();
         logBytes = 0;
+    }
+    // A device whose replies wait unread takes no more requests, as a USB device NAKs its OUT
+    // endpoints: the host's writes wait (or fail at their time-out) until it reads.
+    bool full() const {
+        return pipes[kPipeReply].queuedBytes >= SimServer::kMaxQueuedBytes ||
+               pipes[kPipePcReply].queuedBytes >= SimServer::kMaxQueuedBytes;
+    }
+    void dropQueues() {
+        for (Pipe& p : pipes) p.drop();
     }
 };
 
@@ -132,10 +157,8 @@ struct SimServer::Impl {
     void doUnplug(Device& d) {
         if (!d.plugged) return;
         d.plugged = false;
-        for (Pipe& p : d.pipes) {
-            closePipe(p);  // the host's reads end at once, its writes fail
-            p.queue.clear();
-        }
+        for (Pipe& p : d.pipes) closePipe(p);  // the host's reads end at once, its writes fail
+        d.dropQueues();
         d.engine->onUnplug();
         if (d.owner >= 0) {
             conns[d.owner].dead = true;
@@ -150,7 +173,9 @@ struct SimServer::Impl {
         if (conn.device >= 0 && !conn.dead) {
             Device& d = devices[static_cast<size_t>(conn.device)];
             d.owner = -1;
-            for (Pipe& p : d.pipes) closePipe(p);  // a closed device takes its pipes with it
+            // a closed device takes its pipes with it, and what it held for them
+            for (Pipe& p : d.pipes) closePipe(p);
+            d.dropQueues();
         }
         conn.device = -1;
         conn.dead = false;
@@ -307,7 +332,7 @@ struct SimServer::Impl {
                     sendText(fd, ENOENT, {});
                     return;
                 }
-                d.pipes[req.b].queue.clear();  // reset and abort drop what the device held
+                d.pipes[req.b].drop();  // reset and abort drop what the device held
                 sendText(fd, 0, {});
                 return;
             case wire::kControl:
@@ -360,7 +385,7 @@ struct SimServer::Impl {
                 return;
             }
             case usbdriver::IOCTL_KTXUSB_RESET_DEVICE:
-                for (Pipe& p : d.pipes) p.queue.clear();
+                d.dropQueues();
                 sendText(fd, 0, {});
                 return;
             default:
@@ -407,7 +432,9 @@ struct SimServer::Impl {
     void readPipe(Device& d, int pipeNo) {
         Pipe& p = d.pipes[pipeNo];
         std::vector<uint8_t>& buf = pipeBuffer;
+        const bool out = pipeNo == kPipeRaster || pipeNo == kPipeCommand;
         for (;;) {
+            if (out && d.full()) return;  // left in the pipe until the host has read
             const ssize_t n = recv(p.fd, buf.data(), buf.size(), MSG_DONTWAIT | MSG_TRUNC);
             if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
             if (n < 0) {
@@ -427,14 +454,13 @@ struct SimServer::Impl {
                 }
             }
             lastTraffic = Clock::now();
-            if (pipeNo != kPipeRaster && pipeNo != kPipeCommand) continue;  // writes to an IN pipe go nowhere
+            if (!out) continue;  // writes to an IN pipe go nowhere
             const size_t got = std::min(static_cast<size_t>(n), buf.size());
             LogEntry e{pipeNo, true, std::vector<uint8_t>(buf.begin(), buf.begin() + static_cast<long>(got))};
             auto replies = d.engine->hostWrite(pipeNo, e.bytes, Clock::now());
             d.record(std::move(e));
             for (DeviceTransfer& t : replies)
-                if (t.pipe == kPipeReply || t.pipe == kPipePcReply)
-                    d.pipes[t.pipe].queue.push_back(std::move(t));
+                if (t.pipe == kPipeReply || t.pipe == kPipePcReply) d.pipes[t.pipe].push(std::move(t));
         }
     }
 
@@ -460,8 +486,7 @@ struct SimServer::Impl {
                         closePipe(p);  // the host closed it; the transfer stays for the next open
                         break;
                     }
-                    d.record(LogEntry{pipeNo, false, std::move(t.bytes)});
-                    p.queue.pop_front();
+                    d.record(LogEntry{pipeNo, false, p.take().bytes});
                     lastTraffic = now;
                 }
             }
@@ -520,9 +545,11 @@ struct SimServer::Impl {
                 fds.push_back({fd, POLLIN, 0});
                 refs.push_back({fd, -1, -1});
             }
+            // a full device's OUT pipes are left alone until its host reads (deliver looks again soon)
             for (size_t i = 0; i < devices.size(); ++i)
                 for (int p = 0; p < usbdriver::kPrinterPipeCount; ++p)
-                    if (devices[i].pipes[p].fd >= 0) {
+                    if (devices[i].pipes[p].fd >= 0 &&
+                        !(devices[i].full() && (p == kPipeCommand || p == kPipeRaster))) {
                         fds.push_back({devices[i].pipes[p].fd, POLLIN, 0});
                         refs.push_back({-1, static_cast<int>(i), p});
                     }
@@ -669,6 +696,15 @@ std::vector<std::string> SimServer::serials() const {
 
 std::string SimServer::control(const std::string& serial, const std::vector<std::string>& args) {
     return m_impl->onLoop([&] { return m_impl->runControl(serial, args); });
+}
+
+size_t SimServer::queuedBytes(const std::string& serial) const {
+    return m_impl->onLoop([&] {
+        const Device& d = m_impl->need(serial);
+        size_t n = 0;
+        for (const Pipe& p : d.pipes) n += p.queuedBytes;
+        return n;
+    });
 }
 
 std::vector<LogEntry> SimServer::byteLog(const std::string& serial) const {

@@ -327,6 +327,9 @@ TEST_F(Boot, ADamagedOrNewerSettingsStoreIsNamedWithItsFault) {
         {"garbage",
          [&] { std::ofstream(store, std::ios::binary | std::ios::trunc) << std::string(4096, 'x'); },
          "not a database"},
+        // cut short to nothing: not a store without the program key, which would read as a program
+        // without any installed family
+        {"empty", [&] { std::ofstream(store, std::ios::binary | std::ios::trunc); }, "is empty"},
         {"newer",
          [&] {
              ASSERT_EQ(std::system(("sqlite3 '" + store.string() + "' 'PRAGMA user_version=7'").c_str()), 0);

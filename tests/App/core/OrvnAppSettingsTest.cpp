@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "OrvnAppTestEnv.h"
+#include "TestSupport.h"
 #include "core/PasswordHash.h"
 
 using namespace orvn_test;
@@ -197,6 +198,28 @@ TEST(OrvnAppFrame, ASecondInstanceCascadesFromTheSavedPlace) {
         COrvnApp::CascadeFrame(rc, c.others);
         EXPECT_EQ(std::vector<int>(rc, rc + 4), c.want) << c.others;
     }
+}
+
+// Another process in a write transaction on the store: the settings still read as stored (a read
+// never waits for a writer), and a write that cannot wait its turn fails after a short wait with the
+// store named, not silently.
+TEST_F(Settings, AStoreHeldByAnotherProcessStillReadsAndAFailedWriteIsNamed) {
+    theApp.SetSettingInt(L"AcceptZK", 1);
+    ASSERT_EQ(theApp.TakeStoreFault(), L"");
+    setenv("ORVANT_REGISTRY_WAIT_MS", "300", 1);
+    {
+        testsupport::StoreLockHolder holder(CRegKey::GetDatabasePath());
+        ASSERT_TRUE(holder.Held());
+        theApp.LoadSettings();
+        EXPECT_EQ(theApp.m_nAcceptZK, 1);
+        EXPECT_EQ(theApp.TakeStoreFault(), L"");
+        theApp.SetSettingInt(L"Debug", 5);
+        EXPECT_EQ(theApp.TakeStoreFault(), W(CRegKey::GetDatabasePath()) + L": locked by another process");
+        EXPECT_FALSE(theApp.SaveCurrent());
+    }
+    unsetenv("ORVANT_REGISTRY_WAIT_MS");
+    EXPECT_EQ(theApp.GetSettingInt(L"Debug"), 0);
+    EXPECT_TRUE(theApp.SaveCurrent());
 }
 
 }  // namespace

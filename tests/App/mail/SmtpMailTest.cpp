@@ -167,8 +167,8 @@ TEST_F(SmtpMailTest, NotificationsGoThroughTheConfiguredTransportOneAfterAnother
     EXPECT_TRUE(a["tls"].asBool() && a["login"].asBool());
     // Both workers are done with the lock.
     EXPECT_TRUE(WaitFor([] {
-        if (!GetMailLock().Lock(0)) return false;
-        GetMailLock().SetEvent();
+        if (!theApp.m_MailLock.Lock(0, 0)) return false;
+        theApp.m_MailLock.Unlock();
         return true;
     }));
 }
@@ -194,15 +194,41 @@ TEST_F(SmtpMailTest, TheProviderTransportAlwaysLogsInOverStartTls) {
 TEST_F(SmtpMailTest, AWorkerThatCannotGetTheLockGivesUpAfterItsWait) {
     CVirtualClock clock;
     CClock* previous = SetClock(&clock);
-    ASSERT_TRUE(GetMailLock().Lock(0));
+    ASSERT_TRUE(theApp.m_MailLock.Lock(0, 0));
     struct Never : MyThreadTask {
         bool Run() override { return true; }
     };
     EXPECT_EQ(DoTask(std::make_unique<Never>()), 3);
     EXPECT_GE(clock.GetTickCount64(), kMailLockWaitMs);
-    GetMailLock().SetEvent();
+    theApp.m_MailLock.Unlock();
     EXPECT_EQ(DoTask(std::make_unique<Never>()), 0);
     SetClock(previous);
+}
+
+// A mail stuck on a server that trickles holds the lock to its deadline; the next mail (an error
+// raised meanwhile) waits for it, however short its own wait, and is sent after it: one mail at a
+// time, none lost. The bounds are small here: a wait of 1 s behind a deadline of 3 s.
+TEST_F(SmtpMailTest, AMailStuckOnASlowServerDelaysTheNextButDoesNotLoseIt) {
+    Peer slow("smtp_peer.py", {"script", "--scenario", "trickle"});
+    ASSERT_GT(slow.Port(), 0);
+    SmtpServer server("plain");
+    SetMailWorkerBounds({1000, 3000});
+    theApp.SetSettingString(L"NotifyMailAddress", L"operator@example.test");
+    theApp.SetSettingInt(L"NotifyMailUseGmail", 0);
+    theApp.SetSettingString(L"NotifyMailSmtpServer", L"localhost");
+    theApp.SetSettingInt(L"NotifyMailSmtpAuth", 0);
+    theApp.SetSettingInt(L"NotifyMailSSL", 0);
+    theApp.SetSettingString(L"NotifyMailFrom", L"orvant@example.test");
+    theApp.SetSettingInt(L"NotifyMailSmtpPort", slow.Port());
+    ASSERT_TRUE(SendNotifyMail(L"print end", L"stuck"));
+    ASSERT_TRUE(WaitFor([] { return theApp.m_MailLock.HeldUntil() >= 0; }));
+    theApp.SetSettingInt(L"NotifyMailSmtpPort", server.Port());
+    ASSERT_TRUE(SendNotifyMail(L"error", L"raised meanwhile"));
+    const Json::Value got = server.Mail(1, 60000);
+    EXPECT_EQ(got["subject"].asString(), "error");
+    EXPECT_TRUE(WaitForMailWorkers(60000));
+    EXPECT_EQ(server.Count(), 1);
+    SetMailWorkerBounds({});
 }
 
 // ---- hostile servers ----

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -352,6 +353,56 @@ TEST_F(SimTransport, ADeviceOpenInOneProcessCannotBeOpenedInAnother) {
     for (int i = 0; i < 500 && (slot = OpenPrinter()) < 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(slot, 0);
+}
+
+// A host that writes requests and never reads their replies: the device holds a bounded amount and
+// then takes no more (the host's write waits), takes writes again once the host reads, and drops
+// what it held when the device is closed.
+TEST_F(SimTransport, AHostThatNeverReadsIsPushedBackAndTheDeviceStaysBounded) {
+    Start({"SN-1"});
+    const int32_t slot = OpenPrinter();
+    ASSERT_EQ(slot, 0);
+    const int cmd = Ktxusb_OpenPipe(slot, 0, 1), pc = Ktxusb_OpenPipe(slot, 0, 3);
+    ASSERT_GE(cmd, 0);
+    ASSERT_GE(pc, 0);
+    ASSERT_EQ(fcntl(cmd, F_SETFL, fcntl(cmd, F_GETFL) | O_NONBLOCK), 0);
+    // pc requests with answers of a log read's size, each echoed on pipe 3
+    std::vector<uint8_t> request(65000, 0x5A);
+    request[0] = 0x82;
+    auto writable = [&](int ms) {
+        pollfd p{cmd, POLLOUT, 0};
+        return poll(&p, 1, ms) > 0 && (p.revents & POLLOUT);
+    };
+    // Up to 64 MiB of requests; a write that stays refused for two seconds is the device pushing back.
+    bool pushedBack = false;
+    for (size_t sent = 0; sent < (size_t{64} << 20) && !pushedBack;) {
+        const ssize_t n = write(cmd, request.data(), request.size());
+        if (n == static_cast<ssize_t>(request.size())) {
+            sent += request.size();
+            continue;
+        }
+        ASSERT_TRUE(n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) << n << " " << errno;
+        pushedBack = !writable(2000);
+    }
+    EXPECT_TRUE(pushedBack) << "every write was taken";
+    const size_t held = m_server->queuedBytes();
+    EXPECT_GE(held, printersim::SimServer::kMaxQueuedBytes);
+    EXPECT_LE(held, printersim::SimServer::kMaxQueuedBytes + request.size());
+
+    // The host reads: the device takes writes again.
+    std::vector<uint8_t> reply(70000);
+    ASSERT_EQ(read(pc, reply.data(), reply.size()), static_cast<ssize_t>(request.size()));
+    EXPECT_EQ(reply[0], 0x82);
+    for (int i = 0; i < 50 && !writable(100); ++i) read(pc, reply.data(), reply.size());
+    EXPECT_TRUE(writable(0));
+
+    close(cmd);
+    close(pc);
+    Ktxusb_Close(slot);
+    bool dropped = false;
+    for (int i = 0; i < 500 && !(dropped = m_server->queuedBytes() == 0); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(dropped) << m_server->queuedBytes() << " bytes kept after the device was closed";
 }
 
 }  // namespace

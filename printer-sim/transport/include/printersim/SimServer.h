@@ -55,6 +55,9 @@ public:
     std::vector<LogEntry> byteLog(const std::string& serial = {}) const;
     void clearLog(const std::string& serial = {});
 
+    // The bytes of the replies one device (empty serial: the first) holds for its host, unread.
+    size_t queuedBytes(const std::string& serial = {}) const;
+
     // The engine of one device (empty serial: the first), for in-process checks of what it received;
     // engines are thread-safe. Null for an unknown serial. Valid while the server lives.
     Engine* engine(const std::string& serial = {}) const;
@@ -68,6 +71,10 @@ public:
     // The byte log keeps the newest transfers up to this many bytes per device, so a long run with big
     // print jobs cannot exhaust memory.
     static constexpr size_t kMaxLogBytes = size_t{256} << 20;
+    // A device takes no more writes on its OUT pipes while one IN pipe holds this many bytes of
+    // unread replies (the host's write waits, as a USB device NAKs), so a host that writes and never
+    // reads cannot make it grow; closing the device drops what it held.
+    static constexpr size_t kMaxQueuedBytes = size_t{1} << 20;
 
 private:
     struct Impl;

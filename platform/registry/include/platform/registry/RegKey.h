@@ -3,7 +3,10 @@
 // ("SOFTWARE\Varnholt\Orvant\Setting"), compared without regard to case, holding typed values. It lives in
 // one SQLite database shared by every instance of the user ($ORVANT_REGISTRY, else
 // $XDG_CONFIG_HOME/Orvant/registry.db, else ~/.config/Orvant/registry.db); each read and write is one
-// transaction, so instances writing at once lose nothing (the last writer of a value wins).
+// transaction, so instances writing at once lose nothing (the last writer of a value wins). An operation
+// waits for another process's write a few seconds at most ($ORVANT_REGISTRY_WAIT_MS, default 3000),
+// and a wait in progress gives up when the program's end is signalled; it then fails with the store
+// named as locked.
 
 #include <cstdint>
 #include <filesystem>
@@ -53,9 +56,14 @@ public:
     std::vector<std::string> EnumValueNames() const;
     std::vector<std::string> EnumSubKeyNames() const;
 
+    // Whether the store takes a write now (false when it cannot be opened, is read-only, or another
+    // process holds its write lock past the wait); writes nothing.
+    static bool CanWrite();
+
     // Where the store lives for this process.
     static std::filesystem::path GetDatabasePath();
-    // Why the last operation of this thread failed ("" when the key or value simply was not there).
+    // Why the last operation of this thread failed, naming the store ("" when the key or value simply
+    // was not there).
     static const std::string& GetLastErrorText();
 
 private:
