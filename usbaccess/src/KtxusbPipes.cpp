@@ -108,9 +108,9 @@ void Utf16ToText(const uint8_t* at, size_t bytes, char* text, size_t capacity) {
     if (capacity) text[out] = '\0';
 }
 
-int32_t StringDescriptor(int32_t slot, int32_t index, char* text, int32_t size) {
-    const int handle = DeviceTable().Handle(slot);
-    if (handle == -1) return 0;
+}  // namespace
+
+int32_t StringText(int handle, int32_t index, char* text, int32_t size) {
     const uint32_t n = static_cast<uint32_t>(size) & 0xFFFF;
     if (n && !text) return 0;
     // Twice the size, zeroed: the second half always ends the text, whatever the device sent.
@@ -126,6 +126,14 @@ int32_t StringDescriptor(int32_t slot, int32_t index, char* text, int32_t size) 
     }
     Utf16ToText(buf.data() + 2, buf.size() - 2, text, n);
     return 1;
+}
+
+namespace {
+
+int32_t StringDescriptor(int32_t slot, int32_t index, char* text, int32_t size) {
+    const int handle = DeviceTable().Handle(slot);
+    if (handle == -1) return 0;
+    return StringText(handle, index, text, size);
 }
 
 }  // namespace

@@ -254,6 +254,17 @@ std::optional<std::string> LibusbInterfacePath(uint32_t index) {
     return found;
 }
 
+// A re-enumerated device gets a new address on its bus, so the address tells a replaced printer at the
+// same port; the list is the system's own, read without a request to any device.
+std::vector<InterfaceEntry> LibusbListInterfaces() {
+    std::vector<InterfaceEntry> out;
+    ForEachPrinter([&](libusb_device* dev, const std::string& path) {
+        out.push_back(InterfaceEntry{path, uint64_t{libusb_get_device_address(dev)} + 1});
+        return false;
+    });
+    return out;
+}
+
 std::unique_ptr<BackendDevice> LibusbOpenDevice(const std::string& path) {
     std::unique_ptr<BackendDevice> result;
     int err = ENOENT;
@@ -290,6 +301,6 @@ std::unique_ptr<BackendDevice> LibusbOpenDevice(const std::string& path) {
 
 }  // namespace
 
-const Backend kLibusbBackend = {"libusb", LibusbInterfacePath, LibusbOpenDevice};
+const Backend kLibusbBackend = {"libusb", LibusbInterfacePath, LibusbOpenDevice, LibusbListInterfaces};
 
 }  // namespace usbdriver
