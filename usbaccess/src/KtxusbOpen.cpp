@@ -9,6 +9,7 @@
 #include "KtxusbDeviceTable.h"
 #include "KtxusbIo.h"
 #include "ktxusb.h"
+#include "platform/usbdriver/UsbDescriptors.h"
 #include "platform/usbdriver/UsbDriver.h"
 
 namespace ktxusb {
@@ -17,10 +18,9 @@ using usbdriver::InterfaceEntry;
 
 bool ReadDescriptor(int handle, uint8_t type, uint8_t index, uint16_t length, void* out, uint32_t outSize,
                     uint32_t* returned) {
-    const uint8_t request[4] = {type, index, static_cast<uint8_t>(length & 0xFF),
-                                static_cast<uint8_t>(length >> 8)};
-    return usbdriver::DeviceIoControl(handle, usbdriver::IOCTL_KTXUSB_GET_DESCRIPTOR, request, sizeof request,
-                                      out, outSize, returned);
+    const auto request = usbdriver::EncodeDescriptorRequest({type, index, length});
+    return usbdriver::DeviceIoControl(handle, usbdriver::IOCTL_KTXUSB_GET_DESCRIPTOR, request.data(),
+                                      static_cast<uint32_t>(request.size()), out, outSize, returned);
 }
 
 namespace {

@@ -169,8 +169,9 @@ public:
                 return 4;
             }
             case IOCTL_KTXUSB_GET_DESCRIPTOR: {
-                if (in.size() < 4) break;
-                const uint8_t type = in[0], index = in[1];
+                const auto request = DecodeDescriptorRequest(in);
+                if (!request) break;
+                const uint8_t type = request->type, index = request->index;
                 const int len = static_cast<int>(std::min<size_t>(out.size(), 0xFFFF));
                 if (type == LIBUSB_DT_STRING) {
                     uint16_t lang = 0;
@@ -194,7 +195,7 @@ public:
                 uint8_t* p = out.data();
                 size_t len = out.size();
                 if (!h->dataIn) {
-                    data.assign(in.begin() + kControlHeaderSize, in.end());
+                    data.assign(in.begin() + kKtxusbControlHeaderSize, in.end());
                     p = data.data();
                     len = data.size();
                 }

@@ -350,7 +350,8 @@ struct SimServer::Impl {
                 }
                 const bool dataIn = req.code == usbdriver::IOCTL_KTXUSB_CONTROL_IN;
                 std::vector<uint8_t> data =
-                    dataIn ? out : std::vector<uint8_t>(in.begin() + usbdriver::kControlHeaderSize, in.end());
+                    dataIn ? out
+                           : std::vector<uint8_t>(in.begin() + usbdriver::kKtxusbControlHeaderSize, in.end());
                 if (!d.engine->controlRequest(dataIn, h->recipient, h->request, h->value, h->index, data)) {
                     sendText(fd, EPIPE, {});  // the device stalled it
                     return;
