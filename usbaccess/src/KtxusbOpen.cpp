@@ -79,12 +79,12 @@ std::mutex g_knownLock;
 std::vector<KnownDevice> g_known;
 
 // The text of the device's serial-number string (empty when it has none), read as the caller of
-// Ktxusb_GetStringDescriptor reads it.
-std::string SerialOf(int handle, const uint8_t (&d)[18]) {
-    if (d[16] == 0) return {};
+// Ktxusb_GetStringDescriptor reads it; nothing when the read fails.
+std::optional<std::string> SerialOf(int handle, const uint8_t (&d)[18]) {
+    if (d[16] == 0) return std::string{};
     char text[257] = {};
-    if (!StringText(handle, d[16], text, 256)) return {};
-    return text;
+    if (!StringText(handle, d[16], text, 256)) return std::nullopt;
+    return std::string(text);
 }
 
 // Opens the device at the path and reads its device descriptor; kInvalidHandle when it cannot be.
@@ -134,9 +134,10 @@ int32_t OpenSerial(int32_t flags, int32_t deviceClass, int32_t deviceSubClass, i
         uint8_t d[18] = {};
         const int handle = OpenNode(e.path, d);
         if (handle == usbdriver::kInvalidHandle) return -1;
-        std::string s = SerialOf(handle, d);
-        const bool match = wanted(d, s);
-        Learn(e, d, std::move(s));
+        std::optional<std::string> s = SerialOf(handle, d);
+        const bool match = s && wanted(d, *s);
+        // A device that did not answer is asked again next time rather than taken for one without.
+        if (s) Learn(e, d, std::move(*s));
         if (match) {
             const int slot = DeviceTable().KtxusbAddSlot(e.path, handle);
             if (slot >= 0) return slot;
