@@ -287,6 +287,7 @@ bool COrvnApp::ReprobeOwnEntry() {
     SharedPrinterEntry fresh;
     {
         CSingleLock lock(m_pSharedMutex, true);
+        if (m_nCurPrnIdx >= EntryCount()) return false;
         fresh = m_pSharedList->entries[m_nCurPrnIdx];
     }
     const SharedPrinterEntry before = fresh;
@@ -316,6 +317,7 @@ bool COrvnApp::ReprobeOwnEntry() {
     }
     if (!found) return false;
     CSingleLock lock(m_pSharedMutex, true);
+    if (m_nCurPrnIdx >= EntryCount()) return false;
     fresh.owner = m_pSharedList->entries[m_nCurPrnIdx].owner;
     m_pSharedList->entries[m_nCurPrnIdx] = fresh;
     return ClaimSharedEntry(m_nCurPrnIdx, nullptr);

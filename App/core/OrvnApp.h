@@ -349,7 +349,8 @@ private:
     bool GetMainWindowRect(int rc[4]) const;
     std::wstring EntryModel(int i) const;
     std::wstring EntrySerial(int i) const;
-    int EntryCount() const;
+    int EntryCount();
+    bool SharedListWhole();
     int GetCurrentInt(const std::wstring& strName, int nDefault);
     std::wstring GetCurrentString(const std::wstring& strName);
     static std::wstring AddInVersionText();

@@ -8,6 +8,7 @@
 #include "core/PathText.h"
 #include "platform/sys/Mutex.h"
 #include "platform/sys/Process.h"
+#include "platform/sys/SharedMemory.h"
 #include "platform/sys/SingleLock.h"
 #include "platform/sys/StartupEvent.h"
 #include "platform/sys/Thread.h"
@@ -29,10 +30,20 @@ std::wstring COrvnApp::EntrySerial(int i) const {
     return Field(m_pSharedList->entries[i].serial, sizeof m_pSharedList->entries[i].serial);
 }
 
-int COrvnApp::EntryCount() const {
-    if (!m_pSharedList) return 0;
+int COrvnApp::EntryCount() {
+    if (!m_pSharedList || !SharedListWhole()) return 0;
     int n = m_pSharedList->count;
     return n < 0 ? 0 : (n > 16 ? 16 : n);
+}
+
+// Every use of the list counts its entries first, so this check comes before every use. A list cut
+// short is this instance's no more: it goes on with its printer, lists nothing and frees nothing.
+bool COrvnApp::SharedListWhole() {
+    if (!m_hSharedMapping) return true;
+    const bool wasCut = m_hSharedMapping->WasCut();
+    if (m_hSharedMapping->CheckWhole()) return true;
+    if (!wasCut) m_TraceLog.BootLog(L"ERROR the shared printer list was cut short.\n");
+    return false;
 }
 
 bool COrvnApp::IsAddInInstalledForEntry(int nIndex) {

@@ -7,9 +7,13 @@
 // and worker rounds alternate (the order swaps every pair), so the machine's drift falls on both;
 // the ratio is taken per pair. Many short pairs rather than a few long ones: on a virtual machine
 // the pipe's rate changes by a factor of two from one second to the next, and six runs of 15 pairs
-// of 1 GiB gave medians from 0.91 to 1.01, six of 101 pairs of 64 MiB from 0.96 to 0.99. The
-// worker's figure is timed from its first to its last write, so the fixed pauses of the dialog and
-// of the job close are not counted. Goal: at least 0.95 of the plain loop. Memory: the peak
+// of 1 GiB gave medians from 0.91 to 1.01, six of 101 pairs of 64 MiB from 0.96 to 0.99. Both are
+// timed over the same window: the loop from device open to close, the worker from its job open (the
+// call that opens the device and sends the job start) to its job close. The close holds the
+// protocol's fixed settle (a second after the printer is ready, which no plain loop has), so the
+// worker is also given from job open to the close call, and, as it was taken before, from its first
+// to its last chunk write. The dialog's own pauses are not counted (its clock does not sleep). Goal:
+// at least 0.95 of the plain loop from job open to the close call. Memory: the peak
 // resident size must not follow the job size (growth over all worker rounds and a last job of
 // 1 GiB, after a warm-up round; goal under 2 MB).
 //
@@ -76,14 +80,23 @@ long PeakRssKb() {
     return u.ru_maxrss;
 }
 
-// The XQ job of the program, timed from its first to its last chunk write.
+// The XQ job of the program, timed at its job open, its chunk writes and its job close.
 class TimedJob : public CDlgPrintImageXQ {
 public:
     using CDlgPrintImageXQ::CDlgPrintImageXQ;
-    std::chrono::steady_clock::time_point m_first{}, m_last{};
+    std::chrono::steady_clock::time_point m_open{}, m_first{}, m_last{}, m_closeCall{}, m_closed{};
     bool m_bFailed = false;
 
 protected:
+    bool StartJob(CUsbIf& job) override {
+        if (m_open == std::chrono::steady_clock::time_point{}) m_open = std::chrono::steady_clock::now();
+        return CDlgPrintImageXQ::StartJob(job);
+    }
+    void CloseJob(CUsbIf& job) override {
+        m_closeCall = std::chrono::steady_clock::now();
+        CDlgPrintImageXQ::CloseJob(job);
+        m_closed = std::chrono::steady_clock::now();
+    }
     int WriteLines(CUsbIf& job, uint32_t nLines, int32_t nLineBytes, const uint8_t* pData) override {
         const auto t0 = std::chrono::steady_clock::now();
         if (m_first == std::chrono::steady_clock::time_point{}) m_first = t0;
@@ -101,9 +114,16 @@ public:
     std::chrono::steady_clock::duration m_inWrites{};
 };
 
-// One worker job of the given size: seconds from the first to the last chunk write, < 0 on failure;
-// pInWrites gets the share of it spent inside the writes.
-double WorkerRound(uint32_t lines, double* pInWrites = nullptr) {
+// Seconds of one worker job over each window.
+struct WorkerTimes {
+    double openToClose = -1;      // job open to the end of the job close: the loop's window
+    double openToCloseCall = -1;  // job open to the close call: without the close's fixed settle
+    double firstToLastWrite = -1;
+    double inWrites = 0;  // share of the first-to-last window spent inside the writes
+};
+
+// One worker job of the given size; every time < 0 on failure.
+WorkerTimes WorkerRound(uint32_t lines) {
     CTiffReader reader;
     for (int i = 0; i < 4; ++i) reader.m_strFile[i] = orvn::FromUtf8(g_tiff.string());
     reader.m_nWidth = kWidth;
@@ -119,10 +139,15 @@ double WorkerRound(uint32_t lines, double* pInWrites = nullptr) {
     dlg.m_nInterval = 0;
     dlg.m_pReader = &reader;
     dlg.DoModal();
-    if (dlg.m_bFailed || dlg.m_first == std::chrono::steady_clock::time_point{}) return -1;
-    const double total = std::chrono::duration<double>(dlg.m_last - dlg.m_first).count();
-    if (pInWrites && total > 0) *pInWrites = std::chrono::duration<double>(dlg.m_inWrites).count() / total;
-    return total;
+    WorkerTimes t;
+    const std::chrono::steady_clock::time_point none{};
+    if (dlg.m_bFailed || dlg.m_first == none || dlg.m_open == none || dlg.m_closed == none) return t;
+    auto secs = [](auto d) { return std::chrono::duration<double>(d).count(); };
+    t.openToClose = secs(dlg.m_closed - dlg.m_open);
+    t.openToCloseCall = secs(dlg.m_closeCall - dlg.m_open);
+    t.firstToLastWrite = secs(dlg.m_last - dlg.m_first);
+    if (t.firstToLastWrite > 0) t.inWrites = secs(dlg.m_inWrites) / t.firstToLastWrite;
+    return t;
 }
 
 // The plain loop: device open to close, the lines from the pool in turn.
@@ -186,38 +211,43 @@ int RunPairs(int pairs, int mib) {
     // As many lines as the worker's ring of chunk buffers holds.
     std::vector<uint8_t> pool(CChunkFeeder::kRingBytes / kLineBytes * kLineBytes);
     for (size_t i = 0; i < pool.size(); ++i) pool[i] = static_cast<uint8_t>(i * 131);
-    if (WorkerRound(
-            std::min<uint32_t>(g_tiffLines, static_cast<uint32_t>((size_t{128} << 20) / kLineBytes))) < 0) {
+    if (WorkerRound(std::min<uint32_t>(g_tiffLines, static_cast<uint32_t>((size_t{128} << 20) / kLineBytes)))
+            .openToClose < 0) {
         std::fprintf(stderr, "bench_imagePrint: the warm-up job failed\n");
         return 1;
     }
     const long rssBefore = PeakRssKb();
     g_timeChunks = true;
     const double mb = static_cast<double>(lines) * kLineBytes / 1e6;
-    std::vector<double> raw, worker, ratio, inWrites;
+    std::vector<double> raw, worker, workerToCall, workerWrites, ratio, ratioToCall, ratioWrites, inWrites;
     for (int p = 0; p < pairs; ++p) {
-        double r = 0, w = 0, share = 0;
+        double r = 0;
+        WorkerTimes w;
         if (p % 2 == 0) {
             r = RawRound(lines, pool);
-            w = WorkerRound(lines, &share);
+            w = WorkerRound(lines);
         } else {
-            w = WorkerRound(lines, &share);
+            w = WorkerRound(lines);
             r = RawRound(lines, pool);
         }
-        if (r <= 0 || w <= 0) {
+        if (r <= 0 || w.openToClose <= 0 || w.openToCloseCall <= 0 || w.firstToLastWrite <= 0) {
             std::fprintf(stderr, "bench_imagePrint: pair %d failed\n", p + 1);
             return 1;
         }
         raw.push_back(mb / r);
-        worker.push_back(mb / w);
-        ratio.push_back(r / w);
-        inWrites.push_back(share);
+        worker.push_back(mb / w.openToClose);
+        workerToCall.push_back(mb / w.openToCloseCall);
+        workerWrites.push_back(mb / w.firstToLastWrite);
+        ratio.push_back(r / w.openToClose);
+        ratioToCall.push_back(r / w.openToCloseCall);
+        ratioWrites.push_back(r / w.firstToLastWrite);
+        inWrites.push_back(w.inWrites);
     }
     g_timeChunks = false;
     // The memory goal is for a job of 1 GiB, longer than the rounds.
     const uint32_t bigLines = std::min(g_tiffLines, static_cast<uint32_t>((size_t{1024} << 20) / kLineBytes));
-    double bigShare = 0;
-    const double big = WorkerRound(bigLines, &bigShare);
+    const WorkerTimes bigTimes = WorkerRound(bigLines);
+    const double big = bigTimes.openToCloseCall;
     if (big <= 0) {
         std::fprintf(stderr, "bench_imagePrint: the 1 GiB job failed\n");
         return 1;
@@ -228,17 +258,22 @@ int RunPairs(int pairs, int mib) {
     const auto row = [](const char* what, const Spread& s, const char* unit) {
         std::printf("%-36s %9.3f %9.3f %9.3f %s\n", what, s.min, s.median, s.max, unit);
     };
-    row("print worker", Of(worker), "MB/s");
-    row("raw loop", Of(raw), "MB/s");
-    row("worker / raw loop (per pair)", Of(ratio), "(goal >= 0.95)");
-    row("worker: share of its time in writes", Of(inWrites), "");
+    row("raw loop, device open to close", Of(raw), "MB/s");
+    row("worker, job open to close", Of(worker), "MB/s");
+    row("worker, job open to close call", Of(workerToCall), "MB/s");
+    row("worker, first to last write", Of(workerWrites), "MB/s");
+    row("worker / loop, open to close", Of(ratio), "(the same window)");
+    row("worker / loop, open to close call", Of(ratioToCall), "(goal >= 0.95)");
+    row("worker / loop, first to last write", Of(ratioWrites), "(the earlier method)");
+    row("worker: share of writes in them", Of(inWrites), "");
     const Spread wc = Of(g_workerChunks), rc = Of(g_rawChunks);
     row("one chunk, print worker", Spread{wc.min * 1e6, wc.median * 1e6, wc.max * 1e6}, "us");
     row("one chunk, raw loop", Spread{rc.min * 1e6, rc.median * 1e6, rc.max * 1e6}, "us");
     std::printf("%-36s %9.3f\n", "one chunk, raw loop / worker (median)", rc.median / wc.median);
-    std::printf("one job of %zu MiB: print worker %.3f MB/s, share in writes %.3f\n",
+    std::printf("one job of %zu MiB: print worker %.3f MB/s job open to close call (%.3f to close)\n",
                 static_cast<size_t>(bigLines) * kLineBytes >> 20,
-                static_cast<double>(bigLines) * kLineBytes / 1e6 / big, bigShare);
+                static_cast<double>(bigLines) * kLineBytes / 1e6 / big,
+                static_cast<double>(bigLines) * kLineBytes / 1e6 / bigTimes.openToClose);
     std::printf("peak resident growth over the worker rounds and that job: %ld KiB (goal < 2048)\n",
                 rssGrowth);
     return 0;

@@ -1,9 +1,13 @@
 // The real program against an idle simulated printer (the daemon), one per family, offscreen or under
 // Xvfb: how much of one core it takes while its status panel polls (the goal is below 0.5 %), and its
 // resident memory after the start and at the end of the run, beside an empty Qt Widgets window's
-// (bench_startup_floor) started at the same moment.
+// (bench_startup_floor) started at the same moment. With --instances: N XQ printers behind one
+// simulator and N programs, one per printer (N = 1, 2, 4, 8), each program's share of a core and
+// the driver requests each printer received from the programs that do not own it (goal: every
+// program within 1.2 times the single program's share, and no such request).
 #include <signal.h>
 #include <spawn.h>
+#include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -101,10 +106,145 @@ bool StartFamily(Family& f, const fs::path& bin, const std::vector<std::string>&
     return f.sim > 0 && f.app > 0;
 }
 
+// Driver requests each process made to one printer so far (the simulator's count), by process id.
+std::map<pid_t, uint64_t> RequestsBy(const fs::path& usb, const std::string& serial) {
+    std::map<pid_t, uint64_t> out;
+    try {
+        std::istringstream lines(printersim::RemoteControl(usb, serial, {"requests"}));
+        long pid = 0;
+        for (uint64_t n = 0; lines >> pid >> n;) out[static_cast<pid_t>(pid)] = n;
+    } catch (const std::exception&) {
+    }
+    return out;
+}
+
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     const size_t n = v.size();
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+struct Spread3 {
+    double min, median, max;
+};
+
+Spread3 SpreadOf(const std::vector<double>& v) {
+    return {*std::min_element(v.begin(), v.end()), Median(v), *std::max_element(v.begin(), v.end())};
+}
+
+// N printers, N programs: returns false when the programs did not all start polling their own
+// printer. Figures per window of 10 s over `seconds`.
+bool RunInstances(const fs::path& bin, int n, int seconds, const std::vector<std::string>& display,
+                  double* singleShare) {
+    Family f("XQ");
+    std::string tmpl = (fs::temp_directory_path() / "orvant-bench-multi-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) return false;
+    f.dir = tmpl;
+    const fs::path registry = f.dir / "registry.db";
+    const std::string reg =
+        "ORVANT_REGISTRY='" + registry.string() + "' '" + (bin / "orvant-regtool").string() + "'";
+    const std::string cmd = reg + " provision >/dev/null && " + reg +
+                            " set Setting AcceptXR dword 1 >/dev/null && " + reg +
+                            " set Setting XRVersion string 4.2.0.0 >/dev/null";
+    if (std::system(cmd.c_str()) != 0) return false;
+    const fs::path usb = f.dir / "usb";
+    std::vector<std::string> serials, args = {"--dir", usb.string()};
+    for (int i = 0; i < n; ++i) {
+        char serial[16];
+        std::snprintf(serial, sizeof serial, "MULTI%03d", i + 1);
+        serials.push_back(serial);
+        args.insert(args.end(), {"--family", "XQ", "--serial", serial});
+    }
+    f.sim = Spawn((bin / "orvant-printer-sim").string(), args, {});
+    for (int i = 0; i < 200 && !fs::exists(usb / "sim.sock"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    std::vector<std::string> env = {"ORVANT_REGISTRY=" + registry.string(),
+                                    "ORVANT_PROTECT_KEY=" + (f.dir / "machine.key").string(),
+                                    "ORVANT_RUNTIME_DIR=" + (f.dir / "run").string(),
+                                    "ORVANT_MSGBOX_LOG=" + (f.dir / "boxes.log").string(),
+                                    "ORVANT_USB_SIM=" + usb.string(),
+                                    "ORVANT_USB_BACKEND=sim",
+                                    "XDG_DATA_HOME=" + (f.dir / "data").string()};
+    env.insert(env.end(), display.begin(), display.end());
+    // The owner of a printer is the program that polls it: the one with the most requests to it, more
+    // than a start's scan makes (a dozen).
+    auto owners = [&] {
+        std::map<std::string, pid_t> owner;
+        for (const std::string& s : serials) {
+            uint64_t best = 100;
+            for (const auto& [pid, count] : RequestsBy(usb, s))
+                if (count > best) best = count, owner[s] = pid;
+        }
+        return owner;
+    };
+    std::vector<pid_t> apps;
+    bool ok = f.sim > 0;
+    // One after another, as a user starts them: each takes the next free printer.
+    for (int i = 0; ok && i < n; ++i) {
+        apps.push_back(Spawn((bin / "Orvant").string(), {}, env));
+        bool polling = false;
+        for (int t = 0; t < 1200 && !polling; ++t) {
+            polling = static_cast<int>(owners().size()) >= i + 1;
+            if (!polling) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        if (!polling) {
+            std::fprintf(stderr, "bench_view: program %d of %d did not start polling a printer\n", i + 1, n);
+            ok = false;
+        }
+    }
+    if (ok) {
+        std::this_thread::sleep_for(std::chrono::seconds(5));
+        const auto owner = owners();
+        std::map<pid_t, std::vector<double>> share;
+        std::map<std::string, uint64_t> foreign;  // requests from programs that do not own the printer
+        uint64_t own = 0;
+        constexpr int kWindow = 10;
+        for (int w = 0; w < std::max(1, seconds / kWindow); ++w) {
+            std::map<pid_t, double> cpu0;
+            for (pid_t a : apps) cpu0[a] = CpuSeconds(a);
+            std::map<std::string, std::map<pid_t, uint64_t>> req0;
+            for (const std::string& s : serials) req0[s] = RequestsBy(usb, s);
+            const auto t0 = std::chrono::steady_clock::now();
+            std::this_thread::sleep_for(std::chrono::seconds(kWindow));
+            const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            for (pid_t a : apps) share[a].push_back((CpuSeconds(a) - cpu0[a]) * 100.0 / wall);
+            for (const std::string& s : serials)
+                for (const auto& [pid, count] : RequestsBy(usb, s)) {
+                    const uint64_t d = count - req0[s][pid];
+                    if (owner.count(s) && owner.at(s) == pid)
+                        own += d;
+                    else
+                        foreign[s] += d;
+                }
+        }
+        std::printf("\n%d XQ printer(s), %d program(s), %% of one core over %d s in windows of %d s:\n", n, n,
+                    seconds, kWindow);
+        std::printf("%-10s %-9s %8s %8s %8s %9s\n", "program", "printer", "min", "median", "max", "foreign");
+        double worst = 0;
+        for (size_t i = 0; i < apps.size(); ++i) {
+            std::string mine = "?";
+            for (const auto& [s, pid] : owner)
+                if (pid == apps[i]) mine = s;
+            const Spread3 sp = SpreadOf(share[apps[i]]);
+            worst = std::max(worst, sp.median);
+            std::printf("%-10zu %-9s %8.3f %8.3f %8.3f %9llu\n", i + 1, mine.c_str(), sp.min, sp.median,
+                        sp.max, static_cast<unsigned long long>(foreign.count(mine) ? foreign[mine] : 0));
+        }
+        uint64_t foreignAll = 0;
+        for (const auto& [s, c] : foreign) foreignAll += c;
+        if (n == 1) *singleShare = worst;
+        std::printf(
+            "largest median %.3f %%; %.2f x the single program's (goal <= 1.2); requests to printers\n"
+            "from programs not owning them: %llu (goal 0); by the owners: %llu\n",
+            worst, *singleShare > 0 ? worst / *singleShare : 0.0, static_cast<unsigned long long>(foreignAll),
+            static_cast<unsigned long long>(own));
+        std::fflush(stdout);
+    }
+    for (pid_t a : apps) Stop(a);
+    Stop(f.sim);
+    std::error_code ec;
+    fs::remove_all(f.dir, ec);
+    return ok;
 }
 
 }  // namespace
@@ -114,9 +254,12 @@ double Median(std::vector<double> v) {
 int main(int argc, char** argv) {
     int seconds = 60;
     bool xvfb = false;
+    bool instances = false;
     for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) == "--xvfb")
             xvfb = true;
+        else if (std::string(argv[i]) == "--instances")
+            instances = true;
         else
             seconds = std::max(10, std::atoi(argv[i]));
     }
@@ -131,6 +274,15 @@ int main(int argc, char** argv) {
             return 1;
         }
         display = {"QT_QPA_PLATFORM=xcb", "DISPLAY=:" + std::to_string(n)};
+    }
+    if (instances) {
+        std::printf("Idle CPU of N programs (%s), one per simulated XQ printer of one simulator.\n",
+                    xvfb ? "under Xvfb" : "offscreen");
+        double single = 0;
+        bool ok = true;
+        for (int n : {1, 2, 4, 8}) ok = RunInstances(bin, n, seconds, display, &single) && ok;
+        Stop(server);
+        return ok ? 0 : 1;
     }
     std::vector<Family> families;
     for (const char* name : {"GLN", "XQ", "XQ2", "XQ3", "ZW"}) families.push_back(Family{name});

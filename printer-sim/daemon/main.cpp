@@ -28,7 +28,8 @@ constexpr const char* kUsage =
     "--capability replaces the family's whole capability word (GLN 0x2, XQ and XQ2 0x1, XQ3 0x20000001,\n"
     "ZW 0x4), so give the family's bits too: --family XQ2 --capability 0x20000001, not 0x20000000.\n"
     "ctl commands: status DEVICE_STATUS BUSY FATAL COR1 COR2 WARNING, refuse N, silent N, delay MS,\n"
-    "short N, garble SEED PERMILLE, field RECORD OFFSET HEX, unplug, replug, log, log-clear; help lists\n"
+    "short N, garble SEED PERMILLE, field RECORD OFFSET HEX, unplug, replug, log, log-clear, requests; help "
+    "lists\n"
     "the printer's own.\n";
 
 int Fail(const std::string& message, int code = 2) {

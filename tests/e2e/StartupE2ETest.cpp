@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "TestSupport.h"
 #include "platform/registry/RegKey.h"
 #include "platform/sys/Module.h"
+#include "printersim/SimServer.h"
 
 extern char** environ;
 
@@ -222,6 +224,47 @@ TEST_F(Program, PrintersOfKilledOrTerminatedInstancesAreFreeAgain) {
     Finish(fourth);
     kill(first, SIGTERM);
     EXPECT_EQ(Finish(first), 0);
+    kill(simPid, SIGTERM);
+    Finish(simPid);
+}
+
+// The shared list's file cut short under a running instance (by anyone who can write the runtime
+// folder): it goes on polling its printer and ends cleanly at SIGTERM, with no fault.
+TEST_F(Program, AListCutShortUnderARunningInstanceEndsCleanly) {
+    fs::path bin = GetModuleFileName().parent_path();
+    if (!fs::exists(bin / "orvant-printer-sim")) GTEST_SKIP() << "the simulated printer is not built";
+    CRegKey key, setting;
+    ASSERT_TRUE(key.Open(kOrvantKey));
+    ASSERT_TRUE(setting.Create(key, "Setting"));
+    setting.SetDWORDValue("AcceptXR", 1);
+    setting.SetStringValue("XRVersion", L"4.2.0.0");
+    fs::path usb = dir / "usb";
+    fs::create_directories(usb);
+    pid_t simPid =
+        e2e::SpawnWithEnvironment((bin / "orvant-printer-sim").string(),
+                                  {"--dir", usb.string(), "--family", "XQ", "--serial", "CUT00001"}, {});
+    ASSERT_GT(simPid, 0);
+    pids.push_back(simPid);
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(usb / "sim.sock"); }));
+    auto requests = [&] {
+        std::istringstream lines(printersim::RemoteControl(usb, "", {"requests"}));
+        uint64_t total = 0;
+        long pid = 0;
+        for (uint64_t n = 0; lines >> pid >> n;) total += n;
+        return total;
+    };
+    pid_t app = Start();
+    const fs::path shm = dir / "run" / "OrvnShared.shm";
+    // Up and polling its printer.
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(shm) && requests() > 200; }, 60000))
+        << Read(dir / "boxes.log");
+    fs::resize_file(shm, 0);
+    const uint64_t before = requests();
+    EXPECT_TRUE(WaitFor([&] { return requests() > before + 100; }, 60000)) << "it goes on polling";
+    ASSERT_EQ(waitpid(app, nullptr, WNOHANG), 0) << "it is still running";
+    kill(app, SIGTERM);
+    EXPECT_EQ(Finish(app), 0);
+    EXPECT_EQ(Read(dir / "boxes.log").find("Exception"), std::string::npos) << Read(dir / "boxes.log");
     kill(simPid, SIGTERM);
     Finish(simPid);
 }

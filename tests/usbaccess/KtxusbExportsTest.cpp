@@ -1,4 +1,4 @@
-// The shared library exports the 17 functions by name, and nothing else of ours leaks.
+// The shared library exports its 18 functions by name, and nothing else of ours leaks.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(KtxusbExports, AllSeventeenResolveByName) {
+TEST(KtxusbExports, AllEighteenResolveByName) {
     struct Export {
         int ordinal;
         const char* name;
@@ -28,6 +28,7 @@ TEST(KtxusbExports, AllSeventeenResolveByName) {
         {KTXUSB_ORD_GET_OTHER_SPEED_CONFIGURATION_DESCRIPTOR, "Ktxusb_GetOtherSpeedConfigurationDescriptor"},
         {KTXUSB_ORD_GET_DEVICE_QUALIFIER_DESCRIPTOR, "Ktxusb_GetDeviceQualifierDescriptor"},
         {KTXUSB_ORD_GET_STRING_DESCRIPTOR, "Ktxusb_GetStringDescriptor"},
+        {KTXUSB_ORD_OPEN_SERIAL, "Ktxusb_Open_serial"},
     };
     void* lib = dlopen(KTXUSB_SO, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(lib, nullptr) << dlerror();

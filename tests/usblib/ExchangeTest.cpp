@@ -1,6 +1,7 @@
 // Device list, open rules, size queries, the general exchange and the descriptor copies, byte for byte
 // against scripted printers behind the real transport and ktxusb.
 #include <cstring>
+#include <sstream>
 
 #include "SimFixture.h"
 
@@ -60,6 +61,42 @@ TEST_F(ExchangeTest, DeviceListAndIndexChecks) {
     EXPECT_TRUE(Sent(1, "A").empty());
     EXPECT_EQ(Sent(1, "B").size(), 2u);  // busy poll and the request
     USB_Close(2);
+}
+
+// Driver requests that reached the device (opens, pipe opens, controls), from every process.
+uint64_t RequestsTo(printersim::SimServer& server, const std::string& serial) {
+    std::istringstream lines(server.control(serial, {"requests"}));
+    uint64_t total = 0;
+    long pid = 0;
+    for (uint64_t n = 0; lines >> pid >> n;) total += n;
+    return total;
+}
+
+TEST_F(ExchangeTest, OperationsOnOnePrinterSendNothingToTheOthers) {
+    Start(Printers({{8, "A"}, {8, "B"}, {8, "C"}, {4, "D"}}));
+    int32_t indices[16] = {};
+    ASSERT_EQ(USBLibGetDeviceInfo(indices), 4);
+    auto operation = [](int32_t device) {
+        UsbStatusRecord st{};
+        if (pcUSB_Open(device, &st) != device) return false;
+        uint8_t descriptor[18];
+        int32_t size = 0;
+        const bool ok = pcUSB_GetDeviceDescriptor(device, descriptor, sizeof descriptor, &size, &st) == 1;
+        pcUSB_Close(device);
+        return ok;
+    };
+    // The scan lists the type 4 printer first: D is 1, A 2, B 3, C 4.
+    ASSERT_TRUE(operation(4));  // may meet the printers before it once, to learn which is which
+    const uint64_t a = RequestsTo(*m_server, "A"), b = RequestsTo(*m_server, "B");
+    const uint64_t c = RequestsTo(*m_server, "C"), d = RequestsTo(*m_server, "D");
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(operation(4)) << i;
+    EXPECT_EQ(RequestsTo(*m_server, "A"), a);
+    EXPECT_EQ(RequestsTo(*m_server, "B"), b);
+    EXPECT_EQ(RequestsTo(*m_server, "D"), d);
+    EXPECT_GE(RequestsTo(*m_server, "C"), c + 10 * 3);  // open, pipe opens, descriptors: each time
+    // B was learned on the way to C: its turn leaves A alone too.
+    ASSERT_TRUE(operation(3));
+    EXPECT_EQ(RequestsTo(*m_server, "A"), a);
 }
 
 TEST_F(ExchangeTest, OpenTwiceFailsAndTheRetryRule) {

@@ -29,7 +29,7 @@
 extern "C" {
 #endif
 
-/* The export ordinals are fixed: the library above binds 1, 3, 4, 7, 10, 11 and 17. */
+/* The export ordinals are fixed: the library above binds 1, 3, 4, 7, 10, 11, 17 and 18. */
 enum KtxusbOrdinal {
     KTXUSB_ORD_OPEN_MASK = 1,
     KTXUSB_ORD_OPEN = 2,
@@ -48,7 +48,8 @@ enum KtxusbOrdinal {
     KTXUSB_ORD_GET_OTHER_SPEED_CONFIGURATION_DESCRIPTOR = 15,
     KTXUSB_ORD_GET_DEVICE_QUALIFIER_DESCRIPTOR = 16,
     KTXUSB_ORD_GET_STRING_DESCRIPTOR = 17,
-    KTXUSB_EXPORT_COUNT = 17
+    KTXUSB_ORD_OPEN_SERIAL = 18,
+    KTXUSB_EXPORT_COUNT = 18
 };
 
 /* Match flags of Ktxusb_Open_mask: each selects one argument that must equal the device descriptor. */
@@ -69,6 +70,15 @@ KTXUSB_API int32_t Ktxusb_Open_mask(int32_t flags, int32_t deviceClass, int32_t 
 
 /* Ordinal 2. Ktxusb_Open_mask with all six arguments 0. Returns the slot or -1. */
 KTXUSB_API int32_t Ktxusb_Open(void);
+
+/* Ordinal 18. As Ktxusb_Open_mask, but only the matching device whose serial-number string (as
+ * Ktxusb_GetStringDescriptor gives it, at most 255 bytes) is byte for byte serial. The library remembers
+ * which device each path holds, so only that device is opened; a device it has not met at its path
+ * (new, back again or replaced) is opened once to learn its descriptor and serial number. Returns the
+ * slot, or -1 when no such device is present, could be opened and stored (or serial is null or empty). */
+KTXUSB_API int32_t Ktxusb_Open_serial(int32_t flags, int32_t deviceClass, int32_t deviceSubClass,
+                                      int32_t vendorId, int32_t productId, int32_t deviceRelease,
+                                      const char* serial);
 
 /* Ordinal 3. Closes the slot's device handle and frees the slot; a free or out-of-range slot is ignored.
  * Pipe descriptors the caller holds are not touched. */
@@ -131,13 +141,13 @@ KTXUSB_API int32_t Ktxusb_GetStringDescriptor(int32_t slot, int32_t index, char*
 static_assert(KTXUSB_ORD_OPEN_MASK == 1 && KTXUSB_ORD_CLOSE == 3 && KTXUSB_ORD_OPEN_PIPE == 4 &&
                   KTXUSB_ORD_CHECK == 7 && KTXUSB_ORD_GET_DEVICE_DESCRIPTOR == 10 &&
                   KTXUSB_ORD_GET_CONFIGURATION_DESCRIPTOR == 11 && KTXUSB_ORD_GET_STRING_DESCRIPTOR == 17 &&
-                  KTXUSB_EXPORT_COUNT == 17,
+                  KTXUSB_ORD_OPEN_SERIAL == 18 && KTXUSB_EXPORT_COUNT == 18,
               "ktxusb ordinals are fixed");
 #else
 _Static_assert(KTXUSB_ORD_OPEN_MASK == 1 && KTXUSB_ORD_CLOSE == 3 && KTXUSB_ORD_OPEN_PIPE == 4 &&
                    KTXUSB_ORD_CHECK == 7 && KTXUSB_ORD_GET_DEVICE_DESCRIPTOR == 10 &&
                    KTXUSB_ORD_GET_CONFIGURATION_DESCRIPTOR == 11 && KTXUSB_ORD_GET_STRING_DESCRIPTOR == 17 &&
-                   KTXUSB_EXPORT_COUNT == 17,
+                   KTXUSB_ORD_OPEN_SERIAL == 18 && KTXUSB_EXPORT_COUNT == 18,
                "ktxusb ordinals are fixed");
 #endif
 

@@ -26,11 +26,6 @@ int32_t OpenPipe(int32_t slot, int32_t interfaceNumber, int32_t pipeNumber, uint
     return CreateFile(name, flags);
 }
 
-void Put16(uint8_t* at, uint32_t v) {
-    at[0] = static_cast<uint8_t>(v & 0xFF);
-    at[1] = static_cast<uint8_t>((v >> 8) & 0xFF);
-}
-
 int32_t Request(bool vendor, int32_t slot, int32_t dataIn, int32_t recipient, int32_t request, int32_t value,
                 int32_t index, int32_t length, void* buffer) {
     const int handle = DeviceTable().Handle(slot);
@@ -38,20 +33,23 @@ int32_t Request(bool vendor, int32_t slot, int32_t dataIn, int32_t recipient, in
     const auto urb = UrbFunctionFor(vendor, static_cast<uint8_t>(recipient & 0xFF));
     if (!urb || (recipient & 0xFF) > 3) return 0;
     const uint32_t len = static_cast<uint32_t>(length) & 0xFFFF;
-    std::vector<uint8_t> block(kControlHeaderSize + (dataIn ? 0 : len), 0);
-    Put16(&block[0], *urb);
-    block[4] = dataIn ? 2 : 0;
-    block[9] = static_cast<uint8_t>(request & 0xFF);
-    Put16(&block[10], static_cast<uint32_t>(value));
-    Put16(&block[12], static_cast<uint32_t>(index));
+    KtxusbControlHeader header;
+    header.urbFunction = *urb;
+    header.transferFlags = dataIn ? 2 : 0;
+    header.request = static_cast<uint8_t>(request & 0xFF);
+    header.value = static_cast<uint16_t>(value & 0xFFFF);
+    header.index = static_cast<uint16_t>(index & 0xFFFF);
+    const auto head = EncodeControlHeader(header);
+    std::vector<uint8_t> block(head.begin(), head.end());
+    block.resize(kKtxusbControlHeaderSize + (dataIn ? 0 : len), 0);
     if (dataIn)
-        return DeviceIoControl(handle, IOCTL_KTXUSB_CONTROL_IN, block.data(), kControlHeaderSize, buffer, len,
-                               nullptr)
+        return DeviceIoControl(handle, IOCTL_KTXUSB_CONTROL_IN, block.data(), kKtxusbControlHeaderSize,
+                               buffer, len, nullptr)
                    ? 1
                    : 0;
     if (len) {
         if (!buffer) return 0;
-        std::memcpy(block.data() + kControlHeaderSize, buffer, len);
+        std::memcpy(block.data() + kKtxusbControlHeaderSize, buffer, len);
     }
     return DeviceIoControl(handle, IOCTL_KTXUSB_CONTROL_OUT, block.data(),
                            static_cast<uint32_t>(block.size()), nullptr, 0, nullptr)
@@ -108,9 +106,9 @@ void Utf16ToText(const uint8_t* at, size_t bytes, char* text, size_t capacity) {
     if (capacity) text[out] = '\0';
 }
 
-int32_t StringDescriptor(int32_t slot, int32_t index, char* text, int32_t size) {
-    const int handle = DeviceTable().Handle(slot);
-    if (handle == -1) return 0;
+}  // namespace
+
+int32_t StringText(int handle, int32_t index, char* text, int32_t size) {
     const uint32_t n = static_cast<uint32_t>(size) & 0xFFFF;
     if (n && !text) return 0;
     // Twice the size, zeroed: the second half always ends the text, whatever the device sent.
@@ -126,6 +124,14 @@ int32_t StringDescriptor(int32_t slot, int32_t index, char* text, int32_t size) 
     }
     Utf16ToText(buf.data() + 2, buf.size() - 2, text, n);
     return 1;
+}
+
+namespace {
+
+int32_t StringDescriptor(int32_t slot, int32_t index, char* text, int32_t size) {
+    const int handle = DeviceTable().Handle(slot);
+    if (handle == -1) return 0;
+    return StringText(handle, index, text, size);
 }
 
 }  // namespace

@@ -18,22 +18,11 @@ int CUsbBase::Open(uint16_t vendorId, uint16_t productId, const char* serial) {
     DeviceHoldBegin();
 
     if (serial && serial[0] != '\0') {
-        // Each open yields a device not yet held, so the ones put aside make room for the next.
+        // ktxusb knows which device holds which serial number, so the other printers are left alone;
+        // only one it has not met yet is opened, once, and that must not meet another process's look.
         ScopedOpenLock alone;
-        std::vector<int> aside;
-        for (int i = 0; i < 127; ++i) {
-            int h = Ktxusb_Open_mask(flags, 0, 0, vendorId, productId, 0);
-            if (h == -1) break;
-            m_hDevice = h;
-            std::string found;
-            if (ReadDeviceDescriptor() && ReadStringDescriptors() && GetSerialNumber(found) &&
-                found == serial) {
-                break;
-            }
-            aside.push_back(h);
-            m_hDevice = -1;
-        }
-        for (int h : aside) Ktxusb_Close(h);
+        const int h = Ktxusb_Open_serial(flags, 0, 0, vendorId, productId, 0, serial);
+        if (h != -1) m_hDevice = h;
     } else {
         int h = Ktxusb_Open_mask(flags, 0, 0, vendorId, productId, 0);
         if (h != -1) m_hDevice = h;
@@ -42,7 +31,8 @@ int CUsbBase::Open(uint16_t vendorId, uint16_t productId, const char* serial) {
         DeviceHoldEnd();
         return 0;
     }
-    if (!ReadAll()) {
+    std::string found;
+    if (!ReadAll() || (serial && serial[0] != '\0' && (!GetSerialNumber(found) || found != serial))) {
         CloseDevice();
         return 0;
     }

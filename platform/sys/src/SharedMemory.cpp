@@ -166,6 +166,19 @@ void* CSharedMemory::MapView() {
     return m_pView;
 }
 
+bool CSharedMemory::CheckWhole() {
+    if (m_bCut) return false;
+    if (!m_pView || m_fdData < 0) return true;
+    struct stat st {};
+    if (::fstat(m_fdData, &st) == 0 && static_cast<size_t>(st.st_size) >= m_nSize) return true;
+    // Same address, so pointers into the view stay valid and read zeros (should the replacement fail,
+    // the view stays as it is: unmapping it would leave those pointers dangling).
+    ::mmap(m_pView, m_nSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
+    m_bCut = true;
+    m_strError = "the shared memory's file was cut short";
+    return false;
+}
+
 void CSharedMemory::UnmapView() {
     if (m_pView) ::munmap(m_pView, m_nSize);
     m_pView = nullptr;
@@ -179,4 +192,5 @@ void CSharedMemory::Close() {
     m_fdData = m_fdLive = m_fdHolder = -1;
     m_nSize = 0;
     m_bAlreadyExists = false;
+    m_bCut = false;
 }

@@ -168,6 +168,17 @@ std::optional<std::string> FakeInterfacePath(uint32_t index) {
     return std::nullopt;
 }
 
+// Each added device is a device of its own, also where a test gives two of them one path.
+std::vector<InterfaceEntry> FakeListInterfaces() {
+    FakeState& s = fakeState();
+    std::lock_guard lock(s.mutex);
+    std::vector<InterfaceEntry> out;
+    for (size_t i = 0; i < s.slots.size(); ++i)
+        if (s.slots[i].device.present)
+            out.push_back(InterfaceEntry{s.slots[i].device.path, (uint64_t{s.generation} << 32) | (i + 1)});
+    return out;
+}
+
 std::unique_ptr<BackendDevice> FakeOpenDevice(const std::string& path) {
     FakeState& s = fakeState();
     std::lock_guard lock(s.mutex);
@@ -191,7 +202,7 @@ std::unique_ptr<BackendDevice> FakeOpenDevice(const std::string& path) {
 
 }  // namespace
 
-const Backend kFakeBackend = {"fake", FakeInterfacePath, FakeOpenDevice};
+const Backend kFakeBackend = {"fake", FakeInterfacePath, FakeOpenDevice, FakeListInterfaces};
 
 namespace fake {
 

@@ -169,8 +169,9 @@ public:
                 return 4;
             }
             case IOCTL_KTXUSB_GET_DESCRIPTOR: {
-                if (in.size() < 4) break;
-                const uint8_t type = in[0], index = in[1];
+                const auto request = DecodeDescriptorRequest(in);
+                if (!request) break;
+                const uint8_t type = request->type, index = request->index;
                 const int len = static_cast<int>(std::min<size_t>(out.size(), 0xFFFF));
                 if (type == LIBUSB_DT_STRING) {
                     uint16_t lang = 0;
@@ -194,7 +195,7 @@ public:
                 uint8_t* p = out.data();
                 size_t len = out.size();
                 if (!h->dataIn) {
-                    data.assign(in.begin() + kControlHeaderSize, in.end());
+                    data.assign(in.begin() + kKtxusbControlHeaderSize, in.end());
                     p = data.data();
                     len = data.size();
                 }
@@ -254,6 +255,17 @@ std::optional<std::string> LibusbInterfacePath(uint32_t index) {
     return found;
 }
 
+// A re-enumerated device gets a new address on its bus, so the address tells a replaced printer at the
+// same port; the list is the system's own, read without a request to any device.
+std::vector<InterfaceEntry> LibusbListInterfaces() {
+    std::vector<InterfaceEntry> out;
+    ForEachPrinter([&](libusb_device* dev, const std::string& path) {
+        out.push_back(InterfaceEntry{path, uint64_t{libusb_get_device_address(dev)} + 1});
+        return false;
+    });
+    return out;
+}
+
 std::unique_ptr<BackendDevice> LibusbOpenDevice(const std::string& path) {
     std::unique_ptr<BackendDevice> result;
     int err = ENOENT;
@@ -290,6 +302,6 @@ std::unique_ptr<BackendDevice> LibusbOpenDevice(const std::string& path) {
 
 }  // namespace
 
-const Backend kLibusbBackend = {"libusb", LibusbInterfacePath, LibusbOpenDevice};
+const Backend kLibusbBackend = {"libusb", LibusbInterfacePath, LibusbOpenDevice, LibusbListInterfaces};
 
 }  // namespace usbdriver

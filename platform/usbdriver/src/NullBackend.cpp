@@ -11,8 +11,9 @@ std::unique_ptr<BackendDevice> NoDevice(const std::string&) {
     errno = ENOENT;
     return nullptr;
 }
+std::vector<InterfaceEntry> NoList() { return {}; }
 }  // namespace
 
-const Backend kNullBackend = {"none", NoPath, NoDevice};
+const Backend kNullBackend = {"none", NoPath, NoDevice, NoList};
 
 }  // namespace usbdriver

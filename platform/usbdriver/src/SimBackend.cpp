@@ -171,7 +171,9 @@ private:
     int m_fd;
 };
 
-std::optional<std::string> SimInterfacePath(uint32_t index) {
+// The present paths in one request; the simulator names each device by its serial number, so a path
+// never comes to hold another device.
+std::optional<std::vector<std::string>> SimPaths() {
     const int fd = Connect();
     if (fd < 0) return std::nullopt;
     Request req;
@@ -181,14 +183,27 @@ std::optional<std::string> SimInterfacePath(uint32_t index) {
     ::close(fd);
     if (!ok) return std::nullopt;
     const std::string list(reply.begin(), reply.end());
-    uint32_t n = 0;
+    std::vector<std::string> paths;
     for (size_t start = 0; start < list.size();) {
         size_t end = list.find('\n', start);
         if (end == std::string::npos) end = list.size();
-        if (end > start && n++ == index) return list.substr(start, end - start);
+        if (end > start) paths.push_back(list.substr(start, end - start));
         start = end + 1;
     }
-    return std::nullopt;
+    return paths;
+}
+
+std::optional<std::string> SimInterfacePath(uint32_t index) {
+    auto paths = SimPaths();
+    if (!paths || index >= paths->size()) return std::nullopt;
+    return (*paths)[index];
+}
+
+std::vector<InterfaceEntry> SimListInterfaces() {
+    std::vector<InterfaceEntry> out;
+    if (auto paths = SimPaths())
+        for (std::string& p : *paths) out.push_back(InterfaceEntry{std::move(p), 0});
+    return out;
 }
 
 std::unique_ptr<BackendDevice> SimOpenDevice(const std::string& path) {
@@ -208,6 +223,6 @@ std::unique_ptr<BackendDevice> SimOpenDevice(const std::string& path) {
 
 }  // namespace
 
-const Backend kSimBackend = {"sim", SimInterfacePath, SimOpenDevice};
+const Backend kSimBackend = {"sim", SimInterfacePath, SimOpenDevice, SimListInterfaces};
 
 }  // namespace usbdriver

@@ -7,6 +7,9 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
+
+#include "platform/usbdriver/UsbDriver.h"
 
 namespace usbdriver {
 
@@ -36,6 +39,8 @@ struct Backend {
     std::optional<std::string> (*interfacePath)(uint32_t index);
     // Opens the device at `path`; nullptr with errno set (EBUSY held elsewhere, ENOENT gone).
     std::unique_ptr<BackendDevice> (*openDevice)(const std::string& path);
+    // Every present member in one look, each with the identity of the device at its path.
+    std::vector<InterfaceEntry> (*listInterfaces)();
 };
 
 extern const Backend kSimBackend;

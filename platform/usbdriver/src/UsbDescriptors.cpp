@@ -130,10 +130,20 @@ std::optional<std::vector<uint8_t>> DescriptorBytes(const DescriptorSet& set, ui
     }
 }
 
+std::array<uint8_t, kKtxusbDescriptorRequestSize> EncodeDescriptorRequest(const KtxusbDescriptorRequest& r) {
+    return {r.type, r.index, static_cast<uint8_t>(r.length & 0xFF), static_cast<uint8_t>(r.length >> 8)};
+}
+
+std::optional<KtxusbDescriptorRequest> DecodeDescriptorRequest(std::span<const uint8_t> in) {
+    if (in.size() < kKtxusbDescriptorRequestSize) return std::nullopt;
+    return KtxusbDescriptorRequest{in[0], in[1], static_cast<uint16_t>(in[2] | (in[3] << 8))};
+}
+
 std::optional<uint32_t> AnswerGetDescriptor(const DescriptorSet& set, std::span<const uint8_t> in,
                                             std::span<uint8_t> out) {
-    if (in.size() < 4) return std::nullopt;
-    auto bytes = DescriptorBytes(set, in[0], in[1]);
+    const auto request = DecodeDescriptorRequest(in);
+    if (!request) return std::nullopt;
+    auto bytes = DescriptorBytes(set, request->type, request->index);
     if (!bytes) return std::nullopt;
     const size_t n = std::min(bytes->size(), out.size());
     std::copy_n(bytes->begin(), n, out.begin());
@@ -147,9 +157,9 @@ std::optional<uint16_t> UrbFunctionFor(bool vendor, uint8_t recipient) {
     return vendor ? kVendor[recipient] : kClass[recipient];
 }
 
-std::optional<ControlHeader> DecodeControlHeader(std::span<const uint8_t> in) {
-    if (in.size() < kControlHeaderSize) return std::nullopt;
-    ControlHeader h;
+std::optional<KtxusbControlHeader> DecodeControlHeader(std::span<const uint8_t> in) {
+    if (in.size() < kKtxusbControlHeaderSize) return std::nullopt;
+    KtxusbControlHeader h;
     h.urbFunction = static_cast<uint16_t>(in[0] | (in[1] << 8));
     h.transferFlags = static_cast<uint32_t>(in[4] | (in[5] << 8) | (in[6] << 16)) | (uint32_t{in[7]} << 24);
     h.request = in[9];
@@ -171,7 +181,22 @@ std::optional<ControlHeader> DecodeControlHeader(std::span<const uint8_t> in) {
     return h;
 }
 
-uint8_t RequestType(const ControlHeader& header) {
+std::array<uint8_t, kKtxusbControlHeaderSize> EncodeControlHeader(const KtxusbControlHeader& header) {
+    std::array<uint8_t, kKtxusbControlHeaderSize> b{};
+    auto put16 = [&](size_t at, uint16_t v) {
+        b[at] = static_cast<uint8_t>(v & 0xFF);
+        b[at + 1] = static_cast<uint8_t>(v >> 8);
+    };
+    put16(0, header.urbFunction);
+    put16(4, static_cast<uint16_t>(header.transferFlags & 0xFFFF));
+    put16(6, static_cast<uint16_t>(header.transferFlags >> 16));
+    b[9] = header.request;
+    put16(10, header.value);
+    put16(12, header.index);
+    return b;
+}
+
+uint8_t RequestType(const KtxusbControlHeader& header) {
     return static_cast<uint8_t>((header.dataIn ? 0x80 : 0x00) | (header.isVendor ? 0x40 : 0x20) |
                                 (header.recipient & 0x1F));
 }

@@ -197,6 +197,17 @@ std::optional<std::string> GetInterfacePath(const Guid& cls, uint32_t memberInde
     return backend->interfacePath(memberIndex);
 }
 
+std::vector<InterfaceEntry> ListInterfaces(const Guid& cls) {
+    if (!(cls == kKtxusbInterfaceGuid)) return {};
+    State& s = state();
+    const Backend* backend;
+    {
+        std::lock_guard lock(s.mutex);
+        backend = &CurrentBackend(s);
+    }
+    return backend->listInterfaces();
+}
+
 int CreateFile(const std::string& path, uint32_t flags) {
     State& s = state();
     if (path.empty()) {

@@ -139,8 +139,9 @@ std::optional<std::vector<uint8_t>> SimDescriptors::Get(uint8_t type, uint8_t in
 
 std::optional<uint32_t> SimDescriptors::Answer(std::span<const uint8_t> request,
                                                std::span<uint8_t> out) const {
-    if (request.size() < 4) return std::nullopt;
-    auto bytes = Get(request[0], request[1]);
+    const auto r = usbdriver::DecodeDescriptorRequest(request);
+    if (!r) return std::nullopt;
+    auto bytes = Get(r->type, r->index);
     if (!bytes) return std::nullopt;
     const size_t n = std::min(bytes->size(), out.size());
     std::copy_n(bytes->begin(), n, out.begin());

@@ -80,6 +80,8 @@ struct Device {
     Pipe pipes[usbdriver::kPrinterPipeCount];
     std::deque<LogEntry> log;
     size_t logBytes = 0;
+    // Driver requests that reached the device (opens, pipe opens, controls), by requesting process.
+    std::map<pid_t, uint64_t> requests;
 
     void record(LogEntry entry) {
         logBytes += entry.bytes.size();
@@ -106,6 +108,7 @@ struct Device {
 
 struct Conn {
     int device = -1;
+    pid_t pid = 0;
     bool dead = false;  // its device was unplugged: the handle stays, the device is gone
 };
 
@@ -260,6 +263,7 @@ struct SimServer::Impl {
                     sendText(fd, EBUSY, {});
                 } else {
                     it->owner = fd;
+                    ++it->requests[conn.pid];
                     conn.device = static_cast<int>(it - devices.begin());
                     sendText(fd, 0, {});
                 }
@@ -308,6 +312,7 @@ struct SimServer::Impl {
             }
             return;
         }
+        ++d.requests[conn.pid];
         switch (req.op) {
             case wire::kOpenPipe: {
                 if (req.a != 0 || req.b < 0 || req.b >= usbdriver::kPrinterPipeCount) {
@@ -370,7 +375,8 @@ struct SimServer::Impl {
                 }
                 const bool dataIn = req.code == usbdriver::IOCTL_KTXUSB_CONTROL_IN;
                 std::vector<uint8_t> data =
-                    dataIn ? out : std::vector<uint8_t>(in.begin() + usbdriver::kControlHeaderSize, in.end());
+                    dataIn ? out
+                           : std::vector<uint8_t>(in.begin() + usbdriver::kKtxusbControlHeaderSize, in.end());
                 if (!d.engine->controlRequest(dataIn, h->recipient, h->request, h->value, h->index, data)) {
                     sendText(fd, EPIPE, {});  // the device stalled it
                     return;
@@ -406,7 +412,8 @@ struct SimServer::Impl {
         Device& d = need(serial);
         if (args.empty()) throw std::invalid_argument("no command given");
         const std::string& cmd = args.front();
-        if ((cmd == "unplug" || cmd == "replug" || cmd == "log" || cmd == "log-clear") && args.size() != 1)
+        if ((cmd == "unplug" || cmd == "replug" || cmd == "log" || cmd == "log-clear" || cmd == "requests") &&
+            args.size() != 1)
             throw std::invalid_argument("\"" + cmd + "\" takes no arguments");
         if (cmd == "unplug") {
             doUnplug(d);
@@ -424,6 +431,12 @@ struct SimServer::Impl {
         if (cmd == "log-clear") {
             d.clearLog();
             return {};
+        }
+        if (cmd == "requests") {
+            std::string text;
+            for (const auto& [pid, n] : d.requests)
+                text += std::to_string(pid) + " " + std::to_string(n) + "\n";
+            return text;
         }
         return d.engine->control(args);
     }
@@ -505,7 +518,11 @@ struct SimServer::Impl {
             // Replies are sent blocking, but a driver that stops reading cannot stall the service.
             timeval tv{2, 0};
             setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
-            conns[fd] = Conn{};
+            ucred cred{};
+            socklen_t len = sizeof cred;
+            Conn conn;
+            if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) == 0) conn.pid = cred.pid;
+            conns[fd] = conn;
         }
     }
 

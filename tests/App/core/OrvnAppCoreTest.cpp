@@ -234,6 +234,28 @@ TEST_F(SharedList, PrinterListLabelsAndTheOwnEntrySelectedByIndex) {
     EXPECT_EQ(combo.GetCurSel(), 2) << "two labels are alike; the own entry is found by its index";
 }
 
+TEST_F(SharedList, AListCutShortUnderARunningInstanceEndsItsUseWithoutAFault) {
+    Add("VRQKT-4100", "X0001");
+    Add("VRQKT-4100", "X0002", 0x7FFFFFF0u);
+    ASSERT_TRUE(theApp.ClaimSharedEntry(0, nullptr));
+    ASSERT_EQ(theApp.m_nCurPrnIdx, 0);
+    // Someone cuts the block's file while the instance runs.
+    ASSERT_EQ(::truncate((GetRuntimeFolder() / "OrvnShared.shm").c_str(), 100), 0);
+
+    // What the instance does with the list while it runs and at its exit: nothing faults, nothing is
+    // listed, claimed or freed, and the instance keeps its printer.
+    EXPECT_FALSE(theApp.ClaimSharedEntry(1, nullptr));
+    EXPECT_FALSE(theApp.IsModelListedTwice(L"VRQKT-4100", 1));
+    EXPECT_FALSE(theApp.IsAddInInstalledForEntry(0));
+    theApp.NotifyOtherInstances(WM_PRINTER_LIST_CHANGED);
+    theApp.FreeEntriesOfGoneOwners();
+    theApp.InitialConnect();
+    EXPECT_EQ(theApp.m_nCurPrnIdx, 0);
+    EXPECT_EQ(theApp.m_nCurDevice, 1);
+    EXPECT_EQ(theApp.m_pSharedList->entries[15].owner, 0u);  // the exit's own-entry write has memory
+    EXPECT_TRUE(theApp.m_hSharedMapping->WasCut());
+}
+
 TEST_F(SharedList, ClaimReportsChangeAndClampsInkSlots) {
     Add("VRQKT-2200", "Z1", 0, 12);
     Add("VRQKT-2200", "Z2", 0, 7);

@@ -1,5 +1,6 @@
 // The objects the instances share, each tested against a real second process.
 
+#include <sys/types.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -107,6 +108,26 @@ TEST_F(SysSharedMemory, FirstInstanceFindsItZeroedLaterOnesSeeItsData) {
     EXPECT_EQ(p[0], 42);  // its write is ours to see
     first.Go();
     second.Go();
+}
+
+TEST_F(SysSharedMemory, AFileCutShortIsFoundAndTheViewNoLongerFaults) {
+    CSharedMemory shm;
+    ASSERT_TRUE(shm.Create("OrvnShared", 1284)) << shm.GetLastErrorText();
+    auto* p = static_cast<unsigned char*>(shm.MapView());
+    ASSERT_NE(p, nullptr);
+    p[1283] = 7;
+    EXPECT_TRUE(shm.CheckWhole());
+    EXPECT_FALSE(shm.WasCut());
+
+    // One byte short: the last page of the view would fault.
+    ASSERT_EQ(::truncate((GetRuntimeFolder() / "OrvnShared.shm").c_str(), 1283), 0);
+    EXPECT_FALSE(shm.CheckWhole());
+    EXPECT_TRUE(shm.WasCut());
+    EXPECT_EQ(shm.MapView(), p);  // the same address, now private and zeroed
+    EXPECT_EQ(p[1283], 0);
+    p[0] = 1;  // and writable
+    EXPECT_FALSE(shm.CheckWhole());
+    shm.Close();
 }
 
 TEST_F(SysSharedMemory, ACrashedInstanceLeavesNoLaterInstanceBehind) {

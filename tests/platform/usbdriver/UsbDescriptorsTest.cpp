@@ -32,7 +32,7 @@ TEST(PipeName, OnlyTheExactSuffixIsAPipe) {
     }
 }
 
-TEST(ControlHeader, UrbFunctionsMapToTheSetupPacket) {
+TEST(KtxusbControlHeader, UrbFunctionsMapToTheSetupPacket) {
     struct Case {
         uint16_t urb;
         bool in;
@@ -84,3 +84,31 @@ TEST(Descriptors, PrinterSetAndGetDescriptorAnswers) {
 }
 
 }  // namespace
+
+TEST(KtxusbControlHeader, FieldsSitAtTheirOffsets) {
+    KtxusbControlHeader h;
+    h.urbFunction = 0x1B;
+    h.transferFlags = 2;
+    h.request = 0x55;
+    h.value = 0x1234;
+    h.index = 0xABCD;
+    // URB function 0-1, reserved 2-3, transfer flags 4-7, reserved 8, bRequest 9, wValue 10-11,
+    // wIndex 12-13, reserved 14-15; little-endian.
+    const std::array<uint8_t, 16> want = {0x1B, 0, 0, 0, 2, 0, 0, 0, 0, 0x55, 0x34, 0x12, 0xCD, 0xAB, 0, 0};
+    EXPECT_EQ(EncodeControlHeader(h), want);
+    auto back = DecodeControlHeader(want);
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->dataIn);
+    EXPECT_EQ(back->recipient, 1);
+}
+
+TEST(KtxusbDescriptorRequest, TypeIndexAndLengthInFourBytes) {
+    const std::array<uint8_t, 4> want = {3, 2, 0x00, 0x01};  // string 2, 256 bytes
+    EXPECT_EQ(EncodeDescriptorRequest({3, 2, 0x0100}), want);
+    auto r = DecodeDescriptorRequest(want);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->type, 3);
+    EXPECT_EQ(r->index, 2);
+    EXPECT_EQ(r->length, 0x0100);
+    EXPECT_FALSE(DecodeDescriptorRequest(std::vector<uint8_t>{1, 0, 0}));
+}

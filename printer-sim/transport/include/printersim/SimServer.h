@@ -46,9 +46,10 @@ public:
     std::vector<std::string> serials() const;
 
     // Runs one ctl command on the device with that serial (empty: the first device), as
-    // "orvant-printer-sim ctl" does: "unplug", "replug", "log", "log-clear" are the transport's, every
-    // other command goes to Engine::control. Returns the text to print; throws std::invalid_argument
-    // for an unknown device or a command the engine refuses.
+    // "orvant-printer-sim ctl" does: "unplug", "replug", "log", "log-clear" and "requests" (the driver
+    // requests that reached the device, one line "<pid> <count>" per requesting process) are the
+    // transport's, every other command goes to Engine::control. Returns the text to print; throws
+    // std::invalid_argument for an unknown device or a command the engine refuses.
     std::string control(const std::string& serial, const std::vector<std::string>& args);
 
     // The byte log of one device (empty serial: the first), in order (see kMaxLogBytes).

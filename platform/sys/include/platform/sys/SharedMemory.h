@@ -21,6 +21,12 @@ public:
     // Maps the whole block read/write; null on failure. Mapping twice returns the same view.
     void* MapView();
     void UnmapView();
+    // Whether the block's file still holds the whole block. A file cut short (by anyone, as the files
+    // are plain files of the runtime folder) would fault every later access of the view beyond its new
+    // end; so the first check that finds it short puts zeroed private memory under the view in its
+    // place, which is no longer shared, and answers false from then on.
+    bool CheckWhole();
+    bool WasCut() const { return m_bCut; }
     // Unmaps and stops holding the block.
     void Close();
     size_t GetSize() const { return m_nSize; }
@@ -33,5 +39,6 @@ private:
     size_t m_nSize = 0;
     void* m_pView = nullptr;
     bool m_bAlreadyExists = false;
+    bool m_bCut = false;
     std::string m_strError;
 };

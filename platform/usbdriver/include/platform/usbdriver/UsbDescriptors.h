@@ -48,8 +48,20 @@ std::optional<std::vector<uint8_t>> DescriptorBytes(const DescriptorSet& set, ui
 std::optional<uint32_t> AnswerGetDescriptor(const DescriptorSet& set, std::span<const uint8_t> in,
                                             std::span<uint8_t> out);
 
-// The 16-byte control header of IOCTL_KTXUSB_CONTROL_IN/OUT, decoded.
-struct ControlHeader {
+// The 4-byte input of IOCTL_KTXUSB_GET_DESCRIPTOR: type, index and length (little-endian). Index and
+// length matter for string descriptors only; the other reads send 0 and size only their output.
+struct KtxusbDescriptorRequest {
+    uint8_t type = 0;
+    uint8_t index = 0;
+    uint16_t length = 0;
+};
+inline constexpr uint32_t kKtxusbDescriptorRequestSize = 4;
+std::array<uint8_t, kKtxusbDescriptorRequestSize> EncodeDescriptorRequest(const KtxusbDescriptorRequest& r);
+std::optional<KtxusbDescriptorRequest> DecodeDescriptorRequest(std::span<const uint8_t> in);
+
+// The 16-byte control header of IOCTL_KTXUSB_CONTROL_IN/OUT (little-endian): URB function at 0,
+// transfer flags at 4, bRequest at 9, wValue at 10, wIndex at 12, the rest reserved and 0.
+struct KtxusbControlHeader {
     uint16_t urbFunction = 0;
     uint32_t transferFlags = 0;
     uint8_t request = 0;
@@ -59,14 +71,16 @@ struct ControlHeader {
     uint8_t recipient = 0;  // 0 device, 1 interface, 2 endpoint, 3 other
     bool dataIn = false;    // transfer flags bit 1
 };
-inline constexpr uint32_t kControlHeaderSize = 16;
+inline constexpr uint32_t kKtxusbControlHeaderSize = 16;
 
 // URB function codes: class 0x1A/0x1B/0x1C/0x1F, vendor 0x17/0x18/0x19/0x20 for device, interface,
 // endpoint, other. Nothing for a recipient above 3.
 std::optional<uint16_t> UrbFunctionFor(bool vendor, uint8_t recipient);
-std::optional<ControlHeader> DecodeControlHeader(std::span<const uint8_t> in);
+std::optional<KtxusbControlHeader> DecodeControlHeader(std::span<const uint8_t> in);
+// The header's bytes from urbFunction, transferFlags, request, value and index.
+std::array<uint8_t, kKtxusbControlHeaderSize> EncodeControlHeader(const KtxusbControlHeader& header);
 // bmRequestType of the standard setup packet for the header (direction, type, recipient).
-uint8_t RequestType(const ControlHeader& header);
+uint8_t RequestType(const KtxusbControlHeader& header);
 
 // Splits "<device path>\iIIIpPPP" into the device path, interface and pipe; nothing when it is not a
 // pipe name.

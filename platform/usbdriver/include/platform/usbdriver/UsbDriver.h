@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace usbdriver {
 
@@ -49,6 +50,17 @@ inline constexpr uint32_t kOpenOverlapped = 0x40000000;  // FILE_FLAG_OVERLAPPED
 // Path of the present interface number `memberIndex` of class `cls`, or nothing at the end of the list.
 // Each call stands alone (a fresh look at the present devices).
 std::optional<std::string> GetInterfacePath(const Guid& cls, uint32_t memberIndex);
+
+// A present member of the interface class: its path and the identity of the device there, which
+// changes when the device at that path goes and another (or the same one again) appears; 0 where the
+// path alone tells the device.
+struct InterfaceEntry {
+    std::string path;
+    uint64_t instance = 0;
+};
+
+// Every present member of class `cls` in enumeration order, in one look at the present devices.
+std::vector<InterfaceEntry> ListInterfaces(const Guid& cls);
 
 // Opens a device path or a pipe path. Returns the handle, or kInvalidHandle with errno set
 // (EBUSY: the device is held by another handle; ENOENT: no such device or pipe).
