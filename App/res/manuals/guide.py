@@ -266,7 +266,7 @@ CHAPTERS = [
             ("「設定」ページで「ヒータータイマーを使う」にチェックを付けます。", "On the \"Setting\" page tick \"Use the heater timer\"."),
             ("その横の [設定] を押します。一日を 16 の時間帯に分けた表が開きます。",
              "Press [Settings] beside it. A table opens with the day cut into 16 time slots."),
-            ("時間帯ごとに「常時オン」か「印刷中のみ」を選びます。ALL の列はすべての時間帯をまとめて切り替えます。",
+            ("時間帯ごとに「常時ON」か「印刷中のみ」を選びます。ALL の列はすべての時間帯をまとめて切り替えます。",
              "For each slot choose \"Always on\" or \"Only while printing\"; the ALL column sets every slot at "
              "once."),
             ("[OK] を押します。チェックが付いている間、Orvant は今の時刻の時間帯の選択をプリンターのヒーター動作に設定します。",
@@ -338,20 +338,30 @@ CHAPTERS = [
              "Press a pattern's button (for example 0 Vertical zebra). The printer prints that pattern."),
         ]),
         steps("画像を印刷する", "Printing an image", [
-            ("「外部データモード」にチェックを付けます。ページが画像印刷の設定に変わります。",
-             "Tick \"External data mode\". The page turns to the image print settings."),
-            ("印刷する TIFF ファイルまたは .bin ファイルを選びます。Orvant はファイルの大きさを確かめます。",
-             "Choose the TIFF file or the .bin file to print; Orvant checks its size."),
-            ("印刷モード、方向、ヒーター温度、送り補正を選び、印刷を始めます。ページのログに進み具合が書かれます。",
-             "Choose the print mode, direction, heater temperatures and feed, and start the print; the page's log "
-             "shows how it goes."),
+            ("「外部データモード」にチェックを付けます。ページが「画像印刷」に変わります。",
+             "Tick \"External data mode\". The page turns to \"Image print\"."),
+            ("印刷する色にチェックを付け、色ごとに [..] で TIFF ファイルを選びます。まとめた印刷データがあるときは"
+             "「binファイルを印刷する」にチェックを付け、その bin ファイルを選びます。",
+             "Tick the colours to print and choose each colour's TIFF file with its [..] button. For print data "
+             "made ready as one file tick \"Print a bin file\" and choose that bin file."),
+            ("印刷モード、印刷方向、印刷幅と長さ、オフセット、印刷枚数を決めます。送り補正とヒーター温度は、チェックを付けたものだけが使われます。",
+             "Set the print mode, the direction, the print width and length, the offsets and the number of "
+             "prints. The feed adjustment and the heater temperatures are used only where ticked."),
+            ("[印刷開始] を押します。Orvant はファイルの大きさを確かめてから印刷データを送り、ページのログに進み具合を書きます。"
+             "[設定保存] と [設定読み込み] で、この設定をファイルに保存して後で使えます。",
+             "Press [Print start]. Orvant checks the files' size, sends the print data and writes how it goes in "
+             "the page's log. [Save settings] and [Load settings] keep these settings in a file for later."),
         ]),
         fig("page-imageprint", "外部データモードの「テスト印刷」ページ（画像印刷）", "The \"Test print\" page in the external data mode (image print)"),
         values([
             ("印刷長さ", "Print length", "パターンの長さです。単位は mm です。", "The length of the pattern, in mm."),
             ("印刷枚数", "Copies", "印刷する回数です。", "How many times it is printed."),
-            ("送り補正", "Feed adjustment", "画像印刷の送り補正です。単位は % です。", "The feed correction of the image print, in percent."),
-            ("印刷幅", "Print width", "画像の幅です。単位はピクセルです。", "The width of the image, in pixels."),
+            ("送り調整値", "Feed adjustment", "画像印刷の送り補正です。単位は % です。", "The feed correction of the image print, in percent."),
+            ("印刷幅、印刷長さ", "Print width, print length", "画像印刷の大きさです。単位はピクセル（px）です。",
+             "The size of the image print, in pixels (px)."),
+            ("左側オフセット、上側オフセット", "Left offset, top offset", "画像の位置です。単位は 1/10 mm です。",
+             "Where the image is placed, in tenths of a millimetre."),
+            ("印刷間隔", "Interval", "続けて印刷するときの間隔です。単位は秒です。", "The time between prints, in seconds."),
         ]),
     ]),
     ("logs", "ログの保存と解析", "Saving the logs and reading the analysis", [
@@ -421,11 +431,14 @@ CHAPTERS = [
         steps("サウンドを設定する", "Setting the sounds", [
             ("「サウンド」で、音を鳴らすもの（印刷終了、エラー、警告）にチェックを付けます。",
              "Under \"Sound\" tick what is to sound: print end, error, warning."),
-            ("[サウンド設定] を押します。印刷終了、クリーニング終了、エラー、警告のそれぞれに WAV ファイルを選べます。",
-             "Press [Sound settings]. A WAV file can be chosen for each of print end, cleaning end, error and "
-             "warning."),
-            ("選んだファイルは Orvant の SOUND フォルダーに写されます。再生のボタンで試し、[OK] を押します。",
-             "A file chosen is copied into Orvant's SOUND folder. Try it with its play button and press [OK]."),
+            ("[サウンド設定] を押します。サウンド設定のダイアログが開き、できごとごとに今の音のファイル名が並びます。",
+             "Press [Sound settings]. The sound settings dialog opens with the sound file of each event."),
+            ("変えたいできごとの [参照...] を押して WAV ファイルを選びます。使えるのは WAV 形式のファイルだけです。"
+             "選んだファイルは Orvant の SOUND フォルダーに写されます。",
+             "Press [Browse...] beside the event and choose a WAV file (only WAV files can be used). The file "
+             "chosen is copied into Orvant's SOUND folder."),
+            ("スピーカーのボタンで音を試し、[OK] を押して記憶します。[キャンセル] では何も変わりません。",
+             "Try the sound with the speaker button and press [OK] to keep it; [Cancel] changes nothing."),
         ]),
         fig("sound", "サウンド設定のダイアログ", "The sound settings dialog"),
         values([
@@ -457,7 +470,25 @@ CHAPTERS = [
         ]),
         fig("mainte-panel", "サービスモードのメンテナンスパネル", "The maintenance panel in service mode"),
         fig("page-sensor", "「センサー」ページ: センサーの今の値", "The \"Sensor\" page: the sensors' present readings"),
+        values([
+            ("ヘッド温度、ヘッド IC 温度、ヒーター温度", "Head, head IC and heater temperatures",
+             "各ヘッド、ヘッドの IC、各ヒーターの今の温度です。単位は °C です。",
+             "The present temperature of each head, head IC and heater, in °C."),
+            ("ヘッド駆動電圧", "Head drive voltage", "各ヘッドの駆動電圧です。単位はボルトで、0.1 刻みで表示します。",
+             "Each head's drive voltage, in volts, shown to a tenth."),
+            ("スイッチと検出器", "Switches and detectors", "カバー、インク供給、サブタンク、廃インクボトルなどの状態です。1 はオン（検出あり）、0 はオフです。",
+             "The state of the covers, ink supplies, sub-tanks, the waste ink bottle and the other switches: 1 "
+             "on (detected), 0 off."),
+        ]),
         fig("page-actuator", "「アクチュエーター」ページ: モーターと装置の動作確認", "The \"Actuator\" page: testing the motors and units"),
+        steps("アクチュエーターを動かす", "Driving an actuator", [
+            ("「アクチュエーター」ページで、動かす装置の行を探します。グループの装置（モーター 1 から 8 など）は左の一覧で一台を選びます。",
+             "On the \"Actuator\" page find the row of the unit to drive; for a unit of a group (motor 1 to 8 and "
+             "so on) choose the one in the list on the left."),
+            ("状態の一覧で、させたい状態（ON、OFF、STOP など）を選びます。", "Choose the state to drive it into (ON, OFF, STOP and so on)."),
+            ("その行のボタンを押します。押すたびに一回、要求がプリンターに送られます。",
+             "Press the row's button: each press sends one request to the printer."),
+        ]),
         fig("page-mech", "メンテナンスパネルの「メカニカル調整」ページ", "The \"Mechanical adjustment\" page of the maintenance panel"),
         fig("page-head-service", "メンテナンスパネルの「ヘッドメンテナンス」ページ: ヘッド交換とオフセット電圧",
             "The \"Head maintenance\" page of the maintenance panel: head exchange and offset voltages"),

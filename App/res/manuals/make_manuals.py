@@ -243,8 +243,8 @@ HEAD = {"ja": {"title": "Orvant ユーザーズガイド", "contents": "目次",
 # margins and its number); counted high, so that a figure that might not fit starts the next page and
 # a page break never parts a picture from its caption.
 PAGE_ROOM = 700
-LINE = 15
-CHARS = {"ja": 44, "en": 80}  # characters a full line holds
+LINE = 12
+CHARS = {"ja": 48, "en": 90}  # characters a full line holds
 
 
 def lines(text, lang, share=1.0):
@@ -264,21 +264,21 @@ def user_guide(lang, shots):
         title = (t_ja, t_en)[i]
         titles.append(title)
         body += f'<h2 style="page-break-before: always"><a name="{key}"></a>{number(len(titles), lang)}{esc(title)}</h2>'
-        used = 40 + LINE * lines(title, lang, 0.7)
+        used = 34 + LINE * lines(title, lang, 0.7)
         for part in parts:
             kind = part[0]
             if kind == "para":
                 body += f"<p>{esc(part[1 + i])}</p>"
-                used += 14 + LINE * lines(part[1 + i], lang)
+                used += 10 + LINE * lines(part[1 + i], lang)
             elif kind == "steps":
                 body += f"<h3>{esc(part[1 + i])}</h3>" + steps_html([s[i] for s in part[3]])
-                used += 34 + 14 + sum(4 + LINE * lines(s[i], lang, 0.9) for s in part[3])
+                used += 26 + 10 + sum(3 + LINE * lines(s[i], lang, 0.9) for s in part[3])
             elif kind == "values":
                 rows = "".join(f'<tr><td width="30%"><b>{esc(v[i])}</b></td><td>{esc(v[2 + i])}</td></tr>'
                                for v in part[1])
                 body += (f'<table border="1" cellspacing="0" cellpadding="3" width="100%"><tr><th>{h["value"]}</th>'
                          f'<th>{h["meaning"]}</th></tr>{rows}</table>')
-                used += 40 + sum(12 + LINE * max(lines(v[i], lang, 0.27), lines(v[2 + i], lang, 0.65))
+                used += 30 + sum(10 + LINE * max(lines(v[i], lang, 0.27), lines(v[2 + i], lang, 0.65))
                                  for v in part[1])
             elif kind == "fig":
                 shot = shots.get(part[1])
@@ -289,7 +289,7 @@ def user_guide(lang, shots):
                 w, hgt = png_size(shot)
                 scale = min(1.0, 470 / w, 420 / hgt)
                 caption = f"{h['figure']} {figure}: {part[2 + i]}"
-                need = int(hgt * scale) + 24 + LINE * lines(caption, lang)
+                need = int(hgt * scale) + 20 + LINE * lines(caption, lang)
                 brk = ""
                 if used + need > PAGE_ROOM:
                     brk = ' style="page-break-before: always"'

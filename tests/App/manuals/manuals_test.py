@@ -156,8 +156,8 @@ GUIDE_CHAPTERS = {
 # the program itself shows in Latin letters (the status panel's, the printer's lamps).
 LATIN_IN_JAPANESE = {
     "Orvant", "Tintara", "GLN", "XQ", "ZW", "USB", "PDF", "INI", "CSV", "BIN", "TIFF", "bin", "WAV", "SMTP", "SOUND",
-    "LOG", "ID", "Ctrl", "OK", "ALL", "SET", "L", "R", "A", "B", "mm", "m", "C", "F", "Ver",
-    "ONLINE", "DATA", "WARNING", "INK", "MEDIA", "Room", "Heater", "Pre", "Print", "Post", "Set", "Now", "OFF", "Low",
+    "LOG", "ID", "Ctrl", "OK", "ALL", "SET", "L", "R", "A", "B", "mm", "m", "px", "C", "F", "Ver",
+    "ONLINE", "DATA", "WARNING", "INK", "MEDIA", "Room", "Heater", "Pre", "Print", "Post", "Set", "Now", "ON", "OFF", "STOP", "IC", "Low",
 }
 
 
