@@ -140,8 +140,9 @@ CHAPTERS = [
              "Press [Head cleaning] on the simple panel. A dialog opens that asks which heads to clean."),
             ("クリーニングする色にチェックを付けます。ALL ですべての色を選べます。",
              "Tick the colours to clean; ALL ticks every colour."),
-            ("[OK] を押します。プリンターがクリーニングを始め、その間パネル表示にプリンターの状態が出ます。[キャンセル] では何も行いません。",
-             "Press [OK]. The printer starts the cleaning and the panel display shows its progress; [Cancel] "
+            ("[OK] を押します。Orvant がチェックしたヘッドのクリーニングをプリンターに送り、プリンターがクリーニングを始めます。"
+             "[キャンセル] では何も行いません。",
+             "Press [OK]. Orvant sends the cleaning of the heads ticked to the printer, which starts it; [Cancel] "
              "starts nothing."),
         ]),
         fig("cleaning-heads", "ヘッドクリーニングで実行するヘッドを選ぶダイアログ", "Choosing the heads for a head cleaning"),
@@ -414,6 +415,12 @@ CHAPTERS = [
              "When it has arrived, press [OK]."),
         ]),
         fig("mail", "メール設定のダイアログ", "The mail settings dialog"),
+        para("「Googleメール」の二つの方法では、プロバイダーの SMTP サーバー、またはウェブのメール送信の仕組みで送ります。後者のときは、"
+             "左の (1) から (3) の手順で、表示されたアドレスをブラウザーで開き、アカウントでログインして許可し、表示されたコードを入力して"
+             "[認可を完了する] を押します。",
+             "The two Google mail choices send through the provider's SMTP server or its web API. For the web API "
+             "follow (1) to (3) on the left: open the address shown in your internet browser, sign in with the "
+             "account and allow the access, then enter the code shown and press [Complete the authorisation]."),
         para("サーバーの証明書は必ずシステムの証明書で確かめます。パスワードは保護して記憶されます。",
              "The server's certificate is always checked against the system's certificates; passwords are kept "
              "protected."),

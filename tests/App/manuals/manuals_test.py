@@ -155,7 +155,7 @@ GUIDE_CHAPTERS = {
 # What the Japanese guide may write in Latin letters: names, file kinds, keys and units, and the labels
 # the program itself shows in Latin letters (the status panel's, the printer's lamps).
 LATIN_IN_JAPANESE = {
-    "Orvant", "Tintara", "GLN", "XQ", "ZW", "USB", "PDF", "INI", "CSV", "BIN", "TIFF", "bin", "WAV", "SMTP", "SOUND",
+    "Orvant", "Tintara", "Google", "GLN", "XQ", "ZW", "USB", "PDF", "INI", "CSV", "BIN", "TIFF", "bin", "WAV", "SMTP", "SOUND",
     "LOG", "ID", "Ctrl", "OK", "ALL", "SET", "L", "R", "A", "B", "mm", "m", "px", "C", "F", "Ver",
     "ONLINE", "DATA", "WARNING", "INK", "MEDIA", "Room", "Heater", "Pre", "Print", "Post", "Set", "Now", "ON", "OFF", "STOP", "IC", "Low",
 }
