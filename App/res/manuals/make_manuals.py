@@ -8,7 +8,7 @@ procedure's steps beside the item's picture; the printer manuals lay out the ste
 procedures. The language is the one the file name gives (_J_, _JP_ / _E_, _EN_, _en), else that of
 the pack naming it.
 
-Run by the build: make_manuals.py OUT_DIR RES_DIR HTMLPDF BUILTIN_PACK ENGLISH_PACK GUIDE_SHOTS"""
+Run by the build: make_manuals.py OUT_DIR RES_DIR HTMLPDF ENGLISH_PACK GUIDE_SHOTS"""
 import html
 import os
 import re
@@ -26,12 +26,10 @@ USER_GUIDE_ID = 16048
 
 
 def read_packs(res_dir):
-    """Strings, pictures and template notes of both packs: {lang: {id: text}}, {id: file}, [...]."""
+    """Strings, manual names and pictures of both packs: {lang: {id: text}}, {lang: {id: name}}, {id: file}."""
     strings = {"ja": {}, "en": {}}
     pdfs = {"ja": {}, "en": {}}
     pictures = {}
-    templates = []
-    notes = {}
     defines = {}
     for fname in sorted(os.listdir(res_dir)):
         if fname.endswith(".h"):
@@ -57,18 +55,7 @@ def read_packs(res_dir):
             rid = int(m.group(1)) if m.group(1).isdigit() else defines.get(m.group(1))
             if rid is not None:
                 pictures.setdefault(rid, os.path.join(res_dir, m.group(2)))
-        for m in re.finditer(r"(?:^// (.+)\n)?^(\w+) DIALOGEX[^\n]*\n", text, re.M):
-            rid = int(m.group(2)) if m.group(2).isdigit() else defines.get(m.group(2))
-            if rid is None:
-                continue
-            head = text[m.end():text.find("BEGIN", m.end())]
-            caption = re.search(r'^CAPTION "([^"]*)"', head, re.M)
-            key = fname.replace("_eng.rc", ".rc")
-            entry = notes.setdefault((key, rid), {})
-            entry[lang] = (m.group(1), caption.group(1) if caption else None)
-    for (key, rid), entry in notes.items():
-        templates.append((rid, key, entry))
-    return strings, pdfs, pictures, templates
+    return strings, pdfs, pictures
 
 
 def language_of(name, pack_lang):
@@ -443,10 +430,10 @@ def png_size(path):
 
 
 def main():
-    out_dir, res_dir, htmlpdf, pack, english, guide_shots = sys.argv[1:7]
+    out_dir, res_dir, htmlpdf, english, guide_shots = sys.argv[1:6]
     pdf_dir = os.path.join(out_dir, "PDF")
     os.makedirs(pdf_dir, exist_ok=True)
-    strings, pdfs, pictures, templates = read_packs(res_dir)
+    strings, pdfs, pictures = read_packs(res_dir)
     table = usage_table()
     work = tempfile.mkdtemp(prefix="orvant-manuals-")
     shots = render_guide_shots(guide_shots, english, work)
