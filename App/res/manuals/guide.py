@@ -410,7 +410,7 @@ CHAPTERS = [
              "Choose how to send. For your own SMTP server enter the server, the port number, the encryption and "
              "the sender address, and tick the authentication box with its ID and password where the server needs "
              "it. The port follows the encryption: 25, 465 or 587."),
-            ("「通知を受け取るアドレス」にメールアドレスを入力し、[テスト送信] を押します。届いたことを確かめてから [OK] を押します。",
+            ("「通知を受け取るメールアドレス」にメールアドレスを入力し、[テスト送信] を押します。届いたことを確かめてから [OK] を押します。",
              "Enter the mail address under \"Address that receives the notifications\" and press [Send a test]. "
              "When it has arrived, press [OK]."),
         ]),
