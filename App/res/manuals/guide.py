@@ -126,6 +126,11 @@ CHAPTERS = [
         ]),
         fig("status-warning", "警告の出た XQ プリンター: WARNING ランプが赤く点灯",
             "An XQ printer with a warning: the WARNING lamp lit red"),
+        para("GLN と ZW のステータスパネルも同じ種類の情報を、それぞれの配置で示します。GLN は 6 色のインクを示します。ZW には HEATER ランプがあり、"
+             "使っているメディア登録の番号と名前を示します。",
+             "The GLN and ZW status panels show the same kinds of information in their own layout. The GLN panel "
+             "shows six inks; the ZW panel has a HEATER lamp and shows the number and name of the media "
+             "registration in use (for example 01 : PAPER)."),
         fig("status-gln", "GLN プリンターのメインウィンドウ（6 色）", "The main window of a GLN printer (six colours)"),
         fig("status-zw", "ZW プリンターのメインウィンドウ", "The main window of a ZW printer"),
     ]),

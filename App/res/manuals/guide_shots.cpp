@@ -44,6 +44,7 @@
 #include "core/UsbIf.h"
 #include "pages/Page.h"
 #include "platform/res/Resources.h"
+#include "platform/sys/Mutex.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/Wnd.h"
@@ -71,8 +72,17 @@ public:
         CUsbIf usb;
         const int n = usb.GetConnectPrinterList(entries);
         for (int i = 0; i < n; ++i) m_devices.push_back(entries[i]);
+        // the printer list of the status panel, as the instances share it: every printer free
+        m_list.count = n;
+        for (int i = 0; i < n; ++i) m_list.entries[i] = entries[i];
+        theApp.m_pSharedMutex = new CMutex(false, "OrvnSharedMutex");
     }
-    ~Guide() { Close(); }
+    ~Guide() {
+        Close();
+        theApp.m_pSharedList = nullptr;
+        delete theApp.m_pSharedMutex;
+        theApp.m_pSharedMutex = nullptr;
+    }
 
     void Run(const std::vector<std::string>& w) {
         const std::string& c = w[0];
@@ -115,9 +125,12 @@ private:
     void Printer(const std::string& family) {
         for (size_t i = 0; i < kPrinters.size(); ++i) {
             if (family != kPrinters[i].family) continue;
-            for (const SharedPrinterEntry& e : m_devices) {
+            for (size_t k = 0; k < m_devices.size(); ++k) {
+                const SharedPrinterEntry& e = m_devices[k];
                 if (std::string(e.serial) != kPrinters[i].serial) continue;
                 m_serial = e.serial;
+                theApp.m_pSharedList = &m_list;
+                theApp.m_nCurPrnIdx = static_cast<int>(k);
                 theApp.m_bDemo = 0;
                 theApp.m_nCurDevice = e.deviceIndex;
                 theApp.m_strCurDevice = orvn::FromUtf8(e.model);
@@ -135,6 +148,8 @@ private:
     }
     void Demo(const std::string& model, uint32_t capability, int colours) {
         m_serial.clear();
+        theApp.m_pSharedList = nullptr;  // a demonstration lists no attached printers
+        theApp.m_nCurPrnIdx = -1;
         theApp.m_bDemo = 1;
         theApp.m_nCurDevice = -1;
         theApp.m_strCurDevice = orvn::FromUtf8(model);
@@ -152,6 +167,7 @@ private:
             throw std::runtime_error("the main window did not open");
         m_frame->ShowWindow(SW_SHOWNORMAL);
         UiPumpEvents();
+        theApp.RefreshPrinterList();
         if (theApp.m_nViewMode == 1) m_view->SwitchPanel(1);
         Rounds(2);
     }
@@ -309,6 +325,7 @@ private:
     fs::path m_out;
     printersim::SimServer& m_server;
     std::vector<SharedPrinterEntry> m_devices;
+    SharedPrinterList m_list = {};
     std::string m_serial;
     std::unique_ptr<CMainFrame> m_frame;
     COrvnDoc m_doc;

@@ -157,7 +157,7 @@ GUIDE_CHAPTERS = {
 LATIN_IN_JAPANESE = {
     "Orvant", "Tintara", "Google", "GLN", "XQ", "ZW", "USB", "PDF", "INI", "CSV", "BIN", "TIFF", "bin", "WAV", "SMTP", "SOUND",
     "LOG", "ID", "Ctrl", "OK", "ALL", "SET", "L", "R", "A", "B", "mm", "m", "px", "C", "F", "Ver",
-    "ONLINE", "DATA", "WARNING", "INK", "MEDIA", "Room", "Heater", "Pre", "Print", "Post", "Set", "Now", "ON", "OFF", "STOP", "IC", "Low",
+    "ONLINE", "DATA", "HEATER", "WARNING", "INK", "MEDIA", "Room", "Heater", "Pre", "Print", "Post", "Set", "Now", "ON", "OFF", "STOP", "IC", "Low",
 }
 
 
