@@ -259,15 +259,13 @@ private:
             throw std::runtime_error("button " + std::to_string(id) + " is not there to press");
         return button;
     }
-    void Press(const std::string& which, int id) {
-        uitest::Click(Button(which, id)->GetSafeHwnd());
-        Rounds(1);
-    }
+    // A press that opens no window: one that does is closed again, so the script never stalls.
+    void Press(const std::string& which, int id) { Click(which, id, std::string()); }
     void Click(const std::string& which, int id, const std::string& name) {
         CWnd* button = Button(which, id);
         std::vector<HWND> before = uitest::TopLevelWindows();
         bool saved = false;
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(name.empty() ? 3 : 20);
         // The window opens in a loop of its own: it is looked for from a timer running in that loop.
         auto* timer = new QTimer;
         QObject::connect(timer, &QTimer::timeout, [&, timer] {
@@ -280,7 +278,7 @@ private:
                     return;
                 }
                 timer->stop();
-                Save(h, name);
+                if (!name.empty()) Save(h, name);
                 saved = true;
                 uitest::CloseBox(h);
                 return;
@@ -288,12 +286,13 @@ private:
             if (std::chrono::steady_clock::now() > end) timer->stop();
         });
         m_settled = false;
-        timer->start(400);
+        timer->start(name.empty() ? 100 : 400);
         uitest::Click(button->GetSafeHwnd());
         while (timer->isActive()) Pump(50);
         delete timer;
         Rounds(1);
-        if (!saved) throw std::runtime_error("button " + std::to_string(id) + " opened no window");
+        if (!saved && !name.empty())
+            throw std::runtime_error("button " + std::to_string(id) + " opened no window");
     }
     // The window's picture without the even background right of and below what it shows.
     static CBitmap Trimmed(const CBitmap& shot) {
