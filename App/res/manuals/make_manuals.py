@@ -1,34 +1,35 @@
 #!/usr/bin/env python3
 """Makes every manual PDF the program opens by name from its "PDF/" folder: each ".pdf" name of the
-resource scripts. Orvant's own user's guide (string 16048) describes the program chapter by chapter
-with pictures of its windows, rendered offscreen from the built resources by orvant-screenshot; the
-usage window's manuals lay out their procedure's steps beside the item's picture; the printer
-manuals lay out the steps of their kind (steps.py) and the bitmap guidance texts and pictures the
-resource scripts hold for the same procedures. The language is the one the file name gives (_J_,
-_JP_ / _E_, _EN_, _en), else that of the pack naming it.
+resource scripts. Orvant's own user's guide (string 16048) takes its chapters from guide.py and its
+pictures from the program itself, run offscreen against simulated printers by orvant-guide-shots; its
+contents and outline lead to the chapters' pages. The usage window's manuals lay out their
+procedure's steps beside the item's picture; the printer manuals lay out the steps of their kind
+(steps.py) and the bitmap guidance texts and pictures the resource scripts hold for the same
+procedures. The language is the one the file name gives (_J_, _JP_ / _E_, _EN_, _en), else that of
+the pack naming it.
 
-Run by the build: make_manuals.py OUT_DIR RES_DIR HTMLPDF SCREENSHOT BUILTIN_PACK ENGLISH_PACK"""
+Run by the build: make_manuals.py OUT_DIR RES_DIR HTMLPDF ENGLISH_PACK GUIDE_SHOTS"""
 import html
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+import guide  # noqa: E402
 import steps  # noqa: E402
 
 USER_GUIDE_ID = 16048
 
 
 def read_packs(res_dir):
-    """Strings, pictures and template notes of both packs: {lang: {id: text}}, {id: file}, [...]."""
+    """Strings, manual names and pictures of both packs: {lang: {id: text}}, {lang: {id: name}}, {id: file}."""
     strings = {"ja": {}, "en": {}}
     pdfs = {"ja": {}, "en": {}}
     pictures = {}
-    templates = []
-    notes = {}
     defines = {}
     for fname in sorted(os.listdir(res_dir)):
         if fname.endswith(".h"):
@@ -54,18 +55,7 @@ def read_packs(res_dir):
             rid = int(m.group(1)) if m.group(1).isdigit() else defines.get(m.group(1))
             if rid is not None:
                 pictures.setdefault(rid, os.path.join(res_dir, m.group(2)))
-        for m in re.finditer(r"(?:^// (.+)\n)?^(\w+) DIALOGEX[^\n]*\n", text, re.M):
-            rid = int(m.group(2)) if m.group(2).isdigit() else defines.get(m.group(2))
-            if rid is None:
-                continue
-            head = text[m.end():text.find("BEGIN", m.end())]
-            caption = re.search(r'^CAPTION "([^"]*)"', head, re.M)
-            key = fname.replace("_eng.rc", ".rc")
-            entry = notes.setdefault((key, rid), {})
-            entry[lang] = (m.group(1), caption.group(1) if caption else None)
-    for (key, rid), entry in notes.items():
-        templates.append((rid, key, entry))
-    return strings, pdfs, pictures, templates
+    return strings, pdfs, pictures
 
 
 def language_of(name, pack_lang):
@@ -226,151 +216,211 @@ def printer_manual(name, lang, strings, pictures):
 
 
 # --- Orvant's user's guide ---------------------------------------------------------------------------
-WORDS_JA = [("head maintenance page", "ヘッドメンテナンスページ"), ("maintenance page", "メンテナンスページ"),
-            ("printer information page", "プリンター情報ページ"), ("troubleshooting page", "トラブルシューティングページ"),
-            ("help page", "ヘルプページ"), ("settings page", "設定ページ"), ("detail panel", "詳細パネル"),
-            ("maintenance panel", "メンテナンスパネル"), ("old layout", "旧レイアウト"), ("new layout", "新レイアウト"),
-            ("xq3 layout", "XQ3 レイアウト"), ("status", "状態"), ("nozzles", "ノズル"), ("full", "全項目")]
-
-CHAPTERS = [
-    ("start", "起動と画面構成", "Starting Orvant and its window",
-     "Orvant を起動すると、接続されたプリンターを探し、左にステータスパネル、右にシンプルパネル（または詳細パネル、メンテナンスパネル）を表示します。"
-     "プリンターが見つからないときは、デモモードを選べます。ウィンドウのタイトルには機種名とシリアル番号が表示されます。",
-     "When you start Orvant, it looks for the connected printer and shows the status panel on the left and the simple "
-     "panel (or the detail or maintenance panel) on the right. Without a printer you may choose the demonstration mode. "
-     "The window's title shows the model and the serial number.", r"^(core|firststart)\.rc"),
-    ("views", "ステータスパネル", "The status panels",
-     "ステータスパネルはプリンターの状態、インク残量、ヒーター温度、メディアの情報を表示します。プリンター一覧から操作するプリンターを選べます。",
-     "The status panel shows the printer's state, the ink levels, the heater temperatures and the media. Choose the "
-     "printer to work with from the printer list.", r"^view2?\.rc"),
-    ("simple", "シンプルパネル", "The simple panels",
-     "シンプルパネルは毎日の作業をまとめています: ノズルチェック、クリーニング、ヒーター、送り補正と双方向調整、ユーザーズガイド、ログの保存。",
-     "The simple panel holds the everyday tasks: nozzle check, cleaning, heaters, feed and bidirectional adjustment, "
-     "the user's guide and saving the logs.", r"^(simple|heatertimer|sound)\.rc"),
-    ("usage", "プリンターの使い方とガイダンス", "Using the printer, and the guidance",
-     "XQ3 と ZW では、起動時に「プリンターの使い方」ウィンドウが開きます。上のタブで章を選び、項目の [開く] で手順のマニュアルを表示します。"
-     "「次回から自動で表示しない」をチェックすると、起動時には開きません。ガイダンスのボタンは、作業の手順を絵と動画で一つずつ示します。",
-     "On XQ3 and ZW printers the \"Using the printer\" window opens at start. Choose a chapter with the tabs along the top "
-     "and press an item's [Open] for the manual of its procedure. Tick \"Do not open automatically next time\" to keep it "
-     "closed at start. The guidance buttons show a task step by step in pictures and movies.", r"^(manual|wizard)\.rc"),
-    ("pages", "詳細パネルとメンテナンスパネルのページ", "The pages of the detail and maintenance panels",
-     "詳細パネルとメンテナンスパネルはタブでページを切り替えます。機種ごとのページを以下に示します。各ページの設定は [設定] ボタンでプリンターに送ります。",
-     "The detail and maintenance panels switch their pages with the tabs along the top. Every family's pages are shown "
-     "below. Press [Set] to send a page's values to the printer.", r"^(pages|zwmainte)\.rc"),
-    ("service", "サービスモード", "Service mode",
-     "サービスモードは技術者向けです。バージョン表示を Ctrl キーを押しながらクリックし、パスワードを入力すると開きます。ヘッドの交換、センサー、アクチュエーターのページが加わります。",
-     "Service mode is for technicians. Ctrl+click the version text and enter the service password; the head "
-     "replacement, sensor and actuator pages are added.", r"^(service|headsvc|sensor)\.rc"),
-    ("logs", "ログ", "Logs",
-     "[ログ保存] でプリンターのログをフォルダーに保存します。メンテナンス履歴は PDF に書き出せます。",
-     "[Save logs] saves the printer's logs into a folder. The maintenance history can be written as a PDF.", r"^logs\.rc"),
-    ("mail", "メール通知", "Mail notices",
-     "メール設定でサーバー、ポート、暗号化、宛先を設定すると、エラーやインク切れをメールで知らせます。[テスト送信] で設定を確かめます。",
-     "In the mail settings, enter the server, port, security and addresses; Orvant then mails errors and ink-outs. "
-     "Use [Send a test] to check the settings.", r"^mail\.rc"),
-    ("print", "画像印刷", "Image print",
-     "画像印刷ではファイルを選び、サイズと位置を決めてプリンターで印刷します。",
-     "Image print takes a picture file, lets you set its size and position, and prints it. The test print pages "
-     "print the printer's own patterns.", r"^print\.rc"),
-    ("settings", "設定", "Settings",
-     "設定ページでは表示言語、単位、日付表示、起動時の動作を選びます。",
-     "On the settings page choose the language, the units, the date display and what happens at start. "
-     "The licence window lists the libraries Orvant ships with.", r"^(pages|license)\.rc"),
-]
+HEAD = {"ja": {"title": "Orvant ユーザーズガイド", "contents": "目次", "figure": "図", "value": "項目", "meaning": "意味",
+               "about": "このガイドは Orvant の画面ごとに、その画面で何ができるか、作業の手順とプログラムの応答、"
+                        "表示される値の意味と単位を説明します。図はプログラムを実際に動かして撮ったものです。"},
+        "en": {"title": "Orvant user's guide", "contents": "Contents", "figure": "Figure", "value": "Value",
+               "meaning": "Meaning",
+               "about": "This guide goes through Orvant window by window: what each is for, the tasks done there "
+                        "as steps with what the program answers, and what each value shown means, with its unit. "
+                        "The figures are taken from the program as it runs."}}
 
 
-SETTINGS_PAGE = 14900
-# what the templates without a note or a caption show: id -> (ja, en)
-NAMES = {
-    14600: ("GLN アクチュエーターページ", "GLN actuator page"), 14645: ("XQ アクチュエーターページ", "XQ actuator page"),
-    14784: ("ZW アクチュエーターページ", "ZW actuator page"),
-    12400: ("GLN メカ調整ページ、詳細パネル", "GLN mechanical adjustment page, detail panel"),
-    13800: ("GLN メカ調整ページ、メンテナンスパネル", "GLN mechanical adjustment page, maintenance panel"),
-    12520: ("XQ メカ調整ページ、詳細パネル", "XQ mechanical adjustment page, detail panel"),
-    12561: ("XQ3 メカ調整ページ、詳細パネル", "XQ3 mechanical adjustment page, detail panel"),
-    13801: ("XQ メカ調整ページ、メンテナンスパネル", "XQ mechanical adjustment page, maintenance panel"),
-    13807: ("XQ メカ調整ページ（ワイパー付き）、メンテナンスパネル", "XQ mechanical adjustment page with wiper, maintenance panel"),
-    13806: ("XQ3 メカ調整ページ、メンテナンスパネル", "XQ3 mechanical adjustment page, maintenance panel"),
-    12200: ("GLN メディア調整ページ", "GLN media adjustment page"), 12318: ("ZW メディア調整ページ", "ZW media adjustment page"),
-    12300: ("XQ メディア調整ページ", "XQ media adjustment page"), 12254: ("XQ2 メディア調整ページ", "XQ2 media adjustment page"),
-    12350: ("XQ3 メディア調整ページ", "XQ3 media adjustment page"),
-    13400: ("GLN センサーページ", "GLN sensor page"), 13457: ("XQ センサーページ", "XQ sensor page"),
-    13590: ("XQ3 センサーページ", "XQ3 sensor page"), 13580: ("ZW センサーページ", "ZW sensor page"),
-    12541: ("ZW メカ調整ページ、詳細パネル", "ZW mechanical adjustment page, detail panel"),
-    13804: ("ZW メカ調整ページ、メンテナンスパネル", "ZW mechanical adjustment page, maintenance panel"),
-    11600: ("GLN メディア登録ページ", "GLN media registration page"), 11680: ("XQ メディア登録ページ", "XQ media registration page"),
-    11662: ("XQ2 メディア登録ページ", "XQ2 media registration page"), 11786: ("XQ3 メディア登録ページ", "XQ3 media registration page"),
-    11682: ("ZW メディア登録ページ", "ZW media registration page"),
-    11800: ("GLN ヒーターページ", "GLN heater page"), 11836: ("XQ ヒーターページ、詳細パネル", "XQ heater page, detail panel"),
-    11837: ("XQ ヒーターページ、メンテナンスパネル", "XQ heater page, maintenance panel"),
-    11838: ("ZW ヒーターページ、詳細パネル", "ZW heater page, detail panel"),
-    11839: ("ZW ヒーターページ、メンテナンスパネル", "ZW heater page, maintenance panel"),
-    13000: ("GLN テスト印刷ページ", "GLN test print page"), 13060: ("XQ テスト印刷ページ", "XQ test print page"),
-    13052: ("XQ2 テスト印刷ページ", "XQ2 test print page"), 13163: ("XQ3 テスト印刷ページ", "XQ3 test print page"),
-    13076: ("ZW テスト印刷ページ", "ZW test print page"),
-    11403: ("GLN シンプルパネル", "GLN simple panel"), 11452: ("XQ シンプルパネル", "XQ simple panel"),
-    11460: ("XQ2 シンプルパネル", "XQ2 simple panel"), 10519: ("XQ3 シンプルパネル", "XQ3 simple panel"),
-    10511: ("ZW シンプルパネル", "ZW simple panel"), 11001: ("メインウィンドウ", "The main window"),
-    11200: ("GLN ステータスパネル", "GLN status panel"), 11300: ("XQ ステータスパネル", "XQ status panel"),
-    11282: ("ZW ステータスパネル", "ZW status panel"), 11011: ("詳細パネル", "The detail panel"),
-    11012: ("メンテナンスパネル", "The maintenance panel"),
-}
+# How much of a page the guide's parts take, in the layout's units (a page holds about 720 below its
+# margins and its number); counted high, so that a figure that might not fit starts the next page and
+# a page break never parts a picture from its caption.
+PAGE_ROOM = 700
+LINE = 12
+CHARS = {"ja": 48, "en": 90}  # characters a full line holds
 
 
-def template_name(rid, entry, lang):
-    if rid in NAMES:
-        return NAMES[rid][0 if lang == "ja" else 1]
-    comment, caption = entry.get(lang) or entry.get("en") or entry.get("ja")
-    if comment:
-        if lang == "ja":
-            for en, ja in WORDS_JA:
-                comment = comment.replace(en, ja)
-        return comment
-    return caption or str(rid)
+def lines(text, lang, share=1.0):
+    per = max(1, int(CHARS[lang] * share))
+    return sum(max(1, -(-len(part) // per)) for part in text.split("\n"))
 
 
-def user_guide(lang, templates, shots, strings, pictures):
-    title = "Orvant ユーザーズガイド" if lang == "ja" else "Orvant user's guide"
-    body = ("<p>" + esc("Orvant は Tintara の大判インクジェットプリンター（GLN、XQ、XQ2、XQ3、ZW）を管理するプログラムです。"
-                        "プリンターの状態を表示し、設定とメンテナンスを行い、ログを保存し、エラーをメールで知らせます。"
-                        if lang == "ja" else
-                        "Orvant manages the Tintara large-format inkjet printers (GLN, XQ, XQ2, XQ3, ZW): it shows "
-                        "the printer's state, sets it up, runs its maintenance, saves its logs and mails its errors.")
-            + f"</p><h2>{'目次' if lang == 'ja' else 'Contents'}</h2><ol>"
-            + "".join(f"<li>{esc(c[1] if lang == 'ja' else c[2])}</li>" for c in CHAPTERS) + "</ol>")
+def user_guide(lang, shots):
+    """The guide's HTML and the chapter titles in order; shots: picture name -> file."""
+    i = 0 if lang == "ja" else 1
+    h = HEAD[lang]
+    body = f"<p>{esc(h['about'])}</p><h2>{esc(h['contents'])}</h2><ol>"
+    body += "".join(f'<li><a href="#{key}">{esc(t[i])}</a></li>' for key, *t, _ in guide.CHAPTERS) + "</ol>"
+    titles = []
     figure = 0
-    for key, h_ja, h_en, t_ja, t_en, files in CHAPTERS:
-        body += f'<h2 style="page-break-before: always">{esc(h_ja if lang == "ja" else h_en)}</h2>'
-        body += f"<p>{esc(t_ja if lang == 'ja' else t_en)}</p>"
-        used = 60 + 18 * (len(t_ja if lang == "ja" else t_en) // (40 if lang == "ja" else 80) + 1)
-        if key == "usage":
-            body += usage_overview(lang, strings, pictures)
-            used = 1000  # the windows' pictures start on a page of their own
-        for rid, fname, entry in templates:
-            if not re.search(files, fname) or (key != "settings" and rid == SETTINGS_PAGE):
-                continue
-            if key == "settings" and fname == "pages.rc" and rid != SETTINGS_PAGE:
-                continue
-            shot = shots.get((rid, lang))
-            if not shot:
-                continue
-            figure += 1
-            caption = template_name(rid, entry, lang)
-            caption = f"図 {figure}: {caption}" if lang == "ja" else f"Figure {figure}: {caption}"
-            w, h = png_size(shot)
-            scale = min(1.0, 460 / w, 520 / h)
-            # caption and picture in one cell, so a page break never parts them
-            # A figure that would not fit below what the page holds starts the next page, so a page
-            # break never parts a caption from its picture (the page holds about 1000 px at 96 dpi).
-            need = int(h * scale) + 44
-            brk = ""
-            if used + need > 940:
-                brk = ' style="page-break-before: always"'
-                used = 0
-            used += need
-            body += (f'<table{brk}><tr><td><b>{esc(caption)}</b><br/><img src="file://{html.escape(shot)}" '
-                     f'width="{int(w * scale)}" height="{int(h * scale)}"/></td></tr></table>')
-    return title, page(title, body, lang)
+    for key, t_ja, t_en, parts in guide.CHAPTERS:
+        title = (t_ja, t_en)[i]
+        titles.append(title)
+        body += f'<h2 style="page-break-before: always"><a name="{key}"></a>{number(len(titles), lang)}{esc(title)}</h2>'
+        used = 34 + LINE * lines(title, lang, 0.7)
+        for part in parts:
+            kind = part[0]
+            if kind == "para":
+                body += f"<p>{esc(part[1 + i])}</p>"
+                used += 10 + LINE * lines(part[1 + i], lang)
+            elif kind == "steps":
+                body += f"<h3>{esc(part[1 + i])}</h3>" + steps_html([s[i] for s in part[3]])
+                used += 26 + 10 + sum(3 + LINE * lines(s[i], lang, 0.9) for s in part[3])
+            elif kind == "values":
+                rows = "".join(f'<tr><td width="30%"><b>{esc(v[i])}</b></td><td>{esc(v[2 + i])}</td></tr>'
+                               for v in part[1])
+                body += (f'<table border="1" cellspacing="0" cellpadding="3" width="100%"><tr><th>{h["value"]}</th>'
+                         f'<th>{h["meaning"]}</th></tr>{rows}</table>')
+                used += 30 + sum(10 + LINE * max(lines(v[i], lang, 0.27), lines(v[2 + i], lang, 0.65))
+                                 for v in part[1])
+            elif kind == "fig":
+                shot = shots.get(part[1])
+                if not shot:
+                    print(f"make_manuals: the guide's picture {part[1]} ({lang}) is missing; left out", file=sys.stderr)
+                    continue
+                figure += 1
+                w, hgt = png_size(shot)
+                scale = min(1.0, 470 / w, 420 / hgt)
+                caption = f"{h['figure']} {figure}: {part[2 + i]}"
+                need = int(hgt * scale) + 20 + LINE * lines(caption, lang)
+                brk = ""
+                if used + need > PAGE_ROOM:
+                    brk = ' style="page-break-before: always"'
+                    used = 0
+                used += need
+                body += (f'<table{brk}><tr><td><img src="file://{html.escape(shot)}" width="{int(w * scale)}" '
+                         f'height="{int(hgt * scale)}"/><br/><b>{esc(caption)}</b></td></tr></table>')
+            if used > PAGE_ROOM:
+                used %= PAGE_ROOM
+    return h["title"], page(h["title"], body, lang), titles
+
+
+def number(n, lang):
+    return f"{n}. " if lang == "en" else f"{n}．"
+
+
+def render_guide_shots(tool, english, work):
+    """Both languages' pictures, taken at once; name -> file per language."""
+    script = os.path.join(work, "guide_shots.txt")
+    with open(script, "w", encoding="utf-8") as f:
+        f.write(guide.SCRIPT)
+    env = dict(os.environ, QT_QPA_PLATFORM=os.environ.get("QT_QPA_PLATFORM", "offscreen"))
+    runs = {}
+    for lang in ("ja", "en"):
+        out = os.path.join(work, "guide_" + lang)
+        cmd = [tool, script, out] + ([english] if lang == "en" else [])
+        runs[lang] = (out, subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=env, text=True))
+    shots = {}
+    for lang, (out, proc) in runs.items():
+        try:
+            _, err = proc.communicate(timeout=900)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            _, err = proc.communicate()
+            print(f"make_manuals: the guide's pictures ({lang}) took too long", file=sys.stderr)
+        for line in (err or "").splitlines():  # the commands that failed, by their line of the script
+            if line.startswith(script + ":"):
+                print(f"make_manuals: {lang}: {line}", file=sys.stderr)
+        shots[lang] = {n[:-4]: os.path.join(out, n) for n in os.listdir(out) if n.endswith(".png")} \
+            if os.path.isdir(out) else {}
+    return shots
+
+
+# --- the guide's outline and contents links, added to the PDF as an incremental update ---------------
+def words_by_page(pdf):
+    """[(page width, height, [(xMin, yMin, xMax, yMax, text)])] of every page, from pdftotext -bbox."""
+    out = subprocess.run(["pdftotext", "-bbox", pdf, "-"], check=True, capture_output=True, text=True).stdout
+    pages = []
+    for m in re.finditer(r'<page width="([\d.]+)" height="([\d.]+)">(.*?)</page>', out, re.S):
+        words = [(float(a), float(b), float(c), float(d), html.unescape(t)) for a, b, c, d, t in
+                 re.findall(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">(.*?)</word>',
+                            m.group(3))]
+        pages.append((float(m.group(1)), float(m.group(2)), words))
+    return pages
+
+
+def lines_of(words):
+    """Words grouped into lines: [(text without blanks, xMin, yMin, xMax, yMax)]."""
+    lines = []
+    for w in sorted(words, key=lambda w: (round(w[1]), w[0])):
+        if lines and abs(lines[-1][2] - w[1]) < 3:
+            t, x0, y0, x1, y1 = lines[-1]
+            lines[-1] = (t + w[4], min(x0, w[0]), min(y0, w[1]), max(x1, w[2]), max(y1, w[3]))
+        else:
+            lines.append((w[4], w[0], w[1], w[2], w[3]))
+    return lines
+
+
+def squeeze(text):
+    return re.sub(r"\s+", "", text)
+
+
+def add_outline(pdf, titles, lang):
+    """Bookmarks to each chapter and links from its contents entry to its page."""
+    pages = words_by_page(pdf)
+    targets, links = [], []
+    for n, title in enumerate(titles, 1):
+        want = squeeze(number(n, lang) + title)
+        at = next((p for p in range(1, len(pages)) if any(squeeze(t) == want for t, *_ in lines_of(pages[p][2])[:2])),
+                  None)
+        if at is None:
+            raise RuntimeError(f"{pdf}: chapter {title!r} not found on a page of its own")
+        targets.append(at)
+        entry = next((ln for ln in lines_of(pages[0][2]) if squeeze(ln[0]).endswith(squeeze(title))), None)
+        if entry:
+            links.append((entry, at))
+    with open(pdf, "rb") as f:
+        data = f.read()
+    root = int(re.findall(rb"/Root (\d+) 0 R", data)[-1])
+    size = int(re.findall(rb"/Size (\d+)", data)[-1])
+    info = re.findall(rb"/Info (\d+) 0 R", data)
+    prev = int(re.findall(rb"startxref\s+(\d+)", data)[-1])
+
+    def obj(n):
+        m = re.search(rb"(?<![0-9])%d 0 obj\s*(.*?)endobj" % n, data, re.S)
+        return m.group(1)
+    kids = [int(k) for k in re.findall(rb"(\d+) 0 R", re.search(rb"/Kids\s*\[(.*?)\]",
+                                                                obj(int(re.search(rb"/Pages (\d+) 0 R", obj(root)).group(1))), re.S).group(1))]
+    first_page = obj(kids[0])
+    annots = re.search(rb"/Annots (\d+) 0 R", first_page)
+    new = {}
+    outlines = size
+    items = list(range(size + 1, size + 1 + len(titles)))
+    nxt = size + 1 + len(titles)
+    new[outlines] = b"<< /Type /Outlines /First %d 0 R /Last %d 0 R /Count %d >>" % (items[0], items[-1], len(items))
+    for k, (title, at) in enumerate(zip(titles, targets)):
+        text = b"<FEFF" + title.encode("utf-16-be").hex().upper().encode() + b">"
+        d = b"<< /Title %s /Parent %d 0 R /Dest [%d 0 R /XYZ 0 %d 0]" % (text, outlines, kids[at], int(pages[at][1]))
+        if k:
+            d += b" /Prev %d 0 R" % items[k - 1]
+        if k + 1 < len(items):
+            d += b" /Next %d 0 R" % items[k + 1]
+        new[items[k]] = d + b" >>"
+    annot_refs = []
+    for (t, x0, y0, x1, y1), at in links:
+        height = pages[0][1]
+        new[nxt] = (b"<< /Type /Annot /Subtype /Link /Border [0 0 0] /Rect [%.1f %.1f %.1f %.1f] "
+                    b"/Dest [%d 0 R /XYZ 0 %d 0] >>" % (x0, height - y1, x1, height - y0, kids[at], int(pages[at][1])))
+        annot_refs.append(nxt)
+        nxt += 1
+    # the page's own links are the layout's "#chapter" addresses, which lead nowhere in a PDF: replaced
+    if annots:
+        new[int(annots.group(1))] = b"[" + b" ".join(b"%d 0 R" % r for r in annot_refs) + b"]"
+    else:
+        raise RuntimeError(f"{pdf}: the contents page has no links to replace")
+    cat = obj(root).strip()
+    new[root] = cat[:-2].rstrip() + b" /Outlines %d 0 R /PageMode /UseOutlines >>" % outlines
+    out = bytearray(data if data.endswith(b"\n") else data + b"\n")
+    offsets = {}
+    for n in sorted(new):
+        offsets[n] = len(out)
+        out += b"%d 0 obj\n" % n + new[n] + b"\nendobj\n"
+    xref = len(out)
+    out += b"xref\n"
+    for n in sorted(offsets):
+        out += b"%d 1\n%010d 00000 n \n" % (n, offsets[n])
+    out += b"trailer\n<< /Size %d /Root %d 0 R " % (max(nxt, size), root)
+    if info:
+        out += b"/Info %s 0 R " % info[-1]
+    out += b"/Prev %d >>\nstartxref\n%d\n%%%%EOF\n" % (prev, xref)
+    part = pdf + ".part"
+    with open(part, "wb") as f:
+        f.write(out)
+    os.replace(part, pdf)
 
 
 def png_size(path):
@@ -379,29 +429,15 @@ def png_size(path):
     return int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big")
 
 
-def render_shots(tool, pack, english, templates, work):
-    shots = {}
-    for rid, _, _ in templates:
-        for lang in ("ja", "en"):
-            out = os.path.join(work, f"shot_{rid}_{lang}.png")
-            cmd = [tool, "--pack", pack, "--template", str(rid), "--out", out]
-            if lang == "en":
-                cmd[3:3] = ["--language-pack", english]
-            r = subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                               env=dict(os.environ, QT_QPA_PLATFORM=os.environ.get("QT_QPA_PLATFORM", "offscreen")))
-            if r.returncode == 0 and os.path.exists(out):
-                shots[(rid, lang)] = out
-    return shots
-
-
 def main():
-    out_dir, res_dir, htmlpdf, screenshot, pack, english = sys.argv[1:7]
+    out_dir, res_dir, htmlpdf, english, guide_shots = sys.argv[1:6]
     pdf_dir = os.path.join(out_dir, "PDF")
     os.makedirs(pdf_dir, exist_ok=True)
-    strings, pdfs, pictures, templates = read_packs(res_dir)
+    strings, pdfs, pictures = read_packs(res_dir)
     table = usage_table()
     work = tempfile.mkdtemp(prefix="orvant-manuals-")
-    shots = render_shots(screenshot, pack, english, templates, work)
+    shots = render_guide_shots(guide_shots, english, work)
+    outlines = []
     jobs = []
     done = set()
     for pack_lang in ("ja", "en"):
@@ -411,7 +447,8 @@ def main():
             done.add(name)
             lang = language_of(name, pack_lang)
             if rid == USER_GUIDE_ID:
-                title, doc = user_guide(lang, templates, shots, strings, pictures)
+                title, doc, chapters = user_guide(lang, shots[lang])
+                outlines.append((os.path.join(pdf_dir, name), chapters, lang))
             elif rid in table:
                 title, doc = usage_manual(rid, lang, strings, pictures, table)
             elif rid in steps.PDF_TOPICS:
@@ -427,7 +464,10 @@ def main():
         f.write("\n".join(jobs) + "\n")
     env = dict(os.environ, QT_QPA_PLATFORM=os.environ.get("QT_QPA_PLATFORM", "offscreen"))
     subprocess.run([htmlpdf, listing], check=True, env=env)
-    print(f"make_manuals: {len(jobs)} manuals, {len(shots)} window pictures")
+    for pdf, chapters, lang in outlines:
+        add_outline(pdf, chapters, lang)
+    shutil.rmtree(work, ignore_errors=True)
+    print(f"make_manuals: {len(jobs)} manuals, {sum(len(s) for s in shots.values())} pictures of the program")
 
 
 if __name__ == "__main__":
