@@ -101,12 +101,13 @@ BOOL CPageSetting::OnInitDialog() {
     if (auto* list = Control<CMyCombo>(kLanguageList)) {
         const int stored = theApp.GetSettingInt(L"Language");
         for (const Language& l : kLanguages) {
+            // a language whose pack is not installed would end every later start
+            if (l.nValue != 100 && !theApp.HasLanguagePack(l.nValue)) continue;
             const int n = list->AddString(res::Resources::LoadString(static_cast<int>(l.nStringId)));
             list->SetItemData(n, static_cast<DWORD_PTR>(l.nValue));
         }
         list->SetCurSel(0);
-        for (int i = 0; i < 9; ++i)
-            if (kLanguages[i].nValue == stored) list->SetCurSel(i);
+        list->SelectByData(stored);
     }
     if (auto* list = Control<CMyCombo>(kDateList)) {
         for (UINT id = IDS_YYYY_MM_DD; id <= IDS_FOLLOW_THE_PRINTERS_SETTING_2; ++id)

@@ -188,6 +188,39 @@ TEST_F(InfoPages, SettingsAreWrittenAtOnceAndTheDataRootMoves) {
     theApp.ResetDataPath(oldRoot);
 }
 
+// The language list offers the languages whose pack is installed and "follow the printer"; a stored
+// language that is no longer offered leaves the first item selected and is not overwritten.
+TEST_F(InfoPages, SettingsOfferOnlyTheLanguagesWhosePackIsInstalled) {
+    UsePrinter("GLN00021");
+    const std::wstring dllFolder = theApp.m_strDllFolder;
+    const auto dir = SimEnvironment::s_dir / "packs_eng";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "Orvant_ENG.DLL") << "pack";
+    theApp.m_strDllFolder = (dir / "").wstring();
+    struct Case {
+        int stored;
+        int selected;
+    };
+    for (const Case& c : {Case{1, 1}, Case{100, 2}, Case{2, 0}}) {
+        theApp.SetSettingInt(L"Language", c.stored);
+        Show<CPageSetting>(14900);
+        auto* list = dynamic_cast<CComboBox*>(m_page->GetDlgItem(14908));
+        ASSERT_NE(list, nullptr);
+        std::vector<std::pair<std::string, int>> offered;
+        for (int i = 0; i < list->GetCount(); ++i) {
+            std::string text;
+            list->GetLBText(i, text);
+            offered.emplace_back(text, static_cast<int>(list->GetItemData(i)));
+        }
+        EXPECT_EQ(offered, (std::vector<std::pair<std::string, int>>{
+                               {"English", 0}, {"日本語", 1}, {"プリンターの設定に従う", 100}}));
+        EXPECT_EQ(list->GetCurSel(), c.selected) << c.stored;
+        EXPECT_EQ(theApp.GetSettingInt(L"Language"), c.stored);
+    }
+    theApp.m_strDllFolder = dllFolder;
+    theApp.SetSettingInt(L"Language", 1);
+}
+
 // Every page of the maintenance area, per family, drawn into one sheet.
 TEST_F(InfoPages, ScreenshotSheetOfEveryPage) {
     struct Family {
