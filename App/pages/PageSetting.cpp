@@ -7,6 +7,7 @@
 #include "controls/MyCheck.h"
 #include "controls/MyCombo.h"
 #include "controls/MyEdit.h"
+#include "controls/RowGap.h"
 #include "controls/ShowMessageBox.h"
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
@@ -128,6 +129,8 @@ BOOL CPageSetting::OnInitDialog() {
     for (UINT id : {IDC_PAGE_SETTING_AUTOCHECKBOX, IDC_PAGES_CLEANING_END, IDC_PAGE_SETTING_AUTOCHECKBOX_2,
                     IDC_PAGES_CLEANING_END_2, IDC_DATE_LIST, IDC_PAGES_DATE_FORMAT, IDC_PAGES_DATE_DISPLAY})
         ShowDlgItem(id, zw);
+    // the frames below the date display's take its place
+    if (!zw) CloseRowGap(this, {IDC_PAGES_DATE_DISPLAY});
     if (!zw)
         for (UINT id : {IDC_PAGE_SETTING_AUTOCHECKBOX_3, IDC_PAGES_PROGRESS}) ShowDlgItem(id, false);
     return TRUE;
