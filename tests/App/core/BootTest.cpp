@@ -286,15 +286,20 @@ TEST_F(Boot, RussianSystemIsAskedForTheLanguageOnce) {
         std::filesystem::remove(dir / "boxes.log");
         pid_t a = Start({{"BOOT_PRINTERS", "VRQKT-2200:Z1"}, {"LANG", "ru_RU.UTF-8"}, {"LC_ALL", ""}});
         EXPECT_NE(Finish(a), -1);
-        // The preselected answer, English with the Russian manuals, is stored and its pack wanted.
-        const char* pack = asked ? "Orvant_RUS.DLL" : "Orvant_FRN.DLL";
-        EXPECT_NE(Boxes().find(pack), std::string::npos) << Boxes();
+        // The preselected answer is stored: English with the Russian manuals would be, but that pack is
+        // not installed and so not offered; plain English is, and the start goes on in it. A stored
+        // language without its pack still ends the start with the box that names the pack.
+        if (asked) {
+            EXPECT_EQ(Boxes().find("No resource DLL."), std::string::npos) << Boxes();
+        } else {
+            EXPECT_NE(Boxes().find("Orvant_FRN.DLL"), std::string::npos) << Boxes();
+        }
         CRegKey key, sub;
         key.Open(kOrvantKey);
         sub.Create(key, "Setting");
         uint32_t value = 0;
         sub.QueryDWORDValue("Language", value);
-        EXPECT_EQ(value, asked ? 7u : stored);
+        EXPECT_EQ(value, asked ? 0u : stored);
     }
 }
 
