@@ -43,7 +43,9 @@ void CBmpButton::Layout(int nWidth, int nBitmapWidth, bool bCaption, bool bLeftS
         x = nWidth - nBitmapWidth - 5;
         tx = 3;
     } else if (bCaption && nPosition == 1) {
+        // the caption keeps off the left border as the picture keeps off the right one
         x = nWidth - nBitmapWidth - 5;
+        tx = 3;
     } else if (bCaption) {
         x = 2;
         tx = nBitmapWidth + 4;

@@ -11,6 +11,7 @@
 
 #include "core/AppContexts.h"
 #include "core/PathText.h"
+#include "core/ViewHost.h"
 #include "platform/registry/RegKey.h"
 #include "platform/res/Resources.h"
 #include "platform/sys/Clock.h"
@@ -374,6 +375,9 @@ bool COrvnApp::SetupWindows(const CMyCommandLine& cmd) {
             // The frame's border is known only once the window is shown; placed again, the saved
             // outer rectangle comes back exactly instead of growing by the border at every start.
             frame->MoveWindow(rect, TRUE);
+            // the saved place, at the size of the panels: a saved size (the default one is narrower
+            // than the detail panels) would cut them off until the next change of view
+            if (m_pView) m_pView->FitFrame();
             frame->UpdateWindow();
         }
     } else {

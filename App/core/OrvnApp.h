@@ -117,6 +117,8 @@ public:
     PrinterInfoCache m_PrinterInfoCache{};
     UnitStatusZW m_UnitStatusZW{};
     std::wstring m_strResourceDll;
+    // A run without any data folder says so once: every later log and trace of it is lost.
+    bool m_bToldNoDataFolder = false;
 
     // Settings block (read by LoadSettings).
     std::wstring m_strDataPath;

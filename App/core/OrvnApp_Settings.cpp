@@ -14,10 +14,12 @@
 #include "platform/profile/PrivateProfile.h"
 #include "platform/protect/DataProtection.h"
 #include "platform/registry/RegKey.h"
+#include "platform/res/Resources.h"
 #include "platform/sys/Folder.h"
 #include "platform/sys/Module.h"
 #include "platform/sys/SingleLock.h"
 #include "platform/ui/MessageBox.h"
+#include "res/core_ids.h"
 
 namespace {
 
@@ -415,13 +417,14 @@ void COrvnApp::ResetDataPath(const std::wstring& strRoot) {
         if (!made) {
             m_TraceLog.Add(L"COrvnApp::ResetDataPath", -1, 0);
             // said once a run: every later log and trace of this run is lost
-            static bool s_bTold = false;
-            if (!s_bTold && !g_bMessageBoxShowing) {
-                s_bTold = true;
+            if (!m_bToldNoDataFolder && !g_bMessageBoxShowing) {
+                m_bToldNoDataFolder = true;
                 g_bMessageBoxShowing = 1;
-                AppMessageBox(orvn::ToUtf8(L"Can't make the data folder " + strRoot +
-                                           L".\nLogs, traces and media files of this run are not kept."),
-                              MB_OK | MB_ICONWARNING);
+                // the folder's name is put in as it is: a "%" in it is no format
+                std::string text = res::Resources::LoadString(IDS_NO_DATA_FOLDER);
+                if (const size_t at = text.find("%s"); at != std::string::npos)
+                    text.replace(at, 2, orvn::ToUtf8(strRoot));
+                AppMessageBox(text, MB_OK | MB_ICONWARNING);
                 g_bMessageBoxShowing = 0;
             }
         }

@@ -11,6 +11,8 @@ public:
     // nMode: 0 simple, 1 detail, 2 maintenance panel.
     virtual BOOL SwitchPanel(int nMode) = 0;
     virtual void EnableServiceMode() = 0;
+    // Sizes the main window to the status panel and the shown panel beside it, where it stands.
+    virtual void FitFrame() = 0;
     virtual void UnlockTrafficSignMode() = 0;
     virtual BOOL NotifyTrafficSignModeChanged() = 0;
     // Asks the visible right-hand panel whether its page may be left.

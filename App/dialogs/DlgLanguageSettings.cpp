@@ -1,8 +1,7 @@
 // The language list in its fixed order; English with Russian manuals is offered first.
 #include "dialogs/DlgLanguageSettings.h"
 
-#include <iterator>
-
+#include "core/OrvnApp.h"
 #include "res/named_ids.h"
 
 namespace {
@@ -28,12 +27,14 @@ CDlgLanguageSettings::CDlgLanguageSettings() : CDialog(IDD_LANGUAGE_SETTINGS) {}
 BOOL CDlgLanguageSettings::OnInitDialog() {
     CDialog::OnInitDialog();
     m_comboLanguage.Attach(this, kList);
-    int select = 0;
-    for (int i = 0; i < static_cast<int>(std::size(kChoices)); ++i) {
-        m_comboLanguage.SetItemWithParam(static_cast<UINT>(kChoices[i].nString), kChoices[i].nData, -1, -1);
-        if (kChoices[i].nData == 7) select = i;
+    // A language whose pack is not installed would end every later start: it is not offered.
+    for (const Choice& c : kChoices) {
+        if (c.nData != kFollowPrinter && !theApp.HasLanguagePack(c.nData)) continue;
+        m_comboLanguage.SetItemWithParam(static_cast<UINT>(c.nString), c.nData, -1, -1);
     }
-    m_comboLanguage.SetCurSel(select);
+    // English with Russian manuals first, else plain English
+    m_comboLanguage.SetCurSel(0);
+    if (!m_comboLanguage.SelectByData(7)) m_comboLanguage.SelectByData(0);
     m_btnOK.Attach(this, IDOK);
     return TRUE;
 }

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "controls/RowGap.h"
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
 #include "core/PrinterKind.h"
@@ -72,6 +73,13 @@ BOOL CDlgSoundSetting::OnInitDialog() {
                        kSoundRows[kCleaningEnd].nChoose, kCleaningRowOnly[0], kCleaningRowOnly[1]};
     for (int id : row)
         if (CWnd* p = GetDlgItem(id)) p->ShowWindow(cleaning ? SW_SHOW : SW_HIDE);
+    if (!cleaning) {
+        // the rows below take the hidden row's place, and the window loses its height
+        const int gap = CloseRowGap(this, std::vector<int>(std::begin(row), std::end(row)));
+        CRect r;
+        GetWindowRect(&r);
+        MoveWindow(r.left, r.top, r.Width(), r.Height() - gap);
+    }
     return TRUE;
 }
 

@@ -4,6 +4,7 @@
 #include "controls/BmpButton.h"
 #include "controls/ColorStatic.h"
 #include "controls/MyCheck.h"
+#include "controls/RowGap.h"
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
 #include "core/UsbIf.h"
@@ -110,11 +111,20 @@ void CPagePrinterInfoXQ::OnShowWindow(BOOL bShow, UINT nStatus) {
         for (UINT id :
              {IDC_PAGES_PRINT_DISTANCE_2, IDC_PAGE_PRINTER_INFO_LTEXT_12, IDC_PAGE_PRINTER_INFO_LTEXT_11})
             ShowDlgItem(id, false);
+        if (!m_bRowsClosed)
+            CloseRowGap(this, {IDC_PAGES_PRINT_DISTANCE_2, IDC_PAGE_PRINTER_INFO_LTEXT_12,
+                               IDC_PAGE_PRINTER_INFO_LTEXT_11});
         if (theApp.m_nViewMode == 2) {
             for (UINT id : {IDC_PAGES_JAM_COUNTER, IDC_PAGE_PRINTER_INFO_LTEXT_13}) ShowDlgItem(id, false);
             for (const Row& r : InkColumnTableXQ) ShowDlgItem(r.nJams, false);
+            if (!m_bRowsClosed) {
+                std::vector<int> jams = {IDC_PAGES_JAM_COUNTER, IDC_PAGE_PRINTER_INFO_LTEXT_13};
+                for (const Row& r : InkColumnTableXQ) jams.push_back(static_cast<int>(r.nJams));
+                CloseRowGap(this, jams);
+            }
         }
     }
+    m_bRowsClosed = true;
     if (IsPlainModel() && Level() < 3 && theApp.m_nViewMode == 2) {
         for (UINT id : {IDC_PAGES_HEAD_TYPE, IDC_PAGE_PRINTER_INFO_LTEXT_9}) ShowDlgItem(id, false);
         for (const Row& r : InkColumnTableXQ) ShowDlgItem(r.nHeadType, false);

@@ -51,4 +51,5 @@ private:
     CInfoInkXQ m_ink;
     CInfoHeadXQ m_head;
     CDlgHeadInfoXQ m_dlgHeadInfoXQ;
+    bool m_bRowsClosed = false;  // the hidden rows' bands are taken out once
 };

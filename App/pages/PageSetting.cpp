@@ -7,6 +7,7 @@
 #include "controls/MyCheck.h"
 #include "controls/MyCombo.h"
 #include "controls/MyEdit.h"
+#include "controls/RowGap.h"
 #include "controls/ShowMessageBox.h"
 #include "core/OrvnApp.h"
 #include "core/PathText.h"
@@ -101,12 +102,13 @@ BOOL CPageSetting::OnInitDialog() {
     if (auto* list = Control<CMyCombo>(kLanguageList)) {
         const int stored = theApp.GetSettingInt(L"Language");
         for (const Language& l : kLanguages) {
+            // a language whose pack is not installed would end every later start
+            if (l.nValue != 100 && !theApp.HasLanguagePack(l.nValue)) continue;
             const int n = list->AddString(res::Resources::LoadString(static_cast<int>(l.nStringId)));
             list->SetItemData(n, static_cast<DWORD_PTR>(l.nValue));
         }
         list->SetCurSel(0);
-        for (int i = 0; i < 9; ++i)
-            if (kLanguages[i].nValue == stored) list->SetCurSel(i);
+        list->SelectByData(stored);
     }
     if (auto* list = Control<CMyCombo>(kDateList)) {
         for (UINT id = IDS_YYYY_MM_DD; id <= IDS_FOLLOW_THE_PRINTERS_SETTING_2; ++id)
@@ -127,6 +129,8 @@ BOOL CPageSetting::OnInitDialog() {
     for (UINT id : {IDC_PAGE_SETTING_AUTOCHECKBOX, IDC_PAGES_CLEANING_END, IDC_PAGE_SETTING_AUTOCHECKBOX_2,
                     IDC_PAGES_CLEANING_END_2, IDC_DATE_LIST, IDC_PAGES_DATE_FORMAT, IDC_PAGES_DATE_DISPLAY})
         ShowDlgItem(id, zw);
+    // the frames below the date display's take its place
+    if (!zw) CloseRowGap(this, {IDC_PAGES_DATE_DISPLAY});
     if (!zw)
         for (UINT id : {IDC_PAGE_SETTING_AUTOCHECKBOX_3, IDC_PAGES_PROGRESS}) ShowDlgItem(id, false);
     return TRUE;

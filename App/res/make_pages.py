@@ -630,8 +630,9 @@ def info_zw(rid, mainte):
         rows = [T_SERIAL, ("製造日", "Manufactured"), ("使用開始日", "Start of use"), ("色履歴", "Colour history"), T_RA, T_RB,
                 ("オフセット電圧A", "Offset voltage A"), ("オフセット電圧B", "Offset voltage B"), T_DOTS, T_JAM]
         grid(p, rows, [list(c[6:16]) for c in ZW_COLS], x0, y + 22, cw, 8)
-        p.label(12888, ("-", "-"), x0 + cw * 6 + cw - 4, y + 22 + 8 * 6, 4, 8)
-        p.label(12889, ("-", "-"), x0 + cw * 6 + cw - 4, y + 22 + 8 * 7, 4, 8)
+        # the Gy column's separators stand empty: a dash there read as part of the value beside it
+        p.label(12888, ("", ""), x0 + cw * 6 + cw - 4, y + 22 + 8 * 6, 4, 8)
+        p.label(12889, ("", ""), x0 + cw * 6 + cw - 4, y + 22 + 8 * 7, 4, 8)
         p.button(12871, ("さらに見る", "See more"), 460, 356, 90, 18)
         return
     p.group(("ヘッド情報", "Head information"), 3, y, 554, 376 - y, 14164)

@@ -955,7 +955,7 @@ def media_adjust_xq_template(tid, group, lang):
     out.append("    EDITTEXT 12229, 280, 18, 44, 12, ES_RIGHT | WS_TABSTOP")
     out.append(updown(12227, 324, 18))
     out.append(f'    LTEXT "%", {12352 if c else "IDC_STATIC"}, 336, 20, 10, 9')
-    out.append(f'    PUSHBUTTON "{t("ガイダンス", "Guidance") if c else ""}", 12221, 346, 14, 56, 22')
+    out.append(f'    PUSHBUTTON "{t("ガイダンス", "Guidance") if c else ""}", 12221, 346, 14, 58, 22')
     out.append(f'    GROUPBOX "{t("戻し調整", "Print-back adjustment")}", 12266, 208, 46, 198, 50')
     if c:
         out.append(f'    LTEXT "{t("印刷モード", "Print mode")}", IDC_STATIC, 214, 58, 40, 9')
@@ -966,7 +966,7 @@ def media_adjust_xq_template(tid, group, lang):
     out.append("    EDITTEXT 12264, 262, 79, 40, 12, ES_RIGHT | WS_TABSTOP")
     out.append(updown(12265, 302, 79))
     out.append(f'    LTEXT "{t("パルス", "pulses")}", 12269, 314, 81, 26, 9')
-    out.append(f'    PUSHBUTTON "{t("ガイダンス", "Guidance") if c else ""}", 12222, 346, 74, 56, 20')
+    out.append(f'    PUSHBUTTON "{t("ガイダンス", "Guidance") if c else ""}", 12222, 346, 74, 58, 20')
     out.append(f'    GROUPBOX "{t("往復調整", "Bidirectional adjustment")}", 12243, 3, 100, 403, 150')
     if group != "XQ":
         out.append(f'    AUTOCHECKBOX "{t("自動往復補正", "Automatic bidirectional")}", 12220, 8, 112, 120, 12')
@@ -974,7 +974,7 @@ def media_adjust_xq_template(tid, group, lang):
         out.append(f'    LTEXT "{t("印刷モード", "Print mode")}", 12355, 104, 140, 40, 9')
         out.append("    COMBOBOX 12357, 146, 138, 100, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP")
         out.append('    CTEXT "", 12359, 250, 112, 90, 10')
-    out.append(f'    PUSHBUTTON "{t("ガイダンス", "Guidance") if c else ""}", 12226, 346, 108, 56, 20')
+    out.append(f'    PUSHBUTTON "{t("ガイダンス", "Guidance") if c else ""}", 12226, 346, 108, 58, 20')
     modes = {"XQ": [], "XQ2": None, "XQ3": None}
     for n, (b, cap, val) in enumerate([(12217, 12236, 12223), (12218, 12237, 12224), (12219, 12238, 12225),
                                        (12255, 12257, 12256)]):

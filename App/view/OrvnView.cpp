@@ -168,6 +168,11 @@ BOOL COrvnView::SwitchPanel(int nMode) {
     return TRUE;
 }
 
+void COrvnView::FitFrame() {
+    const int mode = theApp.m_nViewMode;
+    FitFrameTo(mode == 0 ? m_pPanelSimple : mode == 1 ? m_pPanelDetail : m_pPanelMainte);
+}
+
 void COrvnView::EnableServiceMode() {
     theApp.m_bServiceMode = 1;
     for (CPanel* p : {m_pPanelInfo, m_pPanelSimple, m_pPanelDetail, m_pPanelMainte})

@@ -34,6 +34,7 @@ public:
     void OnInitialUpdate() override;
 
     BOOL SwitchPanel(int nMode) override;
+    void FitFrame() override;
     void EnableServiceMode() override;
     void UnlockTrafficSignMode() override;
     BOOL NotifyTrafficSignModeChanged() override;

@@ -51,11 +51,13 @@ INT_PTR CFileDialog::DoModal() {
         QString start = Q(m_path);
         if (!m_strInitialDir.empty()) start = QFileInfo(Q(m_strInitialDir), Q(m_path)).filePath();
         UseFrameworkLanguage();
-        QFileDialog::Options opts;
-        if (!(m_flags & OFN_OVERWRITEPROMPT)) opts |= QFileDialog::DontConfirmOverwrite;
-        chosen =
-            S(m_bOpen ? QFileDialog::getOpenFileName(parent, Q(m_strTitle), start, filter, nullptr, opts)
-                      : QFileDialog::getSaveFileName(parent, Q(m_strTitle), start, filter, nullptr, opts));
+        QFileDialog dialog(parent, Q(m_strTitle), start, filter);
+        PrepareFileDialog(dialog);
+        dialog.setAcceptMode(m_bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+        dialog.setFileMode(m_bOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        if (!(m_flags & OFN_OVERWRITEPROMPT)) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            chosen = S(dialog.selectedFiles().constFirst());
     }
     if (chosen.empty()) return IDCANCEL;
     if (!m_bOpen && !m_defExt.empty() && QFileInfo(Q(chosen)).suffix().isEmpty()) chosen += "." + m_defExt;

@@ -35,7 +35,12 @@ std::string BrowseForFolder(CWnd* pOwner, const std::string& title) {
     WndImpl* o = pOwner ? WndFramework::Get(pOwner->GetSafeHwnd()) : nullptr;
     QWidget* parent = o && o->widget ? o->widget->window() : nullptr;
     UseFrameworkLanguage();
-    return S(QFileDialog::getExistingDirectory(parent, Q(title), QString(), QFileDialog::ShowDirsOnly));
+    QFileDialog dialog(parent, Q(title));
+    PrepareFileDialog(dialog);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::string();
+    return S(dialog.selectedFiles().constFirst());
 }
 
 void SetBrowseForFolderHook(std::function<std::string(const std::string&)> hook) {

@@ -8,11 +8,13 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEnterEvent>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QTreeView>
 #include <QWheelEvent>
 
 #include "DCImpl.h"
@@ -237,6 +239,22 @@ std::vector<std::string> ModalBoxButtons() {
     for (QAbstractButton* b : box->findChildren<QAbstractButton*>())
         if (qobject_cast<QPushButton*>(b) && b->isVisible()) out.push_back(S(b->text().remove(QChar('&'))));
     return out;
+}
+
+std::vector<std::vector<std::string>> ModalBoxFileRows() {
+    std::vector<std::vector<std::string>> rows;
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    QTreeView* list = dialog ? dialog->findChild<QTreeView*>(QStringLiteral("treeView")) : nullptr;
+    if (!list || !list->model()) return rows;
+    const QAbstractItemModel* model = list->model();
+    const QModelIndex root = list->rootIndex();
+    for (int r = 0; r < model->rowCount(root); ++r) {
+        std::vector<std::string> row;
+        for (int c = 0; c < model->columnCount(root); ++c)
+            row.push_back(S(model->index(r, c, root).data().toString()));
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 void CloseModalBox() {

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -99,6 +100,9 @@ void PaintNativeTabs(WndImpl* impl, CDC* dc);
 // The scroll arrows of a tab row that does not fit, drawn over the tabs; nothing on other windows.
 void PaintTabArrows(WndImpl* impl, CDC* dc);
 void ApplyCtlColor(WndImpl* impl, QWidget* w, UINT kind);
-// Installs Qt's translation of the resources' language (once per change of language), for the texts
-// Qt's own boxes and dialogs carry.
+// Installs Qt's translation of the resources' language and makes that language the framework's
+// locale (once per change of language), for the texts, numbers and dates of Qt's own boxes and dialogs.
 void UseFrameworkLanguage();
+// A file or folder dialog made after UseFrameworkLanguage: Qt's own, with its file list written in the
+// framework's locale.
+void PrepareFileDialog(QFileDialog& dialog);

@@ -24,6 +24,7 @@
 #include "controls/MyTabCtrl.h"
 #include "controls/ShowMessageBox.h"
 #include "core/OrvnApp.h"
+#include "platform/ui/DC.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "platform/ui/TestDriver.h"
 
@@ -212,6 +213,7 @@ TEST_F(KitTest, BmpButtonPicturesAndLayout) {
     EXPECT_EQ(tx, 20) << "the caption is centred in the 60 pixels right of x = 20";
     CBmpButton::Layout(80, 16, true, false, 1, &x, &tx);
     EXPECT_EQ(x, 59);
+    EXPECT_EQ(tx, 3) << "a caption left of the picture keeps off the left border";
     CBmpButton::Layout(80, 16, false, false, 0, &x, &tx);
     EXPECT_EQ(x, 32);
 
@@ -221,6 +223,32 @@ TEST_F(KitTest, BmpButtonPicturesAndLayout) {
     ASSERT_TRUE(button.SetBitmaps(IDB_KIT_RED, 0, 0));
     shot = uitest::Render(button.GetSafeHwnd());
     EXPECT_EQ(shot.GetPixel(3 + 8, 12), RGB(255, 0, 0)) << "no disabled picture: the normal one";
+}
+
+// A caption left of its picture ("Guidance" on the XQ3 pages) that fills the room keeps off the
+// button's left border: no letter is drawn within its first three pixels.
+TEST_F(KitTest, BmpButtonCaptionLeftOfItsPictureKeepsOffTheBorder) {
+    CBmpButton button;
+    ASSERT_TRUE(button.Attach(Dlg(), IDC_KIT_BUTTON, IDB_KIT_RED, 0, 1));
+    button.SetText("Guidance");
+    CBitmap probe;
+    probe.Create(10, 10, RGB(255, 255, 255));
+    CDC dc(probe);
+    if (const CFont* font = button.GetFont()) dc.SelectFont(*font);
+    const int tw = dc.GetTextExtent("Guidance").cx;
+    // the room left of the 16-pixel picture is a few pixels wider than the caption
+    Place(IDC_KIT_BUTTON, 0, 0, tw + 16 + 9, 40);
+    const CBitmap shot = uitest::Render(button.GetSafeHwnd());
+    // the caption's leftmost dark pixel, looked for inside the face's border
+    int left = shot.Width();
+    for (int y = 4; y < 36; ++y)
+        for (int x = 2; x < shot.Width() / 2; ++x) {
+            const COLORREF c = shot.GetPixel(x, y);
+            if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 384) left = std::min(left, x);
+        }
+    EXPECT_GE(left, 4) << "the caption starts at " << left;
+    EXPECT_TRUE(uitest::TextMisfits(button.GetSafeHwnd(), true).empty())
+        << uitest::DescribeMisfits(uitest::TextMisfits(button.GetSafeHwnd(), true));
 }
 
 // A caption longer than the room right of the picture takes a second line instead of running off

@@ -247,16 +247,25 @@ TEST_F(Boot, WindowPlacementFromTheLastRun) {
     struct Case {
         uint32_t show;
         int shown;
-    } cases[] = {{0, 1}, {1, 1}, {2, 3}};  // minimised at the last exit shows normally
+        const wchar_t* saved;
+    } cases[] = {{0, 1, L"120,130,920,730"},
+                 {0, 1, L"120,130,1260,830"},  // the default size: narrower than the detail panels
+                 {1, 1, L"120,130,920,730"},   // minimised at the last exit shows normally
+                 {2, 3, L"120,130,920,730"}};
+    std::string normal;  // the normal window's rectangle: the saved place, the size of the panels
     for (const auto& c : cases) {
         current.SetDWORDValue("FrameShow", c.show);
-        current.SetStringValue("FrameRect", L"120,130,920,730");
+        current.SetStringValue("FrameRect", c.saved);
         fs::path report = dir / ("p" + std::to_string(c.show) + ".report");
         pid_t a = Start({{"BOOT_DEMO", "8,0,0"}, {"BOOT_REPORT", report.string()}});
         EXPECT_EQ(Finish(a), 0);
         auto r = ReadReport(report);
         EXPECT_EQ(r["show"], std::to_string(c.shown)) << c.show;
-        EXPECT_EQ(r["rect"], "120,130,920,730") << c.show;
+        EXPECT_EQ(r["rect"].rfind("120,130,", 0), 0u) << r["rect"];
+        if (c.shown == 1) {
+            if (normal.empty()) normal = r["rect"];
+            EXPECT_EQ(r["rect"], normal) << c.show;
+        }
         // At exit the state is written back; the rectangle only for a normal window.
         uint32_t show = 99;
         current.QueryDWORDValue("FrameShow", show);
@@ -304,15 +313,20 @@ TEST_F(Boot, RussianSystemIsAskedForTheLanguageOnce) {
         std::filesystem::remove(dir / "boxes.log");
         pid_t a = Start({{"BOOT_PRINTERS", "VRQKT-2200:Z1"}, {"LANG", "ru_RU.UTF-8"}, {"LC_ALL", ""}});
         EXPECT_NE(Finish(a), -1);
-        // The preselected answer, English with the Russian manuals, is stored and its pack wanted.
-        const char* pack = asked ? "Orvant_RUS.DLL" : "Orvant_FRN.DLL";
-        EXPECT_NE(Boxes().find(pack), std::string::npos) << Boxes();
+        // The preselected answer is stored: English with the Russian manuals would be, but that pack is
+        // not installed and so not offered; plain English is, and the start goes on in it. A stored
+        // language without its pack still ends the start with the box that names the pack.
+        if (asked) {
+            EXPECT_EQ(Boxes().find("No resource DLL."), std::string::npos) << Boxes();
+        } else {
+            EXPECT_NE(Boxes().find("Orvant_FRN.DLL"), std::string::npos) << Boxes();
+        }
         CRegKey key, sub;
         key.Open(kOrvantKey);
         sub.Create(key, "Setting");
         uint32_t value = 0;
         sub.QueryDWORDValue("Language", value);
-        EXPECT_EQ(value, asked ? 7u : stored);
+        EXPECT_EQ(value, asked ? 0u : stored);
     }
 }
 

@@ -1,8 +1,12 @@
+#include <cstdlib>
 #include <cstring>
 
 #include "OrvnAppTestEnv.h"
 #include "TestSupport.h"
 #include "core/PasswordHash.h"
+#include "platform/res/Resources.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ScriptedMessageBoxes.h"
 
 using namespace orvn_test;
 namespace fs = std::filesystem;
@@ -162,6 +166,52 @@ TEST(DataFolders, TrailingSlashAndUnsafeNames) {
     EXPECT_FALSE(theApp.CreateAllDirectory(W(root / "blocker" / "sub")));
     EXPECT_FALSE(theApp.CreateAllDirectory(L""));
     EXPECT_TRUE(theApp.CreateAllDirectory(W(root / "a" / "b" / "c")));
+}
+
+// When not one data folder can be made, the box says so once a run, in the language of the pack in use.
+TEST(DataFolders, NoFolderAtAllIsToldOnceInThePacksLanguage) {
+    ProvisionKey();
+    const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path();
+    // the folder beside the program cannot be made where the program file "Orvant" stands
+    if (!fs::is_regular_file(bin / "Orvant")) GTEST_SKIP() << "the program is not built beside the test";
+    theApp.m_strCurDevice = L"VRQKT-2200";
+    theApp.m_strCurSerial = L"S1";
+    const fs::path blocker = SandboxDir() / "no-folders";
+    std::ofstream(blocker) << "x";
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const std::string savedXdg = xdg ? xdg : "";
+    ::setenv("XDG_DATA_HOME", blocker.c_str(), 1);  // the user's data folder cannot be made either
+    const std::string root = (blocker / "data").string();
+    struct Case {
+        const char* pack;  // nullptr: the built-in Japanese
+        std::string text;
+    };
+    const Case cases[] = {
+        {nullptr,
+         "データ保存フォルダー「" + root +
+             "」を作成できません。\n今回の実行では、ログ、トレース、メディアファイルは保存されません。"},
+        {"Orvant_ENG.DLL",
+         "Can't make the data folder " + root + ".\nLogs, traces and media files of this run are not kept."},
+    };
+    for (const Case& c : cases) {
+        if (c.pack) {
+            ASSERT_TRUE(res::Resources::LoadLanguagePack((bin / "DLL" / c.pack).string()));
+        }
+        theApp.m_bToldNoDataFolder = false;
+        CScriptedMessageBoxes boxes;
+        theApp.ResetDataPath(W(fs::path(root)));
+        theApp.ResetDataPath(W(fs::path(root)));
+        ASSERT_EQ(boxes.Shown().size(), 1u) << (c.pack ? c.pack : "built-in");
+        EXPECT_EQ(boxes.Shown()[0].text, c.text);
+        EXPECT_EQ(boxes.Shown()[0].type, static_cast<UINT>(MB_OK | MB_ICONWARNING));
+        res::Resources::UnloadLanguagePack();
+    }
+    if (savedXdg.empty()) {
+        ::unsetenv("XDG_DATA_HOME");
+    } else {
+        ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+    }
+    theApp.m_bToldNoDataFolder = false;
 }
 
 TEST(ServicePassword, OnlyAStoredHashMatches) {

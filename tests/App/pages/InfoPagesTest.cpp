@@ -188,6 +188,127 @@ TEST_F(InfoPages, SettingsAreWrittenAtOnceAndTheDataRootMoves) {
     theApp.ResetDataPath(oldRoot);
 }
 
+// The language list offers the languages whose pack is installed and "follow the printer"; a stored
+// language that is no longer offered leaves the first item selected and is not overwritten.
+TEST_F(InfoPages, SettingsOfferOnlyTheLanguagesWhosePackIsInstalled) {
+    UsePrinter("GLN00021");
+    const std::wstring dllFolder = theApp.m_strDllFolder;
+    const auto dir = SimEnvironment::s_dir / "packs_eng";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "Orvant_ENG.DLL") << "pack";
+    theApp.m_strDllFolder = (dir / "").wstring();
+    struct Case {
+        int stored;
+        int selected;
+    };
+    for (const Case& c : {Case{1, 1}, Case{100, 2}, Case{2, 0}}) {
+        theApp.SetSettingInt(L"Language", c.stored);
+        Show<CPageSetting>(14900);
+        auto* list = dynamic_cast<CComboBox*>(m_page->GetDlgItem(14908));
+        ASSERT_NE(list, nullptr);
+        std::vector<std::pair<std::string, int>> offered;
+        for (int i = 0; i < list->GetCount(); ++i) {
+            std::string text;
+            list->GetLBText(i, text);
+            offered.emplace_back(text, static_cast<int>(list->GetItemData(i)));
+        }
+        EXPECT_EQ(offered, (std::vector<std::pair<std::string, int>>{
+                               {"English", 0}, {"日本語", 1}, {"プリンターの設定に従う", 100}}));
+        EXPECT_EQ(list->GetCurSel(), c.selected) << c.stored;
+        EXPECT_EQ(theApp.GetSettingInt(L"Language"), c.stored);
+    }
+    theApp.m_strDllFolder = dllFolder;
+    theApp.SetSettingInt(L"Language", 1);
+}
+
+// The page's child whose text is the given one, its place in the page.
+CRect PlaceOf(CWnd& page, const std::string& text) {
+    for (CWnd* c : page.GetChildren())
+        if (c->GetWindowText() == text) {
+            CRect r;
+            c->GetWindowRect(&r);
+            page.ScreenToClient(&r);
+            return r;
+        }
+    ADD_FAILURE() << "no \"" << text << "\" on the page";
+    return CRect();
+}
+
+// Where the date display is hidden (every family but ZW), the frames below it take its place: the
+// frames of the left column stand as close together as the language and nickname frames do.
+TEST_F(InfoPages, SettingsLeaveNoGapWhereTheDateDisplayIsHidden) {
+    for (const char* serial : {"GLN00021", "XQ300021", "ZW000021"}) {
+        UsePrinter(serial);
+        Show<CPageSetting>(14900);
+        const CRect language = PlaceOf(*m_page, "言語"), nickname = PlaceOf(*m_page, "ニックネーム"),
+                    heater = PlaceOf(*m_page, "ヒータータイマー"),
+                    folder = PlaceOf(*m_page, "保存フォルダー");
+        const int spacing = nickname.top - language.bottom;
+        if (std::string(serial) == "ZW000021") {
+            const CRect date = PlaceOf(*m_page, "日付表示");
+            EXPECT_EQ(date.top - nickname.bottom, spacing);
+            EXPECT_EQ(heater.top - date.bottom, spacing);
+        } else {
+            EXPECT_FALSE(Visible(14944)) << serial;
+            EXPECT_EQ(heater.top - nickname.bottom, spacing) << serial;
+        }
+        EXPECT_EQ(folder.top - heater.bottom, spacing) << serial;
+        Shot(std::string("page_setting_") + serial);
+    }
+}
+
+// The rows hidden below capability level 2 (print distance 2; the jam counter in the maintenance
+// view) leave no empty row: the next row follows at the rows' pitch, and the frame ends as close
+// below its last row as before.
+TEST_F(InfoPages, XQHiddenRowsLeaveNoEmptyRow) {
+    UsePrinter("XQ000021");
+    const uint32_t capability = theApp.m_dwCapability;
+    theApp.m_dwCapability = (capability & 0xFF000000u) | 1u;
+    for (int mode : {1, 2}) {
+        theApp.m_nViewMode = mode;
+        Show<CPagePrinterInfoXQ>(mode == 1 ? 12794 : 12870);
+        const CRect serialRow = PlaceOf(*m_page, "シリアル番号"), distance = PlaceOf(*m_page, "印刷距離1"),
+                    usb = PlaceOf(*m_page, "USBスピード");
+        EXPECT_FALSE(Visible(14181));
+        // rows 10 dialog units apart, a pixel more or less as the units round
+        EXPECT_NEAR(usb.top - distance.top, distance.top - serialRow.top, 1) << mode;
+        if (mode == 2) {
+            EXPECT_FALSE(Visible(14183));
+            const CRect dots = PlaceOf(*m_page, "ドットカウンタ"),
+                        offsetB = PlaceOf(*m_page, "オフセット電圧B"),
+                        headType = PlaceOf(*m_page, "ヘッドタイプ");
+            EXPECT_NEAR(headType.top - dots.top, dots.top - offsetB.top, 1);
+        }
+        testsupport::ExpectTextsFit(m_page->GetSafeHwnd(), "XQ level 1");
+        Shot(mode == 1 ? "page_info_xq_level1_detail" : "page_info_xq_level1_mainte");
+    }
+    theApp.m_dwCapability = capability;
+}
+
+// The ZW maintenance view's offset voltages: the Gy column shows the value alone, no mark beside it.
+TEST_F(InfoPages, ZWGyOffsetVoltagesStandAlone) {
+    UsePrinter("ZW000021");
+    theApp.m_nViewMode = 2;
+    Show<CPagePrinterInfoZW>(12887);
+    for (int id : {12816, 12818}) {  // Gy offset A, B
+        CRect value;
+        m_page->GetDlgItem(id)->GetWindowRect(&value);
+        m_page->ScreenToClient(&value);
+        std::vector<std::string> row;  // every text shown in the Gy cell's row, right of the M column
+        for (CWnd* c : m_page->GetChildren()) {
+            CRect r;
+            c->GetWindowRect(&r);
+            m_page->ScreenToClient(&r);
+            const int middle = (value.top + value.bottom) / 2;
+            if (c->IsWindowVisible() && r.top <= middle && r.bottom > middle && r.left >= value.left &&
+                !c->GetWindowText().empty())
+                row.push_back(c->GetWindowText());
+        }
+        EXPECT_EQ(row, (std::vector<std::string>{Text(id)})) << id;
+    }
+    theApp.m_nViewMode = 1;
+}
+
 // Every page of the maintenance area, per family, drawn into one sheet.
 TEST_F(InfoPages, ScreenshotSheetOfEveryPage) {
     struct Family {

@@ -344,8 +344,9 @@ std::unique_ptr<CDialog> Adjust() {
     return d;
 }
 
-// One language at a time: the English pack names the languages of the demonstration start in English.
-TEST_F(SelectionDialogs, DemonstrationNamesItsLanguagesInThePacksLanguage) {
+// The demonstration start runs before any pack is loaded, on the built-in resources; its labels are
+// English, and so is every language entry, with the English pack loaded or not.
+TEST_F(SelectionDialogs, DemonstrationNamesItsLanguagesInTheDialogsLanguage) {
     const std::wstring dllFolder = theApp.m_strDllFolder;
     theApp.m_strDllFolder = (fs::read_symlink("/proc/self/exe").parent_path() / "DLL" / "").wstring();
     std::vector<std::string> names[2];
@@ -356,6 +357,8 @@ TEST_F(SelectionDialogs, DemonstrationNamesItsLanguagesInThePacksLanguage) {
         }
         CDlgDemo dlg;
         ASSERT_TRUE(dlg.Create());
+        EXPECT_EQ(dlg.GetDlgItemText(IDC_DEMO_MODEL_LABEL), "Model Type :");
+        EXPECT_EQ(dlg.GetDlgItemText(IDC_DEMO_LANGUAGE_LABEL), "Language :");
         for (int i = 0; i < dlg.m_cmbLanguage.GetCount(); ++i) {
             std::string text;
             dlg.m_cmbLanguage.GetLBText(i, text);
@@ -365,7 +368,7 @@ TEST_F(SelectionDialogs, DemonstrationNamesItsLanguagesInThePacksLanguage) {
     }
     res::Resources::UnloadLanguagePack();
     theApp.m_strDllFolder = dllFolder;
-    EXPECT_EQ(names[0], (std::vector<std::string>{"英語", "日本語"}));
+    EXPECT_EQ(names[0], (std::vector<std::string>{"English", "Japanese"}));
     EXPECT_EQ(names[1], (std::vector<std::string>{"English", "Japanese"}));
 }
 

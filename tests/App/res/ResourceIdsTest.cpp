@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "dialogs/GuidanceTable.h"
 #include "platform/res/ResPack.h"
@@ -168,6 +169,37 @@ TEST(ResourceIds, GuidancePicturesCarryNoWords) {
         ASSERT_NE(image, nullptr) << id;
         const std::string svg(image->data.begin(), image->data.end());
         EXPECT_EQ(svg.find("<text"), std::string::npos) << "picture " << id << " carries words";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The status panels are laid out once: the English pack's copies have the built-in ones' controls, in
+// the same order and place, and differ in their words only.
+TEST(ResourceIds, TheStatusPanelsOfBothPacksDifferInTheirWordsOnly) {
+    const auto builtin = Pack(ORVANT_BUILTIN_PACK);
+    const auto english = Pack(ORVANT_ENGLISH_PACK);
+    ASSERT_TRUE(builtin && english);
+    for (int id : {11200, 11300, 11282}) {
+        const res::DialogTemplate* ja = builtin->FindDialog(id);
+        const res::DialogTemplate* en = english->FindDialog(id);
+        ASSERT_TRUE(ja && en) << "template " << id;
+        EXPECT_EQ(std::make_tuple(ja->x, ja->y, ja->cx, ja->cy, ja->style, ja->exStyle),
+                  std::make_tuple(en->x, en->y, en->cx, en->cy, en->style, en->exStyle))
+            << "template " << id;
+        ASSERT_EQ(ja->items.size(), en->items.size()) << "template " << id;
+        for (size_t i = 0; i < ja->items.size(); ++i) {
+            const res::DialogItem &a = ja->items[i], &b = en->items[i];
+            EXPECT_EQ(std::make_tuple(a.className, a.id, a.x, a.y, a.cx, a.cy, a.style, a.exStyle),
+                      std::make_tuple(b.className, b.id, b.x, b.y, b.cx, b.cy, b.style, b.exStyle))
+                << "template " << id << ", control " << i << " (" << a.id << " \"" << a.text << "\" / \""
+                << b.text << "\")";
+            if (!Japanese(a.text)) {
+                EXPECT_EQ(a.text, b.text) << "template " << id << ", control " << i;
+            }
+        }
     }
 }
 

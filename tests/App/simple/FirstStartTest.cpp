@@ -1,22 +1,53 @@
 // The first-start questions: the language offered first and what each way of closing answers, and
 // the notice of an unserved model; and the licence notice.
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "SimpleTestEnv.h"
+#include "core/OrvnApp.h"
 #include "dialogs/DlgLanguageSettings.h"
 #include "dialogs/DlgLicense.h"
 #include "dialogs/DlgNotAccept.h"
+#include "platform/ui/ComboBox.h"
 
 namespace {
 
 using FirstStart = SimpleUiTest;
 
+// A folder of packs as installed, holding the named ones (their contents do not matter to the list).
+std::wstring PackFolder(const std::string& name, std::initializer_list<const char*> packs) {
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / ("packs_" + name);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    for (const char* p : packs) std::ofstream(dir / p) << "pack";
+    return (dir / "").wstring();
+}
+
+std::vector<std::pair<std::string, int>> Offered(CDlgLanguageSettings& dlg) {
+    auto* list = dynamic_cast<CComboBox*>(dlg.GetDlgItem(CDlgLanguageSettings::kList));
+    std::vector<std::pair<std::string, int>> out;
+    if (!list) return out;
+    for (int i = 0; i < list->GetCount(); ++i) {
+        std::string text;
+        list->GetLBText(i, text);
+        out.emplace_back(text, static_cast<int>(list->GetItemData(i)));
+    }
+    return out;
+}
+
 TEST_F(FirstStart, LanguageAnswers) {
+    const std::wstring dllFolder = theApp.m_strDllFolder;
+    theApp.m_strDllFolder = PackFolder("eng_rus", {"Orvant_ENG.DLL", "Orvant_RUS.DLL"});
     struct Case {
         int select;  // list position to choose, -1 to keep the preselection
         int button;
         int result;
     };
-    // Position 8 is "follow the printer", which the start-up does not store.
-    for (const Case& c : {Case{-1, IDOK, 7}, Case{2, IDOK, 1}, Case{8, IDOK, 100}, Case{2, IDCANCEL, 100}}) {
+    // Position 3 is "follow the printer", which the start-up does not store.
+    for (const Case& c : {Case{-1, IDOK, 7}, Case{2, IDOK, 1}, Case{3, IDOK, 100}, Case{2, IDCANCEL, 100}}) {
         CDlgLanguageSettings dlg;
         ASSERT_TRUE(dlg.Create());
         dlg.ShowWindow(SW_SHOW);
@@ -26,6 +57,45 @@ TEST_F(FirstStart, LanguageAnswers) {
         if (c.select == -1) Shot(dlg, "first_start_language");
         dlg.DestroyWindow();
     }
+    theApp.m_strDllFolder = dllFolder;
+}
+
+// Only the languages whose pack is installed are offered, named as the dialog (in English) names
+// them; without the Russian-manual pack, plain English is preselected.
+TEST_F(FirstStart, LanguagesWithoutTheirPackAreNotOffered) {
+    const std::wstring dllFolder = theApp.m_strDllFolder;
+    using Items = std::vector<std::pair<std::string, int>>;
+    struct Case {
+        const char* name;
+        std::initializer_list<const char*> packs;
+        Items offered;
+        int preselected;
+    };
+    const Case cases[] = {
+        {"eng",
+         {"Orvant_ENG.DLL"},
+         Items{{"English", 0}, {"Japanese", 1}, {"Link To Printer Setting", 100}},
+         0},
+        {"eng_frn_rus",
+         {"Orvant_ENG.DLL", "Orvant_FRN.DLL", "Orvant_RUS.DLL"},
+         Items{{"English", 0},
+               {"English (PDF in Russian)", 7},
+               {"Japanese", 1},
+               {"Français", 2},
+               {"Link To Printer Setting", 100}},
+         7},
+        {"none", {}, Items{{"Japanese", 1}, {"Link To Printer Setting", 100}}, 1},
+    };
+    for (const Case& c : cases) {
+        theApp.m_strDllFolder = PackFolder(c.name, c.packs);
+        CDlgLanguageSettings dlg;
+        ASSERT_TRUE(dlg.Create());
+        EXPECT_EQ(Offered(dlg), c.offered) << c.name;
+        Click(dlg, IDOK);
+        EXPECT_EQ(dlg.m_nResult, c.preselected) << c.name;
+        dlg.DestroyWindow();
+    }
+    theApp.m_strDllFolder = dllFolder;
 }
 
 TEST_F(FirstStart, NoticeShowsItsMessage) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "SimpleTestEnv.h"
+#include "TestSupport.h"
 #include "core/PathText.h"
 #include "dialogs/DlgSoundSetting.h"
 #include "platform/ui/FileDialog.h"
@@ -97,6 +98,54 @@ TEST_F(SoundSetting, ChosenFilesAreCopiedWithoutReplacingAnotherEventsSound) {
     EXPECT_EQ(dlg.m_strFile[CDlgSoundSetting::kWarning], "bell_2.wav");
     EXPECT_EQ(dlg.m_strFile[CDlgSoundSetting::kPrintEnd], "bell.wav");
     dlg.DestroyWindow();
+}
+
+// Without the cleaning-end row (every printer but ZW) the rows below it take its place and the
+// window ends as close below its buttons as with it; each row shows its stored file name.
+TEST_F(SoundSetting, TheHiddenCleaningRowLeavesNoEmptyRow) {
+    auto place = [](CWnd& dlg, int id) {
+        CRect r;
+        dlg.GetDlgItem(id)->GetWindowRect(&r);
+        dlg.ScreenToClient(&r);
+        return r;
+    };
+    const char* registry = std::getenv("ORVANT_REGISTRY");
+    const std::string oldRegistry = registry ? registry : "";
+    setenv("ORVANT_REGISTRY", (m_dir / "registry.db").c_str(), 1);
+    ASSERT_TRUE(testsupport::ProvisionProgramKey());
+    theApp.SetSettingString(L"PrintEndFile", L"end.wav");
+    theApp.SetSettingString(L"CleaningEndFile", L"clean.wav");
+    theApp.SetSettingString(L"ErrorFile", L"error.wav");
+    theApp.SetSettingString(L"WarningFile", L"warning.wav");
+    int margin[2] = {};
+    for (int zw = 0; zw < 2; ++zw) {
+        theApp.m_strCurDevice = zw ? L"VRQKT-2200" : L"VRQKT-1600";
+        CDlgSoundSetting dlg;
+        ASSERT_TRUE(dlg.Create());
+        dlg.ShowWindow(SW_SHOW);
+        UiPumpEvents();
+        const CRect end = place(dlg, IDC_SOUND_PRINT_END_NAME), error = place(dlg, IDC_SOUND_ERROR_NAME),
+                    warning = place(dlg, IDC_SOUND_WARNING_NAME);
+        if (zw) {
+            EXPECT_EQ(place(dlg, IDC_SOUND_CLEANING_END_NAME).top - end.top, warning.top - error.top);
+        } else {
+            EXPECT_FALSE(dlg.GetDlgItem(IDC_SOUND_CLEANING_END_NAME)->IsWindowVisible());
+            EXPECT_EQ(error.top - end.top, warning.top - error.top);
+        }
+        EXPECT_EQ(dlg.GetDlgItemText(IDC_SOUND_PRINT_END_NAME), "end.wav");
+        EXPECT_EQ(dlg.GetDlgItemText(IDC_SOUND_ERROR_NAME), "error.wav");
+        CRect client;
+        dlg.GetClientRect(&client);
+        margin[zw] = client.bottom - place(dlg, IDOK).bottom;
+        testsupport::ExpectTextsFit(dlg.GetSafeHwnd(), zw ? "sound ZW" : "sound GLN");
+        Shot(dlg, zw ? "sound_options_zw" : "sound_options_gln");
+        dlg.DestroyWindow();
+    }
+    EXPECT_EQ(margin[0], margin[1]);
+    if (oldRegistry.empty())
+        unsetenv("ORVANT_REGISTRY");
+    else
+        setenv("ORVANT_REGISTRY", oldRegistry.c_str(), 1);
 }
 
 }  // namespace

@@ -417,6 +417,39 @@ TEST_F(ViewPanels, TheWindowEndsWithItsPanels) {
     }
 }
 
+// The status panels' own labels speak the pack's language; the heater columns keep their Latin names.
+TEST_F(ViewPanels, StatusPanelLabelsInThePacksLanguage) {
+    using Texts = std::vector<std::string>;
+    struct Case {
+        const wchar_t* model;
+        bool english;
+        Texts shown;
+    };
+    const Texts kJa = {"室温", "ヒーター", "Pre", "Print", "Post", "設定", "現在"};
+    const Texts kEn = {"Room", "Heater", "Pre", "Print", "Post", "Set", "Now"};
+    const Case cases[] = {{L"VRQKT-1600", false, kJa},          {L"VRQKT-4100", false, kJa},
+                          {L"VRQKT-2200", false, {"ヒーター"}}, {L"VRQKT-1600", true, kEn},
+                          {L"VRQKT-4100", true, kEn},           {L"VRQKT-2200", true, {"Heater"}}};
+    const std::set<std::string> kLabels = {"室温", "ヒーター", "設定", "現在",  "Room", "Heater",
+                                           "Set",  "Now",      "Pre",  "Print", "Post"};
+    for (const Case& c : cases) {
+        if (c.english) {
+            ASSERT_TRUE(res::Resources::LoadLanguagePack(
+                (GetModuleFileName().parent_path() / "DLL" / "Orvant_ENG.DLL").string()));
+        }
+        UseDemo(c.model, 4, 7);
+        Open();
+        Texts shown;
+        for (CWnd* w : Info()->GetChildren()) {
+            const std::string text = w->GetWindowText();
+            if (kLabels.count(text)) shown.push_back(text);
+        }
+        EXPECT_EQ(shown, c.shown) << orvn::ToUtf8(c.model) << (c.english ? " en" : " ja");
+        Close();
+        res::Resources::UnloadLanguagePack();
+    }
+}
+
 // The ink bars of GLN and XQ stand below the strip of ink names, so no bar hides a name ("Lg").
 TEST_F(ViewPanels, InkBarsLeaveTheirNamesInView) {
     struct Case {

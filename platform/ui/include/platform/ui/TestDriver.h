@@ -48,6 +48,9 @@ std::vector<HWND> TopLevelWindows();
 // dialog), in their order; empty when none is open. CloseModalBox dismisses it as Esc would.
 std::vector<std::string> ModalBoxButtons();
 void CloseModalBox();
+// The file list of the framework's file or folder dialog open now, a row per entry as the dialog's
+// detail view shows it (name, size, type, date); empty while none is open or its folder is still read.
+std::vector<std::vector<std::string>> ModalBoxFileRows();
 
 // A text that does not fit its control: what it needs and what the control gives it, in pixels.
 struct TextMisfit {
