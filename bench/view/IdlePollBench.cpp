@@ -67,6 +67,22 @@ long ResidentKb(pid_t pid) {
     return 0;
 }
 
+// Waits for the simulator's socket, then gives the environment of a program run in DIR against it.
+std::vector<std::string> ProgramEnvironment(const fs::path& dir, const fs::path& registry,
+                                            const fs::path& usb, const std::vector<std::string>& display) {
+    for (int i = 0; i < 200 && !fs::exists(usb / "sim.sock"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    std::vector<std::string> env = {"ORVANT_REGISTRY=" + registry.string(),
+                                    "ORVANT_PROTECT_KEY=" + (dir / "machine.key").string(),
+                                    "ORVANT_RUNTIME_DIR=" + (dir / "run").string(),
+                                    "ORVANT_MSGBOX_LOG=" + (dir / "boxes.log").string(),
+                                    "ORVANT_USB_SIM=" + usb.string(),
+                                    "ORVANT_USB_BACKEND=sim",
+                                    "XDG_DATA_HOME=" + (dir / "data").string()};
+    env.insert(env.end(), display.begin(), display.end());
+    return env;
+}
+
 struct Family {
     explicit Family(const char* n) : name(n) {}
     const char* name;
@@ -92,16 +108,7 @@ bool StartFamily(Family& f, const fs::path& bin, const std::vector<std::string>&
     if (std::system(cmd.c_str()) != 0) return false;
     const fs::path usb = f.dir / "usb";
     f.sim = Spawn((bin / "orvant-printer-sim").string(), {"--dir", usb.string(), "--family", f.name}, {});
-    for (int i = 0; i < 200 && !fs::exists(usb / "sim.sock"); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    std::vector<std::string> env = {"ORVANT_REGISTRY=" + registry.string(),
-                                    "ORVANT_PROTECT_KEY=" + (f.dir / "machine.key").string(),
-                                    "ORVANT_RUNTIME_DIR=" + (f.dir / "run").string(),
-                                    "ORVANT_MSGBOX_LOG=" + (f.dir / "boxes.log").string(),
-                                    "ORVANT_USB_SIM=" + usb.string(),
-                                    "ORVANT_USB_BACKEND=sim",
-                                    "XDG_DATA_HOME=" + (f.dir / "data").string()};
-    env.insert(env.end(), display.begin(), display.end());
+    const std::vector<std::string> env = ProgramEnvironment(f.dir, registry, usb, display);
     f.app = Spawn((bin / "Orvant").string(), {}, env);
     return f.sim > 0 && f.app > 0;
 }
@@ -156,16 +163,7 @@ bool RunInstances(const fs::path& bin, int n, int seconds, const std::vector<std
         args.insert(args.end(), {"--family", "XQ", "--serial", serial});
     }
     f.sim = Spawn((bin / "orvant-printer-sim").string(), args, {});
-    for (int i = 0; i < 200 && !fs::exists(usb / "sim.sock"); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    std::vector<std::string> env = {"ORVANT_REGISTRY=" + registry.string(),
-                                    "ORVANT_PROTECT_KEY=" + (f.dir / "machine.key").string(),
-                                    "ORVANT_RUNTIME_DIR=" + (f.dir / "run").string(),
-                                    "ORVANT_MSGBOX_LOG=" + (f.dir / "boxes.log").string(),
-                                    "ORVANT_USB_SIM=" + usb.string(),
-                                    "ORVANT_USB_BACKEND=sim",
-                                    "XDG_DATA_HOME=" + (f.dir / "data").string()};
-    env.insert(env.end(), display.begin(), display.end());
+    const std::vector<std::string> env = ProgramEnvironment(f.dir, registry, usb, display);
     // The owner of a printer is the program that polls it: the one with the most requests to it, more
     // than a start's scan makes (a dozen).
     auto owners = [&] {

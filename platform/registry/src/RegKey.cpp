@@ -67,6 +67,13 @@ std::string StoreFault(sqlite3* db, int rc) {
     return where + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
 }
 
+// Takes the store's write lock (waiting as the busy handler allows); a lock not had is the last error.
+bool BeginWrite(sqlite3* db) {
+    const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) t_lastError = StoreFault(db, rc);
+    return rc == SQLITE_OK;
+}
+
 // One connection per process, reopened when the store's place changes (tests point each case at its own
 // folder). SQLite serialises the statements of one connection; our mutex keeps each operation's statements
 // together. Between instances, WAL and the busy time-out make every write wait its turn instead of failing.
@@ -357,10 +364,7 @@ bool CRegKey::Create(std::string_view path) {
     std::lock_guard<std::mutex> lock(s.m);
     sqlite3* db = s.Db();
     if (!db) return false;
-    if (const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); rc != SQLITE_OK) {
-        t_lastError = StoreFault(db, rc);
-        return false;
-    }
+    if (!BeginWrite(db)) return false;
     bool ok = true;
     for (size_t pos = 0; ok;) {
         pos = canon.find('\\', pos);
@@ -397,10 +401,7 @@ bool CRegKey::Create(const CRegKey& parent, std::string_view subKey) {
     std::lock_guard<std::mutex> lock(s.m);
     sqlite3* db = s.Db();
     if (!db) return false;
-    if (const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); rc != SQLITE_OK) {
-        t_lastError = StoreFault(db, rc);
-        return false;
-    }
+    if (!BeginWrite(db)) return false;
     bool ok = KeyExists(db, parent.m_strPath);
     for (size_t pos = parent.m_strPath.size() + 1; ok;) {
         pos = canon.find('\\', pos);
@@ -428,10 +429,7 @@ bool CRegKey::CanWrite() {
     std::lock_guard<std::mutex> lock(s.m);
     sqlite3* db = s.Db();
     if (!db) return false;
-    if (const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); rc != SQLITE_OK) {
-        t_lastError = StoreFault(db, rc);
-        return false;
-    }
+    if (!BeginWrite(db)) return false;
     sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     return true;
 }
