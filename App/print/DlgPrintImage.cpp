@@ -198,7 +198,9 @@ void CDlgPrintImage::ImagePrintThread() {
     if (m_nRepeat > 0) {
         SetProgress(0);
         CUsbIf job = MakeJobIf();
+        BeginImagePass(m_nRepeat == 1);
         if (!StartJob(job)) {
+            m_feeder.EndPass();
             LogSendError(job, 0);
             ShowFailure();
             CloseJob(job);
@@ -206,7 +208,8 @@ void CDlgPrintImage::ImagePrintThread() {
             bool bSent = true;
             for (int i = 0; i < m_nRepeat && bSent; ++i) {
                 SetItemText(IDC_PRINT_IMAGE_COUNT, FormatCut(128, "%d/%d", i + 1, m_nRepeat));
-                if (!SendImagePass(job, i == m_nRepeat - 1)) {
+                if (i > 0) BeginImagePass(i == m_nRepeat - 1);
+                if (!SendImagePass(job)) {
                     ShowFailure();
                     AbortJob(job);
                     CloseJob(job);
@@ -228,13 +231,15 @@ void CDlgPrintImage::ImagePrintThread() {
             SetProgress(0);
             SetItemText(IDC_PRINT_IMAGE_COUNT, FormatCut(128, "%d/%d", e + 1, m_nCopies));
             CUsbIf job = MakeJobIf();
+            BeginImagePass(true);
             if (!StartJob(job)) {
+                m_feeder.EndPass();
                 LogSendError(job, 0);
                 ShowFailure();
                 CloseJob(job);
                 break;
             }
-            if (!SendImagePass(job, true)) {
+            if (!SendImagePass(job)) {
                 ShowFailure();
                 AbortJob(job);
                 CloseJob(job);
@@ -248,20 +253,24 @@ void CDlgPrintImage::ImagePrintThread() {
     Finish();
 }
 
-bool CDlgPrintImage::SendImagePass(CUsbIf& job, bool bLast) {
+// The reader starts on a pass before the job opens, so the first chunk is ready when the job is.
+void CDlgPrintImage::BeginImagePass(bool bLast) {
     CImageReader& reader = *m_pReader;
     reader.Rewind();
-    LogLine("Print Start !", true);
     const uint32_t nHeight = reader.m_nHeight;
     // The bar moves in whole percents of the lines read; a message per line would cost the stream.
-    int nShown = -1;
-    m_feeder.StartPass(reader, nHeight, bLast, m_bCancel, [this, nHeight, &nShown](uint32_t i) {
+    m_nShownPercent = -1;
+    m_feeder.StartPass(reader, nHeight, bLast, m_bCancel, [this, nHeight](uint32_t i) {
         const int nPercent = static_cast<int>(uint64_t{i} * 100 / nHeight);
-        if (nPercent != nShown) {
+        if (nPercent != m_nShownPercent) {
             SetProgress(nPercent);
-            nShown = nPercent;
+            m_nShownPercent = nPercent;
         }
     });
+}
+
+bool CDlgPrintImage::SendImagePass(CUsbIf& job) {
+    LogLine("Print Start !", true);
     const uint8_t* pData = nullptr;
     uint32_t nLines = 0;
     while (m_feeder.Next(pData, nLines)) {

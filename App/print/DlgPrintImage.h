@@ -70,7 +70,10 @@ protected:
 
 private:
     void ImagePrintThread();
-    bool SendImagePass(CUsbIf& job, bool bLast);
+    // Starts the reader on the next pass (bLast: the pass that ends the job).
+    void BeginImagePass(bool bLast);
+    // Sends the pass BeginImagePass started.
+    bool SendImagePass(CUsbIf& job);
     bool SendChunk(CUsbIf& job, uint32_t nLines, const uint8_t* pData);
     bool WaitPrintEnd(CUsbIf& job);
     void WaitBetweenJobs();
@@ -90,4 +93,5 @@ private:
     std::thread m_worker;
     // The line chunks: read on their own thread while the previous one is sent.
     CChunkFeeder m_feeder;
+    int m_nShownPercent = -1;  // the bar's last position, on the reader thread
 };

@@ -84,13 +84,16 @@ long PeakRssKb() {
 class TimedJob : public CDlgPrintImageXQ {
 public:
     using CDlgPrintImageXQ::CDlgPrintImageXQ;
-    std::chrono::steady_clock::time_point m_open{}, m_first{}, m_last{}, m_closeCall{}, m_closed{};
+    std::chrono::steady_clock::time_point m_open{}, m_opened{}, m_first{}, m_last{}, m_closeCall{},
+        m_closed{};
     bool m_bFailed = false;
 
 protected:
     bool StartJob(CUsbIf& job) override {
         if (m_open == std::chrono::steady_clock::time_point{}) m_open = std::chrono::steady_clock::now();
-        return CDlgPrintImageXQ::StartJob(job);
+        const bool started = CDlgPrintImageXQ::StartJob(job);
+        if (m_opened == std::chrono::steady_clock::time_point{}) m_opened = std::chrono::steady_clock::now();
+        return started;
     }
     void CloseJob(CUsbIf& job) override {
         m_closeCall = std::chrono::steady_clock::now();
@@ -120,6 +123,9 @@ struct WorkerTimes {
     double openToCloseCall = -1;  // job open to the close call: without the close's fixed settle
     double firstToLastWrite = -1;
     double inWrites = 0;  // share of the first-to-last window spent inside the writes
+    // The edges of the goal's window: the job open call, from its end to the first write (the first
+    // chunk read), from the last write to the close call (the end of the pass and the ready wait).
+    double open = 0, toFirst = 0, tail = 0;
 };
 
 // One worker job of the given size; every time < 0 on failure.
@@ -141,12 +147,17 @@ WorkerTimes WorkerRound(uint32_t lines) {
     dlg.DoModal();
     WorkerTimes t;
     const std::chrono::steady_clock::time_point none{};
-    if (dlg.m_bFailed || dlg.m_first == none || dlg.m_open == none || dlg.m_closed == none) return t;
+    if (dlg.m_bFailed || dlg.m_first == none || dlg.m_open == none || dlg.m_opened == none ||
+        dlg.m_closed == none)
+        return t;
     auto secs = [](auto d) { return std::chrono::duration<double>(d).count(); };
     t.openToClose = secs(dlg.m_closed - dlg.m_open);
     t.openToCloseCall = secs(dlg.m_closeCall - dlg.m_open);
     t.firstToLastWrite = secs(dlg.m_last - dlg.m_first);
     if (t.firstToLastWrite > 0) t.inWrites = secs(dlg.m_inWrites) / t.firstToLastWrite;
+    t.open = secs(dlg.m_opened - dlg.m_open);
+    t.toFirst = secs(dlg.m_first - dlg.m_opened);
+    t.tail = secs(dlg.m_closeCall - dlg.m_last);
     return t;
 }
 
@@ -220,6 +231,7 @@ int RunPairs(int pairs, int mib) {
     g_timeChunks = true;
     const double mb = static_cast<double>(lines) * kLineBytes / 1e6;
     std::vector<double> raw, worker, workerToCall, workerWrites, ratio, ratioToCall, ratioWrites, inWrites;
+    std::vector<double> edgeOpen, edgeFirst, edgeTail;
     for (int p = 0; p < pairs; ++p) {
         double r = 0;
         WorkerTimes w;
@@ -242,6 +254,9 @@ int RunPairs(int pairs, int mib) {
         ratioToCall.push_back(r / w.openToCloseCall);
         ratioWrites.push_back(r / w.firstToLastWrite);
         inWrites.push_back(w.inWrites);
+        edgeOpen.push_back(w.open * 1e6);
+        edgeFirst.push_back(w.toFirst * 1e6);
+        edgeTail.push_back(w.tail * 1e6);
     }
     g_timeChunks = false;
     // The memory goal is for a job of 1 GiB, longer than the rounds.
@@ -266,6 +281,9 @@ int RunPairs(int pairs, int mib) {
     row("worker / loop, open to close call", Of(ratioToCall), "(goal >= 0.95)");
     row("worker / loop, first to last write", Of(ratioWrites), "(the earlier method)");
     row("worker: share of writes in them", Of(inWrites), "");
+    row("worker: the job open call", Of(edgeOpen), "us");
+    row("worker: job open to the first write", Of(edgeFirst), "us");
+    row("worker: last write to the close call", Of(edgeTail), "us");
     const Spread wc = Of(g_workerChunks), rc = Of(g_rawChunks);
     row("one chunk, print worker", Spread{wc.min * 1e6, wc.median * 1e6, wc.max * 1e6}, "us");
     row("one chunk, raw loop", Spread{rc.min * 1e6, rc.median * 1e6, rc.max * 1e6}, "us");

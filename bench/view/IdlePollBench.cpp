@@ -4,7 +4,8 @@
 // (bench_startup_floor) started at the same moment. With --instances: N XQ printers behind one
 // simulator and N programs, one per printer (N = 1, 2, 4, 8), each program's share of a core and
 // the driver requests each printer received from the programs that do not own it (goal: every
-// program within 1.2 times the single program's share, and no such request).
+// program within 1.2 times the share of a lone program measured in the same windows, and no such
+// request).
 #include <signal.h>
 #include <spawn.h>
 #include <sys/types.h>
@@ -139,110 +140,145 @@ Spread3 SpreadOf(const std::vector<double>& v) {
     return {*std::min_element(v.begin(), v.end()), Median(v), *std::max_element(v.begin(), v.end())};
 }
 
-// N printers, N programs: returns false when the programs did not all start polling their own
-// printer. Figures per window of 10 s over `seconds`.
-bool RunInstances(const fs::path& bin, int n, int seconds, const std::vector<std::string>& display,
-                  double* singleShare) {
-    Family f("XQ");
+// A store provisioned for the XQ family and a simulator serving one XQ printer per serial, in a
+// fresh folder of its own; the programs started with `env` share them.
+struct Bench {
+    fs::path dir;
+    pid_t sim = -1;
+    std::vector<std::string> env;
+    std::vector<pid_t> apps;
+    ~Bench() {
+        for (pid_t a : apps) Stop(a);
+        Stop(sim);
+        std::error_code ec;
+        if (!dir.empty()) fs::remove_all(dir, ec);
+    }
+    fs::path usb() const { return dir / "usb"; }
+};
+
+bool StartBench(Bench& b, const fs::path& bin, const std::vector<std::string>& serials,
+                const std::vector<std::string>& display) {
     std::string tmpl = (fs::temp_directory_path() / "orvant-bench-multi-XXXXXX").string();
     if (!mkdtemp(tmpl.data())) return false;
-    f.dir = tmpl;
-    const fs::path registry = f.dir / "registry.db";
+    b.dir = tmpl;
+    const fs::path registry = b.dir / "registry.db";
     const std::string reg =
         "ORVANT_REGISTRY='" + registry.string() + "' '" + (bin / "orvant-regtool").string() + "'";
     const std::string cmd = reg + " provision >/dev/null && " + reg +
                             " set Setting AcceptXR dword 1 >/dev/null && " + reg +
                             " set Setting XRVersion string 4.2.0.0 >/dev/null";
     if (std::system(cmd.c_str()) != 0) return false;
-    const fs::path usb = f.dir / "usb";
-    std::vector<std::string> serials, args = {"--dir", usb.string()};
+    std::vector<std::string> args = {"--dir", b.usb().string()};
+    for (const std::string& s : serials) args.insert(args.end(), {"--family", "XQ", "--serial", s});
+    b.sim = Spawn((bin / "orvant-printer-sim").string(), args, {});
+    b.env = ProgramEnvironment(b.dir, registry, b.usb(), display);
+    return b.sim > 0;
+}
+
+// The owner of a printer is the program that polls it: the one with the most requests to it, more
+// than a start's scan makes (a dozen).
+std::map<std::string, pid_t> Owners(const Bench& b, const std::vector<std::string>& serials) {
+    std::map<std::string, pid_t> owner;
+    for (const std::string& s : serials) {
+        uint64_t best = 100;
+        for (const auto& [pid, count] : RequestsBy(b.usb(), s))
+            if (count > best) best = count, owner[s] = pid;
+    }
+    return owner;
+}
+
+// Starts one more program in b and waits until `polled` printers of serials have an owner.
+bool StartPolling(Bench& b, const fs::path& bin, const std::vector<std::string>& serials, size_t polled) {
+    b.apps.push_back(Spawn((bin / "Orvant").string(), {}, b.env));
+    for (int t = 0; t < 1200; ++t) {
+        if (Owners(b, serials).size() >= polled) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+// N printers, N programs: returns false when the programs did not all start polling their own
+// printer. Beside them, measured in the same windows, a lone program with its own simulator, store
+// and folders: what one program costs on the machine as it is at that moment. An idle program's
+// share moves by about a tenth from one run to the next on this kind of machine, so the group is
+// compared with the lone program of the same windows; the N = 1 group's figure is given too.
+bool RunInstances(const fs::path& bin, int n, int seconds, const std::vector<std::string>& display,
+                  double* singleShare) {
+    std::vector<std::string> serials;
     for (int i = 0; i < n; ++i) {
         char serial[16];
         std::snprintf(serial, sizeof serial, "MULTI%03d", i + 1);
         serials.push_back(serial);
-        args.insert(args.end(), {"--family", "XQ", "--serial", serial});
     }
-    f.sim = Spawn((bin / "orvant-printer-sim").string(), args, {});
-    const std::vector<std::string> env = ProgramEnvironment(f.dir, registry, usb, display);
-    // The owner of a printer is the program that polls it: the one with the most requests to it, more
-    // than a start's scan makes (a dozen).
-    auto owners = [&] {
-        std::map<std::string, pid_t> owner;
-        for (const std::string& s : serials) {
-            uint64_t best = 100;
-            for (const auto& [pid, count] : RequestsBy(usb, s))
-                if (count > best) best = count, owner[s] = pid;
-        }
-        return owner;
-    };
-    std::vector<pid_t> apps;
-    bool ok = f.sim > 0;
+    const std::vector<std::string> loneSerial = {"LONE001"};
+    Bench group, lone;
+    bool ok = StartBench(lone, bin, loneSerial, display) && StartBench(group, bin, serials, display);
+    if (ok && !StartPolling(lone, bin, loneSerial, 1)) {
+        std::fprintf(stderr, "bench_view: the lone program did not start polling its printer\n");
+        ok = false;
+    }
     // One after another, as a user starts them: each takes the next free printer.
     for (int i = 0; ok && i < n; ++i) {
-        apps.push_back(Spawn((bin / "Orvant").string(), {}, env));
-        bool polling = false;
-        for (int t = 0; t < 1200 && !polling; ++t) {
-            polling = static_cast<int>(owners().size()) >= i + 1;
-            if (!polling) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        if (!polling) {
+        if (!StartPolling(group, bin, serials, static_cast<size_t>(i) + 1)) {
             std::fprintf(stderr, "bench_view: program %d of %d did not start polling a printer\n", i + 1, n);
             ok = false;
         }
     }
-    if (ok) {
-        std::this_thread::sleep_for(std::chrono::seconds(5));
-        const auto owner = owners();
-        std::map<pid_t, std::vector<double>> share;
-        std::map<std::string, uint64_t> foreign;  // requests from programs that do not own the printer
-        uint64_t own = 0;
-        constexpr int kWindow = 10;
-        for (int w = 0; w < std::max(1, seconds / kWindow); ++w) {
-            std::map<pid_t, double> cpu0;
-            for (pid_t a : apps) cpu0[a] = CpuSeconds(a);
-            std::map<std::string, std::map<pid_t, uint64_t>> req0;
-            for (const std::string& s : serials) req0[s] = RequestsBy(usb, s);
-            const auto t0 = std::chrono::steady_clock::now();
-            std::this_thread::sleep_for(std::chrono::seconds(kWindow));
-            const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-            for (pid_t a : apps) share[a].push_back((CpuSeconds(a) - cpu0[a]) * 100.0 / wall);
-            for (const std::string& s : serials)
-                for (const auto& [pid, count] : RequestsBy(usb, s)) {
-                    const uint64_t d = count - req0[s][pid];
-                    if (owner.count(s) && owner.at(s) == pid)
-                        own += d;
-                    else
-                        foreign[s] += d;
-                }
-        }
-        std::printf("\n%d XQ printer(s), %d program(s), %% of one core over %d s in windows of %d s:\n", n, n,
-                    seconds, kWindow);
-        std::printf("%-10s %-9s %8s %8s %8s %9s\n", "program", "printer", "min", "median", "max", "foreign");
-        double worst = 0;
-        for (size_t i = 0; i < apps.size(); ++i) {
-            std::string mine = "?";
-            for (const auto& [s, pid] : owner)
-                if (pid == apps[i]) mine = s;
-            const Spread3 sp = SpreadOf(share[apps[i]]);
-            worst = std::max(worst, sp.median);
-            std::printf("%-10zu %-9s %8.3f %8.3f %8.3f %9llu\n", i + 1, mine.c_str(), sp.min, sp.median,
-                        sp.max, static_cast<unsigned long long>(foreign.count(mine) ? foreign[mine] : 0));
-        }
-        uint64_t foreignAll = 0;
-        for (const auto& [s, c] : foreign) foreignAll += c;
-        if (n == 1) *singleShare = worst;
-        std::printf(
-            "largest median %.3f %%; %.2f x the single program's (goal <= 1.2); requests to printers\n"
-            "from programs not owning them: %llu (goal 0); by the owners: %llu\n",
-            worst, *singleShare > 0 ? worst / *singleShare : 0.0, static_cast<unsigned long long>(foreignAll),
-            static_cast<unsigned long long>(own));
-        std::fflush(stdout);
+    if (!ok) return false;
+    std::this_thread::sleep_for(std::chrono::seconds(5));
+    const auto owner = Owners(group, serials);
+    std::vector<pid_t> measured = group.apps;
+    measured.push_back(lone.apps.front());
+    std::map<pid_t, std::vector<double>> share;
+    std::map<std::string, uint64_t> foreign;  // requests from programs that do not own the printer
+    uint64_t own = 0;
+    constexpr int kWindow = 5;
+    const int windows = std::max(1, seconds / kWindow);
+    for (int w = 0; w < windows; ++w) {
+        std::map<pid_t, double> cpu0;
+        for (pid_t a : measured) cpu0[a] = CpuSeconds(a);
+        std::map<std::string, std::map<pid_t, uint64_t>> req0;
+        for (const std::string& s : serials) req0[s] = RequestsBy(group.usb(), s);
+        const auto t0 = std::chrono::steady_clock::now();
+        std::this_thread::sleep_for(std::chrono::seconds(kWindow));
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        for (pid_t a : measured) share[a].push_back((CpuSeconds(a) - cpu0[a]) * 100.0 / wall);
+        for (const std::string& s : serials)
+            for (const auto& [pid, count] : RequestsBy(group.usb(), s)) {
+                const uint64_t d = count - req0[s][pid];
+                if (owner.count(s) && owner.at(s) == pid)
+                    own += d;
+                else
+                    foreign[s] += d;
+            }
     }
-    for (pid_t a : apps) Stop(a);
-    Stop(f.sim);
-    std::error_code ec;
-    fs::remove_all(f.dir, ec);
-    return ok;
+    std::printf("\n%d XQ printer(s), %d program(s), %% of one core over %d windows of %d s:\n", n, n, windows,
+                kWindow);
+    std::printf("%-10s %-9s %8s %8s %8s %9s\n", "program", "printer", "min", "median", "max", "foreign");
+    double worst = 0;
+    for (size_t i = 0; i < group.apps.size(); ++i) {
+        std::string mine = "?";
+        for (const auto& [s, pid] : owner)
+            if (pid == group.apps[i]) mine = s;
+        const Spread3 sp = SpreadOf(share[group.apps[i]]);
+        worst = std::max(worst, sp.median);
+        std::printf("%-10zu %-9s %8.3f %8.3f %8.3f %9llu\n", i + 1, mine.c_str(), sp.min, sp.median, sp.max,
+                    static_cast<unsigned long long>(foreign.count(mine) ? foreign[mine] : 0));
+    }
+    const Spread3 alone = SpreadOf(share[lone.apps.front()]);
+    std::printf("%-10s %-9s %8.3f %8.3f %8.3f %9s\n", "lone", loneSerial.front().c_str(), alone.min,
+                alone.median, alone.max, "-");
+    uint64_t foreignAll = 0;
+    for (const auto& [s, c] : foreign) foreignAll += c;
+    if (n == 1) *singleShare = worst;
+    std::printf(
+        "largest median %.3f %%; %.2f x the lone program's in the same windows (goal <= 1.2), %.2f x\n"
+        "the N = 1 program's; requests to printers from programs not owning them: %llu (goal 0); by\n"
+        "the owners: %llu\n",
+        worst, alone.median > 0 ? worst / alone.median : 0.0, *singleShare > 0 ? worst / *singleShare : 0.0,
+        static_cast<unsigned long long>(foreignAll), static_cast<unsigned long long>(own));
+    std::fflush(stdout);
+    return true;
 }
 
 }  // namespace

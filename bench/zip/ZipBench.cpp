@@ -1,7 +1,8 @@
 // The log archive against `zip -6` on real saved-log folders: a simulated ZW printer served in this
 // process, its logs saved by the program's own save (every log and the analysed-log report) 1, 10 and
 // 100 times, and after each of those the folder packed both ways in alternating pairs (see
-// ArchiveRace.h): wall time, peak resident memory and archive size.
+// ArchiveRace.h): wall time, peak resident memory and archive size. The row of 0 saves packs the
+// empty folder: what each side's process start and archive frame cost on their own.
 //   bench_zip [PAIRS]
 //   bench_zip --make FOLDER SAVES   only makes the log folder of SAVES saves at FOLDER (for a profiler)
 #include <algorithm>
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
     std::printf("%-6s %6s %-7s %9s %9s %9s %10s %10s  %s\n", "saves", "files", "", "min ms", "median ms",
                 "max ms", "peak KiB", "archive B", "time ratio median (min-max)");
     int saved = 0;
-    for (const int saves : {1, 10, 100}) {
+    for (const int saves : {0, 1, 10, 100}) {
         for (; saved < saves; ++saved) {
             if (!printer.Save(saved)) {
                 std::fprintf(stderr, "bench_zip: save %d failed\n", saved + 1);
@@ -54,9 +55,10 @@ int main(int argc, char** argv) {
             std::printf("%-6d %6ld %-7s %9.1f %9.1f %9.1f %10ld %10ju", saves, static_cast<long>(files), who,
                         v.front() * 1e3, benchsupport::Median(v) * 1e3, v.back() * 1e3, peak, bytes);
             if (withRatio)
-                std::printf("  %4.2f (%4.2f-%4.2f)\n", benchsupport::Median(r.ratio),
+                std::printf("  %4.2f (%4.2f-%4.2f)%s\n", benchsupport::Median(r.ratio),
                             *std::min_element(r.ratio.begin(), r.ratio.end()),
-                            *std::max_element(r.ratio.begin(), r.ratio.end()));
+                            *std::max_element(r.ratio.begin(), r.ratio.end()),
+                            saves == 0 ? " start alone" : "");
             else
                 std::printf("\n");
         };

@@ -171,6 +171,24 @@ protected:
     }
 };
 
+// A family dialog whose job open first waits (bounded) for the reader's first line, and can refuse.
+template <class Base>
+class WatchedOpen : public Base {
+public:
+    using Base::Base;
+    std::atomic<bool> m_bLineRead{false};
+    bool m_bReadBeforeOpen = false;
+    bool m_bRefuse = false;
+
+protected:
+    bool StartJob(CUsbIf& job) override {
+        for (int i = 0; i < 1000 && !m_bLineRead; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        m_bReadBeforeOpen = m_bLineRead;
+        return m_bRefuse ? false : Base::StartJob(job);
+    }
+};
+
 // A reader that runs a step after a given number of lines (press Abort, break the printer).
 class HookedReader : public CImageReader {
 public:
@@ -432,6 +450,43 @@ TEST_F(PrintJobTest, RepeatsShareOneJobAndCopiesCountDownBetweenJobs) {
         ASSERT_FALSE(sleeps.empty());
         EXPECT_EQ(sleeps.front(), 2000u);  // before the first job, as an interval is set
         EXPECT_EQ(std::count(sleeps.begin(), sleeps.end(), 1000u), 5);
+    }
+}
+
+// The reader starts while the job opens, so the first chunk is ready when the job is; an open that
+// fails stops the reader and sends nothing.
+TEST_F(PrintJobTest, TheFirstLinesAreReadWhileTheJobOpensAndARefusedOpenStopsTheReader) {
+    UsePrinter("GLN00001");
+    const auto bin = WriteBin("early.bin", 16 * 600);
+    for (const bool refuse : {false, true}) {
+        SCOPED_TRACE(refuse ? "refused" : "opened");
+        Server().clearLog("GLN00001");
+        m_page.m_lines.clear();
+        CBinReader inner;
+        inner.m_strFile = orvn::FromUtf8(bin.string());
+        HookedReader reader(inner);
+        MonoImage(reader, 600);
+        WatchedOpen<CDlgPrintImageGLN> dlg(&m_page);
+        MonoGlnPrint(dlg, reader);
+        dlg.m_nCopies = 1;
+        dlg.m_bRefuse = refuse;
+        reader.m_nAt = 1;
+        reader.m_step = [&] { dlg.m_bLineRead = true; };
+        const size_t nJobs = Jobs("GLN00001").size();
+        dlg.DoModal();
+        EXPECT_TRUE(dlg.m_bReadBeforeOpen);
+        if (refuse) {
+            EXPECT_TRUE(Bands("GLN00001").empty());
+            EXPECT_EQ(Jobs("GLN00001").size(), nJobs);
+            EXPECT_TRUE(Has("Send Data Error.(0)"));
+            EXPECT_FALSE(Has("Print Start !"));
+        } else {
+            EXPECT_EQ(Bands("GLN00001"), (std::vector<Band>{{256, 128}, {256, 128}, {88, 128}}));
+            ASSERT_EQ(Jobs("GLN00001").size(), nJobs + 1);
+            EXPECT_TRUE(Jobs("GLN00001").back().complete);
+            EXPECT_EQ(Jobs("GLN00001").back().raster, FileBytes(bin));
+        }
+        EXPECT_EQ(theApp.m_bImagePrintActive, 0);
     }
 }
 
