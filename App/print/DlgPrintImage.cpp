@@ -198,7 +198,7 @@ void CDlgPrintImage::ImagePrintThread() {
     if (m_nRepeat > 0) {
         SetProgress(0);
         CUsbIf job = MakeJobIf();
-        BeginImagePass(m_nRepeat == 1);
+        BeginImagePass(m_nRepeat == 1, false);
         if (!StartJob(job)) {
             m_feeder.EndPass();
             LogSendError(job, 0);
@@ -208,7 +208,7 @@ void CDlgPrintImage::ImagePrintThread() {
             bool bSent = true;
             for (int i = 0; i < m_nRepeat && bSent; ++i) {
                 SetItemText(IDC_PRINT_IMAGE_COUNT, FormatCut(128, "%d/%d", i + 1, m_nRepeat));
-                if (i > 0) BeginImagePass(i == m_nRepeat - 1);
+                if (i > 0) BeginImagePass(i == m_nRepeat - 1, true);
                 if (!SendImagePass(job)) {
                     ShowFailure();
                     AbortJob(job);
@@ -231,7 +231,7 @@ void CDlgPrintImage::ImagePrintThread() {
             SetProgress(0);
             SetItemText(IDC_PRINT_IMAGE_COUNT, FormatCut(128, "%d/%d", e + 1, m_nCopies));
             CUsbIf job = MakeJobIf();
-            BeginImagePass(true);
+            BeginImagePass(true, false);
             if (!StartJob(job)) {
                 m_feeder.EndPass();
                 LogSendError(job, 0);
@@ -254,23 +254,34 @@ void CDlgPrintImage::ImagePrintThread() {
 }
 
 // The reader starts on a pass before the job opens, so the first chunk is ready when the job is.
-void CDlgPrintImage::BeginImagePass(bool bLast) {
+// The bar only moves once the job is open: a job the printer refuses or makes wait shows nothing
+// read.
+void CDlgPrintImage::BeginImagePass(bool bLast, bool bJobOpen) {
     CImageReader& reader = *m_pReader;
     reader.Rewind();
     const uint32_t nHeight = reader.m_nHeight;
+    {
+        std::lock_guard<std::mutex> lock(m_progressLock);
+        m_nReadPercent = -1;
+        m_bShowProgress = bJobOpen;
+    }
     // The bar moves in whole percents of the lines read; a message per line would cost the stream.
-    m_nShownPercent = -1;
     m_feeder.StartPass(reader, nHeight, bLast, m_bCancel, [this, nHeight](uint32_t i) {
         const int nPercent = static_cast<int>(uint64_t{i} * 100 / nHeight);
-        if (nPercent != m_nShownPercent) {
-            SetProgress(nPercent);
-            m_nShownPercent = nPercent;
-        }
+        if (nPercent == m_nReadPercent) return;
+        std::lock_guard<std::mutex> lock(m_progressLock);
+        m_nReadPercent = nPercent;
+        if (m_bShowProgress) SetProgress(nPercent);
     });
 }
 
 bool CDlgPrintImage::SendImagePass(CUsbIf& job) {
     LogLine("Print Start !", true);
+    {
+        std::lock_guard<std::mutex> lock(m_progressLock);
+        if (!m_bShowProgress && m_nReadPercent >= 0) SetProgress(m_nReadPercent);
+        m_bShowProgress = true;
+    }
     const uint8_t* pData = nullptr;
     uint32_t nLines = 0;
     while (m_feeder.Next(pData, nLines)) {

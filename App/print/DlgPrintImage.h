@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -70,8 +71,9 @@ protected:
 
 private:
     void ImagePrintThread();
-    // Starts the reader on the next pass (bLast: the pass that ends the job).
-    void BeginImagePass(bool bLast);
+    // Starts the reader on the next pass (bLast: the pass that ends the job; bJobOpen: the bar may
+    // show its lines at once).
+    void BeginImagePass(bool bLast, bool bJobOpen);
     // Sends the pass BeginImagePass started.
     bool SendImagePass(CUsbIf& job);
     bool SendChunk(CUsbIf& job, uint32_t nLines, const uint8_t* pData);
@@ -93,5 +95,9 @@ private:
     std::thread m_worker;
     // The line chunks: read on their own thread while the previous one is sent.
     CChunkFeeder m_feeder;
-    int m_nShownPercent = -1;  // the bar's last position, on the reader thread
+    // The bar's position from the lines read, and whether it is shown yet (not before the job is
+    // open); under the lock, so that its positions are posted in order.
+    std::mutex m_progressLock;
+    int m_nReadPercent = -1;
+    bool m_bShowProgress = false;
 };

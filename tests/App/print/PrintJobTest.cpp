@@ -2,6 +2,7 @@
 // ktxusb carry the job, and the tests read what the printer received and what the page was told.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -171,11 +172,10 @@ protected:
     }
 };
 
-// A family dialog whose job open first waits (bounded) for the reader's first line, and can refuse.
-template <class Base>
-class WatchedOpen : public Base {
+// The GLN dialog whose job open first waits (bounded) for the reader's first line, and can refuse.
+class WatchedOpenGln final : public WatchedDialog<CDlgPrintImageGLN> {
 public:
-    using Base::Base;
+    using WatchedDialog<CDlgPrintImageGLN>::WatchedDialog;
     std::atomic<bool> m_bLineRead{false};
     bool m_bReadBeforeOpen = false;
     bool m_bRefuse = false;
@@ -185,7 +185,7 @@ protected:
         for (int i = 0; i < 1000 && !m_bLineRead; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         m_bReadBeforeOpen = m_bLineRead;
-        return m_bRefuse ? false : Base::StartJob(job);
+        return m_bRefuse ? false : CDlgPrintImageGLN::StartJob(job);
     }
 };
 
@@ -453,8 +453,8 @@ TEST_F(PrintJobTest, RepeatsShareOneJobAndCopiesCountDownBetweenJobs) {
     }
 }
 
-// The reader starts while the job opens, so the first chunk is ready when the job is; an open that
-// fails stops the reader and sends nothing.
+// The reader starts while the job opens, so the first chunk is ready when the job is; the bar waits
+// for the open, and an open that fails stops the reader, sends nothing and shows nothing read.
 TEST_F(PrintJobTest, TheFirstLinesAreReadWhileTheJobOpensAndARefusedOpenStopsTheReader) {
     UsePrinter("GLN00001");
     const auto bin = WriteBin("early.bin", 16 * 600);
@@ -466,11 +466,12 @@ TEST_F(PrintJobTest, TheFirstLinesAreReadWhileTheJobOpensAndARefusedOpenStopsThe
         inner.m_strFile = orvn::FromUtf8(bin.string());
         HookedReader reader(inner);
         MonoImage(reader, 600);
-        WatchedOpen<CDlgPrintImageGLN> dlg(&m_page);
-        MonoGlnPrint(dlg, reader);
+        WatchedOpenGln dlg(&m_page);
+        MonoGlnPrint(static_cast<CDlgPrintImageGLN&>(dlg), reader);
         dlg.m_nCopies = 1;
         dlg.m_bRefuse = refuse;
-        reader.m_nAt = 1;
+        // A refused open comes once half the image is read: a bar that moved would stand at 50.
+        reader.m_nAt = refuse ? 300 : 1;
         reader.m_step = [&] { dlg.m_bLineRead = true; };
         const size_t nJobs = Jobs("GLN00001").size();
         dlg.DoModal();
@@ -480,11 +481,14 @@ TEST_F(PrintJobTest, TheFirstLinesAreReadWhileTheJobOpensAndARefusedOpenStopsThe
             EXPECT_EQ(Jobs("GLN00001").size(), nJobs);
             EXPECT_TRUE(Has("Send Data Error.(0)"));
             EXPECT_FALSE(Has("Print Start !"));
+            EXPECT_EQ(dlg.m_progress, std::vector<int>{0});
         } else {
             EXPECT_EQ(Bands("GLN00001"), (std::vector<Band>{{256, 128}, {256, 128}, {88, 128}}));
             ASSERT_EQ(Jobs("GLN00001").size(), nJobs + 1);
             EXPECT_TRUE(Jobs("GLN00001").back().complete);
             EXPECT_EQ(Jobs("GLN00001").back().raster, FileBytes(bin));
+            EXPECT_TRUE(std::is_sorted(dlg.m_progress.begin(), dlg.m_progress.end()));
+            EXPECT_EQ(dlg.m_progress.back(), 100);
         }
         EXPECT_EQ(theApp.m_bImagePrintActive, 0);
     }
