@@ -35,13 +35,15 @@ std::chrono::milliseconds WaitBound() {
 
 // One wait for the store's lock. A wait that began before the program's end was signalled gives up
 // at that signal (SIGTERM ends a start held by the lock at once); one that begins after it, the
-// save at exit, still gets its bound.
+// save at exit, still gets its bound, unless the program is still starting (the signal came between
+// the start's opening of the store and its first wait).
 class LockWait {
 public:
     LockWait() : m_until(StoreClock::now() + WaitBound()), m_bEndingAtStart(IsProgramEnding()) {}
     // False when waiting longer is of no use; else sleeps a moment.
     bool Again() const {
-        if (StoreClock::now() >= m_until || (IsProgramEnding() && !m_bEndingAtStart)) return false;
+        const bool cut = IsProgramEnding() && (!m_bEndingAtStart || IsProgramStarting());
+        if (StoreClock::now() >= m_until || cut) return false;
         sqlite3_sleep(10);
         return true;
     }

@@ -8,6 +8,7 @@
 
 namespace {
 std::atomic<bool> g_ending{false};
+std::atomic<bool> g_starting{false};
 
 int EndFd() {
     static const int fd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
@@ -25,5 +26,9 @@ void SignalProgramEnd() {
 }
 
 bool IsProgramEnding() { return g_ending.load(); }
+
+void SetProgramStarting(bool starting) { g_starting.store(starting); }
+
+bool IsProgramStarting() { return g_starting.load(); }
 
 int ProgramEndFd() { return EndFd(); }

@@ -221,7 +221,10 @@ int CWinApp::Run(int argc, char** argv) {
     SetUpApplication();
     StartScreenshots(app);
     WatchEndSignals();
-    if (InitInstance()) app.exec();
+    SetProgramStarting(true);
+    const BOOL started = InitInstance();
+    SetProgramStarting(false);
+    if (started) app.exec();
     const int code = ExitInstance();
     // the watch goes with the application object it belongs to; a later signal ends at once again
     if (g_signalWatch) UiUnwatchDescriptor(g_signalWatch);

@@ -1,3 +1,6 @@
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
@@ -5,6 +8,7 @@
 #include "TestSupport.h"
 #include "core/PasswordHash.h"
 #include "platform/res/Resources.h"
+#include "platform/sys/ProgramEnd.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
 
@@ -270,6 +274,30 @@ TEST_F(Settings, AStoreHeldByAnotherProcessStillReadsAndAFailedWriteIsNamed) {
     unsetenv("ORVANT_REGISTRY_WAIT_MS");
     EXPECT_EQ(theApp.GetSettingInt(L"Debug"), 0);
     EXPECT_TRUE(theApp.SaveCurrent());
+}
+
+// SIGTERM in the moment between a start's opening of the store and its first wait for the lock: that
+// wait, which begins after the end, gives up at once as well, since the start is over. In a child
+// process: the end cannot be taken back.
+TEST_F(Settings, AnEndRaisedWhileStartingCutsAWaitThatBeginsAfterIt) {
+    theApp.SetSettingInt(L"AcceptZK", 1);
+    ASSERT_EQ(theApp.TakeStoreFault(), L"");
+    testsupport::StoreLockHolder holder(CRegKey::GetDatabasePath());
+    ASSERT_TRUE(holder.Held());
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            setenv("ORVANT_REGISTRY_WAIT_MS", "20000", 1);
+            SetProgramStarting(true);
+            SignalProgramEnd();
+            const auto t0 = std::chrono::steady_clock::now();
+            theApp.SetSettingInt(L"Debug", 5);
+            const bool told = !theApp.TakeStoreFault().empty();
+            // a wait that ran out would have taken the 20 s
+            const bool cut = std::chrono::steady_clock::now() - t0 < std::chrono::seconds(10);
+            _exit(told && cut ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
