@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/PathText.h"
+#include "platform/sys/AtomicFile.h"
 
 namespace fs = std::filesystem;
 
@@ -171,25 +172,6 @@ bool Measure(ZipEntrySource& source, uint8_t* buf, uint32_t& crc, uint64_t& size
 // minizip opens itself. The "file name" minizip passes on is that stream.
 voidpf ZCALLBACK OpenGivenStream(voidpf, const void* stream, int) { return const_cast<void*>(stream); }
 
-std::string RandomSuffix() {
-    static thread_local std::mt19937_64 rng{std::random_device{}()};
-    static const char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::string s;
-    for (int i = 0; i < 8; ++i) s += digits[rng() % (sizeof digits - 1)];
-    return s;
-}
-
-// A fresh file beside path, made by this call and never through a link; -1 when none can be made.
-int CreateFreshBeside(const std::string& path, std::string& fresh) {
-    const fs::path target(path);
-    const fs::path dir = target.parent_path();
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        fresh = (dir / ("." + target.filename().string() + "." + RandomSuffix() + ".part")).string();
-        const int fd = ::open(fresh.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    return -1;
-}
 }  // namespace
 
 // The deflate state and the two pieces every entry goes through, made once per writer: a fresh state
@@ -222,7 +204,9 @@ bool ZipArchiveWriter::Open(const std::wstring& path) {
     m_failed = false;
     // A fresh name made here with O_EXCL and O_NOFOLLOW: a link planted beside the archive is never
     // followed, and the archive's name is only ever replaced by the rename in Close.
-    const int fd = CreateFreshBeside(m_path, m_partPath);
+    fs::path part;
+    const int fd = CreateFreshFileBeside(m_path, ".part", O_RDWR | O_NOFOLLOW, part);
+    m_partPath = part.string();
     if (fd < 0) {
         m_partPath.clear();
         return false;

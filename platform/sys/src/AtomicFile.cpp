@@ -28,6 +28,18 @@ bool SyncFolder(const std::filesystem::path& dir) {
 
 }  // namespace
 
+int CreateFreshFileBeside(const std::filesystem::path& target, const char* suffix, int flags,
+                          std::filesystem::path& fresh) {
+    const std::filesystem::path dir = target.parent_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        fresh = dir / ("." + target.filename().string() + "." + RandomSuffix() + suffix);
+        // 0666 lets the umask decide the rights of a new file, as for any file the program creates.
+        const int fd = ::open(fresh.c_str(), flags | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
 CAtomicFile::~CAtomicFile() { Discard(); }
 
 bool CAtomicFile::Fail(const char* what) {
@@ -45,14 +57,7 @@ bool CAtomicFile::Open(const std::filesystem::path& target) {
         return false;
     }
     m_target = target;
-    const std::filesystem::path dir = target.parent_path();
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        m_tempPath = dir / ("." + target.filename().string() + "." + RandomSuffix() + ".tmp");
-        // 0666 lets the umask decide the rights of a new file, as for any file the program creates.
-        m_fd = ::open(m_tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (m_fd >= 0) break;
-        if (errno != EEXIST) break;
-    }
+    m_fd = CreateFreshFileBeside(target, ".tmp", O_WRONLY, m_tempPath);
     if (m_fd < 0) {
         Fail("cannot create");
         m_tempPath.clear();

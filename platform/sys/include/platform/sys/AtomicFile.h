@@ -4,6 +4,12 @@
 #include <string>
 #include <string_view>
 
+// A fresh file beside target (".<name>.<random><suffix>" in its folder), made by this call with
+// O_CREAT | O_EXCL, so never through a link; open with `flags` added. Its descriptor, or -1 (errno
+// set) when none could be made.
+int CreateFreshFileBeside(const std::filesystem::path& target, const char* suffix, int flags,
+                          std::filesystem::path& fresh);
+
 // A file written whole or not at all: the data goes to a temporary file in the target's folder, which
 // replaces the target only on Commit (flushed to disk first). Without Commit the target stays as it was.
 class CAtomicFile {
